@@ -1,0 +1,108 @@
+#pragma once
+// DOS services over the host: drive letters mapped to host folders,
+// case-insensitive names, the current directory per process, file streams in
+// the open modes the system uses, program search and start, the printer sink,
+// and the standard streams shown on the machine's screen.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dos {
+
+// The host path of a DOS path (absolute, drive-relative or relative to the
+// current directory), each existing component matched case-insensitively,
+// missing ones taken as given. Empty when the drive is unmapped or the path
+// would leave its drive's folder.
+std::string HostPath(const std::string& dosPath);
+
+// Current directory in DOS form, upper case, e.g. "C:\BOOKS\DATA".
+std::string CurrentDirectory();
+int CurrentDrive();  // 0 = A:, 2 = C:
+// 0 on success, -1 on failure with errno set (as the run-time library).
+int ChangeDirectory(const std::string& path);
+int MakeDirectory(const std::string& path);  // fails when it exists
+int RemoveFile(const std::string& path);
+int RenameFile(const std::string& from, const std::string& to);
+bool Exists(const std::string& path);
+bool IsDirectory(const std::string& path);
+
+// The system's text for an error number (errno), as strerror gives it.
+const char* ErrorText(int error);
+const char* LastErrorText();  // for the current errno
+
+enum class OpenMode {
+  Read,             // must exist
+  ReadWrite,        // must exist
+  ReadWriteCreate,  // created when missing, not truncated
+  WriteTruncate,    // created when missing, truncated
+  ReadWriteTruncate,
+  TextOut,          // write, truncated, text with the platform's line ends
+  Append,           // write at the end, created when missing
+};
+
+// A file stream with one position for reading and writing, and the fail, bad
+// and end states of the run-time library's streams. "prn" and "lpt1" (any
+// case) open the printer sink.
+class File {
+ public:
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  ~File();
+
+  bool Open(const std::string& path, OpenMode mode);
+  void Close();
+  bool IsOpen() const;
+
+  // Reads up to n bytes; a short read sets end (and fail when nothing came).
+  std::size_t Read(void* data, std::size_t n);
+  // Writes all n bytes or sets bad; returns whether everything was written.
+  bool Write(const void* data, std::size_t n);
+  bool WriteText(const char* text);
+  bool Seek(int64_t position);  // from the start; clears end
+  bool SeekEnd();
+  int64_t Tell() const;
+  int64_t Size() const;
+  bool Truncate(int64_t size);  // cuts the file (a failed append is undone so)
+  bool Flush();                 // to the disk (fsync)
+
+  bool Fail() const { return fail_ || bad_; }
+  bool Bad() const { return bad_; }
+  bool Eof() const { return eof_; }
+  bool Good() const { return !fail_ && !bad_ && !eof_; }
+  void Clear() { fail_ = bad_ = eof_ = false; }
+  int LastError() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  void* pipe_ = nullptr;  // printer command sink
+  bool text_ = false;
+  bool fail_ = false, bad_ = false, eof_ = false;
+  int error_ = 0;
+  int64_t position_ = 0;
+};
+
+// Writes a whole file safely: a temporary file in the same folder, flushed,
+// renamed over the old one. False (and the old file intact) on any failure.
+bool WriteFileAtomically(const std::string& path, const void* data, std::size_t n);
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data);
+
+// The file of a program name as found: the name itself, then each PATH folder.
+std::string SearchPath(const std::string& name);
+// Starts a program file (a DOS path) with the given arguments and waits for
+// it. Returns its exit status, or -1 when it could not be started (errno set).
+int RunProgram(const std::string& path, const std::vector<std::string>& args = {});
+
+// Standard output and error: to the host stream and onto the machine's
+// screen at the cursor (graphics mode: white, 8 x 16 font).
+int PrintOut(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int PrintErr(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Waits for one character of standard input: one key of the machine's
+// keyboard (at once, as end of file, when a script is used up).
+int WaitChar();
+
+}  // namespace dos

@@ -1,0 +1,110 @@
+#pragma once
+// The virtual PC: one shared-memory segment holding everything that DOS, the
+// BIOS and the adapters kept for the whole machine. The first program of a run
+// creates it; every child it starts attaches to the same segment through the
+// layer's own environment variable. Per-process state (current directory, open
+// files) stays in the process.
+#include <cstdint>
+#include <pthread.h>
+
+namespace pc {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+constexpr int kTextColumns = 80;
+constexpr int kTextRows = 25;
+constexpr int kKeyRingSize = 32;
+
+enum class VideoMode : uint8_t { Text = 0, Graphics = 1 };
+enum class FrontEnd : uint8_t { Window = 0, Headless = 1 };
+
+struct TextCell {
+  uint8_t character;
+  uint8_t attribute;  // blink << 7 | background << 4 | foreground
+};
+
+struct ButtonEvents {
+  uint16_t count;  // presses (or releases) since the last query
+  int16_t x, y;    // where the last one happened
+};
+
+struct Machine {
+  uint32_t magic;
+  uint32_t version;
+  pthread_mutex_t lock;  // process-shared; guards the input rings and counters
+  FrontEnd frontEnd;
+  uint8_t firstPid_unused[3];
+  int32_t ownerPid;      // the program that created the machine
+
+  // video
+  VideoMode mode;
+  uint8_t backgroundColour;  // what index 0 is shown as (palette index)
+  uint8_t cursorVisible;     // text cursor shape: 0 hidden, 1 normal, 2 solid
+  uint8_t reserved0;
+  int16_t cursorColumn, cursorRow;  // 0-based absolute text cursor
+  uint32_t frameSerial;             // bumped by every change the front end must show
+  uint8_t framebuffer[kScreenHeight][kScreenWidth];
+  TextCell text[kTextRows][kTextColumns];
+
+  // keyboard: ring of BIOS key words (scan << 8 | character)
+  uint16_t keys[kKeyRingSize];
+  uint16_t keyHead, keyTail;
+  uint16_t shiftState;
+
+  // mouse
+  uint8_t mouseInstalled;
+  uint8_t reserved1;
+  int16_t mouseX, mouseY;  // pixels
+  uint16_t mouseButtons;   // bit 0 left, bit 1 right
+  int16_t mouseShowCounter;  // visible at 0; hide nests below it
+  ButtonEvents presses[2];
+  ButtonEvents releases[2];
+
+  // speaker
+  int32_t toneHz;        // 0 when silent
+  int64_t toneStartMs;
+
+  // clock
+  uint8_t virtualClock;  // 1 in scripted runs
+  uint8_t reserved2[7];
+  int64_t virtualMs;     // milliseconds since the epoch (local time), scripted runs
+
+  // script position, shared by parent and children
+  int32_t scriptLine;    // next line to run (0-based)
+  int32_t scriptColumn;  // next character of a `text` line
+  uint8_t scriptDone;    // script used up
+  uint8_t pendingRelease;  // a click's release still to deliver
+  uint8_t reserved3[6];
+};
+
+// Attaches to the machine of this run, creating it (and the front end) when
+// this process is the first. Every program calls it first thing in main.
+// `programName` is used for the trace ("run"/"end" lines) and messages.
+void Start(const char* programName);
+
+// The machine; Start() must have run (it is called lazily if not).
+Machine& Get();
+
+// Marks the screen changed, so the front end presents it.
+void Touch();
+
+// Called by every poll of the keyboard or the mouse that found nothing
+// waiting: releases the next scripted event (headless), advances virtual time,
+// or sleeps a millisecond (window), so idle loops cost almost nothing.
+void IdlePoll();
+
+// True in a headless scripted run.
+bool IsHeadless();
+
+// Appends one line to the trace file (when ORVANTA_TRACE is set), prefixed
+// with the virtual time in milliseconds.
+void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Writes the screen now (PNG in graphics mode, a text dump in text mode)
+// into the snapshot folder as NAME.png or NAME.txt.
+bool Snapshot(const char* name);
+
+// Ends the run when a program waits for input after the script is used up.
+[[noreturn]] void ScriptExhausted();
+
+}  // namespace pc
