@@ -4,6 +4,7 @@
 // creates it; every child it starts attaches to the same segment through the
 // layer's own environment variable. Per-process state (current directory, open
 // files) stays in the process.
+#include <cstddef>
 #include <cstdint>
 #include <pthread.h>
 
@@ -104,7 +105,14 @@ void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // into the snapshot folder as NAME.png or NAME.txt.
 bool Snapshot(const char* name);
 
-// Ends the run when a program waits for input after the script is used up.
+// Ends the run (status 2, with a message) when a program waits for a key or a
+// click after the script is used up.
 [[noreturn]] void ScriptExhausted();
+// True once a scripted run has no events left.
+bool ScriptUsedUp();
+
+// Shows what a program writes to its standard streams on the machine's screen
+// at the cursor, as DOS did (graphics mode: white, the 8 x 16 font).
+void EchoToScreen(const char* text, std::size_t n);
 
 }  // namespace pc
