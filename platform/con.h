@@ -30,5 +30,8 @@ bool PutText(int left, int top, int right, int bottom, const void* cells);
 void SetCursorShape(CursorShape shape);
 // Switches the machine to text mode (a no-op when it is already).
 void TextModeOn();
+// What a mode set does to the text screen: every cell a blank in light grey
+// on black, the cursor home. Does not switch modes.
+void ResetTextScreen();
 
 }  // namespace con

@@ -15,15 +15,23 @@ namespace dos {
 // missing ones taken as given. Empty when the drive is unmapped or the path
 // would leave its drive's folder.
 std::string HostPath(const std::string& dosPath);
+// The DOS form of a host path ("C:\BOOKS\DATA", upper case) through the
+// drive table; empty when no mapped drive holds it.
+std::string DosPathOfHost(const std::string& hostPath);
 
 // Current directory in DOS form, upper case, e.g. "C:\BOOKS\DATA".
 std::string CurrentDirectory();
 int CurrentDrive();  // 0 = A:, 2 = C:
+// Takes the current directory again from the host's working directory, e.g.
+// after the drive settings changed.
+void ResetCurrentDirectory();
 // 0 on success, -1 on failure with errno set (as the run-time library).
+// A change to a folder of another drive makes that drive current; the host
+// process follows, so children start there.
 int ChangeDirectory(const std::string& path);
 int MakeDirectory(const std::string& path);  // fails when it exists
 int RemoveFile(const std::string& path);
-int RenameFile(const std::string& from, const std::string& to);
+int RenameFile(const std::string& from, const std::string& to);  // replaces `to`
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 
@@ -58,11 +66,15 @@ class File {
   bool IsOpen() const;
 
   // Reads up to n bytes; a short read sets end (and fail when nothing came).
+  // Like the library's streams, a stream that is not good reads nothing and
+  // sets fail.
   std::size_t Read(void* data, std::size_t n);
   // Writes all n bytes or sets bad; returns whether everything was written.
+  // A failed stream writes nothing; end alone does not stop a write.
   bool Write(const void* data, std::size_t n);
   bool WriteText(const char* text);
-  bool Seek(int64_t position);  // from the start; clears end
+  // From the start; clears end and fail (a fresh position), refused when bad.
+  bool Seek(int64_t position);
   bool SeekEnd();
   int64_t Tell() const;
   int64_t Size() const;
@@ -83,6 +95,7 @@ class File {
   bool fail_ = false, bad_ = false, eof_ = false;
   int error_ = 0;
   int64_t position_ = 0;
+  bool canRead_ = false, canWrite_ = false, append_ = false;
 };
 
 // Writes a whole file safely: a temporary file in the same folder, flushed,
@@ -91,10 +104,13 @@ bool WriteFileAtomically(const std::string& path, const void* data, std::size_t 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data);
 
-// The file of a program name as found: the name itself, then each PATH folder.
+// The file of a program name as found: the name itself, then its file name in
+// each PATH folder (matched in any case, as a host path); empty when none.
 std::string SearchPath(const std::string& name);
-// Starts a program file (a DOS path) with the given arguments and waits for
-// it. Returns its exit status, or -1 when it could not be started (errno set).
+// Starts a program file (a DOS path, or a host path as SearchPath gives it)
+// with the given arguments and waits for it. Returns its exit status (128 +
+// the signal for a child that was killed), or -1 when it could not be started
+// (errno set).
 int RunProgram(const std::string& path, const std::vector<std::string>& args = {});
 
 // Standard output and error: to the host stream and onto the machine's

@@ -13,6 +13,8 @@ int ReadKey();
 int GetCh();
 void Flush();
 uint16_t ShiftState();
+// The BIOS shift-state bits (key_names.h), kept by the front end.
+void SetShiftState(uint16_t bits);
 // Puts a key word in the ring (front ends and tests).
 void Push(uint16_t keyWord);
 // BIOS key word for a key name of the scripts ("a", "Enter", "Alt+C",

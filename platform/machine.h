@@ -74,8 +74,18 @@ struct Machine {
   int32_t scriptLine;    // next line to run (0-based)
   int32_t scriptColumn;  // next character of a `text` line
   uint8_t scriptDone;    // script used up
-  uint8_t pendingRelease;  // a click's release still to deliver
-  uint8_t reserved3[6];
+  uint8_t pendingRelease;  // a click's release still to deliver (button + 1)
+  uint8_t scripted;        // a headless run driven by a script file
+  uint8_t reserved3[5];
+  int64_t waitUntilMs;     // a script `wait` in progress until this virtual time, else 0
+  int32_t heldPolls;       // polls that kept an event back while a key was unread
+  int32_t exhaustedPolls;  // empty polls since the script was used up
+  int64_t exhaustedAtMs;   // when the script was found used up
+  int64_t originMs;        // clock at the start of the run: trace times count from it
+
+  // standard-stream echo in graphics mode: a text cursor in pixels
+  int16_t echoX, echoY;
+  uint8_t reserved4[4];
 };
 
 // Attaches to the machine of this run, creating it (and the front end) when
@@ -100,6 +110,13 @@ bool IsHeadless();
 // Appends one line to the trace file (when ORVANTA_TRACE is set), prefixed
 // with the virtual time in milliseconds.
 void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same, stamped with a given clock time (clk::NowMs) instead of now.
+void TraceAt(int64_t clockMs, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The trace line of a text drawn in graphics mode: `text X Y COLOUR "TEXT"`,
+// with '"', '\\' and bytes outside printable ASCII escaped (\", \\, \xHH).
+void TraceText(int x, int y, int colour, const char* text, std::size_t n);
+// True when ORVANTA_TRACE names a trace file.
+bool Tracing();
 
 // Writes the screen now (PNG in graphics mode, a text dump in text mode)
 // into the snapshot folder as NAME.png or NAME.txt.
@@ -114,5 +131,21 @@ bool ScriptUsedUp();
 // Shows what a program writes to its standard streams on the machine's screen
 // at the cursor, as DOS did (graphics mode: white, the 8 x 16 font).
 void EchoToScreen(const char* text, std::size_t n);
+
+// The environment variable that passes the machine to the children (the
+// layer's own, not for users).
+constexpr const char* kMachineVariable = "ORVANTA_MACHINE";
+constexpr uint32_t kMachineMagic = 0x4F52564Eu;  // "ORVN"
+constexpr uint32_t kMachineVersion = 1;
+
+// Holds the machine's process-shared lock for a scope (recursive, and robust
+// against a holder that died).
+class MachineLock {
+ public:
+  MachineLock();
+  ~MachineLock();
+  MachineLock(const MachineLock&) = delete;
+  MachineLock& operator=(const MachineLock&) = delete;
+};
 
 }  // namespace pc

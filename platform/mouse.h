@@ -14,7 +14,10 @@ struct Registers {
 // In text mode positions are in units of 8 per cell.
 void Interrupt(Registers& regs);
 
-// Front ends and tests feed the state through these.
+// Front ends and tests feed the state through these. Positions are pixels
+// of the screen as shown: 640 x 480 in graphics mode, 640 x 400 in text mode
+// (80 x 25 cells of 8 x 16); the driver answers text-mode positions in its
+// own units, 8 a cell. Button 0 is the left, 1 the right.
 void MoveTo(int x, int y);
 void SetButton(int button, bool down);
 

@@ -1,8 +1,451 @@
 #include "platform/sdl/window.h"
 
-// Stand-in until the SDL front end lands: no display, so the headless front end serves.
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/fonts.h"
+#include "platform/kbd.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/sdl/run_end.h"
+#include "platform/sdl/screen_composer.h"
+#include "platform/sdl/screen_layout.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/square_wave.h"
+
 namespace sdlfe {
-bool Start(pc::Machine&) { return false; }
-void Stop() {}
-bool Running() { return false; }
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFrame = std::chrono::microseconds(16667);  // 60 frames a second
+constexpr int kMaxScale = 8;
+constexpr int kPixels = pc::kScreenWidth * pc::kScreenHeight;
+
+template <typename T>
+T Load(const T& field) {
+  T value;
+  __atomic_load(&field, &value, __ATOMIC_RELAXED);
+  return value;
+}
+
+int WindowScale() {
+  const char* text = std::getenv("ORVANTA_SCALE");
+  if (text == nullptr || *text == '\0') return 1;
+  char* end = nullptr;
+  const long scale = std::strtol(text, &end, 10);
+  if (*end != '\0' || scale < 1) return 1;
+  return static_cast<int>(std::min<long>(scale, kMaxScale));
+}
+
+bool DisplayNamed() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// Everything that decides what the window shows; a new picture is presented
+// only when it changes.
+struct ShownState {
+  uint32_t frameSerial;
+  pc::VideoMode mode;
+  uint8_t backgroundColour, cursorVisible;
+  int16_t cursorColumn, cursorRow;
+  int16_t mouseX, mouseY;
+  bool pointerVisible;
+  BlinkPhase phase;
+
+  bool operator==(const ShownState& other) const {
+    return frameSerial == other.frameSerial && mode == other.mode &&
+           backgroundColour == other.backgroundColour && cursorVisible == other.cursorVisible &&
+           cursorColumn == other.cursorColumn && cursorRow == other.cursorRow &&
+           mouseX == other.mouseX && mouseY == other.mouseY &&
+           pointerVisible == other.pointerVisible && phase.textOn == other.phase.textOn &&
+           phase.cursorOn == other.phase.cursorOn;
+  }
+};
+
+struct Speaker {
+  const pc::Machine* machine = nullptr;
+  SquareWave wave{44100};
+  SDL_AudioDeviceID device = 0;
+};
+
+void FillAudio(void* userdata, Uint8* stream, int length) {
+  auto* speaker = static_cast<Speaker*>(userdata);
+  speaker->wave.Fill(reinterpret_cast<int16_t*>(stream), length / 2,
+                     Load(speaker->machine->toneHz));
+}
+
+class Window {
+ public:
+  explicit Window(pc::Machine& machine) : machine(machine), pixels(kPixels) {}
+
+  // Runs on the front end's own thread: SDL's video calls all happen there.
+  void Run(std::promise<bool> opened) {
+    const bool ok = Open();
+    opened.set_value(ok);
+    if (!ok) return;
+    Loop();
+    Close();
+  }
+
+  void RequestStop() {
+    stopRequested = true;
+    Wake();
+  }
+
+  bool Capture(std::vector<uint32_t>& out) {
+    std::unique_lock lock(captureMutex);
+    captureTarget = &out;
+    captureOk = false;
+    captureDone = false;
+    Wake();
+    const bool answered = captureChanged.wait_for(lock, std::chrono::seconds(5), [&] {
+      return captureDone || stopped.load();
+    });
+    captureTarget = nullptr;
+    return answered && captureDone && captureOk;
+  }
+
+  FrameStats Stats() const {
+    return {presentedFrames.load(), static_cast<double>(busy_ns.load()) / 1e6};
+  }
+
+  bool IsRunning() const { return !stopped.load(); }
+
+ private:
+  bool Open() {
+    // The programs own their signals; a software renderer is plenty for a
+    // 16-colour 640 x 480 screen and needs no GPU driver (SDL_RENDER_DRIVER
+    // still chooses another).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      stopped = true;
+      return false;
+    }
+    const int scale = WindowScale();
+    window = SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              pc::kScreenWidth * scale, pc::kScreenHeight * scale, 0);
+    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (window != nullptr && renderer == nullptr)
+      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer != nullptr)
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                  SDL_TEXTUREACCESS_STREAMING, pc::kScreenWidth,
+                                  pc::kScreenHeight);
+    // An opaque copy: no alpha blending of every frame.
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    wakeEvent = SDL_RegisterEvents(1);
+    if (texture == nullptr || wakeEvent == static_cast<Uint32>(-1)) {
+      DestroyVideo();
+      stopped = true;
+      return false;
+    }
+    SDL_ShowCursor(SDL_DISABLE);  // the machine's own pointer is drawn instead
+    SDL_StopTextInput();
+    SDL_RaiseWindow(window);
+    OpenSpeaker();
+    std::lock_guard lock(wakeMutex);
+    ready = true;
+    return true;
+  }
+
+  void OpenSpeaker() {
+    // No sound device is silence, never a failure.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 512;
+    wanted.callback = FillAudio;
+    wanted.userdata = &speaker;
+    SDL_AudioSpec got{};
+    speaker.machine = &machine;
+    speaker.wave = SquareWave(44100);
+    // Asking for no changes but the rate keeps the samples 16-bit mono.
+    speaker.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
+                                         SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (speaker.device == 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
+    speaker.wave = SquareWave(got.freq);
+    SDL_PauseAudioDevice(speaker.device, 0);
+  }
+
+  void CloseSpeaker() {
+    if (speaker.device != 0) SDL_CloseAudioDevice(speaker.device);
+    speaker.device = 0;
+  }
+
+  void DestroyVideo() {
+    {
+      std::lock_guard lock(wakeMutex);
+      ready = false;
+    }
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    SDL_Quit();
+  }
+
+  void Close() {
+    CloseSpeaker();
+    DestroyVideo();
+    std::lock_guard lock(captureMutex);
+    stopped = true;
+    captureChanged.notify_all();
+  }
+
+  // Other threads wake the loop through SDL's queue, never after SDL_Quit.
+  void Wake() {
+    std::lock_guard lock(wakeMutex);
+    if (!ready) return;
+    SDL_Event event{};
+    event.type = wakeEvent;
+    SDL_PushEvent(&event);
+  }
+
+  void Loop() {
+    auto nextFrame = Clock::now();
+    while (!stopRequested) {
+      const auto now = Clock::now();
+      const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextFrame - now);
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(wait.count(), 0)))) {
+        Handle(event);
+        while (SDL_PollEvent(&event)) Handle(event);
+      }
+      if (closeRequested) {
+        CloseSpeaker();
+        DestroyVideo();
+        EndRun(machine);
+      }
+      if (Clock::now() >= nextFrame) {
+        nextFrame += kFrame;
+        if (nextFrame < Clock::now()) nextFrame = Clock::now() + kFrame;
+        const ShownState state = Current();
+        if (exposed || !shownOnce || !(state == shown)) Present(state, nullptr);
+      }
+      ServeCapture();
+    }
+  }
+
+  ShownState Current() const {
+    ShownState state{};
+    state.frameSerial = Load(machine.frameSerial);
+    state.mode = Load(machine.mode);
+    state.backgroundColour = Load(machine.backgroundColour);
+    state.cursorVisible = Load(machine.cursorVisible);
+    state.cursorColumn = Load(machine.cursorColumn);
+    state.cursorRow = Load(machine.cursorRow);
+    state.mouseX = Load(machine.mouseX);
+    state.mouseY = Load(machine.mouseY);
+    state.pointerVisible = PointerVisible(machine);
+    // Blinking matters only in text mode; graphics stays still when idle.
+    if (state.mode == pc::VideoMode::Text) {
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+          Clock::now().time_since_epoch());
+      state.phase = BlinkPhaseAt(ms.count());
+    }
+    return state;
+  }
+
+  // Shows the machine's screen; with `readBack`, also reads the picture the
+  // renderer drew, before presenting (a presented buffer may be undefined).
+  bool Present(const ShownState& state, std::vector<uint32_t>* readBack) {
+    const auto started = Clock::now();
+    ComposeScreen(machine, fonts::Glyph8x16, state.phase, pixels.data());
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), pc::kScreenWidth * 4);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    bool ok = true;
+    if (readBack != nullptr) ok = ReadBack(*readBack);
+    SDL_RenderPresent(renderer);
+    shown = state;
+    shownOnce = true;
+    exposed = false;
+    ++presentedFrames;
+    busy_ns += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - started).count();
+    return ok;
+  }
+
+  bool ReadBack(std::vector<uint32_t>& out) {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0)
+      return false;
+    std::vector<uint32_t> output(static_cast<size_t>(width) * height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, output.data(),
+                             width * 4) != 0)
+      return false;
+    out.resize(kPixels);
+    for (int y = 0; y < pc::kScreenHeight; ++y) {
+      const int sourceY = y * height / pc::kScreenHeight;
+      for (int x = 0; x < pc::kScreenWidth; ++x)
+        out[y * pc::kScreenWidth + x] =
+            output[static_cast<size_t>(sourceY) * width + x * width / pc::kScreenWidth];
+    }
+    return true;
+  }
+
+  void ServeCapture() {
+    std::lock_guard lock(captureMutex);
+    if (captureTarget == nullptr || captureDone) return;
+    captureOk = Present(Current(), captureTarget);
+    captureDone = true;
+    captureChanged.notify_all();
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closeRequested = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED)
+          exposed = true;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) UpdateShiftState();
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.scancode == SDL_SCANCODE_INSERT && !event.key.repeat)
+          insertOn = !insertOn;
+        UpdateShiftState();
+        if (const uint16_t word = KeyWordOf(event.key.keysym); word != 0) kbd::Push(word);
+        break;
+      case SDL_KEYUP:
+        UpdateShiftState();
+        break;
+      case SDL_MOUSEMOTION:
+        MovePointer(event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                           : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                      : -1;
+        if (button < 0) break;
+        MovePointer(event.button.x, event.button.y);
+        mouse::SetButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  void MovePointer(int windowX, int windowY) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const MousePoint point =
+        WindowToMouse(windowX, windowY, width, height, Load(machine.mode));
+    mouse::MoveTo(point.x, point.y);
+  }
+
+  void UpdateShiftState() {
+    const uint16_t flags = ShiftFlagsOf(static_cast<uint16_t>(SDL_GetModState()), insertOn);
+    pc::MachineLock lock;
+    machine.shiftState = flags;
+  }
+
+  pc::Machine& machine;
+  std::vector<uint32_t> pixels;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  Uint32 wakeEvent = static_cast<Uint32>(-1);
+  Speaker speaker;
+
+  std::mutex wakeMutex;
+  bool ready = false;  // guarded by wakeMutex
+  std::atomic<bool> stopRequested{false};
+  std::atomic<bool> stopped{false};
+  bool closeRequested = false;
+  bool exposed = false;
+  bool shownOnce = false;
+  bool insertOn = false;
+  ShownState shown{};
+
+  std::mutex captureMutex;
+  std::condition_variable captureChanged;
+  std::vector<uint32_t>* captureTarget = nullptr;
+  bool captureDone = false;
+  bool captureOk = false;
+
+  std::atomic<uint64_t> presentedFrames{0};
+  std::atomic<int64_t> busy_ns{0};
+};
+
+std::mutex lifecycle;
+std::unique_ptr<Window> current;
+std::thread frontEnd;
+
+void StopLocked() {
+  if (!current) return;
+  current->RequestStop();
+  if (frontEnd.joinable()) {
+    if (frontEnd.get_id() == std::this_thread::get_id())
+      frontEnd.detach();
+    else
+      frontEnd.join();
+  }
+  current.reset();
+}
+
+}  // namespace
+
+bool Start(pc::Machine& machine) {
+  if (!DisplayNamed()) return false;
+  std::lock_guard lock(lifecycle);
+  if (current && current->IsRunning()) return true;
+  StopLocked();
+  fonts::Load();
+  current = std::make_unique<Window>(machine);
+  std::promise<bool> opened;
+  std::future<bool> result = opened.get_future();
+  frontEnd = std::thread(&Window::Run, current.get(), std::move(opened));
+  if (result.get()) return true;
+  frontEnd.join();
+  current.reset();
+  return false;
+}
+
+void Stop() {
+  std::lock_guard lock(lifecycle);
+  StopLocked();
+}
+
+bool Running() {
+  std::lock_guard lock(lifecycle);
+  return current && current->IsRunning();
+}
+
+bool CaptureFrame(std::vector<uint32_t>& pixels) {
+  std::lock_guard lock(lifecycle);
+  return current && current->IsRunning() && current->Capture(pixels);
+}
+
+FrameStats Stats() {
+  std::lock_guard lock(lifecycle);
+  return current ? current->Stats() : FrameStats{0, 0.0};
+}
+
 }  // namespace sdlfe

@@ -1,6 +1,9 @@
 #pragma once
 // The window front end: an SDL2 window that presents the machine and feeds it
 // key, mouse and sound. Runs as a thread of the first program of a run.
+#include <cstdint>
+#include <vector>
+
 namespace pc { struct Machine; }
 
 namespace sdlfe {
@@ -10,5 +13,16 @@ bool Start(pc::Machine& machine);
 // Closes the window (at the end of the first program).
 void Stop();
 bool Running();
+
+// For tests and benchmarks: renders the machine's screen now and reads the
+// window's picture back, 640 x 480 values of 0xAARRGGBB (scaled back from the
+// window's size). False when the window is not running.
+bool CaptureFrame(std::vector<uint32_t>& pixels);
+
+struct FrameStats {
+  uint64_t presentedFrames;  // pictures shown since Start
+  double busy_ms;            // time spent composing and presenting them
+};
+FrameStats Stats();
 
 }  // namespace sdlfe

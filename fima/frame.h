@@ -1,0 +1,47 @@
+#pragma once
+// fima's frame: one command per start, taken from GLBFILE, served through the
+// exchange file. Every command handler returns the program's exit status:
+// 0 when its reply is complete, 1 after an error it has reported.
+#include <cstdint>
+
+#include "common/exchange_file.h"
+#include "platform/dos.h"
+
+namespace fima {
+
+// The exchange file "prsc", open for the whole run (never created or
+// truncated here): the one stream of the common exchange helpers.
+using ::exchangeStream;
+// fima's copy of acctmain's home data path (the working folder).
+extern char homeDataPath[90];
+extern int16_t currentCompanyNumber;
+extern int16_t lastValidCompanyNumber;
+// The bitmap opened by command 6.
+extern dos::File pictureStream;
+
+// The command of a run when GLBFILE carries none.
+constexpr int16_t kDefaultCommand = 5;
+
+int RunMaintenanceProgram();
+
+// The commands, by code.
+int PrepareWorkingEnvironment();  // 1
+int BackUpCompany();              // 2
+int InspectBackup();              // 3
+int RestoreCompany();             // 4
+int PlayCatchGame();              // 5
+int SendPicture();                // 6
+int CreateOrAlterCompany();       // 7
+int CheckDateText();              // 8
+int CleanUpOnExit();              // 9
+// Code 10: turns the 80-byte expression into its answer text in place.
+int EvaluateExpression(char expression[80]);
+
+// 1000 Hz for 300 ms, then every waiting key dropped.
+void SoundErrorBeep();
+// Opens like OpenFileStream with reading added to the mode.
+bool OpenForReading(dos::File& stream, const std::string& name, dos::OpenMode mode, int protection = 0);
+// |n|; the one 16-bit value without a positive twin gives 32767.
+int16_t AbsoluteValue(int16_t n);
+
+}  // namespace fima

@@ -1,0 +1,37 @@
+#pragma once
+// The scripted front end: a text file of input events (key, text, move,
+// press, release, click, wait, time, snap; '#' starts a comment) released one
+// event per empty poll of the keyboard or the mouse. The position lives in
+// the machine, so one script drives a program and the children it starts;
+// each process reads the file itself.
+#include <cstdint>
+
+namespace headless {
+
+// Virtual time that passes at every empty poll, and at every poll while a
+// script `wait` is passing.
+constexpr int kPollStepMs = 5;
+constexpr int kWaitStepMs = 20;
+// A program that keeps polling after the script is used up ends after this
+// many empty polls or this much virtual time.
+constexpr int kExhaustedPollLimit = 20000;
+constexpr int64_t kExhaustedTimeLimitMs = 10 * 60 * 1000;
+// Polls that keep the next event back while a key is still unread.
+constexpr int kMaxHeldPolls = 200;
+// The virtual clock's start when the script sets none: 2025-04-15 10:00:00.
+constexpr int64_t kDefaultStartMs = 1744711200000LL;
+
+// Reads the script file into this process. `restart`: a new run (the first
+// program, or a test): the position goes to the top, the clock is virtual
+// and starts at the default time or at the script's leading `time` lines,
+// and ORVANTA_SCRIPT names the file for the children. False when the file
+// cannot be read (the run then has no input).
+bool LoadScript(const char* path, bool restart);
+
+// One empty poll of the keyboard or the mouse (pc::IdlePoll in headless runs).
+void Poll();
+
+// True when no event is left (always in a headless run without a script).
+bool ScriptUsedUp();
+
+}  // namespace headless

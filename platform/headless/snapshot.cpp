@@ -1,0 +1,129 @@
+#include "platform/headless/snapshot.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/fonts.h"
+#include "platform/machine.h"
+#include "platform/palette.h"
+
+namespace headless {
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+void AppendUtf8(std::string& out, uint16_t u) {
+  if (u < 0x80) {
+    out += char(u);
+  } else if (u < 0x800) {
+    out += char(0xC0 | u >> 6);
+    out += char(0x80 | (u & 0x3F));
+  } else {
+    out += char(0xE0 | u >> 12);
+    out += char(0x80 | (u >> 6 & 0x3F));
+    out += char(0x80 | (u & 0x3F));
+  }
+}
+
+// Writes to a temporary name and renames, so a reader never sees half a file.
+bool Commit(const std::string& temporary, const std::string& path, bool written) {
+  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool EncodePng(std::FILE* file) {
+  const pc::Machine& m = pc::Get();
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, pc::kScreenWidth, pc::kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (int i = 0; i < 16; ++i) {
+    uint32_t rgb = pc::ShownColour(uint8_t(i), m.backgroundColour);
+    palette[i] = {png_byte(rgb >> 16), png_byte(rgb >> 8), png_byte(rgb)};
+  }
+  png_set_PLTE(png, info, palette, 16);
+  png_write_info(png, info);
+  for (int y = 0; y < pc::kScreenHeight; ++y) {
+    png_byte row[pc::kScreenWidth];
+    for (int x = 0; x < pc::kScreenWidth; ++x) row[x] = m.framebuffer[y][x] & 15;
+    png_write_row(png, row);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path) {
+  std::string temporary = path + ".tmp";
+  bool written = false;
+  {
+    FilePtr file(std::fopen(temporary.c_str(), "wb"));
+    if (!file) return false;
+    written = EncodePng(file.get());
+    written = std::fflush(file.get()) == 0 && written;
+  }
+  return Commit(temporary, path, written);
+}
+
+std::string TextDump() {
+  const pc::Machine& m = pc::Get();
+  std::string out;
+  for (int row = 0; row < pc::kTextRows; ++row) {
+    for (int column = 0; column < pc::kTextColumns; ++column) {
+      uint8_t c = m.text[row][column].character;
+      AppendUtf8(out, c == 0 ? ' ' : fonts::Cp437ToUnicode(c));
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+bool WriteTextDump(const std::string& path) {
+  std::string temporary = path + ".tmp";
+  std::string dump = TextDump();
+  bool written = false;
+  {
+    FilePtr file(std::fopen(temporary.c_str(), "wb"));
+    if (!file) return false;
+    written = std::fwrite(dump.data(), 1, dump.size(), file.get()) == dump.size();
+    written = std::fflush(file.get()) == 0 && written;
+  }
+  return Commit(temporary, path, written);
+}
+
+bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels) {
+  png_image image = {};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> buffer(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  width = int(image.width);
+  height = int(image.height);
+  pixels.resize(size_t(width) * height);
+  for (size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = uint32_t(buffer[3 * i]) << 16 | uint32_t(buffer[3 * i + 1]) << 8 | buffer[3 * i + 2];
+  return true;
+}
+
+}  // namespace headless

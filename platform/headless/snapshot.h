@@ -1,0 +1,19 @@
+#pragma once
+// Pictures of the machine's screen: a PNG of the framebuffer (the EGA
+// palette, index 0 in the background colour) and a text dump of the text
+// cells (25 lines of 80 characters, code page 437 written as UTF-8).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+bool WritePng(const std::string& path);
+bool WriteTextDump(const std::string& path);
+// The text cells as the dump writes them, lines ended by '\n'.
+std::string TextDump();
+
+// Reads a PNG back as 0xRRGGBB pixels, row by row (tests compare pictures).
+bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels);
+
+}  // namespace headless

@@ -1,0 +1,271 @@
+#include "platform/machine.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/con.h"
+#include "platform/fonts.h"
+#include "platform/headless/script.h"
+#include "platform/headless/snapshot.h"
+#include "platform/sdl/window.h"
+
+namespace pc {
+namespace {
+
+Machine* machine = nullptr;
+bool creator = false;
+char segmentName[64] = "";
+std::string program = "program";
+
+void RemoveSegment() {
+  if (creator && segmentName[0] && getpid() == machine->ownerPid) shm_unlink(segmentName);
+}
+
+void AtExit() {
+  if (!creator || getpid() != machine->ownerPid) return;
+  if (machine->frontEnd == FrontEnd::Window) sdlfe::Stop();
+  RemoveSegment();
+}
+
+// A creator stopped by a signal still removes its segment.
+void OnSignal(int signal) {
+  RemoveSegment();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void InitLock(pthread_mutex_t& lock) {
+  pthread_mutexattr_t attributes;
+  pthread_mutexattr_init(&attributes);
+  pthread_mutexattr_setpshared(&attributes, PTHREAD_PROCESS_SHARED);
+  pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE);
+  pthread_mutexattr_setrobust(&attributes, PTHREAD_MUTEX_ROBUST);
+  pthread_mutex_init(&lock, &attributes);
+  pthread_mutexattr_destroy(&attributes);
+}
+
+Machine* Map(int fd) {
+  void* memory = mmap(nullptr, sizeof(Machine), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  return memory == MAP_FAILED ? nullptr : static_cast<Machine*>(memory);
+}
+
+bool Attach(const char* name) {
+  if (std::strlen(name) >= sizeof segmentName) return false;
+  int fd = shm_open(name, O_RDWR, 0);
+  if (fd < 0) return false;
+  struct stat st;
+  Machine* m = nullptr;
+  if (fstat(fd, &st) == 0 && st.st_size == static_cast<off_t>(sizeof(Machine))) m = Map(fd);
+  close(fd);
+  if (!m) return false;
+  if (m->magic != kMachineMagic || m->version != kMachineVersion) {
+    munmap(m, sizeof(Machine));
+    return false;
+  }
+  machine = m;
+  std::snprintf(segmentName, sizeof segmentName, "%s", name);
+  return true;
+}
+
+void Create() {
+  struct timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    std::snprintf(segmentName, sizeof segmentName, "/orvanta-%d-%lx-%d", int(getpid()),
+                  static_cast<unsigned long>(now.tv_nsec), attempt);
+    fd = shm_open(segmentName, O_RDWR | O_CREAT | O_EXCL, 0600);
+  }
+  if (fd < 0 || ftruncate(fd, sizeof(Machine)) != 0 || !(machine = Map(fd))) {
+    std::fprintf(stderr, "Orvanta: cannot create the machine's shared memory: %s\n",
+                 std::strerror(errno));
+    std::exit(1);
+  }
+  close(fd);
+  creator = true;
+  Machine& m = *machine;
+  std::memset(&m, 0, sizeof m);
+  m.magic = kMachineMagic;
+  m.version = kMachineVersion;
+  InitLock(m.lock);
+  m.ownerPid = getpid();
+  m.mode = VideoMode::Text;
+  m.cursorVisible = 1;
+  con::ResetTextScreen();
+  const char* mouse = std::getenv("ORVANTA_MOUSE");
+  m.mouseInstalled = !(mouse && std::strcmp(mouse, "0") == 0);
+  m.mouseX = kScreenWidth / 2;
+  m.mouseY = kScreenHeight / 2;
+  m.mouseShowCounter = -1;
+  setenv(kMachineVariable, segmentName, 1);
+  std::atexit(AtExit);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, OnSignal);
+}
+
+void ChooseFrontEnd(Machine& m) {
+  const char* wanted = std::getenv("ORVANTA_FRONTEND");
+  bool headless = wanted && std::strcmp(wanted, "headless") == 0;
+  if (wanted && !headless && std::strcmp(wanted, "window") != 0)
+    std::fprintf(stderr, "Orvanta: unknown ORVANTA_FRONTEND \"%s\"; using the window\n", wanted);
+  m.frontEnd = FrontEnd::Headless;
+  if (!headless) {
+    m.frontEnd = FrontEnd::Window;
+    if (!sdlfe::Start(m)) {
+      m.frontEnd = FrontEnd::Headless;
+      std::fprintf(stderr, "Orvanta: no display can be opened; running headless\n");
+    }
+  }
+}
+
+void AppendTraceLine(const std::string& line) {
+  const char* path = std::getenv("ORVANTA_TRACE");
+  if (!path || !*path) return;
+  int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  ssize_t ignored = write(fd, line.data(), line.size());
+  (void)ignored;
+  close(fd);
+}
+
+}  // namespace
+
+MachineLock::MachineLock() {
+  if (pthread_mutex_lock(&Get().lock) == EOWNERDEAD) pthread_mutex_consistent(&machine->lock);
+}
+
+MachineLock::~MachineLock() { pthread_mutex_unlock(&machine->lock); }
+
+void Start(const char* programName) {
+  if (machine) return;
+  if (programName && *programName) program = programName;
+  fonts::Load();
+  const char* name = std::getenv(kMachineVariable);
+  if (name && *name && Attach(name)) {
+    if (machine->frontEnd == FrontEnd::Headless && machine->scripted) {
+      const char* script = std::getenv("ORVANTA_SCRIPT");
+      if (script) headless::LoadScript(script, false);
+    }
+    return;
+  }
+  Create();
+  Machine& m = *machine;
+  ChooseFrontEnd(m);
+  const char* script = std::getenv("ORVANTA_SCRIPT");
+  if (m.frontEnd == FrontEnd::Headless && script && *script) {
+    if (!headless::LoadScript(script, true))
+      std::fprintf(stderr, "Orvanta: cannot read the script %s: %s\n", script, std::strerror(errno));
+  }
+  m.originMs = clk::NowMs();
+}
+
+Machine& Get() {
+  if (!machine) Start(nullptr);
+  return *machine;
+}
+
+void Touch() { __atomic_add_fetch(&Get().frameSerial, 1, __ATOMIC_RELEASE); }
+
+void IdlePoll() {
+  Machine& m = Get();
+  if (m.frontEnd == FrontEnd::Window) {
+    struct timespec pause = {0, 1000000};
+    nanosleep(&pause, nullptr);
+    return;
+  }
+  headless::Poll();
+}
+
+bool IsHeadless() { return Get().frontEnd == FrontEnd::Headless; }
+
+bool Tracing() {
+  const char* path = std::getenv("ORVANTA_TRACE");
+  return path && *path;
+}
+
+namespace {
+
+void TraceLine(int64_t clockMs, const char* format, va_list args) {
+  char stamp[32];
+  int n = std::snprintf(stamp, sizeof stamp, "%lld ", static_cast<long long>(clockMs - Get().originMs));
+  std::string line(stamp, n > 0 ? n : 0);
+  va_list copy;
+  va_copy(copy, args);
+  int length = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (length > 0) {
+    std::string text(length + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(length);
+    line += text;
+  }
+  line += '\n';
+  AppendTraceLine(line);
+}
+
+}  // namespace
+
+void Trace(const char* format, ...) {
+  if (!Tracing()) return;
+  va_list args;
+  va_start(args, format);
+  TraceLine(clk::NowMs(), format, args);
+  va_end(args);
+}
+
+void TraceAt(int64_t clockMs, const char* format, ...) {
+  if (!Tracing()) return;
+  va_list args;
+  va_start(args, format);
+  TraceLine(clockMs, format, args);
+  va_end(args);
+}
+
+void TraceText(int x, int y, int colour, const char* text, std::size_t n) {
+  if (!Tracing()) return;
+  std::string quoted;
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char c = text[i];
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += char(c);
+    } else if (c < 32 || c > 126) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      quoted += hex;
+    } else {
+      quoted += char(c);
+    }
+  }
+  Trace("text %d %d %d \"%s\"", x, y, colour, quoted.c_str());
+}
+
+bool Snapshot(const char* name) {
+  const char* folder = std::getenv("ORVANTA_SNAPSHOTS");
+  std::string path = folder && *folder ? std::string(folder) + "/" : std::string();
+  path += name;
+  if (Get().mode == VideoMode::Graphics) return headless::WritePng(path + ".png");
+  return headless::WriteTextDump(path + ".txt");
+}
+
+void ScriptExhausted() {
+  std::fflush(stdout);
+  std::fprintf(stderr, "Orvanta: the input script is used up while %s waits for input\n",
+               program.c_str());
+  std::exit(2);
+}
+
+bool ScriptUsedUp() { return headless::ScriptUsedUp(); }
+
+}  // namespace pc

@@ -1,0 +1,150 @@
+#include "platform/sdl/screen_composer.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/palette.h"
+#include "platform/sdl/screen_layout.h"
+
+namespace sdlfe {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000;
+
+// The graphics pointer: 'X' outline (black), '.' inside (white), blank clear.
+// The hot spot is the top-left corner.
+constexpr const char* kArrow[] = {
+    "X",
+    "XX",
+    "X.X",
+    "X..X",
+    "X...X",
+    "X....X",
+    "X.....X",
+    "X......X",
+    "X.......X",
+    "X........X",
+    "X.....XXXXX",
+    "X..X..X",
+    "X.X X..X",
+    "XX  X..X",
+    "X    X..X",
+    "     X..X",
+    "      X..X",
+    "      X..X",
+    "       XX",
+};
+
+// Rows of the normal (underline) cursor in a 16-row cell.
+constexpr int kCursorFirstRow = 13;
+constexpr int kCursorLastRow = 14;
+
+// Shared memory written by other processes: read each field once, whole.
+template <typename T>
+T Load(const T& field) {
+  T value;
+  __atomic_load(&field, &value, __ATOMIC_RELAXED);
+  return value;
+}
+
+void ComposeGraphics(const pc::Machine& machine, uint32_t* pixels) {
+  const uint8_t backgroundColour = Load(machine.backgroundColour);
+  uint32_t palette[256];
+  for (int i = 0; i < 256; ++i)
+    palette[i] = kOpaque | pc::ShownColour(static_cast<uint8_t>(i), backgroundColour);
+  const uint8_t* source = &machine.framebuffer[0][0];
+  for (int i = 0; i < pc::kScreenWidth * pc::kScreenHeight; ++i) pixels[i] = palette[source[i]];
+}
+
+void DrawCell(uint32_t* pixels, int column, int row, const uint8_t* glyph, uint32_t foreground,
+              uint32_t background) {
+  for (int line = 0; line < kCellHeight; ++line) {
+    uint32_t* out = pixels + (kTextTop + row * kCellHeight + line) * pc::kScreenWidth +
+                    column * kCellWidth;
+    const uint8_t bits = glyph[line];
+    for (int bit = 0; bit < kCellWidth; ++bit)
+      out[bit] = (bits & (0x80 >> bit)) ? foreground : background;
+  }
+}
+
+void ComposeText(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase,
+                 uint32_t* pixels) {
+  std::fill(pixels, pixels + pc::kScreenWidth * pc::kScreenHeight, PaletteColour(0));
+  static constexpr uint8_t kBlank[kCellHeight] = {};
+
+  // The driver's text pointer swaps the colours of the cell it is on.
+  int pointerColumn = -1, pointerRow = -1;
+  if (PointerVisible(machine)) {
+    pointerColumn = std::clamp(Load(machine.mouseX) / kCellWidth, 0, pc::kTextColumns - 1);
+    pointerRow = std::clamp(Load(machine.mouseY) / kCellHeight, 0, pc::kTextRows - 1);
+  }
+
+  for (int row = 0; row < pc::kTextRows; ++row) {
+    for (int column = 0; column < pc::kTextColumns; ++column) {
+      const pc::TextCell cell = machine.text[row][column];
+      int foreground = cell.attribute & 15;
+      int background = (cell.attribute >> 4) & 7;
+      const bool hidden = (cell.attribute & 0x80) && !phase.textOn;
+      if (row == pointerRow && column == pointerColumn) {
+        foreground ^= 7;
+        background ^= 7;
+      }
+      const uint8_t* glyph = hidden ? kBlank : glyphs(cell.character);
+      DrawCell(pixels, column, row, glyph, PaletteColour(foreground), PaletteColour(background));
+    }
+  }
+
+  const int shape = Load(machine.cursorVisible);
+  const int column = Load(machine.cursorColumn);
+  const int row = Load(machine.cursorRow);
+  if (shape == 0 || !phase.cursorOn || column < 0 || column >= pc::kTextColumns || row < 0 ||
+      row >= pc::kTextRows)
+    return;
+  const uint32_t colour = PaletteColour(machine.text[row][column].attribute);
+  const int first = shape == 2 ? 0 : kCursorFirstRow;
+  const int last = shape == 2 ? kCellHeight - 1 : kCursorLastRow;
+  for (int line = first; line <= last; ++line) {
+    uint32_t* out = pixels + (kTextTop + row * kCellHeight + line) * pc::kScreenWidth +
+                    column * kCellWidth;
+    std::fill(out, out + kCellWidth, colour);
+  }
+}
+
+void DrawArrow(const pc::Machine& machine, uint32_t* pixels) {
+  const int x0 = Load(machine.mouseX);
+  const int y0 = Load(machine.mouseY);
+  for (int dy = 0; dy < static_cast<int>(std::size(kArrow)); ++dy) {
+    const int y = y0 + dy;
+    if (y < 0 || y >= pc::kScreenHeight) continue;
+    const char* line = kArrow[dy];
+    for (int dx = 0; line[dx] != '\0'; ++dx) {
+      const int x = x0 + dx;
+      if (x < 0 || x >= pc::kScreenWidth || line[dx] == ' ') continue;
+      pixels[y * pc::kScreenWidth + x] = line[dx] == 'X' ? PaletteColour(0) : PaletteColour(15);
+    }
+  }
+}
+
+}  // namespace
+
+uint32_t PaletteColour(int index) { return kOpaque | pc::kEgaPalette[index & 15]; }
+
+BlinkPhase BlinkPhaseAt(int64_t time_ms) {
+  return {(time_ms / 533) % 2 == 0, (time_ms / 267) % 2 == 0};
+}
+
+bool PointerVisible(const pc::Machine& machine) {
+  return Load(machine.mouseInstalled) != 0 && Load(machine.mouseShowCounter) == 0;
+}
+
+void ComposeScreen(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase,
+                   uint32_t* pixels) {
+  if (Load(machine.mode) == pc::VideoMode::Graphics) {
+    ComposeGraphics(machine, pixels);
+    if (PointerVisible(machine)) DrawArrow(machine, pixels);
+  } else {
+    ComposeText(machine, glyphs, phase, pixels);
+  }
+}
+
+}  // namespace sdlfe

@@ -1,0 +1,271 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/con.h"
+#include "platform/gfx.h"
+#include "platform/headless/script.h"
+#include "platform/headless/snapshot.h"
+#include "platform/kbd.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/speaker.h"
+
+namespace {
+
+class Script : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ORVANTA_FRONTEND", "headless", 1);
+    pc::Start("platform_tests");
+    char folder[] = "/tmp/orvanta-script-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    folder_ = folder;
+    gfx::OpenGraphics();
+    kbd::Flush();
+    pc::Get().mouseInstalled = 1;
+    mouse::SetButton(0, false);
+    Mouse(0);  // forget the last state answer
+  }
+  void TearDown() override {
+    unsetenv("ORVANTA_TRACE");
+    unsetenv("ORVANTA_SNAPSHOTS");
+    std::string command = "rm -rf '" + folder_ + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+  void Load(const std::string& text) {
+    std::string path = Path("input.script");
+    std::ofstream(path) << text;
+    ASSERT_TRUE(headless::LoadScript(path.c_str(), true));
+  }
+  static mouse::Registers Mouse(uint16_t function, uint16_t bx = 0) {
+    mouse::Registers regs{};
+    regs.ax = function;
+    regs.bx = bx;
+    mouse::Interrupt(regs);
+    return regs;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string folder_;
+};
+
+TEST_F(Script, EachEmptyPollReleasesOneEvent) {
+  Load("# a comment, then blank\n\nkey a\ntext bc\nmove 100 50\nclick 30 40\nkey Alt+C\n");
+  EXPECT_FALSE(kbd::KeyWaiting());  // releases 'a'
+  EXPECT_TRUE(kbd::KeyWaiting());
+  EXPECT_EQ(kbd::ReadKey(), 'a');
+  EXPECT_FALSE(kbd::KeyWaiting());
+  EXPECT_EQ(kbd::ReadKey(), 'b');
+  EXPECT_FALSE(kbd::KeyWaiting());
+  EXPECT_EQ(kbd::ReadKey(), 'c');
+  EXPECT_FALSE(kbd::KeyWaiting());  // releases the move; the keyboard stays empty
+
+  mouse::Registers r = Mouse(3);
+  EXPECT_EQ(r.cx, 100);
+  EXPECT_EQ(r.dx, 50);
+  Mouse(3);  // unchanged: releases the click's move and press
+  r = Mouse(3);
+  EXPECT_EQ(r.bx, 1);
+  EXPECT_EQ(r.cx, 30);
+  EXPECT_EQ(r.dx, 40);
+  Mouse(3);  // unchanged: releases the click's release
+  EXPECT_EQ(Mouse(3).bx, 0);
+  r = Mouse(5, 0);
+  EXPECT_EQ(r.bx, 1);
+  EXPECT_EQ(r.cx, 30);
+  EXPECT_EQ(Mouse(6, 0).bx, 1);
+  EXPECT_FALSE(pc::ScriptUsedUp());
+  EXPECT_EQ(kbd::ReadKey(), 302);
+  EXPECT_TRUE(pc::ScriptUsedUp());
+}
+
+TEST_F(Script, MousePollsKeepTheNextEventBackWhileAKeyIsUnread) {
+  Load("key a\nkey b\n");
+  EXPECT_FALSE(kbd::KeyWaiting());
+  for (int i = 0; i < 10; ++i) Mouse(3);
+  EXPECT_EQ(kbd::ReadKey(), 'a');
+  EXPECT_FALSE(kbd::KeyWaiting()) << "'b' comes only with the next poll";
+  EXPECT_EQ(kbd::ReadKey(), 'b');
+}
+
+TEST_F(Script, TextModeMovesAreInCells) {
+  gfx::CloseGraphics();
+  Load("move 11 6\nclick 80 25\n");
+  EXPECT_FALSE(kbd::KeyWaiting());
+  mouse::Registers r = Mouse(3);
+  EXPECT_EQ(r.cx, 80);
+  EXPECT_EQ(r.dx, 40);
+  EXPECT_FALSE(kbd::KeyWaiting());
+  r = Mouse(5, 0);
+  EXPECT_EQ(r.cx, 79 * 8);
+  EXPECT_EQ(r.dx, 24 * 8);
+}
+
+TEST_F(Script, AnHourOfWaitingPassesInAFewSeconds) {
+  Load("wait 3600\nkey x\n");
+  int64_t start = clk::NowMs();
+  auto realStart = std::chrono::steady_clock::now();
+  int lastSecond = -1, seconds = 0;
+  while (!kbd::KeyWaiting()) {
+    clk::DateTime now = clk::Now();
+    if (now.second != lastSecond) ++seconds, lastSecond = now.second;
+  }
+  double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+  EXPECT_EQ(kbd::ReadKey(), 'x');
+  EXPECT_GE(clk::NowMs() - start, 3600 * 1000);
+  EXPECT_LT(clk::NowMs() - start, 3601 * 1000);
+  EXPECT_GE(seconds, 3600) << "a clock sees every second go by";
+  EXPECT_LT(real, 5.0);
+}
+
+TEST_F(Script, TheClockStartsAtTheScriptTimeOrTheDefault) {
+  Load("key a\n");
+  clk::DateTime t = clk::Now();
+  EXPECT_EQ(t.year, 2025);
+  EXPECT_EQ(t.month, 4);
+  EXPECT_EQ(t.day, 15);
+  EXPECT_EQ(t.hour, 10);
+  EXPECT_EQ(t.minute, 0);
+  EXPECT_EQ(t.weekday, 2);  // a Tuesday
+
+  Load("# start\ntime 2024-02-29 23:59:58\nwait 3\nkey q\n");
+  t = clk::Now();
+  EXPECT_EQ(t.day, 29);
+  EXPECT_EQ(t.second, 58);
+  EXPECT_EQ(t.weekday, 4);
+  EXPECT_EQ(kbd::ReadKey(), 'q');
+  t = clk::Now();
+  EXPECT_EQ(t.month, 3);
+  EXPECT_EQ(t.day, 1);
+  EXPECT_EQ(t.second, 1);
+}
+
+TEST_F(Script, DelayAdvancesVirtualTimeAndTonesAreTraced) {
+  Load("key a\n");
+  std::string trace = Path("trace.txt");
+  setenv("ORVANTA_TRACE", trace.c_str(), 1);
+  int64_t start = clk::NowMs();
+  clk::Delay(250);
+  EXPECT_EQ(clk::NowMs() - start, 250);
+  snd::Sound(100);
+  clk::Delay(30);
+  snd::NoSound();
+  snd::Sound(1000);
+  clk::Delay(300);
+  snd::Sound(440);  // a new tone ends the one before
+  snd::NoSound();
+  EXPECT_EQ(Read(trace), "250 tone 100 30\n280 tone 1000 300\n580 tone 440 0\n");
+}
+
+TEST_F(Script, SnapshotsWritePicturesAndTextDumps) {
+  setenv("ORVANTA_SNAPSHOTS", folder_.c_str(), 1);
+  gfx::OpenGraphics();
+  gfx::SetBkColour(3);
+  gfx::PutPixel(1, 2, 4);
+  gfx::PutPixel(639, 479, 15);
+  Load("snap picture\nkey a\n");
+  EXPECT_FALSE(kbd::KeyWaiting());  // the snapshot and the key in one poll
+  EXPECT_TRUE(kbd::KeyWaiting());
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(headless::ReadPng(Path("picture.png"), w, h, pixels));
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 480);
+  EXPECT_EQ(pixels[0], 0x00AAAAu) << "index 0 in the background colour";
+  EXPECT_EQ(pixels[2 * 640 + 1], 0xAA0000u);
+  EXPECT_EQ(pixels[479 * 640 + 639], 0xFFFFFFu);
+
+  gfx::CloseGraphics();
+  con::Window(1, 1, 80, 25);
+  con::GotoXY(3, 2);
+  con::PutS("Print Settings");
+  ASSERT_TRUE(pc::Snapshot("screen"));
+  std::string dump = Read(Path("screen.txt"));
+  EXPECT_EQ(dump.size(), 25u * 81);
+  EXPECT_EQ(dump.substr(81, 20), "  Print Settings    ");
+}
+
+// Runs `body` in a child process with standard error in a file; its status.
+int InChild(const std::string& errorFile, void (*body)()) {
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    int fd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, 2);
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Script, ABlockingReadAfterTheScriptEndsTheRunWithStatus2) {
+  Load("key a\n");
+  std::string errors = Path("errors.txt");
+  EXPECT_EQ(InChild(errors, [] {
+              kbd::ReadKey();
+              kbd::ReadKey();
+            }),
+            2);
+  EXPECT_NE(Read(errors).find("script is used up"), std::string::npos) << Read(errors);
+}
+
+TEST_F(Script, APollingLoopAfterTheScriptEndsTheRunWithStatus2) {
+  Load("click 5 5\n");
+  EXPECT_EQ(InChild(Path("errors.txt"),
+                    [] {
+                      mouse::Registers regs{};
+                      for (;;) {
+                        regs.ax = 3;
+                        mouse::Interrupt(regs);
+                      }
+                    }),
+            2);
+}
+
+TEST_F(Script, AChildProgramTakesTheNextEventsOfTheSameScript) {
+  Load("key a\nkey b\nkey c\n");
+  EXPECT_EQ(kbd::ReadKey(), 'a');
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("ORVANTA_P1_CHILD", "1", 1);
+    execl("/proc/self/exe", "platform_tests", "--gtest_filter=ScriptChild.ReadsTheNextKey",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(kbd::ReadKey(), 'c');
+}
+
+// The child side of the test above: a fresh process that attaches to the
+// parent's machine through the environment.
+TEST(ScriptChild, ReadsTheNextKey) {
+  if (!std::getenv("ORVANTA_P1_CHILD")) GTEST_SKIP() << "runs only as a child of the test above";
+  pc::Start("child");
+  EXPECT_EQ(kbd::ReadKey(), 'b');
+  EXPECT_FALSE(kbd::KeyWaiting());  // releases 'c' for the parent
+}
+
+}  // namespace

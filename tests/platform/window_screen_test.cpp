@@ -1,0 +1,206 @@
+// The picture the window shows, composed from the machine without a display.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/palette.h"
+#include "platform/sdl/screen_composer.h"
+#include "platform/sdl/screen_layout.h"
+
+namespace {
+
+using sdlfe::BlinkPhase;
+using sdlfe::kCellHeight;
+using sdlfe::kCellWidth;
+using sdlfe::kTextTop;
+
+constexpr int kWidth = pc::kScreenWidth;
+
+// A font whose every glyph has its left half lit, so each cell shows one
+// foreground and one background column block.
+const uint8_t* HalfGlyph(uint8_t) {
+  static const uint8_t rows[16] = {0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0,
+                                   0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0};
+  return rows;
+}
+
+uint32_t Colour(int index) { return sdlfe::PaletteColour(index); }
+
+class WindowScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    machine->mode = pc::VideoMode::Graphics;
+    machine->mouseInstalled = 1;
+    machine->mouseShowCounter = -1;
+  }
+
+  std::vector<uint32_t> Compose(BlinkPhase phase = {true, true}) {
+    std::vector<uint32_t> pixels(kWidth * pc::kScreenHeight);
+    sdlfe::ComposeScreen(*machine, HalfGlyph, phase, pixels.data());
+    return pixels;
+  }
+
+  // The top-left pixel of a text cell, and its first unlit pixel.
+  static uint32_t CellForeground(const std::vector<uint32_t>& pixels, int column, int row,
+                                 int line = 0) {
+    return pixels[(kTextTop + row * kCellHeight + line) * kWidth + column * kCellWidth];
+  }
+  static uint32_t CellBackground(const std::vector<uint32_t>& pixels, int column, int row,
+                                 int line = 0) {
+    return pixels[(kTextTop + row * kCellHeight + line) * kWidth + column * kCellWidth + 7];
+  }
+
+  void TextMode() {
+    machine->mode = pc::VideoMode::Text;
+    machine->cursorVisible = 0;
+    for (auto& row : machine->text)
+      for (auto& cell : row) cell = {'A', 0x07};
+  }
+
+  std::unique_ptr<pc::Machine> machine = std::make_unique<pc::Machine>();
+};
+
+TEST_F(WindowScreenTest, GraphicsShowsEveryIndexThroughThePaletteAndZeroAsTheBackground) {
+  machine->backgroundColour = 3;
+  for (int y = 0; y < pc::kScreenHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) machine->framebuffer[y][x] = uint8_t((x + y) % 16);
+  const std::vector<uint32_t> pixels = Compose();
+  for (int y = 0; y < pc::kScreenHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      ASSERT_EQ(pixels[y * kWidth + x],
+                0xFF000000u | pc::ShownColour(machine->framebuffer[y][x], 3))
+          << x << "," << y;
+  EXPECT_EQ(pixels[0], Colour(3));  // index 0 in the background colour
+  EXPECT_EQ(pixels[1], Colour(1));
+}
+
+TEST_F(WindowScreenTest, PointerIsDrawnOverThePictureButNeverIntoTheFramebuffer) {
+  machine->backgroundColour = 3;
+  machine->mouseX = 100;
+  machine->mouseY = 50;
+  const auto before = std::make_unique<pc::Machine>(*machine);
+
+  struct Case {
+    int16_t counter;
+    uint8_t installed;
+    bool drawn;
+  };
+  for (const Case c : {Case{-1, 1, false}, Case{0, 1, true}, Case{-2, 1, false},
+                       Case{0, 0, false}}) {
+    machine->mouseShowCounter = c.counter;
+    machine->mouseInstalled = c.installed;
+    const std::vector<uint32_t> pixels = Compose();
+    // The arrow's tip is outlined in black, its inside white.
+    EXPECT_EQ(pixels[50 * kWidth + 100] == Colour(0), c.drawn) << c.counter;
+    EXPECT_EQ(pixels[55 * kWidth + 102] == Colour(15), c.drawn) << c.counter;
+    EXPECT_EQ(pixels[50 * kWidth + 99], Colour(3));
+  }
+  EXPECT_EQ(std::memcmp(before->framebuffer, machine->framebuffer, sizeof machine->framebuffer),
+            0);
+}
+
+TEST_F(WindowScreenTest, PointerClipsAtTheScreenEdge) {
+  machine->backgroundColour = 3;
+  machine->mouseShowCounter = 0;
+  machine->mouseX = kWidth - 1;
+  machine->mouseY = pc::kScreenHeight - 1;
+  const std::vector<uint32_t> pixels = Compose();
+  EXPECT_EQ(pixels.back(), Colour(0));
+}
+
+TEST_F(WindowScreenTest, TextCellsUseTheirAttributeColours) {
+  TextMode();
+  machine->text[0][0] = {'A', 0x1E};   // yellow on blue
+  machine->text[24][79] = {'A', 0x4F};  // white on red
+  const std::vector<uint32_t> pixels = Compose();
+  EXPECT_EQ(CellForeground(pixels, 0, 0), Colour(14));
+  EXPECT_EQ(CellBackground(pixels, 0, 0), Colour(1));
+  EXPECT_EQ(CellForeground(pixels, 79, 24, 15), Colour(15));
+  EXPECT_EQ(CellBackground(pixels, 79, 24, 15), Colour(4));
+  EXPECT_EQ(CellForeground(pixels, 1, 0), Colour(7));
+  // The bands above and below the 25 rows stay black.
+  EXPECT_EQ(pixels[(kTextTop - 1) * kWidth], Colour(0));
+  EXPECT_EQ(pixels[(kTextTop + 25 * kCellHeight) * kWidth], Colour(0));
+}
+
+TEST_F(WindowScreenTest, BlinkingCellsShowOnlyTheirBackgroundInTheOffPhase) {
+  TextMode();
+  machine->text[3][4] = {'A', 0x80 | 0x20 | 0x0C};  // blinking light red on green
+  const std::vector<uint32_t> on = Compose({true, true});
+  const std::vector<uint32_t> off = Compose({false, true});
+  EXPECT_EQ(CellForeground(on, 4, 3), Colour(12));
+  EXPECT_EQ(CellForeground(off, 4, 3), Colour(2));
+  EXPECT_EQ(CellBackground(off, 4, 3), Colour(2));
+  EXPECT_EQ(CellForeground(off, 5, 3), Colour(7));  // no blink bit, no change
+}
+
+TEST_F(WindowScreenTest, TextCursorHasItsShapeAndBlinks) {
+  TextMode();
+  machine->text[2][10] = {' ', 0x0E};  // blank cell, yellow foreground
+  machine->cursorColumn = 10;
+  machine->cursorRow = 2;
+  struct Case {
+    uint8_t shape;
+    bool phaseOn;
+    int line;
+    bool lit;
+  };
+  for (const Case c : {Case{1, true, 13, true}, Case{1, true, 14, true}, Case{1, true, 12, false},
+                       Case{1, true, 15, false}, Case{2, true, 0, true}, Case{2, true, 15, true},
+                       Case{1, false, 13, false}, Case{0, true, 13, false}}) {
+    machine->cursorVisible = c.shape;
+    const std::vector<uint32_t> pixels = Compose({true, c.phaseOn});
+    // Column 7 of the half-lit glyph is background unless the cursor covers it.
+    EXPECT_EQ(CellBackground(pixels, 10, 2, c.line) == Colour(14), c.lit)
+        << int(c.shape) << " line " << c.line << " phase " << c.phaseOn;
+  }
+}
+
+TEST_F(WindowScreenTest, TextPointerSwapsTheColoursOfItsCell) {
+  TextMode();
+  machine->mouseShowCounter = 0;
+  machine->mouseX = 5 * kCellWidth + 3;
+  machine->mouseY = 7 * kCellHeight + 9;
+  const std::vector<uint32_t> pixels = Compose();
+  EXPECT_EQ(CellForeground(pixels, 5, 7), Colour(0));  // light grey on black, inverted
+  EXPECT_EQ(CellBackground(pixels, 5, 7), Colour(7));
+  EXPECT_EQ(CellForeground(pixels, 6, 7), Colour(7));
+}
+
+TEST(WindowBlinkTest, PhasesChangeAtTheAdaptersRates) {
+  EXPECT_TRUE(sdlfe::BlinkPhaseAt(0).cursorOn);
+  EXPECT_FALSE(sdlfe::BlinkPhaseAt(267).cursorOn);
+  EXPECT_TRUE(sdlfe::BlinkPhaseAt(534).cursorOn);
+  EXPECT_TRUE(sdlfe::BlinkPhaseAt(532).textOn);
+  EXPECT_FALSE(sdlfe::BlinkPhaseAt(533).textOn);
+}
+
+TEST(WindowLayoutTest, WindowPositionsMapBackToThePointersPosition) {
+  struct Case {
+    int x, y, width, height;
+    pc::VideoMode mode;
+    int wantX, wantY;
+  };
+  const pc::VideoMode g = pc::VideoMode::Graphics, t = pc::VideoMode::Text;
+  for (const Case c : {
+           Case{0, 0, 640, 480, g, 0, 0},
+           Case{639, 479, 640, 480, g, 639, 479},
+           Case{200, 100, 1280, 960, g, 100, 50},        // scale 2
+           Case{1919, 1439, 1920, 1440, g, 639, 479},    // scale 3, last pixel
+           Case{-5, 900, 640, 480, g, 0, 479},           // outside: clamped
+           Case{100, kTextTop, 640, 480, t, 100, 0},     // first text line
+           Case{100, kTextTop + 399, 640, 480, t, 100, 399},
+           Case{100, 5, 640, 480, t, 100, 0},            // band above the text
+           Case{100, 470, 640, 480, t, 100, 399},        // band below
+           Case{20, 2 * (kTextTop + 32), 1280, 960, t, 10, 32},
+       }) {
+    const sdlfe::MousePoint p = sdlfe::WindowToMouse(c.x, c.y, c.width, c.height, c.mode);
+    EXPECT_EQ(p.x, c.wantX) << c.x << "," << c.y << " in " << c.width;
+    EXPECT_EQ(p.y, c.wantY) << c.x << "," << c.y << " in " << c.width;
+  }
+}
+
+}  // namespace
