@@ -48,7 +48,12 @@ struct BitmapFont {
 
 BitmapFont font8x8;
 BitmapFont font8x16;
-std::vector<StrokeGlyph> triplex;  // ASCII 32 onwards
+// ASCII 32 onwards; built on first use, as programs load fonts from their
+// global constructors.
+std::vector<StrokeGlyph>& Triplex() {
+  static std::vector<StrokeGlyph> glyphs;
+  return glyphs;
+}
 int triplexTop = 0, triplexBottom = 0;
 bool loaded = false;
 
@@ -152,6 +157,7 @@ void ReadJhf(const char* path) {
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) d.append(buffer, n);
   std::fclose(file);
+  std::vector<StrokeGlyph>& triplex = Triplex();
   triplex.clear();
   size_t at = 0;
   auto next = [&]() -> int {
@@ -217,7 +223,7 @@ const StrokeGlyph* TriplexGlyph(uint8_t character) {
   Load();
   if (character < 32) return nullptr;
   size_t index = character - 32;
-  return index < triplex.size() ? &triplex[index] : nullptr;
+  return index < Triplex().size() ? &Triplex()[index] : nullptr;
 }
 
 int TriplexTop() {

@@ -24,11 +24,11 @@ bool OnScreen(int x, int y) { return x >= 0 && x < W && y >= 0 && y < H; }
 
 // Cuts a line to a box a little larger than the screen (so thick lines and
 // the pattern's phase stay right at the edges); false when nothing is left.
-// `skipped` is the number of pattern steps cut from the start.
+// `skipped` is the pattern's phase after the steps cut from the start.
 bool ClipLine(int& x1, int& y1, int& x2, int& y2, int& skipped) {
   constexpr int kMargin = 4;
   const double lo[2] = {-kMargin, -kMargin}, hi[2] = {W - 1.0 + kMargin, H - 1.0 + kMargin};
-  double p0[2] = {double(x1), double(y1)}, d[2] = {double(x2 - x1), double(y2 - y1)};
+  double p0[2] = {double(x1), double(y1)}, d[2] = {double(x2) - x1, double(y2) - y1};
   double t0 = 0, t1 = 1;
   for (int axis = 0; axis < 2; ++axis) {
     if (d[axis] == 0) {
@@ -42,7 +42,7 @@ bool ClipLine(int& x1, int& y1, int& x2, int& y2, int& skipped) {
     if (t0 > t1) return false;
   }
   double steps = std::max(std::fabs(d[0]), std::fabs(d[1]));
-  skipped = int(std::lround(t0 * steps));
+  skipped = int(std::fmod(std::round(t0 * steps), 16.0));
   int nx1 = int(std::lround(p0[0] + t0 * d[0])), ny1 = int(std::lround(p0[1] + t0 * d[1]));
   int nx2 = int(std::lround(p0[0] + t1 * d[0])), ny2 = int(std::lround(p0[1] + t1 * d[1]));
   x1 = nx1, y1 = ny1, x2 = nx2, y2 = ny2;
@@ -54,8 +54,8 @@ void PatternLine(int x1, int y1, int x2, int y2, int colour, uint16_t pattern, i
   int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int error = dx + dy;
-  for (int i = phase;; ++i) {
-    if (pattern & (0x8000 >> (i & 15))) Plot(x1, y1, colour);
+  for (int i = phase & 15;; i = (i + 1) & 15) {
+    if (pattern & (0x8000 >> i)) Plot(x1, y1, colour);
     if (x1 == x2 && y1 == y2) break;
     int e2 = 2 * error;
     if (e2 >= dy) {
@@ -125,7 +125,7 @@ int OpenGraphics() {
 const char* ErrorText(int code) {
   switch (code) {
     case 0: return "No error";
-    case -1: return "(BGI) graphics not installed";
+    case -1: return "Graphics not installed";
     case -2: return "Graphics hardware not detected";
     case -3: return "Device driver file not found";
     case -4: return "Invalid device driver file";
@@ -260,7 +260,8 @@ void SetFillStyle(FillPattern pattern, int colour) { state.fill = {pattern, colo
 FillSettings GetFillSettings() { return state.fill; }
 
 std::size_t ImageSize(int x1, int y1, int x2, int y2) {
-  std::size_t w = std::size_t(std::abs(x2 - x1)) + 1, h = std::size_t(std::abs(y2 - y1)) + 1;
+  std::size_t w = std::size_t(std::llabs(int64_t(x2) - x1)) + 1;
+  std::size_t h = std::size_t(std::llabs(int64_t(y2) - y1)) + 1;
   return 4 + w * h;
 }
 
@@ -268,8 +269,8 @@ void GetImage(int x1, int y1, int x2, int y2, void* image) {
   if (!image) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
+  if (int64_t(x2) - x1 > 0xFFFF || int64_t(y2) - y1 > 0xFFFF) return;
   int w = x2 - x1 + 1, h = y2 - y1 + 1;
-  if (w > 0xFFFF + 1 || h > 0xFFFF + 1) return;
   auto* bytes = static_cast<uint8_t*>(image);
   bytes[0] = uint8_t(w - 1), bytes[1] = uint8_t((w - 1) >> 8);
   bytes[2] = uint8_t(h - 1), bytes[3] = uint8_t((h - 1) >> 8);

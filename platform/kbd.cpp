@@ -22,6 +22,7 @@ bool Pop(uint16_t& word) {
 }  // namespace
 
 bool KeyWaiting() {
+  if (pendingScan >= 0) return true;  // the second half of an extended key
   pc::Machine& m = pc::Get();
   {
     pc::MachineLock lock;

@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -27,7 +28,8 @@ namespace {
 Machine* machine = nullptr;
 bool creator = false;
 char segmentName[64] = "";
-std::string program = "program";
+// Plain storage: programs reach Start from their global constructors.
+char program[64] = "program";
 
 void RemoveSegment() {
   if (creator && segmentName[0] && getpid() == machine->ownerPid) shm_unlink(segmentName);
@@ -79,7 +81,30 @@ bool Attach(const char* name) {
   return true;
 }
 
+// Removes the segments of creators that ended without removing them (killed,
+// or ended through _exit), so they do not pile up in /dev/shm.
+void RemoveOrphanSegments() {
+  DIR* folder = opendir("/dev/shm");
+  if (!folder) return;
+  while (struct dirent* entry = readdir(folder)) {
+    int pid = 0;
+    if (std::sscanf(entry->d_name, "orvanta-%d-", &pid) != 1 || pid <= 0) continue;
+    if (kill(pid, 0) == 0 || errno != ESRCH) continue;
+    std::string name = std::string("/") + entry->d_name;
+    shm_unlink(name.c_str());
+  }
+  closedir(folder);
+}
+
+// A forked process that goes on without exec starts afresh: it attaches to
+// the machine its environment names (or makes its own) on first use.
+void ForgetMachineAfterFork() {
+  machine = nullptr;
+  creator = false;
+}
+
 void Create() {
+  RemoveOrphanSegments();
   struct timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   int fd = -1;
@@ -110,8 +135,27 @@ void Create() {
   m.mouseY = kScreenHeight / 2;
   m.mouseShowCounter = -1;
   setenv(kMachineVariable, segmentName, 1);
-  std::atexit(AtExit);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, OnSignal);
+  static bool handlersInstalled = false;
+  if (!handlersInstalled) {
+    handlersInstalled = true;
+    std::atexit(AtExit);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, OnSignal);
+  }
+}
+
+// The run's files are named once, by the first program, as absolute paths:
+// the children work in other folders (a company's), and so do the programs
+// themselves once they change directory.
+void FixRunPath(const char* variable, bool defaultToHere) {
+  const char* value = std::getenv(variable);
+  std::string path = value && *value ? value : "";
+  if (path.empty() && !defaultToHere) return;
+  if (!path.empty() && path[0] == '/') return;
+  char here[4096];
+  if (!getcwd(here, sizeof here)) return;
+  std::string absolute = here;
+  if (!path.empty()) absolute += "/" + path;
+  setenv(variable, absolute.c_str(), 1);
 }
 
 void ChooseFrontEnd(Machine& m) {
@@ -149,7 +193,12 @@ MachineLock::~MachineLock() { pthread_mutex_unlock(&machine->lock); }
 
 void Start(const char* programName) {
   if (machine) return;
-  if (programName && *programName) program = programName;
+  if (programName && *programName) std::snprintf(program, sizeof program, "%s", programName);
+  static bool forkHandled = false;
+  if (!forkHandled) {
+    forkHandled = true;
+    pthread_atfork(nullptr, nullptr, ForgetMachineAfterFork);
+  }
   fonts::Load();
   const char* name = std::getenv(kMachineVariable);
   if (name && *name && Attach(name)) {
@@ -161,6 +210,9 @@ void Start(const char* programName) {
   }
   Create();
   Machine& m = *machine;
+  FixRunPath("ORVANTA_SCRIPT", false);
+  FixRunPath("ORVANTA_TRACE", false);
+  FixRunPath("ORVANTA_SNAPSHOTS", true);
   ChooseFrontEnd(m);
   const char* script = std::getenv("ORVANTA_SCRIPT");
   if (m.frontEnd == FrontEnd::Headless && script && *script) {
@@ -253,8 +305,8 @@ void TraceText(int x, int y, int colour, const char* text, std::size_t n) {
 
 bool Snapshot(const char* name) {
   const char* folder = std::getenv("ORVANTA_SNAPSHOTS");
-  std::string path = folder && *folder ? std::string(folder) + "/" : std::string();
-  path += name;
+  std::string path = name;
+  if (name[0] != '/' && folder && *folder) path = std::string(folder) + "/" + name;
   if (Get().mode == VideoMode::Graphics) return headless::WritePng(path + ".png");
   return headless::WriteTextDump(path + ".txt");
 }
@@ -262,7 +314,7 @@ bool Snapshot(const char* name) {
 void ScriptExhausted() {
   std::fflush(stdout);
   std::fprintf(stderr, "Orvanta: the input script is used up while %s waits for input\n",
-               program.c_str());
+               program);
   std::exit(2);
 }
 

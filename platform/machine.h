@@ -55,7 +55,7 @@ struct Machine {
   // mouse
   uint8_t mouseInstalled;
   uint8_t reserved1;
-  int16_t mouseX, mouseY;  // pixels
+  int16_t mouseX, mouseY;  // pixels of the screen shown (text mode: 640 x 400, 8 x 16 cells)
   uint16_t mouseButtons;   // bit 0 left, bit 1 right
   int16_t mouseShowCounter;  // visible at 0; hide nests below it
   ButtonEvents presses[2];
@@ -79,6 +79,8 @@ struct Machine {
   uint8_t reserved3[5];
   int64_t waitUntilMs;     // a script `wait` in progress until this virtual time, else 0
   int32_t heldPolls;       // polls that kept an event back while a key was unread
+  int32_t buttonHoldPolls; // polls still to pass before the event after a button change
+  int32_t reserved5;
   int32_t exhaustedPolls;  // empty polls since the script was used up
   int64_t exhaustedAtMs;   // when the script was found used up
   int64_t originMs;        // clock at the start of the run: trace times count from it
@@ -104,7 +106,7 @@ void Touch();
 // or sleeps a millisecond (window), so idle loops cost almost nothing.
 void IdlePoll();
 
-// True in a headless scripted run.
+// True in a headless run (scripted or not).
 bool IsHeadless();
 
 // Appends one line to the trace file (when ORVANTA_TRACE is set), prefixed
@@ -119,7 +121,8 @@ void TraceText(int x, int y, int colour, const char* text, std::size_t n);
 bool Tracing();
 
 // Writes the screen now (PNG in graphics mode, a text dump in text mode)
-// into the snapshot folder as NAME.png or NAME.txt.
+// into the snapshot folder as NAME.png or NAME.txt (an absolute NAME is
+// taken as it is).
 bool Snapshot(const char* name);
 
 // Ends the run (status 2, with a message) when a program waits for a key or a

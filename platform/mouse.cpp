@@ -18,7 +18,11 @@ bool TextMode(const pc::Machine& m) { return m.mode == pc::VideoMode::Text; }
 
 // Driver units of a shown pixel position: text mode counts 8 a cell.
 uint16_t UnitsX(const pc::Machine& m, int x) { return uint16_t(TextMode(m) ? x / 8 * 8 : x); }
-uint16_t UnitsY(const pc::Machine& m, int y) { return uint16_t(TextMode(m) ? y / 16 * 8 : y); }
+uint16_t UnitsY(const pc::Machine& m, int y) {
+  if (!TextMode(m)) return uint16_t(y);
+  // a pointer left below the text screen by graphics mode stays on its last row
+  return uint16_t((y < kTextScreenHeight ? y : kTextScreenHeight - 1) / 16 * 8);
+}
 
 void Reset(pc::Machine& m, Registers& regs) {
   regs.ax = 0xFFFF;

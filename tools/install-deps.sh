@@ -4,7 +4,7 @@
 set -u
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev
           console-data hershey-fonts-data libgtest-dev libgmock-dev
-          xvfb xauth hledger ledger)
+          xvfb xauth libxtst6 nettle-dev hledger ledger)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

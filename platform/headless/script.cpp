@@ -1,5 +1,7 @@
 #include "platform/headless/script.h"
 
+#include <limits.h>
+#include <stdlib.h>
 #include <time.h>
 
 #include <algorithm>
@@ -17,7 +19,12 @@
 namespace headless {
 namespace {
 
-std::vector<std::string> lines;  // this process's copy of the script
+// This process's copy of the script (built on first use: programs reach the
+// platform from their global constructors).
+std::vector<std::string>& Lines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
 
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r\n");
@@ -71,17 +78,11 @@ void MoveMouse(pc::Machine& m, int x, int y) {
   else mouse::MoveTo(x, y);
 }
 
-bool IsEvent(const std::string& raw) {
-  std::string command, rest;
-  Split(raw, command, rest);
-  return !command.empty();
-}
-
 // Runs the lines from the machine's position up to and including the next
 // input event (or wait). Time and snapshot lines run on the way.
 bool ReleaseNext(pc::Machine& m) {
-  while (m.scriptLine >= 0 && size_t(m.scriptLine) < lines.size()) {
-    const std::string& raw = lines[m.scriptLine];
+  while (m.scriptLine >= 0 && size_t(m.scriptLine) < Lines().size()) {
+    const std::string& raw = Lines()[m.scriptLine];
     int index = m.scriptLine;
     std::string command, rest;
     Split(raw, command, rest);
@@ -141,6 +142,7 @@ bool ReleaseNext(pc::Machine& m) {
         continue;
       }
       mouse::SetButton(button, command == "press");
+      m.buttonHoldPolls = kButtonHoldPolls;
       return true;
     }
     if (command == "click") {
@@ -153,6 +155,7 @@ bool ReleaseNext(pc::Machine& m) {
       MoveMouse(m, x, y);
       mouse::SetButton(button, true);
       m.pendingRelease = uint8_t(button + 1);
+      m.buttonHoldPolls = kButtonHoldPolls;
       return true;
     }
     if (command == "wait") {
@@ -200,12 +203,13 @@ int KeysWaiting(const pc::Machine& m) {
 bool LoadScript(const char* path, bool restart) {
   std::ifstream file(path);
   bool readable = bool(file);
-  lines.clear();
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  Lines().clear();
+  for (std::string line; std::getline(file, line);) Lines().push_back(line);
   if (!restart) return readable;
   pc::Machine& m = pc::Get();
   pc::MachineLock lock;
-  setenv("ORVANTA_SCRIPT", path, 1);
+  char absolute[PATH_MAX];
+  setenv("ORVANTA_SCRIPT", realpath(path, absolute) ? absolute : path, 1);
   m.scripted = 1;
   m.virtualClock = 1;
   m.virtualMs = kDefaultStartMs;
@@ -215,12 +219,13 @@ bool LoadScript(const char* path, bool restart) {
   m.pendingRelease = 0;
   m.waitUntilMs = 0;
   m.heldPolls = 0;
+  m.buttonHoldPolls = 0;
   m.exhaustedPolls = 0;
   m.exhaustedAtMs = 0;
   // Leading `time` lines set the clock before the program first reads it.
-  while (size_t(m.scriptLine) < lines.size()) {
+  while (size_t(m.scriptLine) < Lines().size()) {
     std::string command, rest;
-    Split(lines[m.scriptLine], command, rest);
+    Split(Lines()[m.scriptLine], command, rest);
     int64_t ms;
     if (command.empty()) {
       ++m.scriptLine;
@@ -252,10 +257,15 @@ void Poll() {
         m.waitUntilMs = 0;
         return;
       }
+      if (m.buttonHoldPolls > 0) {
+        --m.buttonHoldPolls;
+        return;
+      }
       if (m.pendingRelease) {
         int button = m.pendingRelease - 1;
         m.pendingRelease = 0;
         mouse::SetButton(button, false);
+        m.buttonHoldPolls = kButtonHoldPolls;
         return;
       }
       // A mouse poll while a key is still unread keeps the next event back,
@@ -277,12 +287,10 @@ bool ScriptUsedUp() {
   if (!m.scripted) return true;
   pc::MachineLock lock;
   if (m.waitUntilMs || m.pendingRelease) return false;
-  for (size_t i = m.scriptLine; i < lines.size(); ++i) {
-    if (!IsEvent(lines[i])) continue;
-    // a `text` line whose characters have all gone is behind us
+  for (size_t i = m.scriptLine; i < Lines().size(); ++i) {
     std::string command, rest;
-    Split(lines[i], command, rest);
-    if (command == "text" && i == size_t(m.scriptLine) && rest.empty()) continue;
+    Split(Lines()[i], command, rest);
+    if (command.empty() || (command == "text" && rest.empty())) continue;
     return false;
   }
   return true;

@@ -18,6 +18,10 @@ constexpr int kExhaustedPollLimit = 20000;
 constexpr int64_t kExhaustedTimeLimitMs = 10 * 60 * 1000;
 // Polls that keep the next event back while a key is still unread.
 constexpr int kMaxHeldPolls = 200;
+// Empty polls that pass after a button goes down or up before the next event
+// (a click's release among them): a program that asks each of its buttons in
+// turn whether it was clicked sees the button held, as a hand's click lasts.
+constexpr int kButtonHoldPolls = 40;
 // The virtual clock's start when the script sets none: 2025-04-15 10:00:00.
 constexpr int64_t kDefaultStartMs = 1744711200000LL;
 

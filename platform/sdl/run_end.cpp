@@ -65,8 +65,7 @@ void EndRun(const pc::Machine& machine) {
   // quick_exit skips the machine's own clean-up, which would first stop
   // this very thread; the segment's name is in the environment.
   const char* segment = std::getenv(pc::kMachineVariable);
-  if (segment != nullptr && *segment != '\0' && getpid() == machine.ownerPid)
-    shm_unlink(segment);
+  if (segment != nullptr && *segment != '\0' && getpid() == machine.ownerPid) shm_unlink(segment);
   std::quick_exit(0);
 }
 

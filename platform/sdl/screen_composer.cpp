@@ -5,6 +5,7 @@
 
 #include "platform/palette.h"
 #include "platform/sdl/screen_layout.h"
+#include "platform/sdl/shared_field.h"
 
 namespace sdlfe {
 namespace {
@@ -39,16 +40,8 @@ constexpr const char* kArrow[] = {
 constexpr int kCursorFirstRow = 13;
 constexpr int kCursorLastRow = 14;
 
-// Shared memory written by other processes: read each field once, whole.
-template <typename T>
-T Load(const T& field) {
-  T value;
-  __atomic_load(&field, &value, __ATOMIC_RELAXED);
-  return value;
-}
-
 void ComposeGraphics(const pc::Machine& machine, uint32_t* pixels) {
-  const uint8_t backgroundColour = Load(machine.backgroundColour);
+  const uint8_t backgroundColour = LoadShared(machine.backgroundColour);
   uint32_t palette[256];
   for (int i = 0; i < 256; ++i)
     palette[i] = kOpaque | pc::ShownColour(static_cast<uint8_t>(i), backgroundColour);
@@ -75,8 +68,8 @@ void ComposeText(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phas
   // The driver's text pointer swaps the colours of the cell it is on.
   int pointerColumn = -1, pointerRow = -1;
   if (PointerVisible(machine)) {
-    pointerColumn = std::clamp(Load(machine.mouseX) / kCellWidth, 0, pc::kTextColumns - 1);
-    pointerRow = std::clamp(Load(machine.mouseY) / kCellHeight, 0, pc::kTextRows - 1);
+    pointerColumn = std::clamp(LoadShared(machine.mouseX) / kCellWidth, 0, pc::kTextColumns - 1);
+    pointerRow = std::clamp(LoadShared(machine.mouseY) / kCellHeight, 0, pc::kTextRows - 1);
   }
 
   for (int row = 0; row < pc::kTextRows; ++row) {
@@ -94,9 +87,9 @@ void ComposeText(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phas
     }
   }
 
-  const int shape = Load(machine.cursorVisible);
-  const int column = Load(machine.cursorColumn);
-  const int row = Load(machine.cursorRow);
+  const int shape = LoadShared(machine.cursorVisible);
+  const int column = LoadShared(machine.cursorColumn);
+  const int row = LoadShared(machine.cursorRow);
   if (shape == 0 || !phase.cursorOn || column < 0 || column >= pc::kTextColumns || row < 0 ||
       row >= pc::kTextRows)
     return;
@@ -111,8 +104,8 @@ void ComposeText(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phas
 }
 
 void DrawArrow(const pc::Machine& machine, uint32_t* pixels) {
-  const int x0 = Load(machine.mouseX);
-  const int y0 = Load(machine.mouseY);
+  const int x0 = LoadShared(machine.mouseX);
+  const int y0 = LoadShared(machine.mouseY);
   for (int dy = 0; dy < static_cast<int>(std::size(kArrow)); ++dy) {
     const int y = y0 + dy;
     if (y < 0 || y >= pc::kScreenHeight) continue;
@@ -134,12 +127,12 @@ BlinkPhase BlinkPhaseAt(int64_t time_ms) {
 }
 
 bool PointerVisible(const pc::Machine& machine) {
-  return Load(machine.mouseInstalled) != 0 && Load(machine.mouseShowCounter) == 0;
+  return LoadShared(machine.mouseInstalled) != 0 && LoadShared(machine.mouseShowCounter) == 0;
 }
 
 void ComposeScreen(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase,
                    uint32_t* pixels) {
-  if (Load(machine.mode) == pc::VideoMode::Graphics) {
+  if (LoadShared(machine.mode) == pc::VideoMode::Graphics) {
     ComposeGraphics(machine, pixels);
     if (PointerVisible(machine)) DrawArrow(machine, pixels);
   } else {

@@ -15,6 +15,7 @@ uint32_t PaletteColour(int index);
 struct BlinkPhase {
   bool textOn;    // blinking characters visible
   bool cursorOn;  // text cursor visible
+  bool operator==(const BlinkPhase&) const = default;
 };
 
 // Phases of the text-mode blink at a time in milliseconds: the cursor

@@ -40,11 +40,16 @@ struct KeypadKey {
 };
 
 constexpr KeypadKey kKeypadKeys[] = {
-    {SDL_SCANCODE_KP_7, 0x47, '7', true, Key::Home},  {SDL_SCANCODE_KP_8, 0x48, '8', true, Key::Up},
-    {SDL_SCANCODE_KP_9, 0x49, '9', true, Key::PgUp},  {SDL_SCANCODE_KP_4, 0x4B, '4', true, Key::Left},
-    {SDL_SCANCODE_KP_5, 0x4C, '5', false, Key::Home}, {SDL_SCANCODE_KP_6, 0x4D, '6', true, Key::Right},
-    {SDL_SCANCODE_KP_1, 0x4F, '1', true, Key::End},   {SDL_SCANCODE_KP_2, 0x50, '2', true, Key::Down},
-    {SDL_SCANCODE_KP_3, 0x51, '3', true, Key::PgDn},  {SDL_SCANCODE_KP_0, 0x52, '0', true, Key::Ins},
+    {SDL_SCANCODE_KP_7, 0x47, '7', true, Key::Home},
+    {SDL_SCANCODE_KP_8, 0x48, '8', true, Key::Up},
+    {SDL_SCANCODE_KP_9, 0x49, '9', true, Key::PgUp},
+    {SDL_SCANCODE_KP_4, 0x4B, '4', true, Key::Left},
+    {SDL_SCANCODE_KP_5, 0x4C, '5', false, Key::Home},
+    {SDL_SCANCODE_KP_6, 0x4D, '6', true, Key::Right},
+    {SDL_SCANCODE_KP_1, 0x4F, '1', true, Key::End},
+    {SDL_SCANCODE_KP_2, 0x50, '2', true, Key::Down},
+    {SDL_SCANCODE_KP_3, 0x51, '3', true, Key::PgDn},
+    {SDL_SCANCODE_KP_0, 0x52, '0', true, Key::Ins},
     {SDL_SCANCODE_KP_PERIOD, 0x53, '.', true, Key::Del},
 };
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +21,7 @@
 #include "platform/sdl/screen_composer.h"
 #include "platform/sdl/screen_layout.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/shared_field.h"
 #include "platform/sdl/square_wave.h"
 
 namespace sdlfe {
@@ -29,13 +31,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::microseconds(16667);  // 60 frames a second
 constexpr int kMaxScale = 8;
 constexpr int kPixels = pc::kScreenWidth * pc::kScreenHeight;
-
-template <typename T>
-T Load(const T& field) {
-  T value;
-  __atomic_load(&field, &value, __ATOMIC_RELAXED);
-  return value;
-}
 
 int WindowScale() {
   const char* text = std::getenv("ORVANTA_SCALE");
@@ -63,14 +58,7 @@ struct ShownState {
   bool pointerVisible;
   BlinkPhase phase;
 
-  bool operator==(const ShownState& other) const {
-    return frameSerial == other.frameSerial && mode == other.mode &&
-           backgroundColour == other.backgroundColour && cursorVisible == other.cursorVisible &&
-           cursorColumn == other.cursorColumn && cursorRow == other.cursorRow &&
-           mouseX == other.mouseX && mouseY == other.mouseY &&
-           pointerVisible == other.pointerVisible && phase.textOn == other.phase.textOn &&
-           phase.cursorOn == other.phase.cursorOn;
-  }
+  bool operator==(const ShownState&) const = default;
 };
 
 struct Speaker {
@@ -82,7 +70,7 @@ struct Speaker {
 void FillAudio(void* userdata, Uint8* stream, int length) {
   auto* speaker = static_cast<Speaker*>(userdata);
   speaker->wave.Fill(reinterpret_cast<int16_t*>(stream), length / 2,
-                     Load(speaker->machine->toneHz));
+                     LoadShared(speaker->machine->toneHz));
 }
 
 class Window {
@@ -109,9 +97,8 @@ class Window {
     captureOk = false;
     captureDone = false;
     Wake();
-    const bool answered = captureChanged.wait_for(lock, std::chrono::seconds(5), [&] {
-      return captureDone || stopped.load();
-    });
+    const bool answered = captureChanged.wait_for(lock, std::chrono::seconds(5),
+                                                  [&] { return captureDone || stopped.load(); });
     captureTarget = nullptr;
     return answered && captureDone && captureOk;
   }
@@ -124,11 +111,12 @@ class Window {
 
  private:
   bool Open() {
-    // The programs own their signals; a software renderer is plenty for a
-    // 16-colour 640 x 480 screen and needs no GPU driver (SDL_RENDER_DRIVER
-    // still chooses another).
+    // The programs own their signals. A software renderer drawing straight
+    // into the window's X image is plenty for a 16-colour 640 x 480 screen,
+    // and needs no GPU driver (SDL_RENDER_DRIVER still chooses another).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -142,9 +130,8 @@ class Window {
     if (window != nullptr && renderer == nullptr)
       renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer != nullptr)
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
-                                  SDL_TEXTUREACCESS_STREAMING, pc::kScreenWidth,
-                                  pc::kScreenHeight);
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                  pc::kScreenWidth, pc::kScreenHeight);
     // An opaque copy: no alpha blending of every frame.
     if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     wakeEvent = SDL_RegisterEvents(1);
@@ -174,10 +161,9 @@ class Window {
     wanted.userdata = &speaker;
     SDL_AudioSpec got{};
     speaker.machine = &machine;
-    speaker.wave = SquareWave(44100);
     // Asking for no changes but the rate keeps the samples 16-bit mono.
-    speaker.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
-                                         SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    speaker.device =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (speaker.device == 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return;
@@ -241,7 +227,7 @@ class Window {
         nextFrame += kFrame;
         if (nextFrame < Clock::now()) nextFrame = Clock::now() + kFrame;
         const ShownState state = Current();
-        if (exposed || !shownOnce || !(state == shown)) Present(state, nullptr);
+        if (exposed || !shownOnce || state != shown) Present(state, nullptr);
       }
       ServeCapture();
     }
@@ -249,22 +235,33 @@ class Window {
 
   ShownState Current() const {
     ShownState state{};
-    state.frameSerial = Load(machine.frameSerial);
-    state.mode = Load(machine.mode);
-    state.backgroundColour = Load(machine.backgroundColour);
-    state.cursorVisible = Load(machine.cursorVisible);
-    state.cursorColumn = Load(machine.cursorColumn);
-    state.cursorRow = Load(machine.cursorRow);
-    state.mouseX = Load(machine.mouseX);
-    state.mouseY = Load(machine.mouseY);
+    state.frameSerial = LoadShared(machine.frameSerial);
+    state.mode = LoadShared(machine.mode);
+    state.backgroundColour = LoadShared(machine.backgroundColour);
+    state.cursorVisible = LoadShared(machine.cursorVisible);
+    state.cursorColumn = LoadShared(machine.cursorColumn);
+    state.cursorRow = LoadShared(machine.cursorRow);
+    state.mouseX = LoadShared(machine.mouseX);
+    state.mouseY = LoadShared(machine.mouseY);
     state.pointerVisible = PointerVisible(machine);
-    // Blinking matters only in text mode; graphics stays still when idle.
+    // Blinking matters only in text mode, and only for what is there to
+    // blink, so a still screen is not presented again.
+    state.phase = {true, true};
     if (state.mode == pc::VideoMode::Text) {
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-          Clock::now().time_since_epoch());
-      state.phase = BlinkPhaseAt(ms.count());
+      const auto ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch());
+      const BlinkPhase now = BlinkPhaseAt(ms.count());
+      if (state.cursorVisible != 0) state.phase.cursorOn = now.cursorOn;
+      if (AnyBlinkingCell()) state.phase.textOn = now.textOn;
     }
     return state;
+  }
+
+  bool AnyBlinkingCell() const {
+    for (const auto& row : machine.text)
+      for (const pc::TextCell& cell : row)
+        if (cell.attribute & 0x80) return true;
+    return false;
   }
 
   // Shows the machine's screen; with `readBack`, also reads the picture the
@@ -341,7 +338,7 @@ class Window {
       case SDL_MOUSEBUTTONUP: {
         const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
                            : event.button.button == SDL_BUTTON_RIGHT ? 1
-                                                                      : -1;
+                                                                     : -1;
         if (button < 0) break;
         MovePointer(event.button.x, event.button.y);
         mouse::SetButton(button, event.type == SDL_MOUSEBUTTONDOWN);
@@ -356,7 +353,7 @@ class Window {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     const MousePoint point =
-        WindowToMouse(windowX, windowY, width, height, Load(machine.mode));
+        WindowToMouse(windowX, windowY, width, height, LoadShared(machine.mode));
     mouse::MoveTo(point.x, point.y);
   }
 
@@ -415,6 +412,10 @@ void StopLocked() {
 bool Start(pc::Machine& machine) {
   if (!DisplayNamed()) return false;
   std::lock_guard lock(lifecycle);
+  // A program that ends without stopping the window still closes it before
+  // the thread's objects are destroyed.
+  static const bool stopAtExit = std::atexit(Stop) == 0;
+  (void)stopAtExit;
   if (current && current->IsRunning()) return true;
   StopLocked();
   fonts::Load();
@@ -422,6 +423,7 @@ bool Start(pc::Machine& machine) {
   std::promise<bool> opened;
   std::future<bool> result = opened.get_future();
   frontEnd = std::thread(&Window::Run, current.get(), std::move(opened));
+  pthread_setname_np(frontEnd.native_handle(), "orvanta-window");
   if (result.get()) return true;
   frontEnd.join();
   current.reset();

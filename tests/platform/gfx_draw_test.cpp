@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -63,6 +64,10 @@ TEST_F(GfxDraw, LinesClipAndLeaveTheCurrentPosition) {
   EXPECT_EQ(Count(2), 40);
   gfx::Line(-100000, 200, 100000, 200);  // far outside on both ends
   EXPECT_EQ(Count(2, 0, 200, 639, 200), 640);
+  gfx::Line(INT_MIN, INT_MIN, INT_MAX, INT_MAX);  // the diagonal through the screen
+  EXPECT_EQ(gfx::GetPixel(300, 300), 2);
+  gfx::Line(-5000, -10, 5000, -10);  // wholly off the screen
+  EXPECT_EQ(Count(2, 0, 0, 639, 0), 1);
   EXPECT_EQ(gfx::GetX(), 5);
   EXPECT_EQ(gfx::GetY(), 6);
   gfx::LineTo(5, 16);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/gfx.h"
@@ -102,23 +103,30 @@ TEST_F(GfxText, TriplexSizeOneCapitalsAreAboutEightPixels) {
   EXPECT_GT(gfx::TextWidth("Hello"), 3 * w2);
 }
 
-TEST_F(GfxText, EveryTextDrawnInGraphicsModeIsTraced) {
+TEST_F(GfxText, TextsAndModeSwitchesAreTraced) {
   char folder[] = "/tmp/orvanta-trace-XXXXXX";
   ASSERT_TRUE(mkdtemp(folder));
   std::string trace = std::string(folder) + "/trace.txt";
   setenv("ORVANTA_TRACE", trace.c_str(), 1);
   gfx::SetColour(14);
   gfx::OutTextXY(10, 469, "Say \"Hi\"");
+  pc::EchoToScreen("\nNo\n", 4);  // standard output in graphics mode
+  gfx::CloseGraphics();
+  gfx::OpenGraphics();
   unsetenv("ORVANTA_TRACE");
   std::ifstream in(trace);
-  std::string line;
-  ASSERT_TRUE(std::getline(in, line));
-  std::istringstream fields(line);
-  long long ms;
-  std::string rest;
-  fields >> ms;
-  std::getline(fields, rest);
-  EXPECT_EQ(rest, " text 10 469 14 \"Say \\\"Hi\\\"\"");
+  std::vector<std::string> events;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    long long ms;
+    std::string rest;
+    fields >> ms;
+    std::getline(fields, rest);
+    events.push_back(rest);
+  }
+  const std::vector<std::string> expected = {" text 10 469 14 \"Say \\\"Hi\\\"\"", " text 0 16 15 \"No\"",
+                                             " mode text", " mode graphics"};
+  EXPECT_EQ(events, expected);
   unlink(trace.c_str());
   rmdir(folder);
 }

@@ -74,6 +74,7 @@ TEST_F(KeyNames, GetChReadsAnExtendedKeyInTwoCalls) {
   kbd::Push(kbd::KeyWordFromName("F1"));
   kbd::Push(kbd::KeyWordFromName("x"));
   EXPECT_EQ(kbd::GetCh(), 0);
+  EXPECT_TRUE(kbd::KeyWaiting()) << "the scan code is still to come";
   EXPECT_EQ(kbd::GetCh(), 59);
   EXPECT_EQ(kbd::GetCh(), 'x');
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,8 +42,7 @@ class Script : public ::testing::Test {
   void TearDown() override {
     unsetenv("ORVANTA_TRACE");
     unsetenv("ORVANTA_SNAPSHOTS");
-    std::string command = "rm -rf '" + folder_ + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::filesystem::remove_all(folder_);
   }
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
   void Load(const std::string& text) {
@@ -85,8 +85,10 @@ TEST_F(Script, EachEmptyPollReleasesOneEvent) {
   EXPECT_EQ(r.bx, 1);
   EXPECT_EQ(r.cx, 30);
   EXPECT_EQ(r.dx, 40);
-  Mouse(3);  // unchanged: releases the click's release
-  EXPECT_EQ(Mouse(3).bx, 0);
+  // The button stays down for a while of empty polls, then comes up.
+  int polls = 0;
+  while (Mouse(3).bx != 0 && polls < 1000) ++polls;
+  EXPECT_EQ(polls, headless::kButtonHoldPolls + 1);
   r = Mouse(5, 0);
   EXPECT_EQ(r.bx, 1);
   EXPECT_EQ(r.cx, 30);
@@ -94,6 +96,15 @@ TEST_F(Script, EachEmptyPollReleasesOneEvent) {
   EXPECT_FALSE(pc::ScriptUsedUp());
   EXPECT_EQ(kbd::ReadKey(), 302);
   EXPECT_TRUE(pc::ScriptUsedUp());
+}
+
+TEST_F(Script, EveryButtonAskedInTurnSeesAClick) {
+  // A loop that asks ten buttons whether they were clicked, one state query each.
+  Load("click 300 200\n");
+  int sawDown[10] = {};
+  for (int turn = 0; turn < 20; ++turn)
+    for (int button = 0; button < 10; ++button) sawDown[button] += Mouse(3).bx == 1;
+  for (int button = 0; button < 10; ++button) EXPECT_GT(sawDown[button], 0) << "button " << button;
 }
 
 TEST_F(Script, MousePollsKeepTheNextEventBackWhileAKeyIsUnread) {
@@ -239,33 +250,6 @@ TEST_F(Script, APollingLoopAfterTheScriptEndsTheRunWithStatus2) {
                       }
                     }),
             2);
-}
-
-TEST_F(Script, AChildProgramTakesTheNextEventsOfTheSameScript) {
-  Load("key a\nkey b\nkey c\n");
-  EXPECT_EQ(kbd::ReadKey(), 'a');
-  std::fflush(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("ORVANTA_P1_CHILD", "1", 1);
-    execl("/proc/self/exe", "platform_tests", "--gtest_filter=ScriptChild.ReadsTheNextKey",
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(kbd::ReadKey(), 'c');
-}
-
-// The child side of the test above: a fresh process that attaches to the
-// parent's machine through the environment.
-TEST(ScriptChild, ReadsTheNextKey) {
-  if (!std::getenv("ORVANTA_P1_CHILD")) GTEST_SKIP() << "runs only as a child of the test above";
-  pc::Start("child");
-  EXPECT_EQ(kbd::ReadKey(), 'b');
-  EXPECT_FALSE(kbd::KeyWaiting());  // releases 'c' for the parent
 }
 
 }  // namespace

@@ -2,16 +2,18 @@
 // real key presses and pointer moves reaching the program.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,15 +27,22 @@
 #include "platform/palette.h"
 #include "platform/sdl/screen_composer.h"
 #include "platform/sdl/window.h"
+#include "platform/speaker.h"
+
+// Only the types of Xlib (the functions are loaded at run time); its macro
+// names that clash with GoogleTest's go.
+#include <X11/Xlib.h>
+#undef None
+#undef Bool
+#undef Status
+#undef CursorShape
 
 extern char** environ;
 
 namespace {
 
-constexpr int kRootWidth = 1024, kRootHeight = 768;
 // The window opens centred on the X screen; no window manager moves it.
-constexpr int kWindowLeft = (kRootWidth - pc::kScreenWidth) / 2;
-constexpr int kWindowTop = (kRootHeight - pc::kScreenHeight) / 2;
+constexpr int kRootWidth = 1024, kRootHeight = 768;
 
 // An X server of the test's own; it picks a free display number itself.
 class Xvfb {
@@ -46,11 +55,12 @@ class Xvfb {
     posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const std::string screen = std::to_string(kRootWidth) + "x" + std::to_string(kRootHeight) + "x24";
-    const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(),
-                          "-nolisten", "tcp", nullptr};
-    const int failed = posix_spawnp(&pid, "Xvfb", &actions, nullptr,
-                                    const_cast<char* const*>(argv), environ);
+    const std::string screen =
+        std::to_string(kRootWidth) + "x" + std::to_string(kRootHeight) + "x24";
+    const char* argv[] = {"Xvfb",         "-displayfd", "3",   "-screen", "0",
+                          screen.c_str(), "-nolisten",  "tcp", nullptr};
+    const int failed =
+        posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (failed != 0) {
@@ -84,7 +94,7 @@ class Xvfb {
 // XTest, loaded at run time so the tests need only the run-time libraries
 // (libx11-6, libxtst6).
 struct XTest {
-  using Display = void;
+  using Display = ::Display;
   Display* (*OpenDisplay)(const char*) = nullptr;
   int (*CloseDisplay)(Display*) = nullptr;
   int (*Sync)(Display*, int) = nullptr;
@@ -93,6 +103,11 @@ struct XTest {
   int (*FakeKeyEvent)(Display*, unsigned, int, unsigned long) = nullptr;
   int (*FakeMotionEvent)(Display*, int, int, int, unsigned long) = nullptr;
   int (*FakeButtonEvent)(Display*, unsigned, int, unsigned long) = nullptr;
+  Atom (*InternAtom)(Display*, const char*, int) = nullptr;
+  int (*QueryTree)(Display*, Window, Window*, Window*, Window**, unsigned*) = nullptr;
+  int (*SendEvent)(Display*, Window, int, long, XEvent*) = nullptr;
+  int (*Free)(void*) = nullptr;
+  Window (*RootWindowOf)(Display*, int) = nullptr;
   Display* display = nullptr;
 
   bool Load(const std::string& name, std::string& why) {
@@ -107,8 +122,14 @@ struct XTest {
     Bind(xtst, FakeKeyEvent, "XTestFakeKeyEvent");
     Bind(xtst, FakeMotionEvent, "XTestFakeMotionEvent");
     Bind(xtst, FakeButtonEvent, "XTestFakeButtonEvent");
+    Bind(x11, InternAtom, "XInternAtom");
+    Bind(x11, QueryTree, "XQueryTree");
+    Bind(x11, SendEvent, "XSendEvent");
+    Bind(x11, Free, "XFree");
+    Bind(x11, RootWindowOf, "XRootWindow");
     if (!OpenDisplay || !CloseDisplay || !Sync || !StringToKeysym || !KeysymToKeycode ||
-        !FakeKeyEvent || !FakeMotionEvent || !FakeButtonEvent)
+        !FakeKeyEvent || !FakeMotionEvent || !FakeButtonEvent || !InternAtom || !QueryTree ||
+        !SendEvent || !Free || !RootWindowOf)
       return why = "the X libraries lack XTest", false;
     display = OpenDisplay(name.c_str());
     if (display == nullptr) return why = "cannot open " + name, false;
@@ -127,15 +148,41 @@ struct XTest {
     Sync(display, 0);
   }
 
-  // Moves the pointer to a pixel of the window (scale 1).
-  void MoveTo(int x, int y) {
-    FakeMotionEvent(display, -1, kWindowLeft + x, kWindowTop + y, 0);
+  // Moves the pointer to a pixel of the window, centred on the screen.
+  void MoveTo(int x, int y, int scale = 1) {
+    const int left = (kRootWidth - pc::kScreenWidth * scale) / 2;
+    const int top = (kRootHeight - pc::kScreenHeight * scale) / 2;
+    FakeMotionEvent(display, -1, left + x, top + y, 0);
     Sync(display, 0);
   }
 
   void Button(unsigned button, bool down) {
     FakeButtonEvent(display, button, down, 0);
     Sync(display, 0);
+  }
+
+  // What a window manager sends when the user closes a window: the delete
+  // request, to every top-level window (the server is the test's own).
+  int CloseAllWindows() {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!QueryTree(display, RootWindowOf(display, 0), &root, &parent, &children, &count)) return 0;
+    const Atom protocols = InternAtom(display, "WM_PROTOCOLS", 0);
+    const Atom deleteWindow = InternAtom(display, "WM_DELETE_WINDOW", 0);
+    for (unsigned i = 0; i < count; ++i) {
+      XEvent event{};
+      event.xclient.type = ClientMessage;
+      event.xclient.window = children[i];
+      event.xclient.message_type = protocols;
+      event.xclient.format = 32;
+      event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+      event.xclient.data.l[1] = CurrentTime;
+      SendEvent(display, children[i], 0, NoEventMask, &event);
+    }
+    if (children != nullptr) Free(children);
+    Sync(display, 0);
+    return static_cast<int>(count);
   }
 };
 
@@ -163,6 +210,9 @@ class WindowDisplayTest : public ::testing::Test {
     if (!server.Start(skipReason)) return;
     setenv("DISPLAY", server.display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Without a session bus, libdbus (opened by SDL) would try to launch one
+    // and leak on the failure; a dead address makes it give up at once.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvanta-test-bus", 0);
     unsetenv("ORVANTA_SCALE");
     // The machine stays headless for the other tests of this program; the
     // window is started on it directly.
@@ -173,6 +223,10 @@ class WindowDisplayTest : public ::testing::Test {
       return;
     }
     if (!x.Load(server.display, skipReason)) return;
+    // The pointer's arrival focuses the window; SDL ignores a click in the
+    // first moments after that, as the click that focused it.
+    x.MoveTo(320, 240);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     skipReason.clear();
   }
 
@@ -211,16 +265,15 @@ TEST_F(WindowDisplayTest, ShowsTheFramebufferPixelForPixel) {
   gfx::SetBkColour(3);
   pc::Machine& m = pc::Get();
   for (int y = 0; y < pc::kScreenHeight; ++y)
-    for (int x = 0; x < pc::kScreenWidth; ++x)
-      m.framebuffer[y][x] = uint8_t((x / 3 + y * 7) % 16);
+    for (int x = 0; x < pc::kScreenWidth; ++x) m.framebuffer[y][x] = uint8_t((x / 3 + y * 7) % 16);
   pc::Touch();
   const std::vector<uint32_t> pixels = Capture();
   ASSERT_FALSE(pixels.empty());
   int wrong = 0;
   for (int y = 0; y < pc::kScreenHeight; ++y)
     for (int x = 0; x < pc::kScreenWidth; ++x)
-      wrong += (pixels[y * pc::kScreenWidth + x] & 0xFFFFFF) !=
-               pc::ShownColour(m.framebuffer[y][x], 3);
+      wrong +=
+          (pixels[y * pc::kScreenWidth + x] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][x], 3);
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(pixels[0] & 0xFFFFFF, pc::kEgaPalette[3]);  // index 0 shown as the background
 }
@@ -242,8 +295,7 @@ TEST_F(WindowDisplayTest, ShowsTextModeCellsInTheFont) {
   int yellow = 0;
   for (int line = 0; line < 16; ++line)
     for (int bit = 0; bit < 8; ++bit)
-      yellow += pixels[(40 + 16 + line) * pc::kScreenWidth + 16 + bit] ==
-                sdlfe::PaletteColour(14);
+      yellow += pixels[(40 + 16 + line) * pc::kScreenWidth + 16 + bit] == sdlfe::PaletteColour(14);
   EXPECT_GT(yellow, 10);
 }
 
@@ -254,11 +306,11 @@ TEST_F(WindowDisplayTest, RealKeyPressesReachTheProgramAsBiosKeyWords) {
     uint16_t word;
   };
   const Case cases[] = {
-      {{}, "a", 0x1E61},           {{"Shift_L"}, "a", 0x1E41},  {{}, "Return", 0x1C0D},
-      {{}, "Escape", 0x011B},      {{}, "F1", 0x3B00},          {{}, "Left", 0x4B00},
-      {{}, "Delete", 0x5300},      {{"Alt_L"}, "c", 0x2E00},    {{"Control_L"}, "a", 0x1E01},
+      {{}, "a", 0x1E61},           {{"Shift_L"}, "a", 0x1E41},   {{}, "Return", 0x1C0D},
+      {{}, "Escape", 0x011B},      {{}, "F1", 0x3B00},           {{}, "Left", 0x4B00},
+      {{}, "Delete", 0x5300},      {{"Alt_L"}, "c", 0x2E00},     {{"Control_L"}, "a", 0x1E01},
       {{"Shift_L"}, "F1", 0x5400}, {{"Shift_L"}, "Tab", 0x0F00}, {{"Shift_L"}, "1", 0x0221},
-      {{}, "KP_Home", 0x4700},     {{}, "space", 0x3920},       {{"Control_L"}, "F10", 0x6700},
+      {{}, "KP_Home", 0x4700},     {{}, "space", 0x3920},        {{"Control_L"}, "F10", 0x6700},
   };
   for (const Case& c : cases) {
     for (const char* modifier : c.modifiers) x.Key(modifier, true);
@@ -270,6 +322,42 @@ TEST_F(WindowDisplayTest, RealKeyPressesReachTheProgramAsBiosKeyWords) {
     // Modifiers and releases give no key words of their own.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(KeyInRing()) << c.key;
+    kbd::Flush();
+  }
+}
+
+TEST_F(WindowDisplayTest, LockKeysChangeWhatLettersAndTheKeypadType) {
+  struct Case {
+    const char* lock;
+    std::vector<const char*> modifiers;
+    const char* key;
+    uint16_t word;
+  };
+  const Case cases[] = {
+      {"Caps_Lock", {}, "a", 0x1E41},
+      {"Caps_Lock", {"Shift_L"}, "a", 0x1E61},
+      {"Caps_Lock", {}, "1", 0x0231},
+      {"Num_Lock", {}, "KP_Home", 0x4737},
+      {"Num_Lock", {"Shift_L"}, "KP_Home", 0x4700},
+      {"Num_Lock", {}, "KP_Delete", 0x532E},
+      {nullptr, {}, "KP_Add", 0x4E2B},
+      {nullptr, {}, "KP_Enter", 0x1C0D},
+  };
+  for (const Case& c : cases) {
+    if (c.lock != nullptr) {
+      x.Key(c.lock, true);
+      x.Key(c.lock, false);
+    }
+    for (const char* modifier : c.modifiers) x.Key(modifier, true);
+    x.Key(c.key, true);
+    x.Key(c.key, false);
+    for (const char* modifier : c.modifiers) x.Key(modifier, false);
+    if (c.lock != nullptr) {
+      x.Key(c.lock, true);
+      x.Key(c.lock, false);
+    }
+    ASSERT_TRUE(WaitFor(KeyInRing)) << c.key;
+    EXPECT_EQ(kbd::ReadKeyWord(), c.word) << c.lock << " " << c.key;
     kbd::Flush();
   }
 }
@@ -322,6 +410,97 @@ TEST_F(WindowDisplayTest, PointerMovesAndClicksReachTheMouseDriverAndShowOnlyInT
   EXPECT_EQ(hidden[55 * pc::kScreenWidth + 102], sdlfe::PaletteColour(3));
 }
 
+TEST_F(WindowDisplayTest, TextModePointerCountsEightUnitsACell) {
+  con::TextModeOn();
+  mouse::Registers regs{};
+  regs.ax = 0;
+  mouse::Interrupt(regs);
+  // Column 10, row 5 of the cells, which start 40 pixels down the window.
+  x.MoveTo(10 * 8 + 3, 40 + 5 * 16 + 2);
+  ASSERT_TRUE(WaitFor([] {
+    mouse::Registers state{};
+    state.ax = 3;
+    mouse::Interrupt(state);
+    return state.cx == 80 && state.dx == 40;
+  }));
+}
+
+TEST_F(WindowDisplayTest, ScaledWindowShowsTheFramebufferAndScalesThePointerBack) {
+  sdlfe::Stop();
+  setenv("ORVANTA_SCALE", "2", 1);
+  const bool started = sdlfe::Start(pc::Get());
+  unsetenv("ORVANTA_SCALE");
+  ASSERT_TRUE(started);
+  ASSERT_EQ(gfx::OpenGraphics(), 0);
+  gfx::SetBkColour(1);
+  pc::Machine& m = pc::Get();
+  for (int y = 0; y < pc::kScreenHeight; ++y)
+    for (int x = 0; x < pc::kScreenWidth; ++x) m.framebuffer[y][x] = uint8_t((x ^ y) & 15);
+  pc::Touch();
+  const std::vector<uint32_t> pixels = Capture();
+  int wrong = 0;
+  for (int y = 0; y < pc::kScreenHeight && !pixels.empty(); ++y)
+    for (int x = 0; x < pc::kScreenWidth; ++x)
+      wrong +=
+          (pixels[y * pc::kScreenWidth + x] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][x], 1);
+  EXPECT_EQ(wrong, 0);
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the new window is mapped
+  x.MoveTo(300, 200, 2);
+  EXPECT_TRUE(WaitFor([&] { return m.mouseX == 150 && m.mouseY == 100; }))
+      << m.mouseX << "," << m.mouseY;
+
+  sdlfe::Stop();
+  ASSERT_TRUE(sdlfe::Start(pc::Get()));
+  x.MoveTo(320, 240);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+TEST_F(WindowDisplayTest, SpeakerPlaysTheToneAsASquareWave) {
+  // SDL's disk driver writes what the device would play into a file.
+  char folder[] = "/tmp/orvanta-window-sound-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string samplesPath = std::string(folder) + "/speaker.raw";
+  sdlfe::Stop();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", samplesPath.c_str(), 1);
+  const bool started = sdlfe::Start(pc::Get());
+  if (started) {
+    snd::Sound(1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    snd::NoSound();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sdlfe::Stop();
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("SDL_DISKAUDIOFILE");
+  ASSERT_TRUE(sdlfe::Start(pc::Get()));
+  ASSERT_TRUE(started);
+
+  std::ifstream file(samplesPath, std::ios::binary);
+  std::vector<int16_t> samples;
+  for (char bytes[2]; file.read(bytes, 2);)
+    samples.push_back(int16_t(uint8_t(bytes[0]) | uint8_t(bytes[1]) << 8));
+  unlink(samplesPath.c_str());
+  rmdir(folder);
+  ASSERT_GT(samples.size(), 8000u);
+  // The loudest stretch: whole half-periods of 22 or 23 samples at 44.1 kHz.
+  size_t first = 0;
+  while (first < samples.size() && samples[first] == 0) ++first;
+  ASSERT_LT(first, samples.size());
+  int rises = 0;
+  size_t last = first;
+  for (size_t i = first + 1; i < samples.size(); ++i) {
+    if (samples[i] != 0) last = i;
+    rises += samples[i - 1] < 0 && samples[i] > 0;
+  }
+  const double tone_s = double(last - first + 1) / 44100.0;
+  EXPECT_NEAR(rises / tone_s, 1000.0, 30.0);
+  EXPECT_GT(tone_s, 0.2);  // about the 400 ms it sounded
+  EXPECT_LT(tone_s, 1.0);
+  EXPECT_EQ(samples.back(), 0);  // silence after NoSound
+}
+
 TEST_F(WindowDisplayTest, PresentsOnlyWhenTheScreenChanges) {
   ASSERT_EQ(gfx::OpenGraphics(), 0);
   pc::Touch();
@@ -331,6 +510,121 @@ TEST_F(WindowDisplayTest, PresentsOnlyWhenTheScreenChanges) {
   EXPECT_EQ(sdlfe::Stats().presentedFrames, before);
   pc::Touch();
   EXPECT_TRUE(WaitFor([&] { return sdlfe::Stats().presentedFrames > before; }));
+}
+
+// Closing the window ends the run with status 0, ends the child programs it
+// started, and removes the machine. The run is this test program again,
+// started with ORVANTA_WINDOW_CLOSE_RUN naming a folder for its notes.
+constexpr const char* kCloseRunVariable = "ORVANTA_WINDOW_CLOSE_RUN";
+
+bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+bool ProcessGone(pid_t pid) {
+  if (kill(pid, 0) != 0) return errno == ESRCH;
+  // A child whose parent ended may wait as a zombie for a reaper.
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+TEST(WindowCloseRun, ProgramWaitingForAKey) {
+  const char* notes = std::getenv(kCloseRunVariable);
+  if (notes == nullptr) GTEST_SKIP() << "runs only as the program of WindowCloseTest";
+  pc::Start("close_run");
+  ASSERT_TRUE(sdlfe::Running());
+  const char* argv[] = {"sleep", "60", nullptr};
+  pid_t child = -1;
+  ASSERT_EQ(
+      posix_spawnp(&child, "sleep", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+  std::ofstream(std::string(notes) + "/child") << child << "\n";
+  std::ofstream(std::string(notes) + "/segment") << std::getenv(pc::kMachineVariable) << "\n";
+  std::ofstream(std::string(notes) + "/ready") << "ready\n";
+  kbd::ReadKey();
+  ADD_FAILURE() << "a key ended the wait, not the window's closing";
+  std::_Exit(3);
+}
+
+TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
+  Xvfb server;
+  std::string why;
+  if (!server.Start(why)) GTEST_SKIP() << why;
+  XTest x;
+  if (!x.Load(server.display, why)) {
+    server.Stop();
+    GTEST_SKIP() << why;
+  }
+  char folder[] = "/tmp/orvanta-window-close-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string notes = folder;
+
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('='));
+    if (name == "DISPLAY" || name == "ORVANTA_FRONTEND" || name == pc::kMachineVariable ||
+        name == kCloseRunVariable || name == "SDL_AUDIODRIVER" || name == "ORVANTA_SCRIPT")
+      continue;
+    environment.push_back(text);
+  }
+  environment.push_back("DISPLAY=" + server.display);
+  environment.push_back("ORVANTA_FRONTEND=window");
+  environment.push_back("SDL_AUDIODRIVER=dummy");
+  environment.push_back(std::string(kCloseRunVariable) + "=" + notes);
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr)
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/orvanta-test-bus");
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string filter = "--gtest_filter=WindowCloseRun.ProgramWaitingForAKey";
+  char self[] = "/proc/self/exe";
+  char* argv[] = {self, filter.data(), nullptr};
+  posix_spawn_file_actions_t quiet;  // the run's own test report is not ours
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  pid_t run = -1;
+  const int spawned = posix_spawn(&run, "/proc/self/exe", &quiet, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&quiet);
+  ASSERT_EQ(spawned, 0);
+
+  const bool ready = WaitFor([&] { return FileExists(notes + "/ready"); });
+  int status = -1;
+  if (ready) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the window is mapped
+    EXPECT_GE(x.CloseAllWindows(), 1);
+    const bool ended = WaitFor([&] { return waitpid(run, &status, WNOHANG) == run; });
+    EXPECT_TRUE(ended);
+    if (!ended) {
+      kill(run, SIGKILL);
+      waitpid(run, &status, 0);
+    }
+  } else {
+    kill(run, SIGKILL);
+    waitpid(run, &status, 0);
+  }
+  x.CloseDisplay(x.display);
+  server.Stop();
+  ASSERT_TRUE(ready) << "the run did not start its window";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+  pid_t child = -1;
+  std::ifstream(notes + "/child") >> child;
+  ASSERT_GT(child, 0);
+  EXPECT_TRUE(WaitFor([&] { return ProcessGone(child); }));
+  if (!ProcessGone(child)) kill(child, SIGKILL);
+
+  std::string segment;
+  std::ifstream(notes + "/segment") >> segment;
+  ASSERT_FALSE(segment.empty());
+  const int fd = shm_open(segment.c_str(), O_RDONLY, 0);
+  EXPECT_LT(fd, 0) << "the machine " << segment << " is still there";
+  if (fd >= 0) {
+    close(fd);
+    shm_unlink(segment.c_str());
+  }
+  for (const char* name : {"/child", "/segment", "/ready"}) unlink((notes + name).c_str());
+  rmdir(folder);
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ TEST_F(WindowScreenTest, PointerIsDrawnOverThePictureButNeverIntoTheFramebuffer)
     uint8_t installed;
     bool drawn;
   };
-  for (const Case c : {Case{-1, 1, false}, Case{0, 1, true}, Case{-2, 1, false},
-                       Case{0, 0, false}}) {
+  for (const Case c :
+       {Case{-1, 1, false}, Case{0, 1, true}, Case{-2, 1, false}, Case{0, 0, false}}) {
     machine->mouseShowCounter = c.counter;
     machine->mouseInstalled = c.installed;
     const std::vector<uint32_t> pixels = Compose();
@@ -98,8 +98,7 @@ TEST_F(WindowScreenTest, PointerIsDrawnOverThePictureButNeverIntoTheFramebuffer)
     EXPECT_EQ(pixels[55 * kWidth + 102] == Colour(15), c.drawn) << c.counter;
     EXPECT_EQ(pixels[50 * kWidth + 99], Colour(3));
   }
-  EXPECT_EQ(std::memcmp(before->framebuffer, machine->framebuffer, sizeof machine->framebuffer),
-            0);
+  EXPECT_EQ(std::memcmp(before->framebuffer, machine->framebuffer, sizeof machine->framebuffer), 0);
 }
 
 TEST_F(WindowScreenTest, PointerClipsAtTheScreenEdge) {
@@ -113,7 +112,7 @@ TEST_F(WindowScreenTest, PointerClipsAtTheScreenEdge) {
 
 TEST_F(WindowScreenTest, TextCellsUseTheirAttributeColours) {
   TextMode();
-  machine->text[0][0] = {'A', 0x1E};   // yellow on blue
+  machine->text[0][0] = {'A', 0x1E};    // yellow on blue
   machine->text[24][79] = {'A', 0x4F};  // white on red
   const std::vector<uint32_t> pixels = Compose();
   EXPECT_EQ(CellForeground(pixels, 0, 0), Colour(14));
@@ -188,13 +187,13 @@ TEST(WindowLayoutTest, WindowPositionsMapBackToThePointersPosition) {
   for (const Case c : {
            Case{0, 0, 640, 480, g, 0, 0},
            Case{639, 479, 640, 480, g, 639, 479},
-           Case{200, 100, 1280, 960, g, 100, 50},        // scale 2
-           Case{1919, 1439, 1920, 1440, g, 639, 479},    // scale 3, last pixel
-           Case{-5, 900, 640, 480, g, 0, 479},           // outside: clamped
-           Case{100, kTextTop, 640, 480, t, 100, 0},     // first text line
+           Case{200, 100, 1280, 960, g, 100, 50},      // scale 2
+           Case{1919, 1439, 1920, 1440, g, 639, 479},  // scale 3, last pixel
+           Case{-5, 900, 640, 480, g, 0, 479},         // outside: clamped
+           Case{100, kTextTop, 640, 480, t, 100, 0},   // first text line
            Case{100, kTextTop + 399, 640, 480, t, 100, 399},
-           Case{100, 5, 640, 480, t, 100, 0},            // band above the text
-           Case{100, 470, 640, 480, t, 100, 399},        // band below
+           Case{100, 5, 640, 480, t, 100, 0},      // band above the text
+           Case{100, 470, 640, 480, t, 100, 399},  // band below
            Case{20, 2 * (kTextTop + 32), 1280, 960, t, 10, 32},
        }) {
     const sdlfe::MousePoint p = sdlfe::WindowToMouse(c.x, c.y, c.width, c.height, c.mode);

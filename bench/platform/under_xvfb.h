@@ -1,0 +1,28 @@
+#pragma once
+// Runs a benchmark on an X server of its own: the program starts itself
+// again under xvfb-run (package xvfb), so the figures never depend on a
+// desktop's compositor.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace bench {
+
+inline void RunUnderXvfb(char** argv) {
+  if (std::getenv("ORVANTA_BENCH_XVFB") != nullptr) return;
+  setenv("ORVANTA_BENCH_XVFB", "1", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  char serverArgs[] = "-screen 0 1024x768x24 -nolisten tcp";
+  char* args[] = {const_cast<char*>("xvfb-run"),
+                  const_cast<char*>("-a"),
+                  const_cast<char*>("-s"),
+                  serverArgs,
+                  argv[0],
+                  nullptr};
+  execvp("xvfb-run", args);
+  std::perror("xvfb-run (package xvfb)");
+  std::exit(1);
+}
+
+}  // namespace bench

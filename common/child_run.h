@@ -1,0 +1,41 @@
+#pragma once
+// Running a child program: GLBFILE written, the child started from the
+// program folder and waited for, the exchange file reopened for its reply.
+#include <cstdint>
+#include <string>
+
+#include "common/glbfile.h"
+
+// acctmain's home data path: the data folder "data" inside the program
+// folder, as a DOS path (e.g. "C:\BOOKS\data").
+constexpr int kHomeDataPathSize = 90;
+extern char homeDataPath[kHomeDataPathSize];
+
+// What the run came to. acctmain acts on the reply only when Succeeded().
+struct ChildRunResult {
+  enum class Outcome { Ended, GlbFileNotWritten, NotStarted };
+  Outcome outcome = Outcome::Ended;
+  int status = 0;  // the child's exit status
+  bool exchangeReopened = false;
+  bool Succeeded() const { return outcome == Outcome::Ended && status == 0; }
+};
+
+// The program folder's path of a child: homeDataPath cut after its last
+// backslash, then the program file name.
+std::string ChildProgramPath(const char* programFile);
+
+// The header written before each run; acctmain points it at its own
+// builder (dates, account table, active company). The default is the
+// header of a run with no company open.
+using GlbFileSource = GlbFile (*)(int16_t commandCode);
+extern GlbFileSource glbFileSource;
+
+// The fatal stop for a child that cannot be started (code 1260); acctmain
+// passes its FatalError. The default is ExitWithError.
+using ChildRunFatalError = void (*)(int16_t code);
+extern ChildRunFatalError childRunFatalError;
+
+constexpr int16_t kChildMissingError = 1260;
+
+// programFile is one of entries 0-3 of fileNameTable.
+ChildRunResult RunChildProgram(const char* programFile, int16_t commandCode);

@@ -1,0 +1,10 @@
+#include "common/click_beep.h"
+
+#include "platform/clock.h"
+#include "platform/speaker.h"
+
+void SoundClickBeep() {
+  snd::Sound(100);
+  clk::Delay(30);
+  snd::NoSound();
+}

@@ -1,0 +1,74 @@
+#include "common/exchange_requests.h"
+
+#include "common/byte_codec.h"
+#include "common/chart_tables.h"
+#include "common/company_record.h"
+#include "common/exchange_file.h"
+
+bool WriteChartHeader(int16_t groupIndex, uint8_t flag, int16_t groupCount) {
+  ByteWriter out;
+  out.I16(groupIndex);
+  out.U8(flag);
+  out.I16(groupCount);
+  return WriteExchangeBytes(out.Data());
+}
+
+bool WriteChartBlock(int16_t groupIndex, uint8_t flag) {
+  if (!ResetExchangeFile()) return false;
+  if (!WriteChartHeader(groupIndex, flag, groupTable.count)) return false;
+  ByteWriter out;
+  for (int i = 0; i < groupTable.count && i < kGroupCapacity; ++i) {
+    out.U8(groupTable.parent[static_cast<std::size_t>(i)]);
+    out.U8(groupTable.nature[static_cast<std::size_t>(i)]);
+    out.TextSlot(groupTable.names[static_cast<std::size_t>(i)].c_str(), kChartNameSize);
+  }
+  for (int i = 0; i < accountTable.count && i < accountCapacity; ++i) {
+    out.I16(accountTable.group[static_cast<std::size_t>(i)]);
+    out.F64(accountTable.broughtForward[static_cast<std::size_t>(i)]);
+  }
+  return WriteExchangeBytes(out.Data());
+}
+
+bool WriteCompanySaveRequest(const CompanyRecord& company, int16_t companyNumber, uint8_t createFlag) {
+  ByteWriter out;
+  EncodeCompanyRecord(out, company);
+  out.I16(companyNumber);
+  out.U8(createFlag);
+  return WriteExchangeBytes(out.Data());
+}
+
+bool WriteThreeShorts(int16_t a, int16_t b, int16_t c) {
+  ByteWriter out;
+  out.I16(a);
+  out.I16(b);
+  out.I16(c);
+  return WriteExchangeBytes(out.Data());
+}
+
+bool ReadIndexLists(int16_t& firstCount, std::vector<int16_t>& firstList, int16_t& secondCount,
+                    std::vector<int16_t>& secondList, int capacity) {
+  firstList.clear();
+  secondList.clear();
+  firstCount = ReadExchangeI16();
+  secondCount = ReadExchangeI16();
+  if (firstCount < 0 || secondCount < 0 || firstCount > capacity || secondCount > capacity) {
+    firstCount = secondCount = 0;
+    return false;
+  }
+  bool ok = exchangeStream.Good() || exchangeStream.Eof();
+  for (int i = 0; i < firstCount; ++i) firstList.push_back(ReadExchangeI16());
+  for (int i = 0; i < secondCount; ++i) secondList.push_back(ReadExchangeI16());
+  return ok && !exchangeStream.Fail();
+}
+
+bool ReadTextLines(int16_t count, std::vector<std::string>& lines, int16_t slotSize) {
+  lines.clear();
+  if (count < 0 || slotSize <= 0) return false;
+  std::vector<uint8_t> slot(static_cast<std::size_t>(slotSize));
+  for (int i = 0; i < count; ++i) {
+    if (!ReadExchangeBytes(slot.data(), slot.size())) return false;
+    ByteReader in(slot);
+    lines.push_back(in.TextSlot(static_cast<std::size_t>(slotSize - 1)));
+  }
+  return true;
+}

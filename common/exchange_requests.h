@@ -1,0 +1,27 @@
+#pragma once
+// acctmain's small request writers and reply readers that several screens
+// share, all on exchangeStream.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct CompanyRecord;
+
+// The first three fields of a ChartBlock: group index, flag, group count.
+bool WriteChartHeader(int16_t groupIndex, uint8_t flag, int16_t groupCount);
+// Empties the exchange file and writes a ChartBlock from the chart tables.
+bool WriteChartBlock(int16_t groupIndex, uint8_t flag);
+// The head of the company save request: the 884-byte record, the number
+// and the create flag.
+bool WriteCompanySaveRequest(const CompanyRecord& company, int16_t companyNumber, uint8_t createFlag);
+bool WriteThreeShorts(int16_t a, int16_t b, int16_t c);
+
+// The two index lists of a report reply: both counts first, then the
+// entries of each. Counts above `capacity` or below 0 are refused (false,
+// lists empty).
+bool ReadIndexLists(int16_t& firstCount, std::vector<int16_t>& firstList, int16_t& secondCount,
+                    std::vector<int16_t>& secondList, int capacity);
+// Reads `count` text slots of `slotSize` bytes (80 or 62), each up to its
+// NUL and at most slotSize - 1 characters. False when the file ends first
+// (the lines read so far are kept).
+bool ReadTextLines(int16_t count, std::vector<std::string>& lines, int16_t slotSize);

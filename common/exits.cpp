@@ -1,0 +1,29 @@
+#include "common/exits.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/dos.h"
+
+void ExitWithError(int16_t code) {
+  const char* text = dos::ErrorText(errno);
+  dos::PrintOut("\n");
+  dos::PrintOut("Error: %d %s", code, text);
+  std::fflush(stdout);
+  dos::WaitChar();
+  std::exit(1);
+}
+
+void ReportOutOfMemory() {
+  dos::PrintOut("\nNot Enough Memory.");
+  std::fflush(stdout);
+  dos::WaitChar();
+}
+
+void StopWithMessage(const char* message, int status) {
+  dos::PrintOut("%s", message);
+  std::fflush(stdout);
+  dos::WaitChar();
+  std::exit(status);
+}

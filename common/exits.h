@@ -1,0 +1,12 @@
+#pragma once
+// The two stops on standard output that every program links.
+#include <cstdint>
+
+// "\nError: %d %s" with the system's text for the current error, a key,
+// exit status 1.
+[[noreturn]] void ExitWithError(int16_t code);
+// "\nNot Enough Memory." and a key; returns, the caller gives up the
+// operation that asked for the memory.
+void ReportOutOfMemory();
+// Shows a message, waits for one key and ends the program with the status.
+[[noreturn]] void StopWithMessage(const char* message, int status);

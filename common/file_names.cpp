@@ -1,0 +1,6 @@
+#include "common/file_names.h"
+
+const char* const fileNameTable[kFileNameCount] = {
+    "rpto.dat", "vobk.dat", "fima.dat", "query.dat", "grs.dat",
+    "acf.dat",  "ensif.dat", "cole.dat", "prsc",     "glbdat",
+};

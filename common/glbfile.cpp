@@ -1,0 +1,116 @@
+#include "common/glbfile.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/byte_codec.h"
+#include "common/date_text.h"
+#include "common/file_names.h"
+#include "common/working_dates.h"
+#include "platform/dos.h"
+
+namespace {
+
+std::string SlotText(const uint8_t* slot, std::size_t size) {
+  const uint8_t* end = std::find(slot, slot + size, 0);
+  return std::string(reinterpret_cast<const char*>(slot), static_cast<std::size_t>(end - slot));
+}
+
+void CopySlot(uint8_t* slot, std::size_t size, const char* text, std::size_t n) {
+  std::memset(slot, 0, size);
+  if (text) std::memcpy(slot, text, std::min(size, n));
+}
+
+}  // namespace
+
+std::string GlbFile::BooksBeginText() const { return SlotText(booksBegin, kBooksBeginSize); }
+std::string GlbFile::CompanyNameText() const { return SlotText(companyName, kGlbCompanyNameSize); }
+
+void GlbFile::SetBooksBegin(const char* slot, std::size_t n) { CopySlot(booksBegin, kBooksBeginSize, slot, n); }
+void GlbFile::SetCompanyName(const char* slot, std::size_t n) {
+  CopySlot(companyName, kGlbCompanyNameSize, slot, n);
+}
+
+std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb) {
+  ByteWriter out;
+  WritePackedDate(out, glb.periodStart);
+  WritePackedDate(out, glb.periodEnd);
+  WritePackedDate(out, glb.currentDate);
+  out.I16(static_cast<int16_t>(glb.accountNames.size()));
+  out.I16(glb.commandCode);
+  for (const std::string& name : glb.accountNames) out.TextSlot(name.c_str(), kAccountNameSize);
+  out.Bytes(glb.booksBegin, kBooksBeginSize);
+  out.Bytes(glb.companyName, kGlbCompanyNameSize);
+  return std::move(out.Data());
+}
+
+bool DecodeGlbFile(const std::vector<uint8_t>& bytes, GlbFile& glb, std::string& error) {
+  ByteReader in(bytes);
+  glb.periodStart = ReadPackedDate(in);
+  glb.periodEnd = ReadPackedDate(in);
+  glb.currentDate = ReadPackedDate(in);
+  int16_t count = in.I16();
+  glb.commandCode = in.I16();
+  if (!in.Ok()) {
+    error = "GLBFILE is too short";
+    return false;
+  }
+  if (count < 0 || count > kGlbMaxAccounts) {
+    error = "GLBFILE holds a bad account count";
+    return false;
+  }
+  if (bytes.size() < static_cast<std::size_t>(GlbFileSize(count))) {
+    error = "GLBFILE is too short";
+    return false;
+  }
+  glb.accountNames.clear();
+  glb.accountNames.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) glb.accountNames.push_back(in.TextSlot(kAccountNameSize));
+  in.Bytes(glb.booksBegin, kBooksBeginSize);
+  in.Bytes(glb.companyName, kGlbCompanyNameSize);
+  return in.Ok();
+}
+
+GlbFile NoCompanyGlbFile(int16_t commandCode) {
+  GlbFile glb;
+  glb.periodStart = periodStart;
+  glb.periodEnd = periodEnd;
+  glb.currentDate = currentDate;
+  glb.commandCode = commandCode;
+  glb.accountNames = {"Cash", "P&L A/C"};
+  const char name[] = "No Company Selected";
+  glb.SetCompanyName(name, sizeof name);
+  return glb;
+}
+
+void TakeWorkingDates(const GlbFile& glb) {
+  periodStart = glb.periodStart;
+  periodEnd = glb.periodEnd;
+  currentDate = glb.currentDate;
+}
+
+bool TakeBooksStartDate(const GlbFile& glb) {
+  std::string text = glb.BooksBeginText();
+  PackedDate date{};
+  if (!TryParseDateText(text.c_str(), date)) return false;
+  booksStartDate = date;
+  return true;
+}
+
+bool WriteGlbFile(const GlbFile& glb) {
+  std::vector<uint8_t> bytes = EncodeGlbFile(glb);
+  dos::File file;
+  if (!file.Open(fileNameTable[kGlbFile], dos::OpenMode::WriteTruncate)) return false;
+  bool written = file.Write(bytes.data(), bytes.size());
+  file.Close();
+  return written && !file.Bad();
+}
+
+bool ReadGlbFile(GlbFile& glb, std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (!dos::ReadWholeFile(fileNameTable[kGlbFile], bytes)) {
+    error = dos::LastErrorText();
+    return false;
+  }
+  return DecodeGlbFile(bytes, glb, error);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// GLBFILE "glbdat": the header of every child run, written anew by acctmain
+// before each run and read by the child at its start. Little-endian, fields
+// back to back, 60 + 42 N bytes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/chart_tables.h"
+#include "common/packed_date.h"
+
+constexpr int kAccountNameSize = 42;
+constexpr int kBooksBeginSize = 12;
+constexpr int kGlbCompanyNameSize = 35;
+constexpr int kGlbFixedSize = 3 * kPackedDateSize + 2 + 2 + kBooksBeginSize + kGlbCompanyNameSize;
+static_assert(kGlbFixedSize == 60);
+// The largest account count a child takes from GLBFILE (the account table's capacity).
+constexpr int kGlbMaxAccounts = accountCapacity;
+
+constexpr int GlbFileSize(int accountCount) { return kGlbFixedSize + kAccountNameSize * accountCount; }
+static_assert(GlbFileSize(2) == 144);
+
+struct GlbFile {
+  PackedDate periodStart{};
+  PackedDate periodEnd{};
+  PackedDate currentDate{};
+  int16_t commandCode = 0;
+  // N is accountNames.size(); each name is written into a zeroed 42-byte slot.
+  std::vector<std::string> accountNames;
+  // The books-begin slot of the active company, copied unchanged.
+  uint8_t booksBegin[kBooksBeginSize] = {};
+  // The first 35 bytes of the company's 51-byte name slot (no NUL among them
+  // for a name of 35 characters or more).
+  uint8_t companyName[kGlbCompanyNameSize] = {};
+
+  // The books-begin slot as text (up to its NUL, at most 11 characters).
+  std::string BooksBeginText() const;
+  // The company name as text (up to its NUL, at most 35 characters).
+  std::string CompanyNameText() const;
+  void SetBooksBegin(const char* slot, std::size_t n);
+  void SetCompanyName(const char* slot, std::size_t n);
+};
+
+std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb);
+// Refuses (false, with a message) a negative count or one above the
+// capacity, and a file too short for its count.
+bool DecodeGlbFile(const std::vector<uint8_t>& bytes, GlbFile& glb, std::string& error);
+
+// The header of a run while no company is open: accounts "Cash" and
+// "P&L A/C", the company "No Company Selected", the working dates.
+GlbFile NoCompanyGlbFile(int16_t commandCode);
+
+// A child's working dates from its header: periodStart, periodEnd and
+// currentDate.
+void TakeWorkingDates(const GlbFile& glb);
+// booksStartDate from the header's books-begin text; false (the date
+// unchanged) when the text is not 8 or 10 characters long.
+bool TakeBooksStartDate(const GlbFile& glb);
+
+// Writes "glbdat" in the current directory (truncated, binary); false when
+// it cannot be written whole.
+bool WriteGlbFile(const GlbFile& glb);
+// The children's reading: "glbdat" in the current directory, must exist.
+// False with the system's error text, or the reason the content is refused.
+bool ReadGlbFile(GlbFile& glb, std::string& error);

@@ -1,0 +1,8 @@
+#include "common/idle_time.h"
+
+#include "platform/clock.h"
+
+int32_t idleStart = 0;
+int32_t idleSeconds = 0;
+
+int32_t NowSeconds() { return static_cast<int32_t>(clk::EpochSeconds()); }

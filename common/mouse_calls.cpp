@@ -1,0 +1,46 @@
+#include "common/mouse_calls.h"
+
+mouse::Registers mouseRegisters{};
+MouseState mouseState{};
+
+namespace {
+
+void CallDriver(uint16_t function) {
+  mouseRegisters.ax = function;
+  mouse::Interrupt(mouseRegisters);
+}
+
+void CopyReply(MouseState& state) {
+  state.buttons = static_cast<int16_t>(mouseRegisters.bx);
+  state.x = static_cast<int16_t>(mouseRegisters.cx);
+  state.y = static_cast<int16_t>(mouseRegisters.dx);
+}
+
+}  // namespace
+
+int16_t ResetMouse() {
+  CallDriver(0);
+  return static_cast<int16_t>(mouseRegisters.ax);
+}
+
+void ShowMouseCursor() { CallDriver(1); }
+void HideMouseCursor() { CallDriver(2); }
+
+void ReadMouseState(MouseState& state) {
+  CallDriver(3);
+  CopyReply(state);
+}
+
+// The press and release queries name the left button: whatever BX a held
+// button left behind would otherwise pick the button asked about.
+void ReadMousePress(MouseState& state) {
+  mouseRegisters.bx = 0;
+  CallDriver(5);
+  CopyReply(state);
+}
+
+void ReadMouseRelease(MouseState& state) {
+  mouseRegisters.bx = 0;
+  CallDriver(6);
+  CopyReply(state);
+}

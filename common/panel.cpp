@@ -1,0 +1,61 @@
+#include "common/panel.h"
+
+#include <new>
+
+#include "common/exits.h"
+#include "common/fill_bar.h"
+#include "common/mouse_calls.h"
+#include "platform/gfx.h"
+
+Panel* Panel::Create(Panel* panel, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (!panel) panel = new (std::nothrow) Panel;
+  if (!panel) return nullptr;
+  panel->x1 = x1;
+  panel->y1 = y1;
+  panel->x2 = x2;
+  panel->y2 = y2;
+  panel->imageSaved = 1;
+  panel->image = nullptr;
+  panel->SaveBackground();
+  return panel;
+}
+
+void Panel::SaveBackground() {
+  HideMouseCursor();
+  delete[] image;
+  image = new (std::nothrow) uint8_t[gfx::ImageSize(x1, y1, x2, y2 + 1)];
+  if (image) {
+    gfx::GetImage(x1, y1, x2, y2, image);
+  } else {
+    ReportOutOfMemory();
+  }
+  ShowMouseCursor();
+}
+
+void Panel::RestoreBackground() {
+  HideMouseCursor();
+  if (image) gfx::PutImage(x1, y1, image, gfx::PutMode::Copy);
+  ShowMouseCursor();
+}
+
+void Panel::Destroy(int16_t flags) {
+  if (imageSaved) {
+    delete[] image;
+    image = nullptr;
+  }
+  if (flags & 1) delete this;
+}
+
+void Panel::Draw(const char* title, int16_t fillColour, uint8_t showTitle, uint8_t border, int16_t) {
+  FillBar(x1 + 2, y1 + 2, x2 - 2, y2 - 2, fillColour);
+  HideMouseCursor();
+  if (border) {
+    gfx::SetColour(gfx::kDarkGrey);
+    gfx::Rectangle(x1, y1, x2, y2 - 2);
+    gfx::Rectangle(x1 + 2, y1 + 2, x2 - 2, y2 - 4);
+    gfx::SetFillStyle(gfx::FillPattern::Solid, fillColour);
+    gfx::FloodFill((x1 + x2) / 2, (y1 + y2) / 2, gfx::kDarkGrey);
+  }
+  if (showTitle && title) gfx::OutTextXY(x1 + 8, y1 + 8, title);
+  ShowMouseCursor();
+}

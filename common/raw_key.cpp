@@ -1,0 +1,9 @@
+#include "common/raw_key.h"
+
+#include "platform/kbd.h"
+
+int ReadRawKeyChar() {
+  int c = kbd::GetCh();
+  if (c == 0) kbd::GetCh();
+  return c;
+}

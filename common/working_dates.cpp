@@ -1,0 +1,6 @@
+#include "common/working_dates.h"
+
+PackedDate periodStart{};
+PackedDate periodEnd{};
+PackedDate currentDate{};
+PackedDate booksStartDate{};

@@ -1,0 +1,10 @@
+#pragma once
+// The working dates every program holds: acctmain sets them, writes them
+// into GLBFILE, and each child takes them from there.
+#include "common/packed_date.h"
+
+extern PackedDate periodStart;
+extern PackedDate periodEnd;
+extern PackedDate currentDate;
+// The books-begin date of the open company (children: from GLBFILE's text).
+extern PackedDate booksStartDate;

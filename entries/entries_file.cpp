@@ -1,0 +1,320 @@
+#include "entries/entries_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "common/exits.h"
+#include "common/file_names.h"
+#include "common/working_dates.h"
+#include "platform/con.h"
+
+dos::File entriesStream;
+EntriesFileCursor entriesFile;
+
+namespace {
+
+// Whole records per buffered read: about 64 KiB.
+constexpr int64_t kBufferRecords = 1489;
+
+using Date = PackedDate;
+
+bool InPeriodToDate(const Date& d) {
+  return Date::IsNotBefore(d, periodStart) && Date::IsNotAfter(d, currentDate);
+}
+
+bool InMonth(const Date& d, int16_t month, int16_t year) {
+  return d.month == month && d.year == year && Date::IsNotAfter(d, currentDate);
+}
+
+// The filter of ReadNextFullEntryOfAnAccount: any type but 0, 2 and 3 is
+// the period to date.
+bool PassesAccountFilter(const EntryRecord& r, uint8_t type, int16_t month, int16_t year) {
+  if (r.IsDeleted()) return false;
+  switch (type) {
+    case kPeriodAll: return true;
+    case kPeriodBefore: return Date::IsBefore(r.date, periodStart);
+    case kPeriodMonth: return InMonth(r.date, month, year);
+    default: return InPeriodToDate(r.date);
+  }
+}
+
+bool PassesFullEntryFilter(const EntryRecord& r, uint8_t type) {
+  if (r.IsDeleted()) return false;
+  switch (type) {
+    case kPeriodAll: return true;
+    case kPeriodToDate: return InPeriodToDate(r.date);
+    case kPeriodCurrentDate: return !Date::Differs(r.date, currentDate);
+    default:
+      StopWithMessage("\nCode not written for this period type in readnextfullentry", 1);
+  }
+}
+
+// Loads the voucher that starts with the record just read: that record,
+// then further ones while the last taken has the more-records bit. Sets
+// atEnd when the end of the file cut it off. Notes whether a line is on the
+// account (when account >= 0).
+bool LoadRunIntoList(EntriesFileCursor& cursor, EntryLineList& list, int account) {
+  bool hasAccount = false;
+  for (;;) {
+    if (cursor.record.Account() == account) hasAccount = true;
+    EntryLineList::StoreRecordAtCursor(list, cursor.record);
+    if (!cursor.record.HasMoreRecords()) break;
+    if (!cursor.ReadRecord()) {
+      cursor.atEnd = 1;
+      return hasAccount;
+    }
+  }
+  cursor.atEnd = 0;
+  return hasAccount;
+}
+
+// Reads past the further records of the voucher whose first record was
+// just read; returns the record count; atEnd as above. `visit` sees each.
+template <typename Visit>
+int SkipRun(EntriesFileCursor& cursor, Visit visit) {
+  int count = 1;
+  visit(cursor.record);
+  while (cursor.record.HasMoreRecords()) {
+    if (!cursor.ReadRecord()) {
+      cursor.atEnd = 1;
+      return count;
+    }
+    ++count;
+    visit(cursor.record);
+  }
+  cursor.atEnd = 0;
+  return count;
+}
+
+int32_t OffsetOfRecordJustRead(const EntriesFileCursor& cursor) {
+  return static_cast<int32_t>(cursor.position - kEntryRecordSize);
+}
+
+}  // namespace
+
+bool EntriesFileCursor::ReadRecord() {
+  int64_t bufferEnd = bufferStart + static_cast<int64_t>(buffer.size());
+  if (position < bufferStart || position + kEntryRecordSize > bufferEnd) {
+    if (!opened || !entriesStream.IsOpen()) return false;
+    buffer.resize(static_cast<std::size_t>(kBufferRecords * kEntryRecordSize));
+    entriesStream.Clear();
+    entriesStream.Seek(position);
+    std::size_t got = entriesStream.Read(buffer.data(), buffer.size());
+    entriesStream.Clear();
+    buffer.resize(got);
+    bufferStart = position;
+    if (got < static_cast<std::size_t>(kEntryRecordSize)) return false;
+  }
+  record = DecodeEntryRecord(buffer.data() + (position - bufferStart));
+  position += kEntryRecordSize;
+  return true;
+}
+
+void EntriesFileCursor::SeekTo(int64_t offset) { position = offset < 0 ? 0 : offset; }
+
+void EntriesFileCursor::DropBuffer() {
+  buffer.clear();
+  bufferStart = 0;
+}
+
+int64_t EntriesFileCursor::RecordCount() const {
+  if (!opened || !entriesStream.IsOpen()) return 0;
+  int64_t size = entriesStream.Size();
+  return size > 0 ? size / kEntryRecordSize : 0;
+}
+
+void OpenEntriesFile(EntriesFileCursor& cursor) {
+  EntryRecord::Create(&cursor.record);
+  cursor.atEnd = 0;
+  cursor.position = 0;
+  cursor.DropBuffer();
+  cursor.opened = entriesStream.Open(fileNameTable[kEntriesFile], dos::OpenMode::ReadWriteCreate);
+  if (!cursor.opened) {
+    dos::PrintOut("Entries File can't be opened");
+    std::fflush(stdout);
+    dos::WaitChar();
+    errno = 0;
+  }
+}
+
+EntriesFileCursor* EntriesFileCursor::Create(EntriesFileCursor* storage) {
+  EntriesFileCursor* cursor = storage ? storage : new (std::nothrow) EntriesFileCursor;
+  if (!cursor) return nullptr;
+  OpenEntriesFile(*cursor);
+  return cursor;
+}
+
+void EntriesFileCursor::Destroy(EntriesFileCursor* cursor, int16_t flags) {
+  if (!cursor) return;
+  entriesStream.Close();
+  cursor->opened = false;
+  cursor->DropBuffer();
+  if (flags & 1) delete cursor;
+}
+
+void RewindEntriesFile(EntriesFileCursor& cursor) {
+  entriesStream.Clear();
+  cursor.SeekTo(0);
+  cursor.atEnd = 0;
+}
+
+int32_t ReadNextFullEntryOfAnAccount(EntriesFileCursor& cursor, EntryLineList& list, int16_t account,
+                                     uint8_t periodType, int16_t month, int16_t year) {
+  if (periodType == kPeriodMonth && year == 1)
+    StopWithMessage("\nError: YEAR IS NOT PASSED TO ReadNextFullEntryOfAnAccount FOR MONTH", 1);
+  entriesStream.Clear();
+  con::GotoXY(1, 3);
+  for (;;) {
+    if (!cursor.ReadRecord()) {
+      cursor.atEnd = 1;
+      return -1;
+    }
+    if (!PassesAccountFilter(cursor.record, periodType, month, year)) continue;
+    int32_t offset = OffsetOfRecordJustRead(cursor);
+    bool hasAccount = LoadRunIntoList(cursor, list, account);
+    if (hasAccount) {
+      entriesStream.Clear();
+      return offset;
+    }
+    if (cursor.atEnd) return -1;
+    EntryLineList::Clear(list);
+  }
+}
+
+int32_t readnextfullentry(EntriesFileCursor& cursor, EntryLineList& list, uint8_t periodType) {
+  entriesStream.Clear();
+  EntryLineList::Clear(list);
+  for (;;) {
+    if (!cursor.ReadRecord()) {
+      cursor.atEnd = 1;
+      return -1;
+    }
+    if (!PassesFullEntryFilter(cursor.record, periodType)) continue;
+    int32_t offset = OffsetOfRecordJustRead(cursor);
+    LoadRunIntoList(cursor, list, -1);
+    entriesStream.Clear();
+    EntryLineList::RewindEditCursor(list);
+    return offset;
+  }
+}
+
+int32_t FindNthVoucherOfCurrentDate(EntriesFileCursor& cursor, int16_t n) {
+  RewindEntriesFile(cursor);
+  int count = 0;
+  for (;;) {
+    if (!cursor.ReadRecord()) {
+      cursor.atEnd = 1;
+      return -1;
+    }
+    if (cursor.record.IsDeleted() || Date::Differs(cursor.record.date, currentDate)) continue;
+    int32_t offset = OffsetOfRecordJustRead(cursor);
+    SkipRun(cursor, [](const EntryRecord&) {});
+    entriesStream.Clear();
+    if (count == n) return offset;
+    ++count;
+  }
+}
+
+int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int16_t month, int16_t account,
+                                       int16_t year) {
+  RewindEntriesFile(cursor);
+  int count = 0;
+  for (;;) {
+    if (!cursor.ReadRecord()) {
+      cursor.atEnd = 1;
+      return -1;
+    }
+    if (cursor.record.IsDeleted() || !InMonth(cursor.record.date, month, year)) continue;
+    int32_t offset = OffsetOfRecordJustRead(cursor);
+    bool hasAccount = false;
+    SkipRun(cursor, [&](const EntryRecord& r) { hasAccount |= r.Account() == account; });
+    if (!hasAccount) {
+      if (cursor.atEnd) return -1;
+      continue;
+    }
+    entriesStream.Clear();
+    if (count == n) return offset;
+    ++count;
+  }
+}
+
+PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limit) {
+  RewindEntriesFile(cursor);
+  PackedDate latest = booksStartDate;
+  while (cursor.ReadRecord()) {
+    const EntryRecord& r = cursor.record;
+    if (!r.IsDeleted() && Date::IsBefore(r.date, limit) && Date::IsAfter(r.date, latest)) latest = r.date;
+  }
+  return latest;
+}
+
+uint32_t FindHighestVoucherNumber(EntriesFileCursor& cursor) {
+  RewindEntriesFile(cursor);
+  uint32_t highest = 0;
+  for (;;) {
+    if (!cursor.ReadRecord()) return highest;
+    if (cursor.record.IsDeleted()) continue;
+    SkipRun(cursor, [&](const EntryRecord& r) {
+      if (r.voucherNumber > highest) highest = r.voucherNumber;
+    });
+    if (cursor.atEnd) return highest;
+  }
+}
+
+void FindFreeVoucherSlot(EntriesFileCursor& cursor, int16_t n, int32_t& offset) {
+  RewindEntriesFile(cursor);
+  offset = -1;
+  for (;;) {
+    if (!cursor.ReadRecord()) break;
+    if (!cursor.record.IsDeleted()) continue;
+    int32_t start = OffsetOfRecordJustRead(cursor);
+    // Only a whole deleted voucher is a slot: a live record in its run, or
+    // a run cut off by the end of the file, would be lost to the new one.
+    bool allDeleted = true;
+    int count = SkipRun(cursor, [&](const EntryRecord& r) { allDeleted &= r.IsDeleted(); });
+    if (cursor.atEnd) break;
+    if (count == n && allDeleted) {
+      offset = start;
+      break;
+    }
+  }
+  cursor.atEnd = 0;
+  entriesStream.Clear();
+}
+
+int16_t LoadVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
+  entriesStream.Clear();
+  EntryLineList::Clear(list);
+  if (offset < 0) return 0;
+  cursor.SeekTo(offset);
+  int stored = 0;
+  while (cursor.ReadRecord()) {
+    EntryLineList::StoreRecordAtCursor(list, cursor.record);
+    ++stored;
+    if (!cursor.record.HasMoreRecords()) break;
+  }
+  if (list.editCursor) list.editCursor->next = nullptr;
+  return static_cast<int16_t>(stored > INT16_MAX ? INT16_MAX : stored);
+}
+
+bool CheckVoucherId(EntriesFileCursor& cursor, int32_t offset, std::string& error) {
+  error = "Invalid Voucher Id";
+  if (offset < 0 || offset % kEntryRecordSize != 0) return false;
+  int64_t records = cursor.RecordCount();
+  if (offset / kEntryRecordSize >= records) return false;
+  if (offset > 0) {
+    cursor.SeekTo(offset - kEntryRecordSize);
+    if (!cursor.ReadRecord() || cursor.record.HasMoreRecords()) return false;
+  }
+  cursor.SeekTo(offset);
+  if (!cursor.ReadRecord()) return false;
+  bool allLive = true;
+  SkipRun(cursor, [&](const EntryRecord& r) { allLive &= !r.IsDeleted(); });
+  bool complete = !cursor.atEnd;
+  cursor.atEnd = 0;
+  entriesStream.Clear();
+  if (!allLive || !complete) return false;
+  error.clear();
+  return true;
+}

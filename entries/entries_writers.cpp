@@ -1,0 +1,240 @@
+#include "entries/entries_writers.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "common/exchange_file.h"
+#include "platform/dos.h"
+
+namespace {
+
+constexpr const char* kCannotOverwriteEntry = "Can Not Overwrite Entry To Disk";
+constexpr const char* kCannotOverwrite = "Can Not Overwrite";
+constexpr const char* kCannotWriteEntry = "Can Not Write Entry To Disk";
+
+EntriesWriteResult Refused(const std::string& message) {
+  EntriesWriteResult result;
+  result.ok = false;
+  result.message = message;
+  return result;
+}
+
+// The list's lines as live records, back to back.
+std::vector<uint8_t> EncodeListRecords(EntriesFileCursor& cursor, EntryLineList& list) {
+  std::vector<uint8_t> bytes;
+  EntryLineList::ResetCursors(list);
+  while (!EntryLineList::IsDiskCursorAtEnd(list)) {
+    EntryLineList::MakeRecordAtDiskCursor(list, cursor.record);
+    cursor.record.flags = static_cast<uint16_t>(cursor.record.flags & ~kEntryDeleted);
+    uint8_t raw[kEntryRecordSize];
+    EncodeEntryRecord(cursor.record, raw);
+    bytes.insert(bytes.end(), raw, raw + kEntryRecordSize);
+    EntryLineList::AdvanceDiskCursor(list);
+  }
+  return bytes;
+}
+
+bool WriteAt(EntriesFileCursor& cursor, int64_t offset, const void* data, std::size_t n) {
+  cursor.DropBuffer();
+  entriesStream.Clear();
+  if (!entriesStream.Seek(offset)) return false;
+  bool written = entriesStream.Write(data, n);
+  entriesStream.Clear();
+  return written;
+}
+
+bool ReadRaw(int64_t offset, std::vector<uint8_t>& bytes) {
+  entriesStream.Clear();
+  if (!entriesStream.Seek(offset)) return false;
+  std::size_t got = entriesStream.Read(bytes.data(), bytes.size());
+  entriesStream.Clear();
+  return got == bytes.size();
+}
+
+// Cuts what a crash may have left at the end: a piece shorter than a
+// record, and, when `unfinished` is set, the records of a voucher whose
+// chain runs into the end of the file. Returns the new size, -1 on failure.
+int64_t CutCrashTail(EntriesFileCursor& cursor, bool unfinished) {
+  if (!cursor.opened || !entriesStream.IsOpen()) return -1;
+  int64_t size = entriesStream.Size();
+  if (size < 0) return -1;
+  int64_t records = size / kEntryRecordSize;
+  if (unfinished) {
+    std::vector<uint8_t> raw(kEntryRecordSize);
+    while (records > 0) {
+      if (!ReadRaw((records - 1) * kEntryRecordSize, raw)) return -1;
+      if (!DecodeEntryRecord(raw.data()).HasMoreRecords()) break;
+      --records;
+    }
+  }
+  int64_t keep = records * kEntryRecordSize;
+  if (keep != size) {
+    cursor.DropBuffer();
+    if (!entriesStream.Truncate(keep)) return -1;
+  }
+  return keep;
+}
+
+// The extent of the run starting at the offset: records and whether all
+// are deleted / all live. False when it is no voucher start or it is cut
+// off by the end of the file.
+bool RunAt(EntriesFileCursor& cursor, int32_t offset, int& count, bool& allDeleted, bool& allLive) {
+  if (offset < 0 || offset % kEntryRecordSize != 0) return false;
+  if (offset > 0) {
+    cursor.SeekTo(offset - kEntryRecordSize);
+    if (!cursor.ReadRecord() || cursor.record.HasMoreRecords()) return false;
+  }
+  cursor.SeekTo(offset);
+  count = 0;
+  allDeleted = allLive = true;
+  while (cursor.ReadRecord()) {
+    ++count;
+    allDeleted &= cursor.record.IsDeleted();
+    allLive &= !cursor.record.IsDeleted();
+    if (!cursor.record.HasMoreRecords()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool AppendVoucherLine(EntriesFileCursor& cursor, EntryLineList& list) {
+  RewindEntriesFile(cursor);
+  int64_t end = CutCrashTail(cursor, false);
+  if (end < 0 || EntryLineList::IsDiskCursorAtEnd(list)) return false;
+  EntryLineList::MakeRecordAtDiskCursor(list, cursor.record);
+  cursor.record.flags = static_cast<uint16_t>(cursor.record.flags & ~kEntryDeleted);
+  uint8_t raw[kEntryRecordSize];
+  EncodeEntryRecord(cursor.record, raw);
+  if (WriteAt(cursor, end, raw, sizeof raw)) return true;
+  // A record is written whole or not at all.
+  entriesStream.Truncate(end);
+  entriesStream.Clear();
+  return false;
+}
+
+EntriesWriteResult AppendVoucher(EntriesFileCursor& cursor, EntryLineList& list) {
+  RewindEntriesFile(cursor);
+  int64_t start = CutCrashTail(cursor, true);
+  if (start < 0) return Refused(kCannotWriteEntry);
+  if (start > INT32_MAX - kEntryRecordSize * 256) return Refused(kCannotWriteEntry);
+  std::vector<uint8_t> bytes = EncodeListRecords(cursor, list);
+  if (!WriteAt(cursor, start, bytes.data(), bytes.size()) || !FlushEntriesFile(cursor)) {
+    entriesStream.Truncate(start);
+    entriesStream.Clear();
+    FlushEntriesFile(cursor);
+    return Refused(kCannotWriteEntry);
+  }
+  EntriesWriteResult result;
+  result.offset = static_cast<int32_t>(start);
+  return result;
+}
+
+EntriesWriteResult OverwriteVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
+  int64_t readPosition = cursor.position;
+  entriesStream.Clear();
+  int count = 0;
+  bool allDeleted = false, allLive = false;
+  bool isRun = RunAt(cursor, offset, count, allDeleted, allLive);
+  cursor.SeekTo(readPosition);
+  // Only a whole voucher of as many records may be written over: anything
+  // else would run into the records of its neighbours.
+  if (!isRun || count != list.Count() || !(allDeleted || allLive)) return Refused(kCannotOverwriteEntry);
+  std::vector<uint8_t> old(static_cast<std::size_t>(count) * kEntryRecordSize);
+  if (!ReadRaw(offset, old)) return Refused(kCannotOverwriteEntry);
+  std::vector<uint8_t> bytes = EncodeListRecords(cursor, list);
+  if (!WriteAt(cursor, offset, bytes.data(), bytes.size())) {
+    WriteAt(cursor, offset, old.data(), old.size());
+    return Refused(kCannotOverwriteEntry);
+  }
+  cursor.SeekTo(readPosition);
+  EntriesWriteResult result;
+  result.offset = offset;
+  return result;
+}
+
+EntriesWriteResult DeleteVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
+  RewindEntriesFile(cursor);
+  std::string error;
+  if (!CheckVoucherId(cursor, offset, error)) return Refused(kCannotOverwrite);
+  EntryLineList list;
+  int count = LoadVoucherAt(cursor, list, offset);
+  std::vector<uint8_t> raw(static_cast<std::size_t>(count) * kEntryRecordSize);
+  if (!ReadRaw(offset, raw)) return Refused(kCannotOverwrite);
+  // Only bit 0 changes: every other byte of the records stays as stored.
+  for (int i = 0; i < count; ++i) raw[static_cast<std::size_t>(i) * kEntryRecordSize + kEntryTextSize] |= kEntryDeleted;
+  if (!WriteAt(cursor, offset, raw.data(), raw.size())) {
+    for (int i = 0; i < count; ++i)
+      raw[static_cast<std::size_t>(i) * kEntryRecordSize + kEntryTextSize] &= static_cast<uint8_t>(~kEntryDeleted);
+    WriteAt(cursor, offset, raw.data(), raw.size());
+    return Refused(kCannotOverwrite);
+  }
+  EntriesWriteResult result;
+  result.offset = offset;
+  return result;
+}
+
+bool FlushEntriesFile(EntriesFileCursor&) {
+  bool flushed = entriesStream.Flush();
+  entriesStream.Clear();
+  return flushed;
+}
+
+EntriesWriteResult PlaceNewVoucher(EntriesFileCursor& cursor, EntryLineList& list) {
+  int32_t slot = -1;
+  FindFreeVoucherSlot(cursor, static_cast<int16_t>(list.Count()), slot);
+  if (slot < 0) return AppendVoucher(cursor, list);
+  EntriesWriteResult result = OverwriteVoucherAt(cursor, list, slot);
+  if (result && !FlushEntriesFile(cursor)) return Refused(kCannotOverwriteEntry);
+  return result;
+}
+
+EntriesWriteResult ReplaceVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
+  RewindEntriesFile(cursor);
+  std::string error;
+  if (!CheckVoucherId(cursor, offset, error)) return Refused(error);
+  int count = 0;
+  bool allDeleted = false, allLive = false;
+  RunAt(cursor, offset, count, allDeleted, allLive);
+  if (count == list.Count()) {
+    EntriesWriteResult result = OverwriteVoucherAt(cursor, list, offset);
+    if (result && !FlushEntriesFile(cursor)) return Refused(kCannotOverwriteEntry);
+    return result;
+  }
+  // The new voucher is on disk before the old one goes: a failure between
+  // the two leaves both, never neither.
+  EntriesWriteResult appended = AppendVoucher(cursor, list);
+  if (!appended) return appended;
+  EntriesWriteResult deleted = DeleteVoucherAt(cursor, offset);
+  if (!deleted) return deleted;
+  if (!FlushEntriesFile(cursor)) return Refused(kCannotOverwrite);
+  return appended;
+}
+
+int16_t SendVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
+  std::string error;
+  if (!CheckVoucherId(cursor, offset, error)) return 1;
+  EntryLineList list;
+  LoadVoucherAt(cursor, list, offset);
+  exchangeStream.Clear();
+  exchangeStream.Seek(0);
+  EntryLineList::ResetCursors(list);
+  std::vector<uint8_t> bytes;
+  while (!EntryLineList::IsDiskCursorAtEnd(list)) {
+    EntryLineList::LoadAtCursor(list, currentEntryLine);
+    uint8_t raw[kEntryLineSize];
+    EncodeEntryLine(currentEntryLine, currentEntryLine.next != nullptr, raw);
+    bytes.insert(bytes.end(), raw, raw + kEntryLineSize);
+    EntryLineList::AdvanceEditCursor(list);
+    EntryLineList::AdvanceDiskCursor(list);
+  }
+  currentEntryLine.next = nullptr;
+  return WriteExchangeBytes(bytes) ? 0 : 1;
+}
+
+int ReportEntriesFailure(const EntriesWriteResult& result) {
+  dos::PrintOut("%s", result.message.c_str());
+  std::fflush(stdout);
+  dos::WaitChar();
+  return 1;
+}

@@ -1,0 +1,37 @@
+#include "entries/entry_record.h"
+
+#include <cstring>
+#include <new>
+
+#include "common/byte_codec.h"
+
+EntryRecord* EntryRecord::Create(EntryRecord* storage) {
+  EntryRecord* record = storage ? storage : new (std::nothrow) EntryRecord;
+  if (!record) return nullptr;
+  std::memset(record->text, 0, sizeof record->text);
+  record->text[0] = ' ';
+  record->flags = 0;
+  record->date = TodayPackedDate();
+  return record;
+}
+
+void EncodeEntryRecord(const EntryRecord& record, uint8_t bytes[kEntryRecordSize]) {
+  ByteWriter out;
+  out.TextSlot(record.text, kEntryTextSize);
+  out.U16(record.flags);
+  WritePackedDate(out, record.date);
+  out.F64(record.amount);
+  out.U32(record.voucherNumber);
+  std::memcpy(bytes, out.Data().data(), kEntryRecordSize);
+}
+
+EntryRecord DecodeEntryRecord(const uint8_t bytes[kEntryRecordSize]) {
+  ByteReader in(bytes, kEntryRecordSize);
+  EntryRecord record;
+  in.TextSlot(record.text, kEntryTextSize);
+  record.flags = in.U16();
+  record.date = ReadPackedDate(in);
+  record.amount = in.F64();
+  record.voucherNumber = in.U32();
+  return record;
+}

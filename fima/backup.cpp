@@ -1,0 +1,222 @@
+#include "fima/backup.h"
+
+#include <cctype>
+#include <vector>
+
+#include "common/byte_codec.h"
+#include "common/chart_files.h"
+#include "common/company_list.h"
+#include "common/company_record.h"
+#include "common/file_names.h"
+#include "common/packed_date.h"
+#include "entries/entry_record.h"
+#include "fima/backup_file.h"
+#include "fima/command_io.h"
+#include "fima/frame.h"
+
+namespace fima {
+
+namespace {
+
+constexpr std::size_t kPathSize = 80;
+constexpr std::size_t kInspectMessageSize = 80;
+
+// Names the system keeps beside fileNameTable's.
+constexpr const char* kOtherSystemFiles[] = {
+    "main.ppk",     "ab01.dat", "Readme.TXT", "logo",     "PLtmp3.ppk",   "PLtmp2.ppk",
+    "PAndLtmp.ppk", "tempfil3", "SRTFILE",    "acctmain", "acctmain.exe",
+};
+
+bool SameName(const std::string& a, const char* b) {
+  std::size_t n = std::char_traits<char>::length(b);
+  if (a.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+// A chart file copied as its section: count first, then its whole records.
+// False with the reply's text for a file that is there but cannot be used.
+bool ReadChartSection(int fileIndex, bool accounts, std::vector<uint8_t>& section, std::string& error) {
+  const char* name = fileNameTable[fileIndex];
+  section = {0, 0};
+  if (!dos::Exists(name)) return true;
+  std::vector<uint8_t> bytes;
+  if (!dos::ReadWholeFile(name, bytes)) {
+    error = Format("Error %s", dos::LastErrorText());
+    return false;
+  }
+  std::size_t records = 0;
+  ChartFileResult result;
+  if (accounts) {
+    std::vector<AccountRecord> read;
+    result = DecodeAccountsFile(bytes, read);
+    records = read.size();
+  } else {
+    std::vector<GroupRecord> read;
+    result = DecodeGroupsFile(bytes, read);
+    records = read.size();
+  }
+  if (result == ChartFileResult::Damaged) {
+    error = Format("Error %s Is Damaged", name);
+    return false;
+  }
+  // A file cut short gives the records it holds whole, under their own count.
+  std::size_t size = 2 + records * (accounts ? kAccountRecordSize : kGroupRecordSize);
+  if (bytes.size() < 2) return true;
+  section.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+  section[0] = static_cast<uint8_t>(records);
+  section[1] = static_cast<uint8_t>(records >> 8);
+  return true;
+}
+
+bool ReadLiveEntries(std::vector<uint8_t>& entries, std::string& error) {
+  const char* name = fileNameTable[kEntriesFile];
+  entries.clear();
+  if (!dos::Exists(name)) return true;
+  std::vector<uint8_t> bytes;
+  if (!dos::ReadWholeFile(name, bytes)) {
+    error = Format("Error %s", dos::LastErrorText());
+    return false;
+  }
+  for (std::size_t at = 0; at + kEntryRecordSize <= bytes.size(); at += kEntryRecordSize) {
+    uint16_t flags = static_cast<uint16_t>(bytes[at + kEntryTextSize] | bytes[at + kEntryTextSize + 1] << 8);
+    if (flags & kEntryDeleted) continue;
+    entries.insert(entries.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                   bytes.begin() + static_cast<std::ptrdiff_t>(at + kEntryRecordSize));
+  }
+  return true;
+}
+
+// The company folder's files read into a backup; false with the reply's text.
+bool CollectBackup(int16_t number, CompanyBackup& backup, std::string& error) {
+  std::vector<uint8_t> record;
+  if (!dos::ReadWholeFile(fileNameTable[kCompanyFile], record) || record.size() < kCompanyRecordSize) {
+    dos::PrintOut("\nCAN NOT OPEN COMPANY FILE");
+    error = "CAN NOT OPEN COMPANY FILE";
+    return false;
+  }
+  record.resize(kCompanyRecordSize);
+  backup.record = std::move(record);
+  PackedDate today = TodayPackedDate();
+  backup.header.magic = kBackupMagic;
+  backup.header.companyNumber = number;
+  backup.header.year = static_cast<int16_t>(today.year);
+  backup.header.day = today.day;
+  backup.header.month = today.month;
+  return ReadChartSection(kAccountsFile, true, backup.accounts, error) &&
+         ReadChartSection(kGroupsFile, false, backup.groups, error) && ReadLiveEntries(backup.entries, error);
+}
+
+// Written whole or not at all: a destination that fails midway is removed.
+bool WriteBackupFile(const std::string& destination, const std::vector<uint8_t>& bytes, std::string& error) {
+  dos::File file;
+  // Never over an existing file: checked right before it is made.
+  if (dos::Exists(destination)) {
+    error = "Error Destination File Exists";
+    return false;
+  }
+  if (!file.Open(destination, dos::OpenMode::WriteTruncate)) {
+    error = Format("Error File Open - %s", dos::ErrorText(file.LastError()));
+    return false;
+  }
+  bool written = file.Write(bytes.data(), bytes.size()) && file.Flush();
+  int reason = file.LastError();
+  file.Close();
+  if (!written) {
+    dos::RemoveFile(destination);
+    error = Format("Error Backup Not Written - %s", dos::ErrorText(reason));
+    return false;
+  }
+  return true;
+}
+
+std::string BackUp(int16_t number, const std::string& home, const std::string& destination) {
+  if (dos::ChangeDirectory(home) != 0) return "can not change to Home directory";
+  if (dos::ChangeDirectory(CompanyFolder(home, number)) != 0) return Format("Error %s", dos::LastErrorText());
+  if (dos::Exists(destination)) return "Error Destination File Exists";
+  if (IsSystemFileName(destination)) return "Error Destination Is A File Of Orvanta";
+  CompanyBackup backup;
+  std::string error;
+  if (!CollectBackup(number, backup, error)) return error;
+  if (!WriteBackupFile(destination, EncodeCompanyBackup(backup), error)) return error;
+  return {};
+}
+
+void WriteInspectReply(uint8_t errorFlag, int16_t number, const std::string& message) {
+  ByteWriter out;
+  out.U8(errorFlag);
+  out.I16(number);
+  out.TextSlot(message.c_str(), kInspectMessageSize);
+  out.TextSlot(kRestoreTip, kInspectMessageSize);
+  WriteReply(out.Data());
+}
+
+}  // namespace
+
+bool IsSystemFileName(const std::string& path) {
+  std::size_t cut = path.find_last_of("\\/:");
+  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  for (const char* own : fileNameTable)
+    if (SameName(name, own)) return true;
+  for (const char* own : kOtherSystemFiles)
+    if (SameName(name, own)) return true;
+  return false;
+}
+
+int BackUpCompany() {
+  std::vector<uint8_t> request;
+  if (!ReadRequest(request, kBackupRequestSize)) return 1;
+  ByteReader in(request);
+  const int16_t number = in.I16();
+  const std::string home = in.TextSlot(kPathSize);
+  const std::string destination = in.TextSlot(kPathSize);
+  if (number < 0) return 1;
+  const std::string remembered = CurrentFolder();
+  std::string error = BackUp(number, home, destination);
+  ByteWriter out;
+  out.TextSlot(error.empty() ? "Company Backed Successfully" : error.c_str(), kBackupReplySize);
+  bool written = WriteReply(out.Data());
+  dos::ChangeDirectory(remembered);
+  return error.empty() && written ? 0 : 1;
+}
+
+int InspectBackup() {
+  std::vector<uint8_t> request;
+  if (!ReadRequest(request, kInspectRequestSize)) return 1;
+  ByteReader in(request);
+  const std::string source = in.TextSlot(kPathSize);
+  currentCompanyNumber = in.I16();
+
+  std::vector<uint8_t> bytes;
+  if (!dos::ReadWholeFile(source, bytes)) {
+    WriteInspectReply(1, 0, "Can Not Open Source File For Input");
+    return 1;
+  }
+  CompanyBackup backup;
+  BackupCheck check = DecodeBackupHeader(bytes, backup.header);
+  const int16_t number = backup.header.companyNumber;
+  if (check == BackupCheck::WrongMagic) {
+    WriteInspectReply(1, number, "File Is Not In The Right Format!!. Error - Not Generated With Orvanta");
+    return 1;
+  }
+  if (check == BackupCheck::Whole && number != currentCompanyNumber) {
+    WriteInspectReply(1, number, "Error: Not Backup Of Current Company");
+    return 1;
+  }
+  // The whole file is checked now, so that the user is told before a
+  // restore is asked for.
+  if (DecodeCompanyBackup(bytes, backup) != BackupCheck::Whole) {
+    WriteInspectReply(1, number, "Error: Backup File Is Damaged Or Cut Short");
+    return 1;
+  }
+  ByteReader recordIn(backup.record);
+  CompanyRecord record = DecodeCompanyRecord(recordIn);
+  WriteInspectReply(0, number,
+                    Format("Restore To %-.22s(%d) Backed On %d-%d-%d", SlotText(record.name).c_str(), number,
+                           backup.header.day, backup.header.month, backup.header.year));
+  return 0;
+}
+
+}  // namespace fima

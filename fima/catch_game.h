@@ -1,0 +1,25 @@
+#pragma once
+// The idle game (command 5): two labels bounce over the text screen and the
+// player catches them with a paddle on the bottom rows.
+#include <cstdint>
+
+#include "fima/text_field.h"
+
+namespace fima {
+
+extern int32_t gameScore;
+extern int32_t gameHits;
+extern int32_t gameTurns;
+extern uint8_t gameSoundOn;
+extern int64_t lastStepTime;  // seconds
+
+// One step of a label, then its landing test.
+void StepLabel(TextField& label, TextField& paddle, int points);
+// Scores a label that has reached the bottom rows.
+void CheckLanding(TextField& label, TextField& paddle, int points);
+// Follows the mouse while the paddle is dragged with the left button.
+void DragPaddle(TextField& paddle, TextField& labelA, TextField& labelB);
+// The wait between two ticks for a score.
+int TickLength(int32_t score);
+
+}  // namespace fima

@@ -1,0 +1,33 @@
+#pragma once
+// The request and reply ends of fima's data commands: a request read whole
+// from offset 0 of the exchange file, a reply written from offset 0, text
+// fields built and read within their slots, and the folders every command
+// derives from the home data path.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fima {
+
+// Reads n bytes from offset 0; false when the file ends first (a request
+// cut short is no request: the command writes nothing and ends with 1).
+bool ReadRequest(std::vector<uint8_t>& request, std::size_t n);
+// Writes the reply from offset 0 and flushes it; false when it did not reach the file.
+bool WriteReply(const std::vector<uint8_t>& reply);
+
+// A text formatted into a reply slot of `size` bytes: cut to size - 1, NUL, zeros.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The program folder: the home data path up to its last backslash ("C:\"
+// for a data folder at the root of a drive).
+std::string ProgramFolderOf(const std::string& homeDataPath);
+// The folder one level up of a DOS path, or the path itself at a root.
+std::string ParentFolderOf(const std::string& path);
+// Whether two DOS paths name one folder, letter case aside.
+bool SameFolder(const std::string& a, const std::string& b);
+// The current directory in the form the commands compare and store.
+constexpr std::size_t kFolderTextSize = 256;
+std::string CurrentFolder();
+
+}  // namespace fima

@@ -1,0 +1,94 @@
+#include "fima/company_save.h"
+
+#include <vector>
+
+#include "common/byte_codec.h"
+#include "common/company_list.h"
+#include "common/company_record.h"
+#include "common/date_text.h"
+#include "common/file_names.h"
+#include "entries/entry_record.h"
+#include "fima/command_io.h"
+#include "fima/frame.h"
+
+namespace fima {
+
+namespace {
+
+constexpr std::size_t kMessageSize = 80;
+constexpr std::size_t kHomePathSize = 90;
+
+}  // namespace
+
+uint8_t FindEntryBeforeDate(std::string& message, const PackedDate& date) {
+  const char* name = fileNameTable[kEntriesFile];
+  // A company without entries has nothing before any date.
+  if (!dos::Exists(name)) return 0;
+  std::vector<uint8_t> bytes;
+  if (!dos::ReadWholeFile(name, bytes)) {
+    message = Format("Error %s", dos::LastErrorText());
+    return 1;
+  }
+  // A short tail left by a crash is no record.
+  for (std::size_t at = 0; at + kEntryRecordSize <= bytes.size(); at += kEntryRecordSize) {
+    EntryRecord record = DecodeEntryRecord(bytes.data() + at);
+    if (record.IsDeleted()) continue;
+    if (PackedDate::IsBefore(record.date, date)) {
+      message =
+          Format("Error: Entry Exists Earlier As On %d-%d-%d", record.date.day, record.date.month, record.date.year);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int CreateOrAlterCompany() {
+  std::vector<uint8_t> request;
+  if (!ReadRequest(request, kCompanySaveRequestSize)) return 1;
+  ByteReader in(request);
+  CompanyRecord record = DecodeCompanyRecord(in);
+  const int16_t number = in.I16();
+  const uint8_t createFlag = in.U8();
+  const std::string home = in.TextSlot(kHomePathSize);
+  // A company number names a folder "data" and the number; a flag is 0 or 1.
+  if (number < 0 || createFlag > 1 || home.empty()) return 1;
+  const bool create = createFlag == 1;
+
+  const std::string remembered = CurrentFolder();
+  const std::string folder = CompanyFolder(home, number);
+  // A books-begin text of the wrong length stops the program here, before
+  // anything is made.
+  const PackedDate booksBegin = ParseDateText(SlotText(record.booksBegin).c_str());
+
+  bool failed = false;
+  std::string message = "No Error";
+  if (create && dos::MakeDirectory(folder) != 0) {
+    failed = true;
+    message = Format("Dir Creation Error : %s", dos::LastErrorText());
+  } else if (dos::ChangeDirectory(folder) != 0) {
+    failed = true;
+    message = Format("Error 038 %s", dos::LastErrorText());
+  } else if (!create && FindEntryBeforeDate(message, booksBegin)) {
+    failed = true;
+  } else if (!WriteCompanyFile("", record)) {
+    failed = true;
+    message = Format("Error Company File Creation 138 %s", dos::LastErrorText());
+  } else if (dos::ChangeDirectory(remembered) != 0) {
+    failed = true;
+    message = Format("Error 139 %s", dos::LastErrorText());
+  } else {
+    message = create ? "Company Created Successfully!!!" : "Company Altered Successfully!!!";
+  }
+
+  ByteWriter out;
+  out.U8(failed ? 1 : 0);
+  out.TextSlot(message.c_str(), kMessageSize);
+  bool written = WriteReply(out.Data());
+  if (dos::ChangeDirectory(remembered) != 0) {
+    dos::PrintErr("Error Changing Back: %s\n", dos::LastErrorText());
+    dos::WaitChar();
+  }
+  return failed || !written ? 1 : 0;
+}
+
+}  // namespace fima

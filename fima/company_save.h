@@ -1,0 +1,21 @@
+#pragma once
+// Command 7: stores a company's record in its "cole.dat", making the
+// company folder on creation and refusing an alteration that would put the
+// books-begin date after a live voucher line.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "common/packed_date.h"
+
+namespace fima {
+
+constexpr std::size_t kCompanySaveRequestSize = 884 + 2 + 1 + 90;
+constexpr std::size_t kCompanySaveReplySize = 1 + 80;
+static_assert(kCompanySaveRequestSize == 977);
+
+// Whether "ensif.dat" of the current directory holds a live record dated
+// before `date` (or is there but unreadable); `message` then says which.
+uint8_t FindEntryBeforeDate(std::string& message, const PackedDate& date);
+
+}  // namespace fima

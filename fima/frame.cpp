@@ -1,0 +1,103 @@
+#include "fima/frame.h"
+
+#include <cstring>
+
+#include "common/byte_codec.h"
+#include "common/file_names.h"
+#include "common/streams.h"
+#include "fima/calculator.h"
+#include "rpto/error_beep.h"
+
+namespace fima {
+
+char homeDataPath[90] = {};
+int16_t currentCompanyNumber = 0;
+int16_t lastValidCompanyNumber = 0;
+dos::File pictureStream;
+
+namespace {
+
+// GLBFILE up to the command code: three dates, the account count, the code.
+constexpr std::size_t kGlbCommandEnd = 3 * 3 + 2 + 2;
+
+// The command code of GLBFILE; false (after the message) when it cannot be
+// opened. A file that ends before the code leaves the default.
+bool ReadCommandCode(int16_t& code) {
+  dos::File glb;
+  if (!glb.Open(fileNameTable[kGlbFile], dos::OpenMode::Read)) {
+    dos::PrintErr("Process GLBFILE : : %s\n", dos::ErrorText(glb.LastError()));
+    dos::WaitChar();
+    return false;
+  }
+  uint8_t head[kGlbCommandEnd] = {};
+  std::size_t got = glb.Read(head, sizeof head);
+  glb.Close();
+  if (got == sizeof head) {
+    ByteReader in(head, sizeof head);
+    in.Skip(kGlbCommandEnd - 2);
+    code = in.I16();
+  }
+  return true;
+}
+
+int RunCalculatorCommand() {
+  char buffer[kCalculatorSlotSize] = {};
+  // A request cut short is no expression: no reply, and acctmain sees the status.
+  if (exchangeStream.Read(buffer, sizeof buffer) != sizeof buffer) return 1;
+  EvaluateExpression(buffer);
+  exchangeStream.Clear();
+  return exchangeStream.Seek(0) && exchangeStream.Write(buffer, sizeof buffer) ? 0 : 1;
+}
+
+int RunCommand(int16_t code) {
+  switch (code) {
+    case 1: return PrepareWorkingEnvironment();
+    case 2: return BackUpCompany();
+    case 3: return InspectBackup();
+    case 4: return RestoreCompany();
+    case 5: return PlayCatchGame();
+    case 6: return SendPicture();
+    case 7: return CreateOrAlterCompany();
+    case 8: return CheckDateText();
+    case 9: return CleanUpOnExit();
+    case 10: return RunCalculatorCommand();
+    default:
+      dos::PrintOut("Error 1050");
+      dos::WaitChar();
+      return 1;
+  }
+}
+
+}  // namespace
+
+int RunMaintenanceProgram() {
+  int16_t code = kDefaultCommand;
+  std::string error;
+  bool exchangeOpen = OpenChildExchangeFile(error);
+  if (!exchangeOpen) {
+    dos::PrintErr("Error 121: : %s\n", error.c_str());
+    dos::WaitChar();
+  }
+  exchangeStream.Seek(0);
+  if (!ReadCommandCode(code)) return 1;
+  // Without its request a command could act on nothing (a company record of
+  // zeros, a restore of no file): only the game, which takes none, still runs.
+  int status = exchangeOpen || code == kDefaultCommand ? RunCommand(code) : 1;
+  exchangeStream.Close();
+  return exchangeOpen ? status : 1;
+}
+
+void SoundErrorBeep() { ::SoundErrorBeep(); }
+
+bool OpenForReading(dos::File& stream, const std::string& name, dos::OpenMode mode, int protection) {
+  // The modes that read already stay; a truncating write gains reading.
+  if (mode == dos::OpenMode::WriteTruncate) mode = dos::OpenMode::ReadWriteTruncate;
+  return OpenFileStream(stream, name, mode, protection);
+}
+
+int16_t AbsoluteValue(int16_t n) {
+  if (n == INT16_MIN) return INT16_MAX;
+  return static_cast<int16_t>(n < 0 ? -n : n);
+}
+
+}  // namespace fima

@@ -1,0 +1,44 @@
+#include "fima/text_field.h"
+
+#include <new>
+
+#include "common/mouse_calls.h"
+#include "platform/con.h"
+
+namespace fima {
+
+TextField::TextField(int16_t x, int16_t y, int16_t width, const char* label, int16_t kind, uint8_t showLabel,
+                     int16_t rows, const char* text)
+    : ::TextField(x, y, width, label, 0, kind, showLabel, rows, text) {
+  // The store of saved cells is never filled: putting it back blanks.
+  savedCells.assign(static_cast<std::size_t>(width + 1) * height * 2, 0);
+}
+
+std::unique_ptr<TextField> TextField::Create(int16_t x, int16_t y, int16_t width, const char* label, int16_t kind,
+                                             uint8_t showLabel, int16_t rows, const char* text) {
+  try {
+    return std::unique_ptr<TextField>(new TextField(x, y, width, label, kind, showLabel, rows, text));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void TextField::Draw() {
+  ::TextField::Draw(false);
+  con::SetCursorShape(con::CursorShape::Hidden);
+}
+
+void TextField::RestoreBackground() { ::TextField::RestoreBackground(); }
+
+void TextField::Move(int dx, int dy) {
+  HideMouseCursor();
+  if (x + dx < maxX && y + dy < maxY && x + dx > minX && y + dy > minY) {
+    RestoreBackground();
+    x = static_cast<int16_t>(x + dx);
+    y = static_cast<int16_t>(y + dy);
+    Draw();
+  }
+  ShowMouseCursor();
+}
+
+}  // namespace fima

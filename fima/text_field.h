@@ -1,0 +1,27 @@
+#pragma once
+// fima's older text field: the moving labels and the paddle of the game.
+// It keeps two direction flags, never saves the cells under it (a move
+// blanks its old place) and leaves the text cursor hidden.
+#include <cstdint>
+#include <memory>
+
+#include "rpto/text_field.h"
+
+namespace fima {
+
+struct TextField : ::TextField {
+  uint8_t movingRight = 1;
+  uint8_t movingDown = 1;
+
+  TextField(int16_t x, int16_t y, int16_t width, const char* label, int16_t kind, uint8_t showLabel, int16_t rows,
+            const char* text);
+  static std::unique_ptr<TextField> Create(int16_t x, int16_t y, int16_t width, const char* label, int16_t kind,
+                                           uint8_t showLabel, int16_t rows, const char* text);
+
+  void Draw();
+  // Blanks the field's place to cells of code 0 on black.
+  void RestoreBackground();
+  void Move(int dx, int dy);
+};
+
+}  // namespace fima

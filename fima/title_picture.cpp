@@ -1,0 +1,66 @@
+// Command 6: the bitmap named in the request, from the program folder, sent
+// back as rows of colour numbers.
+#include <cstdio>
+
+#include "common/byte_codec.h"
+#include "fima/bitmap_file.h"
+#include "fima/command_io.h"
+#include "fima/frame.h"
+
+namespace fima {
+
+namespace {
+
+constexpr std::size_t kPictureNameSize = 80;
+constexpr std::size_t kPictureRequestSize = kPictureNameSize + 2 + sizeof homeDataPath;
+static_assert(kPictureRequestSize == 172);
+
+bool WriteReply(const PictureReply& reply) {
+  std::vector<uint8_t> bytes = EncodePictureReply(reply);
+  exchangeStream.Clear();
+  return exchangeStream.Seek(0) && exchangeStream.Write(bytes.data(), bytes.size());
+}
+
+PictureReply ReadPicture(const std::string& path) {
+  uint8_t head[kBitmapHeadersSize] = {};
+  BitmapHeaders headers;
+  std::size_t got = pictureStream.Read(head, sizeof head);
+  if (!DecodeBitmapHeaders(head, got, headers) || !headers.IsReadable()) return BadPictureReply(path);
+  const int first = FirstNeededStoredRow(headers);
+  const std::size_t rowBytes = headers.StoredRowBytes();
+  std::vector<uint8_t> pixels((static_cast<std::size_t>(headers.Height()) - first) * rowBytes);
+  pictureStream.Clear();
+  if (pictureStream.Seek(headers.PixelOffset() + static_cast<int64_t>(first) * static_cast<int64_t>(rowBytes)))
+    pixels.resize(pictureStream.Read(pixels.data(), pixels.size()));
+  else
+    pixels.clear();
+  return ReadBitmapPixels(headers, first, pixels);
+}
+
+}  // namespace
+
+int SendPicture() {
+  uint8_t request[kPictureRequestSize] = {};
+  if (exchangeStream.Read(request, sizeof request) != sizeof request) return 1;
+  ByteReader in(request, sizeof request);
+  std::string name = in.TextSlot(kPictureNameSize);
+  currentCompanyNumber = in.I16();
+  in.TextSlot(homeDataPath, sizeof homeDataPath);
+
+  const std::string folder = ProgramFolderOf(homeDataPath);
+  const std::string path = folder + (!folder.empty() && folder.back() == '\\' ? "" : "\\") + name;
+
+  PictureReply reply;
+  if (!OpenForReading(pictureStream, path, dos::OpenMode::Read)) {
+    char message[kPictureMessageSize];
+    std::snprintf(message, sizeof message, "Error File Missing %s", path.c_str());
+    reply.errorFlag = 1;
+    reply.message = message;
+  } else {
+    reply = ReadPicture(path);
+    pictureStream.Close();
+  }
+  return WriteReply(reply) ? 0 : 1;
+}
+
+}  // namespace fima

@@ -1,0 +1,19 @@
+#include "rpto/error_beep.h"
+
+#include "common/flush_keyboard.h"
+#include "platform/clock.h"
+#include "platform/kbd.h"
+#include "platform/speaker.h"
+
+void SoundErrorBeep() {
+  snd::Sound(1000);
+  clk::Delay(300);
+  snd::NoSound();
+  FlushKeyboard();
+}
+
+void SoundRefusedKeyTone() {
+  snd::Sound(1800);
+  clk::Delay(130);
+  snd::NoSound();
+}

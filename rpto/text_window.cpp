@@ -1,0 +1,47 @@
+#include "rpto/text_window.h"
+
+#include "platform/con.h"
+
+namespace {
+TextWindow currentWindow;
+}
+
+TextWindow CurrentTextWindow() { return currentWindow; }
+
+void SetTextWindow(const TextWindow& window) {
+  currentWindow = window;
+  con::Window(window.left, window.top, window.right, window.bottom);
+}
+
+void SetTextWindow(int left, int top, int right, int bottom) { SetTextWindow(TextWindow{left, top, right, bottom}); }
+
+std::vector<uint8_t> SaveScreenCells(int left, int top, int right, int bottom) {
+  if (right < left || bottom < top) return {};
+  std::vector<uint8_t> cells(static_cast<std::size_t>(right - left + 1) * (bottom - top + 1) * 2);
+  if (!con::GetText(left, top, right, bottom, cells.data())) return {};
+  return cells;
+}
+
+void RestoreScreenCells(int left, int top, int right, int bottom, const std::vector<uint8_t>& cells) {
+  // Cells saved from another rectangle (or none, off the screen) are not put back.
+  if (right < left || bottom < top ||
+      cells.size() != static_cast<std::size_t>(right - left + 1) * (bottom - top + 1) * 2)
+    return;
+  con::PutText(left, top, right, bottom, cells.data());
+}
+
+std::vector<uint8_t> SaveWindowCells(int left, int top, int right, int bottom) {
+  const int dx = currentWindow.left - 1, dy = currentWindow.top - 1;
+  return SaveScreenCells(left + dx, top + dy, right + dx, bottom + dy);
+}
+
+void RestoreWindowCells(int left, int top, int right, int bottom, const std::vector<uint8_t>& cells) {
+  const int dx = currentWindow.left - 1, dy = currentWindow.top - 1;
+  RestoreScreenCells(left + dx, top + dy, right + dx, bottom + dy, cells);
+}
+
+void PutCellAt(int column, int row, uint8_t character) {
+  const int x = currentWindow.left - 1 + column, y = currentWindow.top - 1 + row;
+  uint8_t cell[2] = {character, static_cast<uint8_t>(con::Attribute())};
+  con::PutText(x, y, x, y, cell);
+}

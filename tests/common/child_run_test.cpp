@@ -1,0 +1,156 @@
+#include "common/child_run.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "common/byte_codec.h"
+#include "common/exchange_file.h"
+#include "common/exits.h"
+#include "common/working_dates.h"
+#include "platform/dos.h"
+#include "tests/support/forked_run.h"
+#include "tests/support/reply_reader.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// A program folder with the stand-in child as "vobk.dat" and its data
+// folder as the current directory.
+class ChildRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::UseHeadlessMachine();
+    root.MakeFolder("books/data");
+    std::filesystem::copy_file(STAND_IN_CHILD, root / "books/vobk.dat");
+    here.emplace(root / "books/data");
+    std::string home = dos::DosPathOfHost(root / "books/data");
+    ASSERT_FALSE(home.empty());
+    ASSERT_LT(home.size(), sizeof homeDataPath);
+    std::strcpy(homeDataPath, home.c_str());
+    glbFileSource = &NoCompanyGlbFile;
+    childRunFatalError = &ExitWithError;
+  }
+  void TearDown() override {
+    exchangeStream.Close();
+    here.reset();
+    childRunFatalError = &ExitWithError;
+  }
+  // The stand-in's request: the status it ends with, the bytes it replies.
+  void Request(int16_t status, int16_t replyLength, std::size_t padding = 0) {
+    ASSERT_TRUE(ResetExchangeFile());
+    ByteWriter request;
+    request.I16(status);
+    request.I16(replyLength);
+    for (std::size_t i = 0; i < padding; ++i) request.U8(static_cast<uint8_t>(0xA0 + i));
+    ASSERT_TRUE(WriteExchangeBytes(request.Data()));
+  }
+  std::vector<uint8_t> Data(const char* name) { return fixture::ReadHostFile(root / (std::string("books/data/") + name)); }
+
+  fixture::TempFolder root{"orvanta-run"};
+  std::optional<fixture::ScopedCurrentDirectory> here;
+};
+
+TEST_F(ChildRun, ProgramPathIsInTheParentOfTheDataFolder) {
+  std::strcpy(homeDataPath, "C:\\BOOKS\\data");
+  EXPECT_EQ(ChildProgramPath("vobk.dat"), "C:\\BOOKS\\vobk.dat");
+  std::strcpy(homeDataPath, "C:\\ACCOUNTS\\ORVANTA\\data");
+  EXPECT_EQ(ChildProgramPath("fima.dat"), "C:\\ACCOUNTS\\ORVANTA\\fima.dat");
+}
+
+TEST_F(ChildRun, NoCompanyRunWritesA144ByteHeaderAndReadsTheReplyFromZero) {
+  Request(0, 8);
+  ChildRunResult result = RunChildProgram("vobk.dat", 10);
+  EXPECT_TRUE(result.Succeeded());
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.exchangeReopened);
+  std::vector<uint8_t> glb = Data("glbdat");
+  ASSERT_EQ(glb.size(), 144u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(glb.data() + 109)), "No Company Selected");
+  // The reply is read through the reopened stream, from offset 0.
+  EXPECT_EQ(exchangeStream.Tell(), 0);
+  EXPECT_EQ(ReadExchangeI16(), 10);
+  EXPECT_EQ(ReadExchangeI16(), 2);
+  uint8_t size[4];
+  ASSERT_TRUE(ReadExchangeBytes(size, 4));
+  EXPECT_EQ(size[0] | size[1] << 8, 144);
+}
+
+TEST_F(ChildRun, AShortReplyLeavesTheRestOfTheRequest) {
+  Request(0, 2, 4);
+  ASSERT_TRUE(RunChildProgram("vobk.dat", 5).Succeeded());
+  const std::vector<uint8_t> expected = {5, 0, 2, 0, 0xA0, 0xA1, 0xA2, 0xA3};
+  EXPECT_EQ(Data("prsc"), expected);
+}
+
+TEST_F(ChildRun, AFailedChildIsReportedNotSucceeded) {
+  Request(1, 0);
+  ChildRunResult result = RunChildProgram("vobk.dat", 11);
+  EXPECT_FALSE(result.Succeeded());
+  EXPECT_EQ(result.outcome, ChildRunResult::Outcome::Ended);
+  EXPECT_EQ(result.status, 1);
+}
+
+TEST_F(ChildRun, TheHeaderComesFromTheSource) {
+  glbFileSource = [](int16_t code) {
+    GlbFile glb = NoCompanyGlbFile(code);
+    glb.accountNames = {"Cash", "P&L A/C", "Sales"};
+    return glb;
+  };
+  Request(0, 4);
+  ASSERT_TRUE(RunChildProgram("vobk.dat", 20).Succeeded());
+  EXPECT_EQ(Data("glbdat").size(), static_cast<std::size_t>(GlbFileSize(3)));
+  EXPECT_EQ(ReadExchangeI16(), 20);
+  EXPECT_EQ(ReadExchangeI16(), 3);
+}
+
+TEST_F(ChildRun, NoChildRunsWhenTheHeaderCannotBeWritten) {
+  Request(0, 8);
+  std::filesystem::create_directory(root / "books/data/glbdat");  // cannot be opened as a file
+  ChildRunResult result = RunChildProgram("vobk.dat", 10);
+  EXPECT_FALSE(result.Succeeded());
+  EXPECT_EQ(result.outcome, ChildRunResult::Outcome::GlbFileNotWritten);
+  EXPECT_EQ(Data("prsc"), (std::vector<uint8_t>{0, 0, 8, 0}));  // the request, unanswered
+}
+
+TEST_F(ChildRun, AMissingChildIsAFatalError1260) {
+  Request(0, 8);
+  std::string path = ChildProgramPath("fima.dat");
+  fixture::ForkedRun run = fixture::RunForked([] { RunChildProgram("fima.dat", 1); });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output.rfind("\nFile Missing : " + path + "\nError: 1260 ", 0), 0u) << run.output;
+  EXPECT_NE(run.output.find("No such file or directory"), std::string::npos) << run.output;
+}
+
+TEST_F(ChildRun, TheFatalStopCanBeTheCallers) {
+  Request(0, 8);
+  static int16_t seen;
+  seen = 0;
+  childRunFatalError = [](int16_t code) { seen = code; };
+  fixture::ForkedRun run = fixture::RunForked([] {
+    ChildRunResult result = RunChildProgram("query.dat", 1);
+    std::exit(seen == 1260 && result.outcome == ChildRunResult::Outcome::NotStarted ? 42 : 3);
+  });
+  EXPECT_EQ(run.status, 42) << run.output;
+}
+
+TEST_F(ChildRun, NoHomeDataPathStartsNothingFromTheCurrentFolder) {
+  std::filesystem::copy_file(STAND_IN_CHILD, root / "books/data/vobk.dat");
+  homeDataPath[0] = '\0';
+  Request(0, 8);
+  fixture::ForkedRun run = fixture::RunForked([] { RunChildProgram("vobk.dat", 1); });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output.rfind("\nFile Missing : vobk.dat\nError: 1260 ", 0), 0u) << run.output;
+}
+
+TEST_F(ChildRun, ChildrenStartFromTheProgramFolderNotTheCurrentOne) {
+  std::filesystem::copy_file(STAND_IN_CHILD, root / "books/data/rpto.dat");
+  Request(0, 8);
+  fixture::ForkedRun run = fixture::RunForked([] { RunChildProgram("rpto.dat", 1); });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("File Missing"), std::string::npos);
+}
+
+}  // namespace

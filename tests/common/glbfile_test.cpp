@@ -1,0 +1,158 @@
+#include "common/glbfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "common/working_dates.h"
+#include "tests/support/company_folder.h"
+
+namespace {
+
+PackedDate D(int day, int month, int year) { return fixture::Date(day, month, year); }
+
+TEST(GlbFile, NoCompanyHeaderIs144Bytes) {
+  periodStart = D(1, 4, 2003);
+  periodEnd = D(31, 3, 2004);
+  currentDate = D(25, 12, 2003);
+  std::vector<uint8_t> bytes = EncodeGlbFile(NoCompanyGlbFile(8));
+  ASSERT_EQ(bytes.size(), 144u);
+  // the three dates, N, the command code
+  uint8_t date[3];
+  EncodePackedDate(D(1, 4, 2003), date);
+  EXPECT_EQ(0, std::memcmp(bytes.data() + 0, date, 3));
+  EncodePackedDate(D(31, 3, 2004), date);
+  EXPECT_EQ(0, std::memcmp(bytes.data() + 3, date, 3));
+  EXPECT_EQ(bytes[6], 0xD3);
+  EXPECT_EQ(bytes[7], 0x87);
+  EXPECT_EQ(bytes[8], 0xCC);
+  EXPECT_EQ(bytes[9], 2);
+  EXPECT_EQ(bytes[10], 0);
+  EXPECT_EQ(bytes[11], 8);
+  EXPECT_EQ(bytes[12], 0);
+  EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + 13), "Cash");
+  EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + 13 + 42), "P&L A/C");
+  for (int i = 13 + 4; i < 13 + 42; ++i) EXPECT_EQ(bytes[i], 0) << i;
+  for (int i = 97; i < 109; ++i) EXPECT_EQ(bytes[i], 0) << "books-begin slot " << i;
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data() + 109)), "No Company Selected");
+  for (int i = 109 + 19; i < 144; ++i) EXPECT_EQ(bytes[i], 0) << i;
+}
+
+struct NameCase {
+  std::size_t length;
+  bool nulInside;
+};
+
+TEST(GlbFile, CompanyNameIsTheFirst35BytesOfItsSlot) {
+  const NameCase cases[] = {{10, true}, {34, true}, {35, false}, {49, false}};
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::string name(c.length, 'N');
+    char slot[51] = {};
+    std::memcpy(slot, name.data(), name.size());
+    GlbFile glb;
+    glb.accountNames = {"Cash"};
+    glb.SetCompanyName(slot, sizeof slot);
+    std::vector<uint8_t> bytes = EncodeGlbFile(glb);
+    ASSERT_EQ(bytes.size(), static_cast<std::size_t>(GlbFileSize(1)));
+    const uint8_t* field = bytes.data() + 25 + 42;
+    bool nul = std::memchr(field, 0, 35) != nullptr;
+    EXPECT_EQ(nul, c.nulInside);
+    EXPECT_EQ(glb.CompanyNameText(), name.substr(0, 35));
+  }
+}
+
+TEST(GlbFile, LongAccountNamesAreCutToTheirSlot) {
+  GlbFile glb;
+  glb.accountNames = {std::string(60, 'A')};
+  std::vector<uint8_t> bytes = EncodeGlbFile(glb);
+  EXPECT_EQ(bytes[13 + 40], 'A');
+  EXPECT_EQ(bytes[13 + 41], 0);
+}
+
+TEST(GlbFile, RoundTrip) {
+  fixture::GlbSpec spec;
+  spec.commandCode = 20;
+  spec.accountNames = {"Cash", "P&L A/C", "Sales", "Rent"};
+  GlbFile glb = fixture::MakeGlbFile(spec);
+  GlbFile back;
+  std::string error;
+  ASSERT_TRUE(DecodeGlbFile(EncodeGlbFile(glb), back, error)) << error;
+  EXPECT_EQ(back.commandCode, 20);
+  EXPECT_EQ(back.accountNames, spec.accountNames);
+  EXPECT_EQ(back.BooksBeginText(), "01-04-2003");
+  EXPECT_EQ(back.CompanyNameText(), "Test Traders");
+  EXPECT_FALSE(PackedDate::Differs(back.currentDate, spec.currentDate));
+  EXPECT_FALSE(PackedDate::Differs(back.periodEnd, spec.periodEnd));
+}
+
+TEST(GlbFile, AChildTakesItsDatesFromTheHeader) {
+  fixture::GlbSpec spec;
+  spec.booksBegin = "01-04-2002";
+  GlbFile glb = fixture::MakeGlbFile(spec);
+  TakeWorkingDates(glb);
+  EXPECT_FALSE(PackedDate::Differs(periodStart, spec.periodStart));
+  EXPECT_FALSE(PackedDate::Differs(periodEnd, spec.periodEnd));
+  EXPECT_FALSE(PackedDate::Differs(currentDate, spec.currentDate));
+  ASSERT_TRUE(TakeBooksStartDate(glb));
+  EXPECT_FALSE(PackedDate::Differs(booksStartDate, D(1, 4, 2002)));
+  GlbFile noCompany = NoCompanyGlbFile(1);  // an empty books-begin slot
+  EXPECT_FALSE(TakeBooksStartDate(noCompany));
+  EXPECT_FALSE(PackedDate::Differs(booksStartDate, D(1, 4, 2002)));
+}
+
+TEST(GlbFile, DamagedHeadersAreRefused) {
+  GlbFile glb;
+  glb.accountNames = {"Cash", "P&L A/C"};
+  std::vector<uint8_t> good = EncodeGlbFile(glb);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<uint8_t> shortFile(good.begin(), good.end() - 1);
+  std::vector<uint8_t> negative = good;
+  negative[9] = 0xFF;
+  negative[10] = 0xFF;
+  std::vector<uint8_t> huge = good;
+  huge[9] = 0xA1;  // 4001
+  huge[10] = 0x0F;
+  std::vector<uint8_t> moreThanThere = good;
+  moreThanThere[9] = 3;
+  const Case cases[] = {{"short", shortFile},
+                        {"negative count", negative},
+                        {"count above capacity", huge},
+                        {"count beyond the file", moreThanThere},
+                        {"empty", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GlbFile back;
+    std::string error;
+    EXPECT_FALSE(DecodeGlbFile(c.bytes, back, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(GlbFile, WrittenAndReadInTheCurrentDirectory) {
+  fixture::CompanyFolder folder;
+  fixture::ScopedCurrentDirectory here(folder.Path());
+  GlbFile glb = NoCompanyGlbFile(3);
+  ASSERT_TRUE(WriteGlbFile(glb));
+  EXPECT_EQ(folder.ReadFile("glbdat").size(), 144u);
+  GlbFile back;
+  std::string error;
+  ASSERT_TRUE(ReadGlbFile(back, error)) << error;
+  EXPECT_EQ(back.commandCode, 3);
+  EXPECT_EQ(back.CompanyNameText(), "No Company Selected");
+}
+
+TEST(GlbFile, MissingFileIsReportedWithTheSystemsText) {
+  fixture::CompanyFolder folder;
+  fixture::ScopedCurrentDirectory here(folder.Path());
+  GlbFile back;
+  std::string error;
+  EXPECT_FALSE(ReadGlbFile(back, error));
+  EXPECT_EQ(error, "No such file or directory");
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "common/fill_bar.h"
+#include "common/keys.h"
+#include "common/mouse_calls.h"
+#include "platform/gfx.h"
+#include "platform/kbd.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+class KeysAndMouse : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fixture::UseHeadlessMachine();
+    pc::Start("common_tests");
+  }
+  // Graphics mode: the driver counts in pixels there.
+  void SetUp() override {
+    kbd::Flush();
+    if (!gfx::IsGraphicsMode()) gfx::OpenGraphics();
+  }
+};
+
+struct KeyCase {
+  const char* name;
+  int16_t code;
+};
+
+TEST_F(KeysAndMouse, KeyCodes) {
+  const KeyCase cases[] = {
+      {"F1", kKeyF1},       {"F10", kKeyF10}, {"Left", kKeyLeft}, {"a", 97},       {"Enter", kKeyEnter},
+      {"Alt+C", kKeyAltC},  {"Esc", kKeyEsc}, {"Del", kKeyDel},   {"PgDn", kKeyPgDn}, {"Ctrl+A", kKeyCtrlA},
+      {"Backspace", kKeyBackspace}, {"Tab", kKeyTab}, {"Home", kKeyHome}, {"Ctrl+V", kKeyCtrlV},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    uint16_t word = kbd::KeyWordFromName(c.name);
+    ASSERT_NE(word, 0);
+    kbd::Push(word);
+    EXPECT_EQ(ReadKey(), c.code);
+  }
+}
+
+TEST_F(KeysAndMouse, StateQueryGivesButtonsAndPosition) {
+  ResetMouse();
+  mouse::MoveTo(120, 80);
+  mouse::SetButton(0, true);
+  MouseState state{};
+  ReadMouseState(state);
+  EXPECT_EQ(state.buttons, 1);
+  EXPECT_EQ(state.x, 120);
+  EXPECT_EQ(state.y, 80);
+  mouse::SetButton(0, false);
+}
+
+TEST_F(KeysAndMouse, PressQueryAsksAboutTheLeftButtonWhateverWasHeld) {
+  ResetMouse();
+  mouse::MoveTo(10, 20);
+  mouse::SetButton(0, true);
+  mouse::SetButton(0, false);
+  mouse::MoveTo(30, 40);
+  mouse::SetButton(1, true);  // the right button held: state BX = 2
+  MouseState state{};
+  ReadMouseState(state);
+  EXPECT_EQ(state.buttons, 2);
+  ReadMousePress(mouseState);
+  EXPECT_EQ(mouseState.buttons, 1);  // one left press
+  EXPECT_EQ(mouseState.x, 10);
+  EXPECT_EQ(mouseState.y, 20);
+  mouse::SetButton(1, false);
+}
+
+TEST_F(KeysAndMouse, ResetSaysADriverIsThere) { EXPECT_NE(ResetMouse(), 0); }
+
+TEST_F(KeysAndMouse, FillBarKeepsTheCallersFillSettings) {
+  gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kYellow);
+  FillBar(10, 10, 20, 20, gfx::kRed);
+  EXPECT_EQ(gfx::GetPixel(15, 15), gfx::kRed);
+  EXPECT_EQ(gfx::GetPixel(21, 15), 0);
+  gfx::FillSettings after = gfx::GetFillSettings();
+  EXPECT_EQ(after.pattern, gfx::FillPattern::Solid);
+  EXPECT_EQ(after.colour, gfx::kYellow);
+  gfx::Bar(30, 30, 40, 40);
+  EXPECT_EQ(gfx::GetPixel(35, 35), gfx::kYellow);
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+// Commands 2, 3 and 4: a company backed up, inspected and restored byte for
+// byte, and every bad backup refused with the company's files unchanged.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <map>
+
+#include "common/chart_files.h"
+#include "entries/entry_record.h"
+#include "tests/fima/installation.h"
+
+namespace fimatest {
+namespace {
+
+class Backup : public Installation {
+ protected:
+  static constexpr const char* kFiles[] = {"cole.dat", "acf.dat", "grs.dat", "ensif.dat", "ab01.dat"};
+
+  void SetUp() override {
+    Installation::SetUp();
+    drive.MakeFolder("BK");
+  }
+
+  static std::vector<uint8_t> Entry(uint32_t voucher, bool deleted, uint8_t fill) {
+    EntryRecord record{};
+    EntryRecord::Create(&record);
+    std::memset(record.text, fill, sizeof record.text - 1);
+    record.flags = deleted ? kEntryDeleted : 0;
+    record.date = {2004, 1, 5};
+    record.amount = voucher * 1.5;
+    record.voucherNumber = voucher;
+    std::vector<uint8_t> raw(kEntryRecordSize);
+    EncodeEntryRecord(record, raw.data());
+    return raw;
+  }
+  // Company 3 with every file; the entries hold one deleted voucher.
+  std::vector<uint8_t> live;
+  void MakeFullCompany(int number = 3) {
+    CompanyRecord record = MakeCompany(number);
+    SetSlotText(record.address, "12 Main Road");
+    drive.WriteFile(Company(number) + "/cole.dat", EncodeCompanyRecord(record));
+    std::vector<AccountRecord> accounts(3);
+    const char* names[] = {"Cash", "P&L A/C", "Bank"};
+    for (int i = 0; i < 3; ++i) {
+      SetSlotText(accounts[i].name, names[i]);
+      SetSlotText(accounts[i].opening, i == 2 ? "-12.5" : "0");
+    }
+    accounts[0].group = 23;
+    accounts[2].group = 22;
+    drive.WriteFile(Company(number) + "/acf.dat", EncodeAccountsFile(accounts));
+    GroupRecord group;
+    SetSlotText(group.name, "Branches");
+    group.parent = 6;
+    drive.WriteFile(Company(number) + "/grs.dat", EncodeGroupsFile({group}));
+    std::vector<uint8_t> entries;
+    live.clear();
+    for (const auto& [voucher, deleted] : std::vector<std::pair<uint32_t, bool>>{{1, false}, {2, true}, {3, false}}) {
+      std::vector<uint8_t> raw = Entry(voucher, deleted, static_cast<uint8_t>('a' + voucher));
+      entries.insert(entries.end(), raw.begin(), raw.end());
+      if (!deleted) live.insert(live.end(), raw.begin(), raw.end());
+    }
+    drive.WriteFile(Company(number) + "/ensif.dat", entries);
+    drive.WriteText(Company(number) + "/ab01.dat", "counters");
+  }
+  std::map<std::string, std::vector<uint8_t>> Files(int number = 3) const {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const char* name : kFiles)
+      if (std::filesystem::is_regular_file(drive / (Company(number) + "/" + name)))
+        files[name] = File(Company(number) + "/" + name);
+    return files;
+  }
+  std::vector<std::string> Listing(int number = 3) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive / Company(number)))
+      if (entry.path().filename().string()[0] != '.') names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // Command 2 from the company folder.
+  std::string BackUp(const std::string& destination, int16_t number = 3, int from = 0,
+                     const std::string& script = {}) const {
+    ByteWriter out;
+    out.I16(number);
+    out.TextSlot(kHome, 80);
+    out.TextSlot(destination.c_str(), 80);
+    const std::string folder = Company(from ? from : number);
+    lastRun = Run(folder, 2, out.Data(), script);
+    return TextAt(Reply(folder), 0, 60);
+  }
+  struct Inspection {
+    uint8_t error;
+    int16_t number;
+    std::string message, tip;
+  };
+  Inspection Inspect(const std::string& source, int16_t current = 3) const {
+    ByteWriter out;
+    out.TextSlot(source.c_str(), 80);
+    out.I16(current);
+    lastRun = Run(Company(current), 3, out.Data());
+    std::vector<uint8_t> reply = Reply(Company(current));
+    return {reply[0], static_cast<int16_t>(reply[1] | reply[2] << 8), TextAt(reply, 3, 80), TextAt(reply, 83, 80)};
+  }
+  struct Restoration {
+    uint8_t newFolder;
+    std::string name, booksBegin, message;
+  };
+  Restoration Restore(const std::string& source, const std::string& from = kData) const {
+    ByteWriter out;
+    out.TextSlot(kHome, 80);
+    out.TextSlot(source.c_str(), 80);
+    lastRun = Run(from, 4, out.Data());
+    std::vector<uint8_t> reply = Reply(from);
+    return {reply[0], TextAt(reply, 1, 52), TextAt(reply, 53, 12), TextAt(reply, 65, 40)};
+  }
+  mutable fixture::ProgramRun lastRun;
+};
+
+TEST_F(Backup, RoundTripByteForByte) {
+  MakeFullCompany();
+  auto before = Files();
+  EXPECT_EQ(BackUp("C:\\BK\\full.bak", 3, 0, "time 2024-02-09 10:00:00\n"), "Company Backed Successfully");
+  EXPECT_EQ(lastRun.status, 0);
+  std::vector<uint8_t> backup = File("BK/full.bak");
+  ASSERT_EQ(backup.size(), 896u + 3 * 66 + 46 + live.size());
+  EXPECT_EQ(backup[0], 0x9F);
+  EXPECT_EQ(backup[1], 0xAC);
+  EXPECT_EQ(backup[2], 3);
+  Inspection inspection = Inspect("C:\\BK\\full.bak");
+  EXPECT_EQ(lastRun.status, 0);
+  EXPECT_EQ(inspection.error, 0);
+  EXPECT_EQ(inspection.number, 3);
+  EXPECT_EQ(inspection.message, "Restore To Test Traders(3) Backed On 9-2-2024");
+  EXPECT_EQ(inspection.tip, "Tip:- If You Are Not Sure,Firstly Take A Backup At This Point And Than Restore");
+
+  // The company changes after the backup; the restore brings it back.
+  drive.WriteText(Company(3) + "/cole.dat", std::string(884, 'z'));
+  std::filesystem::remove(drive / (Company(3) + "/acf.dat"));
+  drive.WriteText(Company(3) + "/grs.dat", "xx");
+  drive.WriteText(Company(3) + "/ab01.dat", "newer counters");
+  Restoration restored = Restore("C:\\BK\\full.bak");
+  EXPECT_EQ(lastRun.status, 0);
+  EXPECT_EQ(restored.message, "Company Restored Successfully!!!");
+  EXPECT_EQ(restored.newFolder, 0);
+  EXPECT_EQ(restored.name, "Test Traders");
+  EXPECT_EQ(restored.booksBegin, "01-04-2003");
+  auto after = Files();
+  EXPECT_EQ(after["cole.dat"], before["cole.dat"]);
+  EXPECT_EQ(after["acf.dat"], before["acf.dat"]);
+  EXPECT_EQ(after["grs.dat"], before["grs.dat"]);
+  EXPECT_EQ(after["ensif.dat"], live);  // deleted vouchers are left out
+  EXPECT_EQ(Text(Company(3) + "/ab01.dat"), "newer counters");
+  EXPECT_EQ(Listing(),
+            (std::vector<std::string>{"ab01.dat", "acf.dat", "cole.dat", "ensif.dat", "glbdat", "grs.dat", "prsc"}));
+}
+
+TEST_F(Backup, CompanyWithoutChartOrEntries) {
+  MakeCompany(3);
+  EXPECT_EQ(BackUp("C:\\BK\\bare.bak"), "Company Backed Successfully");
+  EXPECT_EQ(File("BK/bare.bak").size(), 896u);
+  EXPECT_EQ(Restore("C:\\BK\\bare.bak").message, "Company Restored Successfully!!!");
+  EXPECT_EQ(File(Company(3) + "/ensif.dat").size(), 0u);
+  EXPECT_EQ(File(Company(3) + "/acf.dat"), (std::vector<uint8_t>{0, 0}));
+}
+
+TEST_F(Backup, DestinationRules) {
+  MakeFullCompany();
+  EXPECT_EQ(BackUp("C:\\BK\\twice.bak"), "Company Backed Successfully");
+  std::vector<uint8_t> first = File("BK/twice.bak");
+  EXPECT_EQ(BackUp("C:\\BK\\twice.bak"), "Error Destination File Exists");
+  EXPECT_EQ(lastRun.status, 1);
+  EXPECT_EQ(File("BK/twice.bak"), first);
+  // A plain name lands in the company folder.
+  EXPECT_EQ(BackUp("plain.bak"), "Company Backed Successfully");
+  EXPECT_EQ(File(Company(3) + "/plain.bak"), first);
+  // Never one of the system's own files, even one not there yet.
+  for (const char* own : {"C:\\BK\\grs.dat", "main.ppk", "C:\\BK\\PRSC", "C:\\P\\data\\data3\\ab01.dat"}) {
+    auto before = Files();
+    std::string message = BackUp(own);
+    EXPECT_NE(message, "Company Backed Successfully") << own;
+    EXPECT_EQ(lastRun.status, 1) << own;
+    EXPECT_EQ(Files(), before) << own;
+  }
+  EXPECT_FALSE(drive.Exists("BK/grs.dat"));
+  EXPECT_EQ(BackUp("C:\\BK\\x.bak", 8, 3), "Error No such file or directory");
+}
+
+TEST_F(Backup, FullDiskLeavesNoPartialFile) {
+  MakeFullCompany();
+  std::vector<uint8_t> entries;
+  for (uint32_t v = 0; v < 60000; ++v) {
+    std::vector<uint8_t> raw = Entry(v, false, 'q');
+    entries.insert(entries.end(), raw.begin(), raw.end());
+  }
+  drive.WriteFile(Company(3) + "/ensif.dat", entries);
+  // A file size limit stands in for a full disk: writes past it fail.
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 2'000'000;
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  std::string message = BackUp("C:\\BK\\big.bak");
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(message.rfind("Error Backup Not Written - ", 0), 0u) << message;
+  EXPECT_EQ(lastRun.status, 1);
+  EXPECT_FALSE(drive.Exists("BK/big.bak"));
+}
+
+TEST_F(Backup, InspectionRefusals) {
+  MakeFullCompany(3);
+  MakeFullCompany(4);
+  ASSERT_EQ(BackUp("C:\\BK\\four.bak", 4), "Company Backed Successfully");
+  std::vector<uint8_t> backup = File("BK/four.bak");
+  drive.WriteFile("BK/cut.bak", std::vector<uint8_t>(backup.begin(), backup.end() - 10));
+  drive.WriteText("BK/foreign.bak", "PK\x03\x04 not ours at all");
+  std::vector<uint8_t> three = backup;
+  three[2] = 3;
+  drive.WriteFile("BK/cut3.bak", std::vector<uint8_t>(three.begin(), three.begin() + 500));
+  struct Case {
+    const char* source;
+    int16_t number;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"C:\\BK\\none.bak", -1, "Can Not Open Source File For Input"},
+      {"C:\\BK\\foreign.bak", -1, "File Is Not In The Right Format!!. Error - Not Generated With Orvanta"},
+      {"C:\\BK\\four.bak", 4, "Error: Not Backup Of Current Company"},
+      {"C:\\BK\\cut3.bak", 3, "Error: Backup File Is Damaged Or Cut Short"},
+  };
+  for (const Case& c : cases) {
+    Inspection inspection = Inspect(c.source, 3);
+    EXPECT_EQ(lastRun.status, 1) << c.source;
+    EXPECT_EQ(inspection.error, 1) << c.source;
+    if (c.number >= 0) {
+      EXPECT_EQ(inspection.number, c.number) << c.source;
+    }
+    EXPECT_EQ(inspection.message, c.message) << c.source;
+    EXPECT_EQ(inspection.tip.rfind("Tip:- ", 0), 0u);
+  }
+}
+
+TEST_F(Backup, BadBackupsChangeNoCompanyFile) {
+  MakeFullCompany();
+  ASSERT_EQ(BackUp("C:\\BK\\good.bak"), "Company Backed Successfully");
+  std::vector<uint8_t> good = File("BK/good.bak");
+  auto changed = [&](std::size_t at, std::vector<uint8_t> bytes) {
+    std::vector<uint8_t> copy = good;
+    std::copy(bytes.begin(), bytes.end(), copy.begin() + static_cast<std::ptrdiff_t>(at));
+    return copy;
+  };
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* message;
+  };
+  const std::size_t accounts = 892, groups = 894 + 3 * 66;
+  const Case cases[] = {
+      {"wrong magic", changed(0, {0x9F, 0xAD}), "File Is Not In The Right Format!!"},
+      {"cut inside the record", std::vector<uint8_t>(good.begin(), good.begin() + 400),
+       "Backup File Is Damaged Or Cut Short"},
+      {"cut inside the accounts", std::vector<uint8_t>(good.begin(), good.begin() + 1000),
+       "Backup File Is Damaged Or Cut Short"},
+      {"cut inside an entry", std::vector<uint8_t>(good.begin(), good.end() - 1),
+       "Backup File Is Damaged Or Cut Short"},
+      {"account count beyond capacity", changed(accounts, {0xA1, 0x0F}), "Backup File Is Damaged Or Cut Short"},
+      {"account count larger than its records", changed(accounts, {9, 0}), "Backup File Is Damaged Or Cut Short"},
+      {"group count negative", changed(groups, {0xFF, 0xFF}), "Backup File Is Damaged Or Cut Short"},
+      {"group parent beyond the chart", changed(groups + 2 + 42, {90, 0}), "Backup File Is Damaged Or Cut Short"},
+      {"negative company number", changed(2, {0xFE, 0xFF}), "Backup File Is Damaged Or Cut Short"},
+  };
+  auto before = Files();
+  auto listing = Listing();
+  for (const Case& c : cases) {
+    drive.WriteFile("BK/bad.bak", c.bytes);
+    Restoration restored = Restore("C:\\BK\\bad.bak");
+    EXPECT_EQ(lastRun.status, 1) << c.what;
+    EXPECT_EQ(restored.message, c.message) << c.what;
+    EXPECT_EQ(restored.name, "No Company Selected") << c.what;
+    EXPECT_EQ(Files(), before) << c.what;
+    EXPECT_EQ(Listing(), listing) << c.what;
+  }
+  EXPECT_EQ(Restore("C:\\BK\\none.bak").message, "Can Not Open Source File For Input");
+}
+
+TEST_F(Backup, RestoreThatFailsMidwayLeavesTheOldFiles) {
+  MakeFullCompany();
+  ASSERT_EQ(BackUp("C:\\BK\\good.bak"), "Company Backed Successfully");
+  // The entries file, written last, cannot be replaced.
+  std::filesystem::remove(drive / (Company(3) + "/ensif.dat"));
+  drive.MakeFolder(Company(3) + "/ensif.dat");
+  drive.WriteText(Company(3) + "/cole.dat", std::string(884, 'n'));
+  auto before = Files();
+  auto listing = Listing();
+  Restoration restored = Restore("C:\\BK\\good.bak");
+  EXPECT_EQ(lastRun.status, 1);
+  EXPECT_EQ(restored.message, "Entries File Can't Be Opened For Output");
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(Listing(), listing);  // no staged file left behind
+}
+
+TEST_F(Backup, RestoreIntoADeletedFolderMakesIt) {
+  MakeFullCompany();
+  ASSERT_EQ(BackUp("C:\\BK\\good.bak"), "Company Backed Successfully");
+  auto before = Files();
+  std::filesystem::remove_all(drive / Company(3));
+  // A relative source is taken from acctmain's current directory.
+  drive.WriteFile(std::string(kData) + "/here.bak", File("BK/good.bak"));
+  Restoration restored = Restore("here.bak");
+  EXPECT_EQ(lastRun.status, 0);
+  EXPECT_EQ(restored.newFolder, 1);
+  EXPECT_EQ(restored.message, "Company Restored Successfully!!!");
+  auto after = Files();
+  EXPECT_EQ(after["cole.dat"], before["cole.dat"]);
+  EXPECT_EQ(after["ensif.dat"], live);
+}
+
+}  // namespace
+}  // namespace fimatest

@@ -1,0 +1,63 @@
+#include "rpto/text_entry_form.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/rpto/text_screen.h"
+
+namespace {
+
+using texttest::TextScreenTest;
+
+struct Form {
+  const char* initial[2] = {"Ledger", "1"};
+  const char* labels[2] = {"Title", "Copies"};
+  int16_t widths[2] = {20, 4};
+  char results[2][kFormResultSize] = {};
+  int16_t xs[2] = {12, 12};
+  int16_t ys[2] = {2, 4};
+  uint8_t types[2] = {1, 0};
+  uint8_t showLabels[2] = {1, 1};
+  uint8_t editables[2] = {1, 1};
+  int16_t kinds[2] = {-1, -1};
+  int16_t rows[2] = {1, 1};
+
+  int Run() {
+    return RunTextEntryForm(2, initial, labels, widths, results, xs, ys, types, showLabels, editables, kinds, rows,
+                            12);
+  }
+};
+
+TEST_F(TextScreenTest, FormEditsEachFieldAndReturnsTheTexts) {
+  PaintPattern();
+  const std::vector<uint8_t> before = Screen();
+  Form form;
+  Script("text Trial Balance\nkey Enter\nsnap form\nkey 3\nkey Enter\nkey y\n");
+  EXPECT_EQ(form.Run(), 1);
+  EXPECT_STREQ(form.results[0], "Trial Balance");
+  EXPECT_STREQ(form.results[1], "3");
+  EXPECT_EQ(Screen(), before);
+
+  // the fields lie in the form's window (10,4)-(70,12)
+  std::vector<std::string> shown = Snapshot("form");
+  EXPECT_EQ(shown[4].substr(13, 28), "Title   Trial Balance       ");
+  EXPECT_EQ(shown[6].substr(12, 13), "Copies   1   ");
+}
+
+TEST_F(TextScreenTest, FormAskedAgainEditsFromTheFirstFieldKeepingTexts) {
+  Form form;
+  Script("key Enter\nkey Enter\nkey n\nkey Enter\nkey 7\nkey Enter\nkey y\n");
+  form.Run();
+  EXPECT_STREQ(form.results[0], "Ledger");
+  EXPECT_STREQ(form.results[1], "7");
+}
+
+TEST_F(TextScreenTest, FormLeavesTheWholeScreenAsWindow) {
+  Form form;
+  Script("key Enter\nkey Enter\nkey y\n");
+  form.Run();
+  EXPECT_EQ(CurrentTextWindow().left, 1);
+  EXPECT_EQ(CurrentTextWindow().right, 80);
+  EXPECT_EQ(con::Attribute(), 0x01);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#pragma once
+// The headless text screen of this test process: a fresh screen per test,
+// scripted keys, and the cells read back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/con.h"
+#include "platform/headless/script.h"
+#include "platform/kbd.h"
+#include "platform/machine.h"
+#include "rpto/text_window.h"
+#include "tests/support/temp_folder.h"
+
+namespace texttest {
+
+class TextScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::UseHeadlessMachine();
+    pc::Start("rpto_tests");
+    con::TextModeOn();
+    SetTextWindow(1, 1, 80, 25);
+    con::TextAttr(0x07);
+    con::ClrScr();
+    kbd::Flush();
+    trace_ = folder_ / "trace";
+    setenv("ORVANTA_TRACE", trace_.c_str(), 1);
+    setenv("ORVANTA_SNAPSHOTS", folder_.Path().c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("ORVANTA_TRACE");
+    unsetenv("ORVANTA_SNAPSHOTS");
+  }
+
+  // A text dump written by a script's `snap NAME`: 25 lines of 80 characters.
+  std::vector<std::string> Snapshot(const std::string& name) const {
+    std::vector<uint8_t> bytes = folder_.ReadFile(name + ".txt");
+    std::vector<std::string> lines;
+    std::string line;
+    for (uint8_t b : bytes) {
+      if (b == '\n') {
+        lines.push_back(line);
+        line.clear();
+      } else {
+        line.push_back(static_cast<char>(b));
+      }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+  }
+
+  // The events of a script, one a line, released as the widgets poll.
+  void Script(const std::string& lines) {
+    static int serial = 0;
+    const std::string path = folder_ / ("script" + std::to_string(++serial));
+    folder_.WriteText("script" + std::to_string(serial), lines);
+    ASSERT_TRUE(headless::LoadScript(path.c_str(), true));
+  }
+
+  // One screen row (1-based), 80 characters.
+  static std::string Row(int row) {
+    std::vector<uint8_t> cells(160);
+    con::GetText(1, row, 80, row, cells.data());
+    std::string text;
+    for (int i = 0; i < 80; ++i) text.push_back(static_cast<char>(cells[2 * i]));
+    return text;
+  }
+  static std::string Cells(int left, int row, int right) { return Row(row).substr(left - 1, right - left + 1); }
+  static uint8_t Attribute(int column, int row) {
+    uint8_t cell[2];
+    con::GetText(column, row, column, row, cell);
+    return cell[1];
+  }
+  static std::vector<uint8_t> Screen() {
+    std::vector<uint8_t> cells(80 * 25 * 2);
+    con::GetText(1, 1, 80, 25, cells.data());
+    return cells;
+  }
+  // Fills the screen with a pattern, so that what a widget leaves behind shows.
+  static void PaintPattern() {
+    std::vector<uint8_t> cells(80 * 25 * 2);
+    for (std::size_t i = 0; i < 80 * 25; ++i) {
+      cells[2 * i] = static_cast<uint8_t>('a' + i % 26);
+      cells[2 * i + 1] = static_cast<uint8_t>(0x10 + i % 7);
+    }
+    con::PutText(1, 1, 80, 25, cells.data());
+  }
+  // The tones the widgets sounded ("tone HZ LENGTH" lines of the trace).
+  std::vector<std::string> Tones() const {
+    std::vector<std::string> tones;
+    std::vector<uint8_t> bytes = folder_.Exists("trace") ? folder_.ReadFile("trace") : std::vector<uint8_t>();
+    std::string text(bytes.begin(), bytes.end());
+    std::size_t at = 0;
+    while ((at = text.find(" tone ", at)) != std::string::npos) {
+      std::size_t end = text.find('\n', at);
+      tones.push_back(text.substr(at + 1, end - at - 1));
+      at = end;
+    }
+    return tones;
+  }
+
+  fixture::TempFolder folder_{"orvanta-rpto"};
+  std::string trace_;
+};
+
+}  // namespace texttest

@@ -1,0 +1,77 @@
+#include "tests/support/company_folder.h"
+
+#include "common/chart_files.h"
+#include "common/file_names.h"
+
+namespace fixture {
+
+std::vector<AccountSpec> WithBuiltInAccounts(std::vector<AccountSpec> accounts) {
+  std::vector<AccountSpec> all = {{"Cash", 23, "0"}, {"P&L A/C", 0, "0"}};
+  all.insert(all.end(), accounts.begin(), accounts.end());
+  return all;
+}
+
+GlbFile MakeGlbFile(const GlbSpec& spec) {
+  GlbFile glb;
+  glb.periodStart = spec.periodStart;
+  glb.periodEnd = spec.periodEnd;
+  glb.currentDate = spec.currentDate;
+  glb.commandCode = spec.commandCode;
+  glb.accountNames = spec.accountNames;
+  glb.SetBooksBegin(spec.booksBegin.c_str(), spec.booksBegin.size());
+  glb.SetCompanyName(spec.companyName.c_str(), spec.companyName.size());
+  return glb;
+}
+
+void CompanyFolder::WriteGlbFile(const GlbFile& glb) const { WriteFile(fileNameTable[kGlbFile], EncodeGlbFile(glb)); }
+
+void CompanyFolder::WriteRequest(const std::vector<uint8_t>& request) const {
+  WriteFile(fileNameTable[kExchangeFile], request);
+}
+
+void CompanyFolder::WriteEntries(const std::vector<VoucherSpec>& vouchers) const {
+  WriteFile(fileNameTable[kEntriesFile], EntriesFileBytes(vouchers));
+}
+
+void CompanyFolder::WriteGroupsFile(const std::vector<uint8_t>& bytes) const {
+  WriteFile(fileNameTable[kGroupsFile], bytes);
+}
+
+void CompanyFolder::WriteAccountsFile(const std::vector<uint8_t>& bytes) const {
+  WriteFile(fileNameTable[kAccountsFile], bytes);
+}
+
+void CompanyFolder::WriteCompanyFile(const std::vector<uint8_t>& bytes) const {
+  WriteFile(fileNameTable[kCompanyFile], bytes);
+}
+
+void CompanyFolder::WriteGroups(const std::vector<GroupSpec>& groups) const {
+  std::vector<GroupRecord> records;
+  for (const GroupSpec& g : groups) {
+    GroupRecord record;
+    SetSlotText(record.name, g.name.c_str());
+    record.parent = static_cast<int16_t>(g.parent);
+    record.nature = static_cast<int16_t>(g.nature);
+    records.push_back(record);
+  }
+  WriteGroupsFile(EncodeGroupsFile(records));
+}
+
+void CompanyFolder::WriteAccounts(const std::vector<AccountSpec>& accounts) const {
+  std::vector<AccountRecord> records;
+  for (const AccountSpec& a : accounts) {
+    AccountRecord record;
+    record.group = static_cast<int16_t>(a.group);
+    SetSlotText(record.name, a.name.c_str());
+    SetSlotText(record.opening, a.opening.c_str());
+    records.push_back(record);
+  }
+  WriteAccountsFile(EncodeAccountsFile(records));
+}
+
+void CompanyFolder::WriteCompany(const CompanyRecord& company) const { WriteCompanyFile(EncodeCompanyRecord(company)); }
+
+std::vector<uint8_t> CompanyFolder::Reply() const { return ReadFile(fileNameTable[kExchangeFile]); }
+std::vector<uint8_t> CompanyFolder::Entries() const { return ReadFile(fileNameTable[kEntriesFile]); }
+
+}  // namespace fixture

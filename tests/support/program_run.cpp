@@ -1,0 +1,93 @@
+#include "tests/support/program_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "tests/support/temp_folder.h"
+
+namespace fixture {
+
+std::string ProgramFolder() { return ORVANTA_PROGRAM_DIR; }
+
+std::string ProgramFile(const std::string& name) { return ProgramFolder() + "/" + name; }
+
+ProgramRun RunProgramIn(const std::string& folder, const std::string& program, const RunOptions& options) {
+  ProgramRun run;
+  std::string file = !program.empty() && program[0] == '/' ? program : ProgramFile(program);
+  std::string scriptPath;
+  if (!options.script.empty()) {
+    scriptPath = folder + "/.test-script";
+    WriteHostFile(scriptPath, std::vector<uint8_t>(options.script.begin(), options.script.end()));
+  }
+  int out[2], err[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return run;
+  if (pipe2(err, O_CLOEXEC) != 0) {
+    close(out[0]);
+    close(out[1]);
+    return run;
+  }
+  pid_t pid = fork();
+  if (pid == 0) {
+    int devNull = open("/dev/null", O_RDONLY);
+    if (devNull >= 0) dup2(devNull, 0);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    // A machine of the test process is not the child's.
+    unsetenv("ORVANTA_MACHINE");
+    unsetenv("ORVANTA_SCRIPT");
+    setenv("ORVANTA_FRONTEND", "headless", 1);
+    if (!scriptPath.empty()) setenv("ORVANTA_SCRIPT", scriptPath.c_str(), 1);
+    for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
+    execl(file.c_str(), file.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  if (pid < 0) {
+    close(out[0]);
+    close(err[0]);
+    return run;
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_s);
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  int open = 2;
+  while (open > 0) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      run.timedOut = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    if (poll(fds, 2, static_cast<int>(left.count())) < 0) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char buffer[4096];
+      ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+      if (got <= 0) {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      } else {
+        (i == 0 ? run.output : run.errors).append(buffer, static_cast<std::size_t>(got));
+      }
+    }
+  }
+  for (pollfd& p : fds)
+    if (p.fd >= 0) close(p.fd);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status)) run.status = 128 + WTERMSIG(status);
+  return run;
+}
+
+}  // namespace fixture

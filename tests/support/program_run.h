@@ -1,0 +1,31 @@
+#pragma once
+// Runs a program of the program folder the way acctmain runs its children:
+// in a given folder as its current directory, with no arguments, on a
+// headless machine of its own, and captures its exit status and output.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fixture {
+
+struct RunOptions {
+  std::string script;  // the scripted keys and mouse; none when empty
+  std::vector<std::pair<std::string, std::string>> environment;  // more variables
+  int timeout_s = 120;
+};
+
+struct ProgramRun {
+  int status = -1;     // exit status; 128 + signal when killed; -1 not started
+  std::string output;  // standard output
+  std::string errors;  // standard error
+  bool timedOut = false;
+};
+
+// The program folder of the build (ORVANTA_PROGRAM_DIR).
+std::string ProgramFolder();
+std::string ProgramFile(const std::string& name);
+
+// `program` is a file of the program folder ("vobk.dat") or an absolute path.
+ProgramRun RunProgramIn(const std::string& folder, const std::string& program, const RunOptions& options = {});
+
+}  // namespace fixture

@@ -1,0 +1,31 @@
+#pragma once
+// Reads a child's reply: little-endian fields over the exchange file's bytes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/byte_codec.h"
+#include "common/packed_date.h"
+
+namespace fixture {
+
+class ReplyReader : public ByteReader {
+ public:
+  explicit ReplyReader(std::vector<uint8_t> bytes) : ByteReader(nullptr, 0), bytes_(std::move(bytes)) {
+    static_cast<ByteReader&>(*this) = ByteReader(bytes_);
+  }
+  ReplyReader(const ReplyReader&) = delete;
+  ReplyReader& operator=(const ReplyReader&) = delete;
+
+  PackedDate Date() { return ReadPackedDate(*this); }
+  std::string Text(std::size_t slotSize) { return TextSlot(slotSize); }
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// Request bytes are built with ByteWriter (common/byte_codec.h).
+using RequestWriter = ByteWriter;
+
+}  // namespace fixture

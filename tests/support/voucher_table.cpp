@@ -1,0 +1,54 @@
+#include "tests/support/voucher_table.h"
+
+#include <cstring>
+
+namespace fixture {
+
+PackedDate Date(int day, int month, int year) {
+  PackedDate date;
+  date.day = static_cast<uint8_t>(day);
+  date.month = static_cast<uint8_t>(month);
+  date.year = static_cast<uint16_t>(year);
+  return date;
+}
+
+std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers) {
+  std::vector<uint8_t> bytes;
+  for (const VoucherSpec& voucher : vouchers) {
+    for (std::size_t i = 0; i < voucher.lines.size(); ++i) {
+      const VoucherLineSpec& line = voucher.lines[i];
+      EntryRecord record{};
+      std::strncpy(record.text, line.text.c_str(), sizeof record.text - 1);
+      record.flags = static_cast<uint16_t>((line.account & kEntryAccountMask) << kEntryAccountShift);
+      if (voucher.deleted) record.flags |= kEntryDeleted;
+      if (line.credit) record.flags |= kEntryCredit;
+      if (i + 1 < voucher.lines.size()) record.flags |= kEntryMoreRecords;
+      record.date = voucher.date;
+      record.amount = line.amount;
+      record.voucherNumber = voucher.number;
+      uint8_t raw[kEntryRecordSize];
+      EncodeEntryRecord(record, raw);
+      bytes.insert(bytes.end(), raw, raw + kEntryRecordSize);
+    }
+  }
+  return bytes;
+}
+
+std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers) {
+  std::vector<int32_t> offsets;
+  int32_t offset = 0;
+  for (const VoucherSpec& voucher : vouchers) {
+    offsets.push_back(offset);
+    offset += static_cast<int32_t>(voucher.lines.size()) * kEntryRecordSize;
+  }
+  return offsets;
+}
+
+std::vector<EntryRecord> DecodeEntriesFile(const std::vector<uint8_t>& bytes) {
+  std::vector<EntryRecord> records;
+  for (std::size_t at = 0; at + kEntryRecordSize <= bytes.size(); at += kEntryRecordSize)
+    records.push_back(DecodeEntryRecord(bytes.data() + at));
+  return records;
+}
+
+}  // namespace fixture

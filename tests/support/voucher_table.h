@@ -1,0 +1,36 @@
+#pragma once
+// Entries files made from a table of vouchers, and read back record by
+// record, for the tests of every program that uses "ensif.dat".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/packed_date.h"
+#include "entries/entry_record.h"
+
+namespace fixture {
+
+struct VoucherLineSpec {
+  bool credit = false;
+  int account = 0;
+  double amount = 0;
+  std::string text = " ";
+};
+
+struct VoucherSpec {
+  PackedDate date{};
+  uint32_t number = 0;
+  std::vector<VoucherLineSpec> lines;
+  bool deleted = false;
+};
+
+PackedDate Date(int day, int month, int year);
+
+// The records of the vouchers, back to back, chained by the more-records bit.
+std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers);
+// The byte offset of each voucher in that file.
+std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers);
+// Every whole record of an entries file's bytes.
+std::vector<EntryRecord> DecodeEntriesFile(const std::vector<uint8_t>& bytes);
+
+}  // namespace fixture

@@ -1,0 +1,83 @@
+#include "vobk_fixture.h"
+
+#include <cstring>
+
+#include "tests/support/program_run.h"
+
+std::vector<EntryRecord> VoucherRecords(const std::vector<TestLine>& lines, bool deleted) {
+  std::vector<EntryRecord> records;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EntryRecord r{};
+    std::strncpy(r.text, lines[i].text, kEntryTextSize - 1);
+    r.flags = static_cast<uint16_t>((deleted ? kEntryDeleted : 0) | (lines[i].credit ? kEntryCredit : 0) |
+                                    (i + 1 < lines.size() ? kEntryMoreRecords : 0) |
+                                    lines[i].account << kEntryAccountShift);
+    r.date = lines[i].date;
+    r.amount = lines[i].amount;
+    r.voucherNumber = lines[i].voucherNumber;
+    records.push_back(r);
+  }
+  return records;
+}
+
+std::vector<EntryRecord> TwoLineVoucher(int debitAccount, int creditAccount, double amount, PackedDate date,
+                                        uint32_t voucherNumber) {
+  return VoucherRecords({{debitAccount, false, amount, date, voucherNumber},
+                         {creditAccount, true, amount, date, voucherNumber}});
+}
+
+void WriteLineSequence(ByteWriter& out, const std::vector<TestLine>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EntryLine line{};
+    std::strncpy(line.text, lines[i].text, kEntryLineTextSize - 1);
+    line.date = lines[i].date;
+    line.flags = static_cast<uint16_t>((lines[i].credit ? kLineCredit : 0) | lines[i].account << kLineAccountShift);
+    line.amount = lines[i].amount;
+    line.voucherNumber = lines[i].voucherNumber;
+    uint8_t bytes[kEntryLineSize];
+    EncodeEntryLine(line, i + 1 < lines.size(), bytes);
+    out.Bytes(bytes, sizeof bytes);
+  }
+}
+
+void VobkTest::SetUp() {
+  glb.periodStart = Date(1, 4, 2003);
+  glb.periodEnd = Date(31, 3, 2004);
+  glb.currentDate = Date(15, 3, 2004);
+  glb.accountNames = {"Cash", "P&L A/C", "Sales", "Bank", "Rent"};
+  glb.SetBooksBegin("01-04-2003", 11);
+  glb.SetCompanyName("Test Traders", 13);
+}
+
+void VobkTest::WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) { folder.WriteFile(name, bytes); }
+
+std::vector<uint8_t> VobkTest::ReadFile(const std::string& name) const { return folder.ReadFile(name); }
+
+bool VobkTest::FileExists(const std::string& name) const { return folder.Exists(name); }
+
+void VobkTest::WriteEntries(const std::vector<std::vector<EntryRecord>>& vouchers) {
+  std::vector<uint8_t> bytes;
+  for (const auto& voucher : vouchers)
+    for (const EntryRecord& r : voucher) {
+      uint8_t b[kEntryRecordSize];
+      EncodeEntryRecord(r, b);
+      bytes.insert(bytes.end(), b, b + sizeof b);
+    }
+  WriteFile("ensif.dat", bytes);
+}
+
+std::vector<EntryRecord> VobkTest::ReadEntries() const { return fixture::DecodeEntriesFile(ReadFile("ensif.dat")); }
+
+int VobkTest::Run(int16_t command, const std::vector<uint8_t>& request) {
+  glb.commandCode = command;
+  WriteFile("glbdat", EncodeGlbFile(glb));
+  WriteFile("prsc", request);
+  return RunProgram();
+}
+
+int VobkTest::RunProgram() {
+  fixture::ProgramRun run = fixture::RunProgramIn(folder.Path(), "vobk.dat");
+  output = run.output + run.errors;
+  reply = ReadFile("prsc");
+  return run.status;
+}

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "vobk_fixture.h"
+
+namespace {
+
+class PostingTest : public VobkTest {
+ protected:
+  std::vector<uint8_t> PostRequest(const std::vector<TestLine>& lines, const char* narration) {
+    ByteWriter out;
+    WriteLineSequence(out, lines);
+    out.TextSlot(narration, 200);
+    return out.Data();
+  }
+  std::vector<uint8_t> IdRequest(int32_t id, const std::vector<TestLine>& lines) {
+    ByteWriter out;
+    out.I32(id);
+    WriteLineSequence(out, lines);
+    return out.Data();
+  }
+  std::string ReplyText() const { return std::string(reinterpret_cast<const char*>(reply.data())); }
+};
+
+std::vector<TestLine> Lines(int n, double amount = 10, uint32_t number = 5) {
+  std::vector<TestLine> lines;
+  for (int i = 0; i < n; ++i)
+    lines.push_back({i % 2 ? 2 : 0, i % 2 == 1, amount, Date(10, 6, 2003), number, "Line"});
+  return lines;
+}
+
+std::vector<EntryRecord> Deleted(int n, uint32_t number) { return VoucherRecords(Lines(n, 1, number), true); }
+
+TEST_F(PostingTest, NewVoucherTakesTheFirstDeletedVoucherOfItsSizeElseTheEnd) {
+  WriteEntries({TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1), Deleted(2, 2), Deleted(3, 3)});
+  ASSERT_EQ(Run(11, PostRequest(Lines(3, 30, 7), "Sale")), 0);
+  std::vector<EntryRecord> records = ReadEntries();
+  ASSERT_EQ(records.size(), 7u);
+  for (int i = 4; i < 7; ++i) {
+    EXPECT_FALSE(records[static_cast<std::size_t>(i)].IsDeleted());
+    EXPECT_EQ(records[static_cast<std::size_t>(i)].voucherNumber, 7u);
+  }
+  EXPECT_TRUE(records[4].HasMoreRecords() && records[5].HasMoreRecords() && !records[6].HasMoreRecords());
+
+  ASSERT_EQ(Run(11, PostRequest(Lines(2, 20, 8), "Sale")), 0);
+  records = ReadEntries();
+  ASSERT_EQ(records.size(), 7u);
+  EXPECT_EQ(records[2].voucherNumber, 8u);
+  EXPECT_FALSE(records[2].IsDeleted());
+  EXPECT_FALSE(records[3].IsDeleted());
+
+  ASSERT_EQ(Run(11, PostRequest(Lines(2, 20, 9), "Sale")), 0);
+  records = ReadEntries();
+  ASSERT_EQ(records.size(), 9u);
+  EXPECT_EQ(records[7].voucherNumber, 9u);
+  EXPECT_EQ(ReplyText(), "Sale");
+}
+
+TEST_F(PostingTest, AppendingLeavesTheEarlierBytesUnchanged) {
+  WriteEntries({TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1)});
+  const std::vector<uint8_t> before = ReadFile("ensif.dat");
+  ASSERT_EQ(Run(11, PostRequest(Lines(2), "x")), 0);
+  const std::vector<uint8_t> after = ReadFile("ensif.dat");
+  ASSERT_EQ(after.size(), before.size() + 88);
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));
+}
+
+TEST_F(PostingTest, ShortTailLeftByACrashIsCutBeforeTheAppend) {
+  WriteEntries({TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1)});
+  std::vector<uint8_t> bytes = ReadFile("ensif.dat");
+  bytes.resize(bytes.size() + 20, 0xAB);
+  WriteFile("ensif.dat", bytes);
+  ASSERT_EQ(Run(11, PostRequest(Lines(2), "x")), 0);
+  EXPECT_EQ(ReadFile("ensif.dat").size(), 4u * 44);
+  EXPECT_EQ(ReadEntries()[2].voucherNumber, 5u);
+}
+
+TEST_F(PostingTest, NarrationCountersAreExpandedAndStored) {
+  ASSERT_EQ(Run(11, PostRequest(Lines(2), "Bill No %cn=100!5 dated")), 0);
+  EXPECT_EQ(ReplyText(), "Bill No 100 dated");
+  ASSERT_EQ(Run(11, PostRequest(Lines(2), "Bill No %cn=100!5 dated")), 0);
+  EXPECT_EQ(ReplyText(), "Bill No 105 dated");
+  std::vector<uint8_t> counters = ReadFile("ab01.dat");
+  ASSERT_EQ(counters.size(), 206u);
+  EXPECT_STREQ(reinterpret_cast<const char*>(counters.data()), "Bill No %cn=100!5 dated");
+  EXPECT_EQ(counters[200], 1);
+  EXPECT_EQ(counters[202], 105);
+}
+
+struct BadPostCase {
+  const char* name;
+  std::vector<uint8_t> request;
+};
+
+std::vector<uint8_t> UnendedSequence() {
+  ByteWriter out;
+  std::vector<TestLine> lines = Lines(2);
+  WriteLineSequence(out, lines);
+  std::vector<uint8_t> bytes = out.Data();
+  bytes[48 + 44] = 1;  // the last line says more follow
+  return bytes;
+}
+
+std::vector<uint8_t> UnknownAccount() {
+  ByteWriter out;
+  WriteLineSequence(out, {{0, false, 5, Date(1, 6, 2003)}, {5, true, 5, Date(1, 6, 2003)}});
+  out.TextSlot("x", 200);
+  return out.Data();
+}
+
+std::vector<uint8_t> NoNarration() {
+  ByteWriter out;
+  WriteLineSequence(out, Lines(2));
+  out.Zeros(100);
+  return out.Data();
+}
+
+class BadPostTest : public PostingTest, public ::testing::WithParamInterface<BadPostCase> {};
+
+// A bad request posts nothing, writes no reply, keeps the counters.
+TEST_P(BadPostTest, ChangesNoFile) {
+  WriteEntries({TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1), Deleted(2, 2)});
+  const std::vector<uint8_t> entries = ReadFile("ensif.dat");
+  EXPECT_EQ(Run(11, GetParam().request), 1);
+  EXPECT_EQ(reply, GetParam().request);
+  EXPECT_EQ(ReadFile("ensif.dat"), entries);
+  EXPECT_FALSE(FileExists("ab01.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, BadPostTest,
+                         ::testing::Values(BadPostCase{"UnendedSequence", UnendedSequence()},
+                                           BadPostCase{"UnknownAccount", UnknownAccount()},
+                                           BadPostCase{"NoNarration", NoNarration()},
+                                           BadPostCase{"Empty", {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PostingTest, LoadThenRewriteUnchangedLeavesTheFileAsItWas) {
+  WriteEntries({TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1),
+                VoucherRecords({{3, false, 12.5, Date(2, 5, 2003), 2, "Rent paid"},
+                                {4, false, 7.5, Date(2, 5, 2003), 2, "x"},
+                                {0, true, 20, Date(2, 5, 2003), 2, "y"}})});
+  const std::vector<uint8_t> before = ReadFile("ensif.dat");
+  ByteWriter load;
+  load.I32(88);
+  ASSERT_EQ(Run(14, load), 0);
+  ASSERT_GE(reply.size(), 3u * 48);
+  ByteReader lines(reply);
+  std::vector<uint8_t> sequence(reply.begin(), reply.begin() + 3 * 48);
+  EXPECT_NE(sequence[44] | sequence[45] | sequence[46] | sequence[47], 0);
+  EXPECT_NE(sequence[48 + 44] | sequence[48 + 45], 0);
+  EXPECT_EQ(sequence[96 + 44] | sequence[96 + 45] | sequence[96 + 46] | sequence[96 + 47], 0);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sequence.data()), "Rent paid");
+
+  ByteWriter rewrite;
+  rewrite.I32(88);
+  rewrite.Bytes(sequence.data(), sequence.size());
+  ASSERT_EQ(Run(12, rewrite), 0);
+  EXPECT_EQ(ReadFile("ensif.dat"), before);
+}
+
+TEST_F(PostingTest, ReplaceMarksTheOldVoucherAndAppendsTheNewOne) {
+  WriteEntries({VoucherRecords(Lines(3, 10, 4)), TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1)});
+  ASSERT_EQ(Run(13, IdRequest(0, Lines(4, 11, 4))), 0);
+  std::vector<EntryRecord> records = ReadEntries();
+  ASSERT_EQ(records.size(), 9u);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(records[static_cast<std::size_t>(i)].IsDeleted());
+  EXPECT_FALSE(records[3].IsDeleted());
+  for (int i = 5; i < 9; ++i) {
+    EXPECT_FALSE(records[static_cast<std::size_t>(i)].IsDeleted());
+    EXPECT_DOUBLE_EQ(records[static_cast<std::size_t>(i)].amount, 11);
+  }
+  EXPECT_FALSE(records[8].HasMoreRecords());
+  EXPECT_TRUE(records[0].HasMoreRecords() && records[1].HasMoreRecords());
+}
+
+TEST_F(PostingTest, ReplaceNeverReusesADeletedVoucher) {
+  WriteEntries({Deleted(2, 9), VoucherRecords(Lines(2, 10, 4))});
+  ASSERT_EQ(Run(13, IdRequest(88, Lines(2, 12, 4))), 0);
+  std::vector<EntryRecord> records = ReadEntries();
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_TRUE(records[0].IsDeleted() && records[2].IsDeleted() && records[3].IsDeleted());
+  EXPECT_DOUBLE_EQ(records[4].amount, 12);
+}
+
+TEST_F(PostingTest, RewriteWithAnotherLineCountReplacesInsteadOfOverwritingTheNextVoucher) {
+  WriteEntries({VoucherRecords(Lines(2, 10, 4)), TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1)});
+  ASSERT_EQ(Run(12, IdRequest(0, Lines(3, 13, 4))), 0);
+  std::vector<EntryRecord> records = ReadEntries();
+  ASSERT_EQ(records.size(), 7u);
+  EXPECT_TRUE(records[0].IsDeleted() && records[1].IsDeleted());
+  EXPECT_DOUBLE_EQ(records[2].amount, 50);
+  EXPECT_FALSE(records[2].IsDeleted());
+  EXPECT_DOUBLE_EQ(records[6].amount, 13);
+}
+
+struct BadIdCase {
+  int16_t command;
+  int32_t id;
+};
+
+class BadIdTest : public PostingTest, public ::testing::WithParamInterface<BadIdCase> {};
+
+// Ids that name no live voucher: not a multiple of 44, inside a voucher,
+// deleted, beyond the end, negative.
+TEST_P(BadIdTest, ChangeNoFileAndWriteNoReply) {
+  WriteEntries({VoucherRecords(Lines(3, 10, 4)), Deleted(2, 3), TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1)});
+  const std::vector<uint8_t> entries = ReadFile("ensif.dat");
+  std::vector<uint8_t> request = IdRequest(GetParam().id, Lines(3, 99, 4));
+  if (GetParam().command == 14) request.resize(4);
+  EXPECT_EQ(Run(GetParam().command, request), 1);
+  EXPECT_EQ(reply, request);
+  EXPECT_EQ(ReadFile("ensif.dat"), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, BadIdTest,
+                         ::testing::Values(BadIdCase{12, 10}, BadIdCase{12, 44}, BadIdCase{12, 132},
+                                           BadIdCase{12, 308}, BadIdCase{13, 44}, BadIdCase{13, 132},
+                                           BadIdCase{13, 3080}, BadIdCase{13, -44}, BadIdCase{14, 88},
+                                           BadIdCase{14, 132}, BadIdCase{14, 7}, BadIdCase{14, 1000}));
+
+}  // namespace
+
+namespace {
+
+// An entries file that cannot be opened takes no voucher: the counters of
+// the narration are put back and no reply is written.
+TEST_F(PostingTest, VoucherThatCannotBeWrittenLeavesTheCountersAsTheyWere) {
+  ASSERT_EQ(Run(11, PostRequest(Lines(2), "Bill %cn=7")), 0);
+  const std::vector<uint8_t> counters = ReadFile("ab01.dat");
+  std::filesystem::remove(folder / "ensif.dat");
+  std::filesystem::create_directory(folder / "ensif.dat");
+  const std::vector<uint8_t> request = PostRequest(Lines(2), "Bill %cn=7");
+  EXPECT_EQ(Run(11, request), 1);
+  EXPECT_EQ(reply, request);
+  EXPECT_EQ(ReadFile("ab01.dat"), counters);
+
+  std::filesystem::remove(folder / "ab01.dat");
+  EXPECT_EQ(Run(11, request), 1);
+  EXPECT_FALSE(FileExists("ab01.dat"));
+}
+
+TEST_F(PostingTest, CounterFileThatCannotBeReadPostsNothing) {
+  WriteEntries({TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1)});
+  const std::vector<uint8_t> entries = ReadFile("ensif.dat");
+  std::filesystem::create_directory(folder / "ab01.dat");
+  const std::vector<uint8_t> request = PostRequest(Lines(2), "Bill %cn=7");
+  EXPECT_EQ(Run(11, request), 1);
+  EXPECT_EQ(reply, request);
+  EXPECT_EQ(ReadFile("ensif.dat"), entries);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The message box and the "Not Enough Memory" box: the keys that close them,
+// the keys they ignore, the button's place and a screen left as it was.
+#include "widgets/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/machine.h"
+#include "tests/widgets/headless_run.h"
+
+namespace {
+
+using widget_test::Probe;
+using widget_test::RunHeadless;
+
+struct CloseCase {
+  std::string name;
+  std::string script;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageBoxCloses : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(MessageBoxCloses, LeavesTheScreenAndTheMouseAsTheyWere) {
+  auto run = RunHeadless(GetParam().script, [](Probe& probe) {
+    widget_test::PaintPattern();
+    const auto before = widget_test::GrabScreen();
+    const int mouse = widget_test::MouseCounter();
+    ShowMessageBox("Account Exists", 200, 200, 450, 260);
+    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    probe.Check(pc::ScriptUsedUp(), "the box closed before the closing key");
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MessageBoxCloses,
+    ::testing::Values(CloseCase{"UpperO", "key O\n"}, CloseCase{"LowerO", "key o\n"},
+                      CloseCase{"Enter", "key Enter\n"}, CloseCase{"Esc", "key Esc\n"},
+                      CloseCase{"ClickOnOk", widget_test::Click(325, 243)},
+                      // End's scan code is the code of 'O': it must not pass for one.
+                      CloseCase{"IgnoresOtherKeys", "key Up\nkey x\nkey End\nkey F1\nkey Space\nkey y\nkey Esc\n"},
+                      CloseCase{"IgnoresClickBesideOk", widget_test::Click(300, 243) + "key Enter\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MessageBox, DrawsTextAndOkButtonWhereTheyBelong) {
+  auto run = RunHeadless("snap message_box\nkey Enter\n", [](Probe& probe) {
+    gfx::ClearDevice();
+    const int colour = 12;
+    gfx::SetColour(colour);
+    gfx::SetFillStyle(gfx::FillPattern::Empty, 4);
+    ShowMessageBox("Warning Account Exists.\r Accept it", 200, 200, 450, 260);
+    probe.Equal(gfx::GetColour(), colour, "drawing colour after the box");
+    probe.Check(gfx::GetFillSettings().pattern == gfx::FillPattern::Empty && gfx::GetFillSettings().colour == 4,
+                "fill settings after the box");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  // The text in brown from (x1 + 8, y1 + 8), 16 pixels a line; the caption
+  // at (x1 + 5, y1 + (y2 - y1) / 2 - 4) of the button (313, 236)-(337, 250).
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "Warning Account Exists.");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 224, 6), " Accept it");
+  EXPECT_TRUE(widget_test::HasText(run.trace, 318, 239, 9, "Ok")) << run.trace;
+  EXPECT_EQ(widget_test::CompareWithGolden(run, "message_box"), "");
+  widget_test::Discard(run);
+}
+
+TEST(MessageBox, NotEnoughMemoryShowsItsText) {
+  auto run = RunHeadless("key Enter\n", [](Probe&) { ShowNotEnoughMemory(); });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "Not Enough Memory");
+  widget_test::Discard(run);
+}
+
+}  // namespace

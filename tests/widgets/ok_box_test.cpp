@@ -1,0 +1,79 @@
+// The children's Ok box: the button's place, the keys that close it, the
+// keys it ignores, and the screen put back.
+#include "common/ok_box.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/machine.h"
+#include "tests/widgets/headless_run.h"
+
+namespace {
+
+using widget_test::Probe;
+using widget_test::RunHeadless;
+
+struct OkCase {
+  std::string name;
+  std::string script;
+};
+
+void PrintTo(const OkCase& c, std::ostream* os) { *os << c.name; }
+
+class OkBoxCloses : public ::testing::TestWithParam<OkCase> {};
+
+TEST_P(OkBoxCloses, PutsTheScreenBack) {
+  auto run = RunHeadless(GetParam().script, [](Probe& probe) {
+    widget_test::PaintPattern();
+    const auto before = widget_test::GrabScreen();
+    const int mouse = widget_test::MouseCounter();
+    ShowOkBox("Input-Box Error", 200, 200, 450, 260);
+    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    probe.Check(pc::ScriptUsedUp(), "closed before the closing key");
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OkBoxCloses,
+                         ::testing::Values(OkCase{"UpperO", "key O\n"}, OkCase{"LowerO", "key o\n"},
+                                           OkCase{"Enter", "key Enter\n"}, OkCase{"Esc", "key Esc\n"},
+                                           OkCase{"Click", widget_test::Click(325, 243)},
+                                           OkCase{"IgnoresOthers", "key End\nkey x\nkey Down\nkey Enter\n"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(OkBox, ButtonSitsCentredAboveTheBottom) {
+  auto run = RunHeadless("key Enter\n", [](Probe& probe) {
+    gfx::ClearDevice();
+    ShowOkBox("Input-Box Error", 200, 200, 450, 260);
+    probe.Check(true, "");
+  });
+  ASSERT_EQ(run.status, 0);
+  // The button (313, 236)-(337, 250): caption from x1 + 3, y1 + 7 - 4.
+  EXPECT_TRUE(widget_test::HasText(run.trace, 316, 239, 9, "Ok")) << run.trace;
+  EXPECT_TRUE(widget_test::HasText(run.trace, 208, 208, 8, "Input-Box Error")) << run.trace;
+  widget_test::Discard(run);
+}
+
+TEST(OkBox, ButtonFaceAndShadow) {
+  auto run = RunHeadless("snap ok_box\nkey Enter\n", [](Probe&) {
+    gfx::ClearDevice();
+    ShowOkBox("Input-Box Error", 200, 200, 450, 260);
+  });
+  ASSERT_EQ(run.status, 0);
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(headless::ReadPng(run.folder + "/ok_box.png", w, h, pixels));
+  auto at = [&](int x, int y) { return pixels[y * w + x]; };
+  const uint32_t magenta = 0xAA00AA, grey = 0xAAAAAA;
+  // Shadow lines (x1 + 1, y2 - 2)-(x2 - 1, y2 - 2) and (x2 - 2, y1 + 1)-(x2 - 2, y2 - 1).
+  EXPECT_EQ(at(314, 248), magenta);
+  EXPECT_EQ(at(336, 248), magenta);
+  EXPECT_EQ(at(335, 237), magenta);
+  EXPECT_EQ(at(313, 248), grey);
+  EXPECT_EQ(at(337, 240), grey);
+  widget_test::Discard(run);
+}
+
+}  // namespace

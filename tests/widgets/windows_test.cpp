@@ -1,0 +1,128 @@
+// The framed, message and list windows: what opening draws and changes, and
+// a screen put back exactly on closing.
+#include <gtest/gtest.h>
+
+#include "tests/widgets/headless_run.h"
+#include "widgets/framed_window.h"
+#include "widgets/list_window.h"
+#include "widgets/message_window.h"
+
+namespace {
+
+using widget_test::Probe;
+using widget_test::RunHeadless;
+
+TEST(FramedWindow, TitledWindowGrowsForItsTitleAndCloses) {
+  auto run = RunHeadless("", [](Probe& probe) {
+    widget_test::PaintPattern();
+    const auto before = widget_test::GrabScreen();
+    const int mouse = widget_test::MouseCounter();
+    FramedWindow window;
+    FramedWindow::Create(&window, 100, 100, 150, 200);
+    const char title[] = "A Title Wider Than The Window";
+    window.SetTitle(0, 1, title, 1);
+    window.Open(7);
+    const int width = gfx::TextWidth(title);
+    probe.Equal(static_cast<int>(window.x2), 100 + width + 8, "widened x2");
+    probe.Equal(static_cast<int>(window.y1), 115, "y1 below the title bar");
+    probe.Equal(gfx::GetPixel(101, 101), 1, "title bar");
+    probe.Equal(gfx::GetPixel(100 + width + 8, 150), 6, "right frame at the new x2");
+    probe.Equal(gfx::GetPixel(120, 150), 7, "inside");
+    window.Close();
+    probe.Equal(static_cast<int>(window.y1), 100, "y1 back");
+    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    window.Destroy(0);
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+class LowWindow : public ::testing::TestWithParam<int> {};
+
+TEST_P(LowWindow, StillSavesFourStripsAndPutsThemBack) {
+  const int height = GetParam();
+  auto run = RunHeadless("", [height](Probe& probe) {
+    widget_test::PaintPattern();
+    const auto before = widget_test::GrabScreen();
+    FramedWindow window;
+    FramedWindow::Create(&window, 50, 300, 200, 300 + height);
+    window.SetTitle(0, 0, "", 1);
+    window.Open(7);
+    for (uint8_t* strip : window.strips) probe.Check(strip != nullptr, "a strip is missing");
+    window.Close();
+    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    probe.Check(window.strips[0] == nullptr && !window.backgroundSaved, "strips kept after closing");
+    window.Destroy(0);
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LowWindow, ::testing::Values(0, 1, 2, 3, 4, 7));
+
+TEST(FramedWindow, WithoutSavingClosesToTheBackgroundColour) {
+  auto run = RunHeadless("", [](Probe& probe) {
+    widget_test::PaintPattern();
+    FramedWindow window;
+    FramedWindow::Create(&window, 10, 10, 60, 60);
+    window.SetTitle(0, 1, "T", 0);
+    window.Open(7);
+    window.Close();
+    for (int y = 10; y <= 60; ++y) {
+      for (int x = 10; x <= 60; ++x) {
+        if (gfx::GetPixel(x, y) != 3) {
+          probe.Check(false, "not background at " + std::to_string(x) + "," + std::to_string(y));
+          return;
+        }
+      }
+    }
+    probe.Check(gfx::GetPixel(61, 61) != 3 || gfx::GetPixel(62, 61) != 3, "cleared past the window");
+    window.Destroy(0);
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+TEST(MessageWindow, PlacesItsTextBelowTheTitleAndClosesOnDestroy) {
+  auto run = RunHeadless("", [](Probe& probe) {
+    widget_test::PaintPattern();
+    const auto before = widget_test::GrabScreen();
+    MessageWindow* window = MessageWindow::Create(nullptr, 200, 100, 400, 200);
+    window->Open("Hello", "Note", 1, 1);
+    probe.Equal(window->requestedY1, 100, "requested y1 kept");
+    window->Destroy(1);
+    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  // Below a title bar the text starts at y1 + 18 + 8.
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 126, 6), "Hello");
+  EXPECT_TRUE(widget_test::HasText(run.trace, 284, 104, 14, "Note")) << run.trace;
+  widget_test::Discard(run);
+}
+
+TEST(ListWindow, KeepsTheRequestedRectangleWhileOpen) {
+  auto run = RunHeadless("", [](Probe& probe) {
+    widget_test::PaintPattern();
+    const auto before = widget_test::GrabScreen();
+    ListWindow* window = ListWindow::Create(nullptr, 300, 100, 320, 360);
+    window->SetTitle(0, 1, "Accounts Info", 1);
+    window->Open(7);
+    probe.Check(window->x2 > 320u && window->y1 == 115u, "opening did not widen and move the frame");
+    probe.Check(window->requestedX1 == 300u && window->requestedY1 == 100u && window->requestedX2 == 320u &&
+                    window->requestedY2 == 360u,
+                "requested rectangle changed");
+    window->Close();
+    window->Destroy(1);
+    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+}  // namespace

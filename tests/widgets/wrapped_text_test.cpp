@@ -1,0 +1,71 @@
+// The word-wrapped text painter: line breaks, the underline marks and the
+// stop at the bottom of the rectangle.
+#include "widgets/wrapped_text.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/widgets/headless_run.h"
+
+namespace {
+
+using widget_test::Probe;
+using widget_test::RunHeadless;
+
+TEST(GetWordLength, CountsUpToTheNextBlankOrTheEnd) {
+  const char text[] = "a word and end";
+  EXPECT_EQ(GetWordLength(text + 1), 4);
+  EXPECT_EQ(GetWordLength(text + 10), 3);
+  EXPECT_EQ(GetWordLength("  x"), 0);
+}
+
+TEST(DrawWrappedText, BreaksAtCarriageReturnsAndBeforeWordsThatDoNotFit) {
+  auto run = RunHeadless("", [](Probe& probe) {
+    gfx::MoveTo(7, 9);
+    const int mouse = widget_test::MouseCounter();
+    // Cells of 8 pixels from x1 + 8: "alpha beta" fits in (0..100), "gamma"
+    // would pass x2 and goes to the next line with its blank.
+    DrawWrappedText(0, 0, 100, 200, 6, 8, "alpha beta gamma\rdelta");
+    probe.Equal(gfx::GetX(), 7, "x kept");
+    probe.Equal(gfx::GetY(), 9, "y kept");
+    probe.Equal(gfx::GetColour(), 6, "drawing colour");
+    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 8, 6), "alpha beta");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 24, 6), " gamma");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 40, 6), "delta");
+  EXPECT_TRUE(widget_test::HasText(run.trace, 8, 24, 6, " "));
+  widget_test::Discard(run);
+}
+
+TEST(DrawWrappedText, UnderlinesInYellowAndHidesTheCommaPart) {
+  auto run = RunHeadless("", [](Probe& probe) {
+    gfx::ClearDevice();
+    DrawWrappedText(0, 0, 300, 200, 6, 8, "#Yes,Y^ No");
+    // "Yes" in cells 1-3 with a yellow line under each at y 16.
+    for (int x = 8; x <= 32; ++x) probe.Equal(gfx::GetPixel(x, 16), 14, "underline at x " + std::to_string(x));
+    probe.Equal(gfx::GetPixel(33, 16), 0, "underline stops after Yes");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 8, 6), "Yes No");
+  EXPECT_TRUE(widget_test::HasText(run.trace, 32, 8, 6, " "));
+  widget_test::Discard(run);
+}
+
+TEST(DrawWrappedText, StopsAfterTheCharacterThatReachedTheBottom) {
+  auto run = RunHeadless("", [](Probe&) {
+    // Lines at y 8, 24, 40; y2 - 8 = 32, so the third line's first
+    // character is the last one drawn.
+    DrawWrappedText(0, 0, 40, 40, 6, 8, "aaaa bbbb cccc dddd");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 8), "aaaa");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 24), " bbbb");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 40), " ");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 56), "");
+  widget_test::Discard(run);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The one balance computation of the system: a brought-forward balance plus
+// an account's debit lines less its credit lines over the vouchers a period
+// type selects, summed by calendar month, then month by month.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "entries/period_type.h"
+
+// Types kPeriodAll (every voucher; a line dated after periodEnd ends the
+// voucher's count), kPeriodToDate and kPeriodBefore.
+double ComputeAccountBalance(int16_t account, uint8_t periodType, double broughtForward);
+
+// The same for accounts 0 .. broughtForward.size() - 1 at once, in one pass
+// over the entries file: element i equals
+// ComputeAccountBalance(i, periodType, broughtForward[i]) bit for bit.
+std::vector<double> ComputeAccountBalances(uint8_t periodType, const std::vector<double>& broughtForward);
+
+// The debit and credit totals of one account per calendar month, added in
+// file order: the reports take every account's totals from one pass and
+// derive balances from any brought-forward figure.
+struct MonthTotals {
+  std::array<double, 12> debit{};
+  std::array<double, 12> credit{};
+};
+std::vector<MonthTotals> CollectAccountMonthTotals(uint8_t periodType, int accountCount);
+// The brought-forward balance plus the months in turn, as ComputeAccountBalance adds them.
+double BalanceFromMonthTotals(const MonthTotals& totals, double broughtForward);

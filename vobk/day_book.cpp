@@ -1,0 +1,89 @@
+#include "vobk/day_book.h"
+
+#include "common/byte_codec.h"
+#include "common/working_dates.h"
+#include "entries/entries_writers.h"
+#include "vobk/day_book_rows.h"
+#include "vobk/exchange_request.h"
+#include "vobk/posting_error.h"
+#include "vobk/voucher_scan.h"
+
+namespace {
+
+// The vouchers of the current date as the day book lists them, row by row.
+// The visitor returns false to stop.
+void ForEachDayBookVoucher(const std::function<bool(const ScannedVoucher&)>& visit) {
+  VoucherFilter filter;
+  filter.type = kPeriodCurrentDate;
+  ForEachVoucher(entriesFile, filter,
+                 [&](const ScannedVoucher& voucher) { return voucher.complete && visit(voucher); });
+}
+
+}  // namespace
+
+void SendDayBook(PostingContext& context) {
+  ByteWriter reply;
+  reply.I16(0);
+  int16_t rows = 0;
+  ForEachDayBookVoucher([&](const ScannedVoucher& voucher) {
+    if (rows == kMaxDayBookRows) {
+      dos::PrintOut("\n\tTOO MANY OPTIONS TO DISPLAY");
+      dos::WaitChar();
+      return false;
+    }
+    const EntryRecord& first = voucher.records.front();
+    reply.TextSlot(
+        DayBookRow(first.voucherNumber, context.AccountName(first.Account()), first.IsCredit(), first.amount).c_str(),
+        kReportLineSize);
+    ++rows;
+    return true;
+  });
+  if (rows == 0) {
+    ByteWriter none;
+    none.I16(-1);
+    none.TextSlot(DayBookHeading().c_str(), kReportLineSize);
+    WriteReply(none.Data());
+    return;
+  }
+  reply.TextSlot(DayBookHeading().c_str(), kReportLineSize);
+  reply.TextSlot(DayBookTitle(context.companyName).c_str(), kReportLineSize);
+  reply.TextSlot(DayBookDateLine(currentDate.day, currentDate.month, currentDate.year).c_str(), kReportLineSize);
+  reply.Data()[0] = static_cast<uint8_t>(rows);
+  reply.Data()[1] = static_cast<uint8_t>(rows >> 8);
+  WriteReply(reply.Data());
+}
+
+void SendDayBookVoucherId(PostingContext& context) {
+  RequestReader request(context.request);
+  const int row = request.ReadI16();
+  int32_t id = -1;
+  int count = 0;
+  // Only rows the day book shows name a voucher.
+  if (row >= 0 && row < kMaxDayBookRows) {
+    ForEachDayBookVoucher([&](const ScannedVoucher& voucher) {
+      if (count++ < row) return true;
+      id = voucher.offset;
+      return false;
+    });
+  }
+  if (id < 0) {
+    dos::PrintOut("ERROR 015");
+    dos::WaitChar();
+  }
+  ByteWriter reply;
+  reply.I32(id);
+  WriteReply(reply.Data());
+}
+
+void DeleteDayBookVoucher(PostingContext& context) {
+  RequestReader request(context.request);
+  const int row = request.ReadI16();
+  const int32_t id = request.ReadI32();
+  if (row < 0) {
+    dos::PrintOut("Error 016");
+    dos::WaitChar();
+    return;
+  }
+  EntriesWriteResult result = DeleteVoucherAt(entriesFile, id);
+  if (!result) RejectRequest(result.message);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The 80-byte lines of the day book: one row per voucher and the three
+// lines after the rows.
+#include <cstdint>
+#include <string>
+
+constexpr int kMaxDayBookRows = 800;
+constexpr std::size_t kReportLineSize = 80;
+
+std::string DayBookRow(uint32_t voucherNumber, const std::string& accountName, bool credit, double amount);
+std::string DayBookHeading();
+std::string DayBookTitle(const std::string& companyName);
+std::string DayBookDateLine(int day, int month, int year);

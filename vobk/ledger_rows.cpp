@@ -1,0 +1,109 @@
+#include "vobk/ledger_rows.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "vobk/amount_text.h"
+#include "vobk/month_names.h"
+
+int CountMonthsFrom(int aYear, int aMonth, int bYear, int bMonth) {
+  if (bYear > aYear) return 12 * (bYear - aYear) + bMonth - aMonth + 1;
+  return bMonth - aMonth + 1;
+}
+
+CalendarMonth MonthOfLedgerRow(int row, int firstMonth, int firstYear) {
+  int k = row + firstMonth - 1;
+  return CalendarMonth{k % 12 + 1, firstYear + k / 12};
+}
+
+void EncodeGraphBar(const GraphBar& bar, uint8_t (&bytes)[kGraphBarSize]) {
+  const int16_t fields[4] = {bar.x, bar.topY, bar.centreX, bar.baseY};
+  for (int i = 0; i < 4; ++i) {
+    auto v = static_cast<uint16_t>(fields[i]);
+    bytes[2 * i] = static_cast<uint8_t>(v);
+    bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+  }
+  std::memcpy(bytes + 8, bar.name, 4);
+}
+
+GraphBar DecodeGraphBar(const uint8_t (&bytes)[kGraphBarSize]) {
+  GraphBar bar{};
+  int16_t* fields[4] = {&bar.x, &bar.topY, &bar.centreX, &bar.baseY};
+  for (int i = 0; i < 4; ++i) *fields[i] = static_cast<int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+  std::memcpy(bar.name, bytes + 8, 4);
+  bar.name[3] = 0;
+  return bar;
+}
+
+MonthlyGraph ComputeMonthlyGraph(const std::vector<double>& debits, const std::vector<double>& credits,
+                                 int firstMonth) {
+  MonthlyGraph graph;
+  const int n = static_cast<int>(debits.size());
+  std::vector<double> nets(debits.size());
+  double maximum = 0;
+  for (int i = 0; i < n; ++i) {
+    nets[i] = debits[i] - credits[i];
+    maximum = std::fmax(maximum, std::fabs(nets[i]));
+  }
+  graph.scale = maximum / kGraphHalfHeight;
+  const int slot = n > 0 ? kGraphWidth / n : 0;
+  graph.shown = slot >= kMinGraphSlot;
+  if (!graph.shown) return graph;
+  if (graph.scale == 0) graph.scale = 1;
+  int x = kGraphLeft;
+  for (int i = 0; i < n; ++i) {
+    GraphBar bar{};
+    bar.x = static_cast<int16_t>(x);
+    bar.topY = static_cast<int16_t>(kGraphBaseY - static_cast<int>(std::trunc(nets[i] / graph.scale)));
+    bar.centreX = static_cast<int16_t>(x + slot / 2);
+    bar.baseY = kGraphBaseY;
+    int month = ((i % 12) + firstMonth - 1) % 12 + 1;
+    std::snprintf(bar.name, sizeof bar.name, "%s", ShortMonthName(month).c_str());
+    graph.bars.push_back(bar);
+    x += slot;
+  }
+  return graph;
+}
+
+std::string MonthlySummaryTitle(const std::string& accountName) {
+  char text[81];
+  std::snprintf(text, sizeof text, "Monthly Summary Of A/c %-*.*s", 30, 30, accountName.c_str());
+  return text;
+}
+
+std::string MonthlySummaryRow(int month, double debit, double credit, double closing) {
+  std::string debitText = FitAmountColumn(AmountText(std::fabs(debit)), 12);
+  std::string creditText = FitAmountColumn(AmountText(std::fabs(credit)), 12);
+  double shownClosing = RoundedAmount(closing);
+  std::string closingText =
+      FitAmountColumn(AmountText(std::fabs(closing)), 12) + (shownClosing >= 0 ? " Dr" : " Cr");
+  char text[kLedgerRowSize];
+  std::snprintf(text, sizeof text, "%-*.*s %*.*s %*.*s %*.*s ", 14, 14, FullMonthName(month).c_str(), 12, 12,
+                debitText.c_str(), 12, 12, creditText.c_str(), 15, 15, closingText.c_str());
+  return text;
+}
+
+std::string ScaleLine(double scale) {
+  char text[81];
+  std::snprintf(text, sizeof text, "Vertical Scaling Used Per Pixel : %.2lf ", scale);
+  return text;
+}
+
+std::string MonthVoucherRow(int day, int month, int year, const std::string& accountName, bool credit,
+                            double amount) {
+  char date[40];
+  std::snprintf(date, sizeof date, "%d-%d-%d", day, month, year);
+  std::string amountText = FitAmountColumn(AmountText(amount), 11);
+  char text[kLedgerRowSize];
+  std::snprintf(text, sizeof text, "%-*.*s %*.*s %*.*s %*.*s ", 14, 14, date, 20, 20, accountName.c_str(), 11, 11,
+                credit ? "" : amountText.c_str(), 11, 11, credit ? amountText.c_str() : "");
+  return text;
+}
+
+std::string MonthVouchersTitle(const std::string& accountName, int month) {
+  char text[81];
+  std::snprintf(text, sizeof text, "Journal Vouchers Of A/c %.21s for month %s", accountName.c_str(),
+                FullMonthName(month).c_str());
+  return text;
+}

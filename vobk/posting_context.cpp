@@ -1,0 +1,20 @@
+#include "vobk/posting_context.h"
+
+#include "common/exchange_file.h"
+#include "vobk/posting_error.h"
+
+std::string PostingContext::AccountName(int account) const {
+  if (account < 0 || account >= AccountCount()) return {};
+  return accountNames[static_cast<std::size_t>(account)];
+}
+
+void PostingContext::CheckAccount(int account) const {
+  if (account < 0 || account >= AccountCount())
+    RejectRequest("Error: account " + std::to_string(account) + " does not exist");
+}
+
+void WriteReply(const std::vector<uint8_t>& reply) {
+  exchangeStream.Clear();
+  if (!exchangeStream.Seek(0) || !WriteExchangeBytes(reply) || !exchangeStream.Flush())
+    RejectRequest(std::string("Error 020: ") + dos::ErrorText(exchangeStream.LastError()));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What one run of the posting program works with besides the working dates
+// (common/working_dates.h), the exchange stream and the entries file: the
+// command, the account names and company of GLBFILE, and the request as the
+// command found it in the exchange file.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct PostingContext {
+  int16_t command = 0;
+  std::vector<std::string> accountNames;
+  std::string companyName;
+  std::vector<uint8_t> request;  // the exchange file's bytes at the start of the command
+
+  int AccountCount() const { return static_cast<int>(accountNames.size()); }
+  // The name of an account of a stored line; empty for a number outside the
+  // table (a damaged file).
+  std::string AccountName(int account) const;
+  // Stops the command (status 1) unless 0 <= account < N.
+  void CheckAccount(int account) const;
+};
+
+// Writes a reply from offset 0 of the exchange file and flushes it (the file
+// is never truncated); a failed write stops the command with status 1.
+void WriteReply(const std::vector<uint8_t>& reply);

@@ -1,0 +1,134 @@
+#include "vobk/posting_program.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "common/date_text.h"
+#include "common/exchange_file.h"
+#include "common/exits.h"
+#include "common/file_names.h"
+#include "common/mouse_calls.h"
+#include "common/working_dates.h"
+#include "entries/entries_file.h"
+#include "vobk/balance_commands.h"
+#include "vobk/day_book.h"
+#include "vobk/ledger_months.h"
+#include "vobk/posting_error.h"
+#include "vobk/reports.h"
+#include "vobk/voucher_posting.h"
+
+namespace {
+
+constexpr int16_t kQueryNotStarted = 1260;
+
+// The request as the exchange file holds it when the command starts.
+std::vector<uint8_t> ReadRequest() {
+  std::vector<uint8_t> bytes;
+  exchangeStream.Clear();
+  const int64_t size = exchangeStream.Size();
+  if (size > 0 && exchangeStream.Seek(0)) {
+    bytes.resize(static_cast<std::size_t>(size));
+    if (!ReadExchangeBytes(bytes.data(), bytes.size())) bytes.clear();
+  }
+  exchangeStream.Clear();
+  exchangeStream.Seek(0);
+  return bytes;
+}
+
+// The folder this program was started from, where its sibling programs lie.
+std::string ProgramFolder() {
+  char path[4096];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return ".";
+  std::string self(path, static_cast<std::size_t>(n));
+  std::size_t slash = self.rfind('/');
+  return slash == std::string::npos ? "." : self.substr(0, slash);
+}
+
+}  // namespace
+
+bool TakeGlbFile(const GlbFile& glb, PostingContext& context, std::string& error) {
+  periodStart = glb.periodStart;
+  periodEnd = glb.periodEnd;
+  currentDate = glb.currentDate;
+  context.command = glb.commandCode;
+  context.accountNames = glb.accountNames;
+  context.companyName = glb.CompanyNameText();
+  const std::string booksBegin = glb.BooksBeginText();
+  if (!TryParseDateText(booksBegin.c_str(), booksStartDate)) {
+    error = "Error In Date Format";
+    return false;
+  }
+  return true;
+}
+
+void DispatchCommand(PostingContext& context) {
+  switch (context.command) {
+    case 1: SendMonthlySummary(context); break;
+    case 3: SendDayBook(context); break;
+    case 4: SendDayBookVoucherId(context); break;
+    case 5: DeleteDayBookVoucher(context); break;
+    case 6: SendAccountMonthVouchers(context); break;
+    case 7: SendAccountMonthVoucherId(context); break;
+    case 8: SendLatestEntryDate(context); break;
+    case 9: SendAccountBalance(context); break;
+    case 10: SendPeriodStartBalances(context); break;
+    case 11: PostVoucher(context); break;
+    case 12: RewriteVoucher(context); break;
+    case 13: ReplaceVoucher(context); break;
+    case 14: SendVoucher(context); break;
+    case 15: RunVoucherQuery(context); break;
+    case 17: SendGroupSummary(context); break;
+    case 18: SendProfitAndLoss(context); break;
+    case 19: SendBalanceSheet(context); break;
+    case 20: SendTrialBalance(context); break;
+    case 22: SendNarrationAndBalances(context); break;
+    default: break;  // 2, 16, 21 and unknown codes: nothing, the exchange file untouched
+  }
+}
+
+void RunVoucherQuery(PostingContext&) {
+  // The query program reads the entries file and the exchange file itself.
+  entriesStream.Flush();
+  exchangeStream.Close();
+  const std::string path = ProgramFolder() + "/" + fileNameTable[kQueryFile];
+  if (dos::RunProgram(path) < 0) ExitWithError(kQueryNotStarted);
+}
+
+int RunPostingProgram() {
+  int status = 0;
+  try {
+    std::string error;
+    if (!OpenChildExchangeFile(error)) {
+      // Without the exchange file there is no request to act on and no
+      // place for a reply.
+      dos::PrintErr("Error: : %s\n", error.c_str());
+      dos::PrintOut("Error 020");
+      dos::WaitChar();
+      return 1;
+    }
+    GlbFile glb;
+    if (!ReadGlbFile(glb, error)) {
+      dos::PrintErr("Process GLBFILE : : %s\n", error.c_str());
+      dos::WaitChar();
+      exchangeStream.Close();
+      return 1;
+    }
+    PostingContext context;
+    if (!TakeGlbFile(glb, context, error)) RejectRequest(error);
+    context.request = ReadRequest();
+    OpenEntriesFile(entriesFile);
+    DispatchCommand(context);
+  } catch (const PostingError& e) {
+    dos::PrintOut("\n%s", e.what());
+    dos::WaitChar();
+    status = 1;
+  }
+  exchangeStream.Close();
+  entriesStream.Flush();
+  entriesStream.Close();
+  errno = 0;
+  ShowMouseCursor();
+  return status;
+}

@@ -1,0 +1,119 @@
+#include "vobk/reports.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/group_record.h"
+#include "common/working_dates.h"
+#include "vobk/amount_text.h"
+#include "vobk/chart_block.h"
+#include "vobk/report_side.h"
+#include "vobk/roll_up.h"
+
+namespace {
+
+struct KeptGroup {
+  int group;
+  double value;  // debit total - credit total
+};
+
+// The top-level groups of the natures, in that order, that have a balance.
+std::vector<KeptGroup> GroupsWithBalances(const ChartBlock& block, const GroupRollUp& rollUp,
+                                          std::initializer_list<uint8_t> natures) {
+  std::vector<KeptGroup> kept;
+  for (uint8_t nature : natures)
+    for (int g : TopLevelGroups(block, nature)) {
+      const GroupTotals t = rollUp.Totals(g);
+      if (RoundedAmount(t.debit) != 0 || RoundedAmount(t.credit) != 0) kept.push_back({g, t.debit - t.credit});
+    }
+  return kept;
+}
+
+std::string Cut(double value) { return CutAmountText(value, 16); }
+
+// Debit balances go left, credit balances right; returns nothing, adds to the totals.
+void AddGroupRows(const ChartBlock& block, const std::vector<KeptGroup>& kept, ReportSide& left,
+                  ReportSide& right, double& leftTotal, double& rightTotal) {
+  for (const KeptGroup& k : kept) {
+    const std::string& name = block.groups[static_cast<std::size_t>(k.group)].name;
+    if (RoundedAmount(k.value) >= 0) {
+      left.Add(name, Cut(k.value), static_cast<int16_t>(k.group));
+      leftTotal += k.value;
+    } else {
+      right.Add(name, Cut(-k.value), static_cast<int16_t>(k.group));
+      rightTotal += -k.value;
+    }
+  }
+}
+
+}  // namespace
+
+void SendProfitAndLoss(PostingContext& context) {
+  RequestReader request(context.request);
+  const ChartBlock block = ReadChartBlock(request, context.AccountCount());
+  const PeriodBalances balances = ComputePeriodBalances(block);
+  const GroupRollUp rollUp(block, balances.closing);
+  const std::vector<KeptGroup> trading = GroupsWithBalances(block, rollUp, {kDirectIncome, kDirectExpense});
+  const std::vector<KeptGroup> second = GroupsWithBalances(block, rollUp, {kIndirectIncome, kIndirectExpense});
+
+  ReportSide left, right;
+  double lt = 0, rt = 0;
+  AddGroupRows(block, trading, left, right, lt, rt);
+  const bool grossLoss = RoundedAmount(lt - rt) >= 0;
+  if (grossLoss)
+    right.Add("Gross Loss c/d", Cut(lt - rt), 0, 2);
+  else
+    left.Add("Gross Profit c/d", Cut(rt - lt), 0, 2);
+  const int trade = std::max(left.Count(), right.Count());
+  left.FillTo(trade, 2);
+  right.FillTo(trade, 2);
+  const std::string larger = Cut(std::max(lt, rt));
+  left.Add(" ", larger, 0, 0);
+  right.Add(" ", larger, 0, 0);
+  left.Add("~~", " ", 0, 0);
+  right.Add(" ", " ", 0, 0);
+
+  double p2l = 0, p2r = 0;
+  if (grossLoss) {
+    left.Add("Gross Loss b/d", Cut(lt - rt), 0, 2);
+    p2l = lt - rt;
+  } else {
+    right.Add("Gross Profit b/d", Cut(rt - lt), 0, 2);
+    p2r = rt - lt;
+  }
+  AddGroupRows(block, second, left, right, p2l, p2r);
+  double larger2 = 0;
+  if (RoundedAmount(p2l - p2r) >= 0) {
+    right.Add("Net Loss", Cut(p2l - p2r), 0, 2);
+    larger2 = p2l;
+  } else {
+    left.Add("Net Profit", Cut(p2r - p2l), 0, 2);
+    larger2 = p2r;
+  }
+  const double netResult = p2l - p2r;
+
+  // Filler rows up to M are not counted in nL and nR.
+  const int nL = left.Count(), nR = right.Count();
+  const int m = std::max(nL, nR);
+  left.FillTo(m, 0);
+  right.FillTo(m, 0);
+
+  ByteWriter reply;
+  ReportLayout layout;
+  layout.widths[0] = 23;
+  layout.widths[1] = 11;
+  layout.widths[2] = 23;
+  layout.widths[3] = 11;
+  layout.fourColumns = true;
+  layout.kind = kProfitAndLossKind;
+  WriteTwoSidedBody(reply, left, right, nL, nR, layout, "Profit And Loss Account");
+  reply.F64(netResult);
+  const std::string t = TotalText(std::fabs(larger2));
+  WriteReportLine(reply, FormatText("Total                    %12.12s     Total               %12.12s", t.c_str(),
+                                    t.c_str()));
+  WriteReportLine(reply, FormatText("Profit and Loss                       %-*.*s", 34, 34, context.companyName.c_str()));
+  WriteReportLine(reply, FormatText("Particulars         as at %d-%d-%d   Particulars        as at %d-%d-%d",
+                                    currentDate.day, currentDate.month, currentDate.year, currentDate.day,
+                                    currentDate.month, currentDate.year));
+  WriteReply(reply.Data());
+}

@@ -1,0 +1,136 @@
+#include "vobk/report_lines.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "vobk/amount_text.h"
+
+namespace {
+
+// "%-*.*s": left-aligned, cut to the width.
+std::string NameCell(const std::string& text, int width) {
+  std::string cell = text.substr(0, static_cast<std::size_t>(width));
+  cell.resize(static_cast<std::size_t>(width), ' ');
+  return cell;
+}
+
+// "%*.*s" for an amount: right-aligned; too wide fills the column with '#'.
+std::string AmountCell(const std::string& text, int width) {
+  std::string cell = FitAmountColumn(text, width);
+  return std::string(static_cast<std::size_t>(width) - cell.size(), ' ') + cell;
+}
+
+// Amounts rounded to 6 decimals first, so that a sum of cents rounds as its cents.
+double ForText(double value) {
+  const double rounded = RoundedAmount(value);
+  return rounded == 0 ? 0.0 : rounded;
+}
+
+}  // namespace
+
+void WriteReportLine(ByteWriter& out, const std::string& text) {
+  const std::size_t n = std::min(text.size(), kReportLineSlot);
+  out.Bytes(text.data(), n);
+  out.Zeros(kReportLineSlot - n);
+}
+
+std::string FormatText(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  char buffer[512];
+  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  if (n < 0) return {};
+  return std::string(buffer, std::min(static_cast<std::size_t>(n), sizeof buffer - 1));
+}
+
+std::string CutAmountText(double value, int significantDigits) { return AmountText(value, significantDigits); }
+
+std::string RoundedAmountText(double value, int width) {
+  const double v = ForText(value);
+  if (!std::isfinite(v)) return std::string(static_cast<std::size_t>(width), '#');
+  std::string text = FormatText("%*.*lf", width, 2, v);
+  if (text.find_first_not_of(" -0.") == std::string::npos) text = FormatText("%*.*lf", width, 2, 0.0);
+  return text;
+}
+
+std::string TotalText(double value) {
+  const std::string text = RoundedAmountText(value, 10);
+  return text[0] == '#' ? std::string(12, '#') : FitAmountColumn(text, 12);
+}
+
+bool SameCents(double a, double b) { return std::fabs(a - b) < 0.005; }
+
+std::string ReportLineText(const std::string& c1, const std::string& c2, const std::string& c3,
+                           const std::string& c4, const ReportLayout& layout) {
+  const int* w = layout.widths;
+  std::string line;
+  std::size_t firstMark = 0, secondMark = 0;
+  if (layout.fourColumns) {
+    line = NameCell(c1, w[0]) + " " + AmountCell(c2, w[1]) + "  " + NameCell(c3, w[2]) + " " +
+           AmountCell(c4, w[3]) + " ";
+    firstMark = static_cast<std::size_t>(w[0] + w[1] + 1);
+    secondMark = static_cast<std::size_t>(w[0] + w[1] + w[2] + w[3] + 4);
+  } else {
+    line = NameCell(c1, w[0]) + " " + AmountCell(c2, w[1]) + " " + AmountCell(c3, w[2]) + " ";
+    firstMark = static_cast<std::size_t>(w[0] + w[1] + 1);
+    secondMark = static_cast<std::size_t>(w[0] + w[1] + w[2] + 2);
+  }
+  const bool marks = layout.percentOption && (layout.kind == kGroupSummaryKind || layout.kind == kBalanceSheetKind);
+  if (marks) {
+    // The blank after an amount column that ends in a character becomes '%'.
+    for (std::size_t mark : {firstMark, secondMark})
+      if (line[mark - 1] != ' ') line[mark] = '%';
+  }
+  return line;
+}
+
+int WriteReportLines(ByteWriter& out, const ReportColumn& c1, const ReportColumn& c2, const ReportColumn& c3,
+                     const ReportColumn& c4, int n, const ReportLayout& layout, const std::string& trailing) {
+  if (n < 1) return -1;
+  static const std::string kNone;
+  for (int i = 0; i < n; ++i) {
+    const std::size_t r = static_cast<std::size_t>(i);
+    WriteReportLine(out, ReportLineText(c1[r], c2[r], c3[r], layout.fourColumns ? c4[r] : kNone, layout));
+  }
+  WriteReportLine(out, trailing);
+  return 0;
+}
+
+void AppendPercent(std::string& text, int width, double total, bool leaveBlanks) {
+  const int b = width - 6;
+  if (leaveBlanks && (text.empty() || text[0] == ' ')) return;
+  const double v = std::atof(text.c_str());
+  const double p = total == 0 ? 0.0 : v / total * 100;
+  const std::string old = AmountCell(text, b);
+  if (p == 100)
+    text = old + " 100";
+  else
+    text = old + " " + FormatText("%4.1f", p).substr(0, 4);
+}
+
+std::string FormatScaleLabel(uint32_t scale) {
+  switch (scale) {
+    case 1: return "     ";
+    case 10: return "Scaled To Ten";
+    case 100: return "Scaled To Hundreds";
+    case 1000: return "Scaled To Thousands";
+    case 10000: return "Scaled To Ten Thousands";
+    case 100000: return "Scaled To Lakhs";
+    case 1000000: return "Scaled To Millions";
+    case 10000000: return "Scaled To Ten Millions";
+    default: return FormatText("Scaled To %u", scale);
+  }
+}
+
+std::string ExplanationLine(const char* label, double value, int columnWidth) {
+  const std::string head = label;
+  std::string amount = RoundedAmountText(value, 9);
+  if (head.size() + amount.size() <= static_cast<std::size_t>(columnWidth)) return head + amount;
+  const int room = columnWidth - static_cast<int>(head.size());
+  if (room <= 0) return head.substr(0, static_cast<std::size_t>(columnWidth));
+  amount.erase(0, amount.find_first_not_of(' '));
+  return head + AmountCell(amount, room);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The shared pieces of the tree reports' replies: the row writer that lays
+// three or four columns of texts into 80-byte lines, the amount texts, the
+// percentage columns and the scale label.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/byte_codec.h"
+
+constexpr std::size_t kReportLineSlot = 80;
+
+// The report kinds the row writer knows (not the print program's report types).
+enum ReportKind : int16_t {
+  kBalanceSheetKind = 1,
+  kTrialBalanceKind = 2,
+  kProfitAndLossKind = 5,
+  kGroupSummaryKind = 7,
+};
+
+// A text in an 80-byte slot: its first 80 characters, NUL-terminated when shorter.
+void WriteReportLine(ByteWriter& out, const std::string& text);
+
+// printf into a string.
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Cut text: `significantDigits` significant digits, trailing zeros dropped,
+// cut after two decimals without rounding (1234.5678 -> 1234.56, 1234 -> 1234).
+std::string CutAmountText(double value, int significantDigits);
+// Rounded text: "%*.*lf" with the width and 2 decimals; never "-0.00".
+std::string RoundedAmountText(double value, int width);
+// The "%10.2lf" text of a total, as the total lines place it in a
+// "%12.12s" slot: a wider text fills the slot with '#'.
+std::string TotalText(double value);
+// Whether two amounts show the same cents.
+bool SameCents(double a, double b);
+
+// A column of one text per row.
+using ReportColumn = std::vector<std::string>;
+
+struct ReportLayout {
+  int widths[4] = {};
+  bool fourColumns = false;
+  int16_t kind = 0;
+  bool percentOption = false;  // the run's option for this report
+};
+
+// Writes n lines and then the trailing text as one more slot; with no rows
+// it writes nothing at all and returns -1, else 0. Name columns are cut to
+// their width; an amount wider than its column fills it with '#'.
+int WriteReportLines(ByteWriter& out, const ReportColumn& c1, const ReportColumn& c2, const ReportColumn& c3,
+                     const ReportColumn& c4, int n, const ReportLayout& layout, const std::string& trailing);
+// One line of WriteReportLines.
+std::string ReportLineText(const std::string& c1, const std::string& c2, const std::string& c3,
+                           const std::string& c4, const ReportLayout& layout);
+
+// Appends the text's share of the column total in percent.
+void AppendPercent(std::string& text, int width, double total, bool leaveBlanks);
+
+// The label of a scale ("Scaled To Thousands"; five blanks for 1).
+std::string FormatScaleLabel(uint32_t scale);
+
+// A P&L A/C explanation line ("  Opn Bal " and the amount) in a name column
+// of the given width: the amount loses its leading blanks before it loses
+// digits, and fills its room with '#' when it cannot fit.
+std::string ExplanationLine(const char* label, double value, int columnWidth);

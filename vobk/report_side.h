@@ -1,0 +1,27 @@
+#pragma once
+// One column of a two-sided report (profit and loss account, balance
+// sheet): per row its name, amount text, group index and list row type.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/byte_codec.h"
+#include "vobk/report_lines.h"
+
+struct ReportSide {
+  ReportColumn names;
+  ReportColumn amounts;
+  std::vector<int16_t> index;  // a group row's group; other rows carry no meaning
+  std::vector<uint8_t> type;
+
+  int Count() const { return static_cast<int>(names.size()); }
+  void Add(const std::string& name, const std::string& amount, int16_t groupIndex = 0, uint8_t rowType = 1);
+  // Adds rows of the given texts and type until the side has `rows` rows.
+  void FillTo(int rows, uint8_t rowType);
+};
+
+// The common body of both replies: nR, nL, the right and the left index
+// lists (nR and nL entries), the M rows as four-column lines, the trailing
+// text, and per row the left then the right row type.
+void WriteTwoSidedBody(ByteWriter& out, const ReportSide& left, const ReportSide& right, int nL, int nR,
+                       const ReportLayout& layout, const std::string& trailing);

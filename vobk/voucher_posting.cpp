@@ -1,0 +1,100 @@
+#include "vobk/voucher_posting.h"
+
+#include <cstring>
+
+#include "entries/entries_file.h"
+#include "entries/entries_writers.h"
+#include "vobk/narration_counters.h"
+#include "vobk/posting_error.h"
+
+namespace {
+
+// The file's readers count a voucher's records in 16 bits.
+constexpr int kMaxVoucherLines = 32767;
+
+void CheckRequestedVoucher(int32_t id) {
+  std::string error;
+  if (!CheckVoucherId(entriesFile, id, error)) RejectRequest(error);
+}
+
+}  // namespace
+
+void ReadLineSequence(const PostingContext& context, RequestReader& request, EntryLineList& list) {
+  EntryLineList::Clear(list);
+  bool more = true;
+  for (int count = 0; more; ++count) {
+    if (count == kMaxVoucherLines) RejectRequest("Error: too many lines in one voucher");
+    uint8_t bytes[kEntryLineSize];
+    request.ReadBytes(bytes, sizeof bytes);
+    EntryLine line = DecodeEntryLine(bytes, more);
+    context.CheckAccount(line.Account());
+    line.next = nullptr;
+    EntryLineList::StoreAtCursor(list, line);
+    if (more && !EntryLineList::AppendLine(list)) RejectRequest("Error: not enough memory for the voucher");
+  }
+}
+
+void PostVoucher(PostingContext& context) {
+  RequestReader request(context.request);
+  EntryLineList list;
+  ReadLineSequence(context, request, list);
+  char narration[kNarrationSize];
+  request.ReadBytes(narration, kNarrationSize);
+  narration[kNarrationSize - 1] = 0;
+
+  // The counters are stored first and put back when the voucher cannot be
+  // written, so that a posting either happens whole or not at all.
+  PreparedNarration prepared;
+  std::string error;
+  if (!PrepareNarrationCounters(narration, prepared, error)) RejectRequest(error);
+  ReportCounterMismatch(prepared.expansion);
+  if (!StoreNarrationCounters(prepared, error)) RejectRequest(error);
+  EntriesWriteResult placed = PlaceNewVoucher(entriesFile, list);
+  if (!placed) {
+    RestoreNarrationCounters(prepared);
+    RejectRequest(placed.message);
+  }
+
+  ByteWriter reply;
+  reply.TextSlot(prepared.expansion.expanded.c_str(), kNarrationSize);
+  WriteReply(reply.Data());
+}
+
+void RewriteVoucher(PostingContext& context) {
+  RequestReader request(context.request);
+  const int32_t id = request.ReadI32();
+  EntryLineList list;
+  ReadLineSequence(context, request, list);
+  CheckRequestedVoucher(id);
+  // With a changed number of lines the voucher is replaced, as command 13
+  // does, rather than overwriting the voucher behind it.
+  EntriesWriteResult result = ReplaceVoucherAt(entriesFile, list, id);
+  if (!result) RejectRequest(result.message);
+}
+
+void ReplaceVoucher(PostingContext& context) {
+  RequestReader request(context.request);
+  const int32_t id = request.ReadI32();
+  EntryLineList list;
+  ReadLineSequence(context, request, list);
+  CheckRequestedVoucher(id);
+  // The new voucher is at the end and flushed before the old one is marked,
+  // so a failure leaves the old voucher as it was.
+  EntriesWriteResult appended = AppendVoucher(entriesFile, list);
+  if (!appended) RejectRequest(appended.message);
+  EntriesWriteResult deleted = DeleteVoucherAt(entriesFile, id);
+  if (!deleted) {
+    entriesStream.Clear();
+    entriesStream.Truncate(appended.offset);
+    entriesStream.Flush();
+    entriesFile.DropBuffer();
+    RejectRequest(deleted.message);
+  }
+}
+
+void SendVoucher(PostingContext& context) {
+  RequestReader request(context.request);
+  const int32_t id = request.ReadI32();
+  CheckRequestedVoucher(id);
+  if (SendVoucherAt(entriesFile, id) != 0) RejectRequest(std::string("Error 020: ") + dos::LastErrorText());
+}

@@ -1,0 +1,42 @@
+#include "vobk/voucher_scan.h"
+
+#include "common/working_dates.h"
+
+bool VoucherFilter::Passes(const EntryRecord& record) const {
+  const PackedDate& d = record.date;
+  switch (type) {
+    case kPeriodAll:
+      return true;
+    case kPeriodBefore:
+      return PackedDate::IsBefore(d, periodStart);
+    case kPeriodMonth:
+      return d.month == month && d.year == year && PackedDate::IsNotAfter(d, currentDate);
+    case kPeriodCurrentDate:
+      return !PackedDate::Differs(d, currentDate);
+    default:
+      return PackedDate::IsNotBefore(d, periodStart) && PackedDate::IsNotAfter(d, currentDate);
+  }
+}
+
+void ForEachVoucher(EntriesFileCursor& cursor, const VoucherFilter& filter,
+                    const std::function<bool(const ScannedVoucher&)>& visit) {
+  RewindEntriesFile(cursor);
+  ScannedVoucher voucher;
+  for (;;) {
+    const int64_t offset = cursor.position;
+    if (!cursor.ReadRecord()) break;
+    if (cursor.record.IsDeleted() || !filter.Passes(cursor.record)) continue;
+    voucher.offset = static_cast<int32_t>(offset);
+    voucher.records.assign(1, cursor.record);
+    voucher.complete = true;
+    while (voucher.records.back().HasMoreRecords()) {
+      if (!cursor.ReadRecord()) {
+        voucher.complete = false;
+        break;
+      }
+      voucher.records.push_back(cursor.record);
+    }
+    if (!visit(voucher) || !voucher.complete) break;
+  }
+  RewindEntriesFile(cursor);
+}

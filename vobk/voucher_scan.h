@@ -1,0 +1,32 @@
+#pragma once
+// One pass over the entries file that yields the vouchers the period readers
+// yield, with their records in a plain array: the balances of every account
+// and each list come from a single pass, and a list and the id of its row r
+// come from the same walk.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "entries/entries_file.h"
+#include "entries/entry_record.h"
+#include "entries/period_type.h"
+
+struct VoucherFilter {
+  uint8_t type = kPeriodAll;
+  int month = 0, year = 0;  // for kPeriodMonth
+  // Whether a live record passes, with the working dates of the run.
+  bool Passes(const EntryRecord& record) const;
+};
+
+struct ScannedVoucher {
+  int32_t offset = 0;
+  std::vector<EntryRecord> records;
+  bool complete = true;  // false when the end of the file cut the voucher off
+};
+
+// In file order: a record that is deleted or fails the filter is passed
+// over; the first that passes starts a voucher, which follows its chain of
+// more-records bits. The visitor returns false to stop. The file is rewound
+// before and after.
+void ForEachVoucher(EntriesFileCursor& cursor, const VoucherFilter& filter,
+                    const std::function<bool(const ScannedVoucher&)>& visit);

@@ -1,0 +1,14 @@
+#include "widgets/clear_screen.h"
+
+#include "common/mouse_calls.h"
+#include "platform/gfx.h"
+#include "widgets/hooks.h"
+#include "widgets/screen_state.h"
+
+void ClearScreen(uint8_t withTitleBar) {
+  HideMouseCursor();
+  gfx::ClearDevice();
+  ShowMouseCursor();
+  screenDirty = 1;
+  if (withTitleBar) DrawTitleBar(1);
+}

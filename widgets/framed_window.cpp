@@ -1,0 +1,114 @@
+#include "widgets/framed_window.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "common/fill_bar.h"
+#include "common/mouse_calls.h"
+#include "platform/gfx.h"
+#include "widgets/message_box.h"
+
+namespace {
+
+constexpr int kTitleBarHeight = 15;
+
+// Strip k covers rows top(k) to top(k) + h, with h = (y2 - y1 + 3) / 4.
+int StripHeight(const FramedWindow& w) { return (static_cast<int>(w.y2) - static_cast<int>(w.y1) + 3) / 4; }
+int StripTop(const FramedWindow& w, int k) { return static_cast<int>(w.y1) + k * (StripHeight(w) + 1); }
+
+void FreeStrips(FramedWindow& w) {
+  for (uint8_t*& strip : w.strips) {
+    delete[] strip;
+    strip = nullptr;
+  }
+  w.backgroundSaved = 0;
+}
+
+}  // namespace
+
+FramedWindow* FramedWindow::Create(FramedWindow* window, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (!window) window = new (std::nothrow) FramedWindow;
+  if (!window) return nullptr;
+  window->x1 = static_cast<uint32_t>(x1);
+  window->y1 = static_cast<uint32_t>(y1);
+  window->x2 = static_cast<uint32_t>(x2);
+  window->y2 = static_cast<uint32_t>(y2);
+  window->backgroundSaved = 0;
+  return window;
+}
+
+void FramedWindow::SetTitle(uint8_t spareFlag, uint8_t isTitled, const char* text, uint8_t save) {
+  spare = spareFlag & 1;
+  titled = isTitled & 1;
+  saveBackground = save & 1;
+  delete[] title;
+  title = nullptr;
+  const std::size_t length = text ? std::strlen(text) : 0;
+  title = new (std::nothrow) char[length + 1];
+  if (title) {
+    if (length) std::memcpy(title, text, length);
+    title[length] = '\0';
+  }
+}
+
+void FramedWindow::Open(int16_t fillColour) {
+  HideMouseCursor();
+  const char* text = title ? title : "";
+  const int textWidth = gfx::TextWidth(text);
+  if (titled && textWidth > static_cast<int>(x2) - static_cast<int>(x1)) x2 = x1 + textWidth + 8;
+  if (saveBackground && !backgroundSaved) SaveBackground();
+  if (titled) {
+    FillBar(x1, y1, x2, y1 + kTitleBarHeight - 1, gfx::kBlue);
+    gfx::SetColour(gfx::kYellow);
+    gfx::OutTextXY(x1 + (x2 - x1) / 2 - textWidth / 2, y1 + 4, text);
+    y1 = y1 + kTitleBarHeight;
+  }
+  gfx::SetColour(gfx::kBrown);
+  gfx::Rectangle(x1, y1, x2, y2);
+  // A window one or two rows high has no inside; filling the turned-round
+  // rectangle would paint above it, outside what was saved.
+  if (x2 >= x1 + 2 && y2 >= y1 + 2) FillBar(x1 + 1, y1 + 1, x2 - 1, y2 - 1, fillColour);
+  ShowMouseCursor();
+}
+
+void FramedWindow::SaveBackground() {
+  backgroundSaved = 1;
+  const int h = StripHeight(*this);
+  for (int k = 0; k < 4; ++k) {
+    const int top = StripTop(*this, k);
+    strips[k] = new (std::nothrow) uint8_t[gfx::ImageSize(x1, top, x2, top + h + 1)];
+    if (!strips[k]) {
+      FreeStrips(*this);
+      // The window cannot be taken back off the screen: acctmain stops.
+      ShowNotEnoughMemory();
+      std::exit(0);
+    }
+    HideMouseCursor();
+    gfx::GetImage(x1, top, x2, top + h, strips[k]);
+    ShowMouseCursor();
+  }
+}
+
+void FramedWindow::Close() {
+  HideMouseCursor();
+  if (titled) y1 = y1 - kTitleBarHeight;
+  if (saveBackground) {
+    if (backgroundSaved) {
+      for (int k = 0; k < 4; ++k) {
+        if (strips[k]) gfx::PutImage(x1, StripTop(*this, k), strips[k], gfx::PutMode::Copy);
+      }
+    }
+    FreeStrips(*this);
+  } else {
+    FillBar(x1, y1, x2, y2, static_cast<int16_t>(gfx::BkColour()));
+  }
+  ShowMouseCursor();
+}
+
+void FramedWindow::Destroy(int16_t flags) {
+  delete[] title;
+  title = nullptr;
+  FreeStrips(*this);
+  if (flags & 1) delete this;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A window with a brown frame, an optional blue title bar, and the screen
+// under it saved in four horizontal strips and put back on closing.
+#include <cstdint>
+
+struct FramedWindow {
+  uint32_t x1 : 10 = 0;
+  uint32_t y1 : 9 = 0;   // 15 pixels down while a titled window is open
+  uint32_t x2 : 10 = 0;  // widened by Open to fit the title
+  uint32_t y2 : 9 = 0;
+  uint32_t spare : 1 = 0;
+  uint32_t titled : 1 = 0;
+  uint32_t saveBackground : 1 = 0;
+  uint32_t backgroundSaved : 1 = 0;
+  uint32_t unused : 6 = 0;
+  char* title = nullptr;  // heap copy, owned
+  uint8_t* strips[4] = {};
+
+  static FramedWindow* Create(FramedWindow* window, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+  // Stores the flags and a copy of the title (replacing an earlier one).
+  void SetTitle(uint8_t spare, uint8_t titled, const char* title, uint8_t saveBackground);
+  void Open(int16_t fillColour);
+  void SaveBackground();
+  // Puts the saved strips back, or clears the area in the background colour.
+  void Close();
+  // Frees the title, and the window itself when bit 0 of flags is set.
+  void Destroy(int16_t flags);
+
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The key wait of acctmain's screens, with idle timing.
+#include <cstdint>
+
+// Waits for a key, counting idle seconds and letting the idle log-out act;
+// the key code, or 27 when the log-out happened.
+int16_t GetKey();

@@ -1,0 +1,11 @@
+#include "widgets/screen_state.h"
+
+uint8_t screenDirty = 1;
+char clipboardText[kClipboardSize] = "Ctrl+A - Copy";
+uint8_t clipboardKind = 6;
+uint8_t keyPanelActive = 0;
+char titleTrail[kTitleTrailEntries][kTitleTrailLength] = {"Main"};
+int16_t titleTrailDepth = 0;
+uint8_t titleTrailPending = 0;
+uint8_t upLeavesField = 0;
+uint8_t askQuitOnPickerEsc = 0;
