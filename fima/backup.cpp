@@ -1,6 +1,7 @@
 #include "fima/backup.h"
 
 #include <cctype>
+#include <cerrno>
 #include <vector>
 
 #include "common/byte_codec.h"
@@ -112,13 +113,10 @@ bool CollectBackup(int16_t number, CompanyBackup& backup, std::string& error) {
 // Written whole or not at all: a destination that fails midway is removed.
 bool WriteBackupFile(const std::string& destination, const std::vector<uint8_t>& bytes, std::string& error) {
   dos::File file;
-  // Never over an existing file: checked right before it is made.
-  if (dos::Exists(destination)) {
-    error = "Error Destination File Exists";
-    return false;
-  }
-  if (!file.Open(destination, dos::OpenMode::WriteTruncate)) {
-    error = Format("Error File Open - %s", dos::ErrorText(file.LastError()));
+  // Never over an existing file: the destination is created exclusively.
+  if (!file.Open(destination, dos::OpenMode::CreateNew)) {
+    error = file.LastError() == EEXIST ? "Error Destination File Exists"
+                                       : Format("Error File Open - %s", dos::ErrorText(file.LastError()));
     return false;
   }
   bool written = file.Write(bytes.data(), bytes.size()) && file.Flush();

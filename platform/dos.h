@@ -47,6 +47,7 @@ enum class OpenMode {
   ReadWriteTruncate,
   TextOut,          // write, truncated, text with the platform's line ends
   Append,           // write at the end, created when missing
+  CreateNew,        // write, created exclusively: fails when the file exists
 };
 
 // A file stream with one position for reading and writing, and the fail, bad

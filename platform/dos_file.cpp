@@ -29,6 +29,7 @@ ModeFlags FlagsOf(OpenMode mode) {
     case OpenMode::ReadWriteTruncate: return {O_RDWR | O_CREAT | O_TRUNC, true, true, false, false};
     case OpenMode::TextOut: return {O_WRONLY | O_CREAT | O_TRUNC, false, true, false, true};
     case OpenMode::Append: return {O_WRONLY | O_CREAT | O_APPEND, false, true, true, false};
+    case OpenMode::CreateNew: return {O_WRONLY | O_CREAT | O_EXCL, false, true, false, false};
   }
   return {O_RDONLY, true, false, false, false};
 }

@@ -25,10 +25,10 @@ int16_t WaitKey() {
 }
 
 // The cells of a box's rectangle (screen places), saved with the pointer hidden.
-std::vector<uint8_t> SaveBox(int left, int top, int right, int bottom) {
-  HideMouseCursor();
+std::vector<uint8_t> SaveBox(int left, int top, int right, int bottom, bool hidePointer = true) {
+  if (hidePointer) HideMouseCursor();
   std::vector<uint8_t> saved = SaveScreenCells(left, top, right, bottom);
-  ShowMouseCursor();
+  if (hidePointer) ShowMouseCursor();
   return saved;
 }
 
@@ -64,9 +64,13 @@ void ShowTextMessageBox(const char* message, bool beep) {
 }
 
 bool ShowTextYesNoBox(int left, int top, int right, int bottom, const char* message) {
+  return ShowTextYesNoBox(left, top, right, bottom, message, YesNoBoxManners{});
+}
+
+bool ShowTextYesNoBox(int left, int top, int right, int bottom, const char* message, const YesNoBoxManners& manners) {
   const TextWindow previous = CurrentTextWindow();
   const int cursorX = con::WhereX(), cursorY = con::WhereY();
-  std::vector<uint8_t> saved = SaveBox(left, top, right, bottom);
+  std::vector<uint8_t> saved = SaveBox(left, top, right, bottom, manners.hidePointerWhileSaving);
   OpenBox(left, top, right, bottom);
   con::GotoXY(3, 1);
   con::PutS(message);
@@ -88,6 +92,6 @@ bool ShowTextYesNoBox(int left, int top, int right, int bottom, const char* mess
     SoundErrorBeep();
   }
   CloseBox(left, top, right, bottom, saved, previous);
-  con::GotoXY(cursorX, cursorY);
+  if (manners.restoreCursor) con::GotoXY(cursorX, cursorY);
   return yes;
 }

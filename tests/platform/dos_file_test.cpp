@@ -86,6 +86,19 @@ TEST_F(DosFileTest, OpenModesOnAnExistingFile) {
   }
 }
 
+TEST_F(DosFileTest, CreateNewRefusesAnExistingFileAndLeavesIt) {
+  File fresh;
+  ASSERT_TRUE(fresh.Open("C:\\DATA.BAK", OpenMode::CreateNew));
+  EXPECT_TRUE(fresh.Write("new", 3));
+  fresh.Close();
+  EXPECT_EQ(folder.ReadHostFile("DATA.BAK"), "new");
+
+  File again;
+  EXPECT_FALSE(again.Open("c:\\data.bak", OpenMode::CreateNew));
+  EXPECT_EQ(again.LastError(), EEXIST);
+  EXPECT_EQ(folder.ReadHostFile("DATA.BAK"), "new");
+}
+
 TEST_F(DosFileTest, OnePositionForReadingAndWriting) {
   File file;
   ASSERT_TRUE(file.Open("prsc", OpenMode::ReadWriteTruncate));

@@ -1,0 +1,11 @@
+#include "widgets/idle_log_out.h"
+
+#include "widgets/hooks.h"
+
+int32_t idleLogOutCount = 0;
+
+uint8_t LoggedOutWhileIdle() {
+  if (!LogOutIfIdle()) return 0;
+  ++idleLogOutCount;
+  return 1;
+}
