@@ -1,6 +1,5 @@
 #include "fima/frame.h"
 
-#include <cstring>
 
 #include "common/byte_codec.h"
 #include "common/file_names.h"

@@ -313,8 +313,11 @@ bool Snapshot(const char* name) {
 
 void ScriptExhausted() {
   std::fflush(stdout);
-  std::fprintf(stderr, "Orvanta: the input script is used up while %s waits for input\n",
-               program);
+  if (machine && machine->scripted)
+    std::fprintf(stderr, "Orvanta: the input script is used up while %s waits for input\n", program);
+  else
+    std::fprintf(stderr, "Orvanta: %s waits for input, and a headless run without ORVANTA_SCRIPT has none\n",
+                 program);
   std::exit(2);
 }
 

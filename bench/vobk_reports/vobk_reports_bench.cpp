@@ -6,8 +6,11 @@
 //
 //   vobk_reports_bench [sizes, comma-separated] (default 10000,100000,1000000)
 //   VOBK_BENCH_TOOL_TIMEOUT_S  limit for one hledger or ledger run (default 120)
+//   VOBK_BENCH_TOOL_MAX_MB     memory at which a tool run is stopped (default 4096)
+//   VOBK_BENCH_KEEP            keep the books of the last report run for a look
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -40,30 +43,44 @@ double Now() {
 }
 
 // Runs a program in a folder with its output thrown away; wall time and peak resident memory.
-Figures RunTimed(const std::string& folder, const std::vector<std::string>& argv, int timeout_s) {
+// The resident memory of a running process, from /proc.
+double ResidentMegabytes(pid_t pid) {
+  FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+  if (!status) return 0;
+  char line[256];
+  double kb = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::atof(line + 6);
+  std::fclose(status);
+  return kb / 1024.0;
+}
+
+// A tool that grows past this is stopped, so that the largest books do not
+// take the machine's memory from everything else.
+double maxMegabytes = 4096;
+
+Figures RunTimedHere(const std::string& folder, const std::vector<std::string>& argv, int timeout_s) {
   Figures f;
   const double start = Now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    setenv("ORVANTA_FRONTEND", "headless", 1);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  if (pid < 0) return f;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return f;
   int status = 0;
   rusage usage{};
   for (;;) {
     const pid_t done = wait4(pid, &status, WNOHANG, &usage);
     if (done == pid) break;
-    if (Now() - start > timeout_s) {
+    if (Now() - start > timeout_s || ResidentMegabytes(pid) > maxMegabytes) {
       kill(pid, SIGKILL);
       wait4(pid, &status, 0, &usage);
       f.timedOut = true;
@@ -74,6 +91,67 @@ Figures RunTimed(const std::string& folder, const std::vector<std::string>& argv
   f.seconds = Now() - start;
   f.megabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
   f.ok = !f.timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return f;
+}
+
+// A program's peak memory counts the peak of the process it was started
+// from, so the programs are started by a small launcher forked before the
+// books are generated. Requests and answers go through two pipes, one line
+// each: "timeout<TAB>folder<TAB>argv..." and "seconds megabytes ok stopped".
+struct Launcher {
+  FILE* requests = nullptr;
+  FILE* answers = nullptr;
+};
+Launcher launcher;
+
+void StartLauncher() {
+  int toLauncher[2], fromLauncher[2];
+  if (pipe(toLauncher) != 0 || pipe(fromLauncher) != 0) return;
+  if (fork() == 0) {
+    close(toLauncher[1]);
+    close(fromLauncher[0]);
+    FILE* in = fdopen(toLauncher[0], "r");
+    FILE* out = fdopen(fromLauncher[1], "w");
+    char* line = nullptr;
+    size_t capacity = 0;
+    while (getline(&line, &capacity, in) > 0) {
+      std::vector<std::string> fields;
+      std::string field;
+      for (const char* p = line; *p && *p != '\n'; ++p) {
+        if (*p == '\t') {
+          fields.push_back(field);
+          field.clear();
+        } else {
+          field.push_back(*p);
+        }
+      }
+      fields.push_back(field);
+      if (fields.size() < 3) break;
+      const Figures f = RunTimedHere(fields[1], std::vector<std::string>(fields.begin() + 2, fields.end()),
+                                     std::atoi(fields[0].c_str()));
+      std::fprintf(out, "%.6f %.3f %d %d\n", f.seconds, f.megabytes, f.ok ? 1 : 0, f.timedOut ? 1 : 0);
+      std::fflush(out);
+    }
+    _exit(0);
+  }
+  close(toLauncher[0]);
+  close(fromLauncher[1]);
+  launcher.requests = fdopen(toLauncher[1], "w");
+  launcher.answers = fdopen(fromLauncher[0], "r");
+}
+
+Figures RunTimed(const std::string& folder, const std::vector<std::string>& argv, int timeout_s) {
+  if (!launcher.requests) return RunTimedHere(folder, argv, timeout_s);
+  std::string request = std::to_string(timeout_s) + "\t" + folder;
+  for (const std::string& a : argv) request += "\t" + a;
+  std::fprintf(launcher.requests, "%s\n", request.c_str());
+  std::fflush(launcher.requests);
+  Figures f;
+  int ok = 0, stopped = 0;
+  if (std::fscanf(launcher.answers, "%lf %lf %d %d", &f.seconds, &f.megabytes, &ok, &stopped) == 4) {
+    f.ok = ok != 0;
+    f.timedOut = stopped != 0;
+  }
   return f;
 }
 
@@ -122,7 +200,7 @@ std::vector<uint8_t> Request(const GeneratedCompany& company, int16_t command) {
   return request.Data();
 }
 
-void WriteGlbFile(const std::string& folder, const GeneratedCompany& company, int16_t command) {
+std::vector<uint8_t> GlbFileBytes(const GeneratedCompany& company, int16_t command) {
   GlbFile glb;
   glb.periodStart = {2003, 1, 4};
   glb.periodEnd = {2005, 31, 3};
@@ -131,13 +209,13 @@ void WriteGlbFile(const std::string& folder, const GeneratedCompany& company, in
   glb.accountNames = company.accountNames;
   glb.SetBooksBegin("01-04-2003", 11);
   glb.SetCompanyName("Bench Traders", 14);
-  WriteBytes(folder + "/glbdat", EncodeGlbFile(glb));
+  return EncodeGlbFile(glb);
 }
 
 std::string Show(const Figures& f) {
   char text[64];
   if (f.timedOut)
-    std::snprintf(text, sizeof text, "> %7.1f s (stopped)", f.seconds);
+    std::snprintf(text, sizeof text, "> %7.1f s (stopped at %.0f s or %.0f MB)", f.seconds, f.seconds, maxMegabytes);
   else
     std::snprintf(text, sizeof text, "%9.3f s %7.1f MB%s", f.seconds, f.megabytes, f.ok ? "" : " FAILED");
   return text;
@@ -160,18 +238,36 @@ int main(int argc, char** argv) {
   const char* limit = std::getenv("VOBK_BENCH_TOOL_TIMEOUT_S");
   const int toolTimeout = limit ? std::atoi(limit) : 120;
   const std::string vobk = std::string(ORVANTA_PROGRAM_DIR) + "/vobk.dat";
+  if (const char* mb = std::getenv("VOBK_BENCH_TOOL_MAX_MB")) maxMegabytes = std::atof(mb);
+  setenv("ORVANTA_FRONTEND", "headless", 1);
+  StartLauncher();
   const bool haveHledger = access("/usr/bin/hledger", X_OK) == 0, haveLedger = access("/usr/bin/ledger", X_OK) == 0;
 
   for (int size : sizes) {
     const std::string folder = MakeFolder();
-    const GeneratedCompany company = GenerateCompany(2026, size, 200);
-    WriteBytes(folder + "/ensif.dat", company.EntriesBytes());
-    const std::string journal = company.Journal();
-    WriteBytes(folder + "/books.journal", std::vector<uint8_t>(journal.begin(), journal.end()));
+    std::vector<uint8_t> requests[3];
+    std::vector<uint8_t> glbFiles[3];
+    const int16_t commands[3] = {20, 18, 19};
+    {
+        const GeneratedCompany company = GenerateCompany(2026, size, 200);
+      WriteBytes(folder + "/ensif.dat", company.EntriesBytes());
+      const std::string journal = company.Journal();
+      WriteBytes(folder + "/books.journal", std::vector<uint8_t>(journal.begin(), journal.end()));
+      for (int i = 0; i < 3; ++i) {
+        requests[i] = Request(company, commands[i]);
+        glbFiles[i] = GlbFileBytes(company, commands[i]);
+      }
+    }
     struct stat st {};
     stat((folder + "/ensif.dat").c_str(), &st);
+    struct stat js {};
+    stat((folder + "/books.journal").c_str(), &js);
     std::printf("\n%d vouchers (entries file %.1f MB, journal %.1f MB)\n", size, st.st_size / 1048576.0,
-                journal.size() / 1048576.0);
+                js.st_size / 1048576.0);
+    // One run first, so that every figure below sees the files in the cache.
+    WriteBytes(folder + "/glbdat", glbFiles[0]);
+    WriteBytes(folder + "/prsc", requests[0]);
+    RunTimed(folder, {vobk}, 600);
 
     const Figures read = PlainRead(folder + "/ensif.dat");
     std::printf("  %-28s %s\n", "plain read of ensif.dat", Show(read).c_str());
@@ -180,10 +276,12 @@ int main(int argc, char** argv) {
       int16_t command;
     };
     Figures reports[3];
-    const Report list[3] = {{"vobk trial balance (20)", 20}, {"vobk profit and loss (18)", 18}, {"vobk balance sheet (19)", 19}};
+    const Report list[3] = {{"vobk trial balance (20)", commands[0]},
+                            {"vobk profit and loss (18)", commands[1]},
+                            {"vobk balance sheet (19)", commands[2]}};
     for (int i = 0; i < 3; ++i) {
-      WriteGlbFile(folder, company, list[i].command);
-      WriteBytes(folder + "/prsc", Request(company, list[i].command));
+      WriteBytes(folder + "/glbdat", glbFiles[i]);
+      WriteBytes(folder + "/prsc", requests[i]);
       reports[i] = RunTimed(folder, {vobk}, 600);
       std::printf("  %-28s %s   %.1fx a plain read\n", list[i].name, Show(reports[i]).c_str(),
                   reports[i].seconds / std::max(read.seconds, 1e-6));
@@ -211,7 +309,10 @@ int main(int argc, char** argv) {
                   Ratio(f, reports[1]).c_str(), Ratio(f, reports[2]).c_str());
     }
     std::printf("  goal at 1,000,000: each report under 0.5 s and 50 MB, 40x faster than ledger\n");
-    RemoveFolder(folder);
+    if (std::getenv("VOBK_BENCH_KEEP"))
+      std::printf("  files kept in %s\n", folder.c_str());
+    else
+      RemoveFolder(folder);
   }
   return 0;
 }

@@ -47,6 +47,15 @@ TEST_F(FimaRun, MissingExchangeFileIsReportedAndNoRequestIsInvented) {
   EXPECT_FALSE(folder_.Exists("prsc"));
 }
 
+TEST_F(FimaRun, GameStillRunsWithoutAnExchangeFile) {
+  folder_.WriteFile("glbdat", std::vector<uint8_t>(11, 0));
+  // the first key answers the message's wait, the second ends the game
+  fixture::ProgramRun run = RunAsIs("key Enter\nkey Esc\n");
+  EXPECT_EQ(run.status, 1) << "the missing file was reported";
+  EXPECT_NE(run.errors.find("Error 121: "), std::string::npos);
+  EXPECT_NE(run.output.find("F2 - Sound On/Off"), std::string::npos);
+}
+
 TEST_F(FimaRun, CalculatorAnswerFillsThe80ByteSlotAndKeepsTheRest) {
   std::vector<uint8_t> request(100, 'z');
   const std::string expression = "2+3*4";

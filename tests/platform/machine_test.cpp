@@ -45,7 +45,10 @@ class MachineRun : public ::testing::Test {
     folder_ = folder;
     kbd::Flush();
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    unsetenv("ORVANTA_SCRIPT");  // the script's folder goes now
+    std::filesystem::remove_all(folder_);
+  }
   std::string folder_;
 };
 

@@ -42,6 +42,7 @@ class Script : public ::testing::Test {
   void TearDown() override {
     unsetenv("ORVANTA_TRACE");
     unsetenv("ORVANTA_SNAPSHOTS");
+    unsetenv("ORVANTA_SCRIPT");  // the script's folder goes now
     std::filesystem::remove_all(folder_);
   }
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }

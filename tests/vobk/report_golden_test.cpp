@@ -228,3 +228,45 @@ TEST_F(ReportTest, AmountTooWideForItsColumnShowsHashes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A later period: a profit of 500 carried into "P&L A/C", a sale of 200 and
+// drawings of 100 against the account in the period.
+TEST_F(ReportTest, LaterPeriodExplainsTheCarriedResultWithItsSigns) {
+  glb.periodStart = Date(1, 4, 2004);
+  glb.periodEnd = Date(31, 3, 2005);
+  glb.currentDate = Date(31, 3, 2005);
+  const int capital = chart.AddAccount("Capital", kCapitalAccount, -1000);
+  const int sales = chart.AddAccount("Sales A/c", kSales);
+  chart.block.broughtForward[0] = 1500;
+  chart.block.broughtForward[1] = -500;
+  WriteOpenings({1000, 0, -1000});
+  WriteEntries({TwoLineVoucher(0, sales, 200, Date(1, 5, 2004), 1), TwoLineVoucher(1, 0, 100, Date(2, 5, 2004), 2)});
+  (void)capital;
+  TwoSidedReply pl, bs;
+  ASSERT_EQ(RunProfitAndLoss(pl), 0) << output;
+  EXPECT_DOUBLE_EQ(pl.netResult, -200);
+  ASSERT_EQ(RunBalanceSheet(pl.netResult, bs, 1), 0) << output;
+  EXPECT_EQ(bs.side, 1);
+  EXPECT_DOUBLE_EQ(bs.amount, 600);
+  ASSERT_GE(bs.rows.size(), 5u);
+  EXPECT_EQ(SplitTwoSided(bs.rows[1]).leftName, "Net Profit");
+  EXPECT_EQ(SplitTwoSided(bs.rows[1]).leftAmount, "600.00");
+  EXPECT_EQ(Trim(SplitTwoSided(bs.rows[2]).leftName), "Opn Bal    500.00");
+  EXPECT_EQ(Trim(SplitTwoSided(bs.rows[3]).leftName), "Current    200.00");
+  EXPECT_EQ(Trim(SplitTwoSided(bs.rows[4]).leftName), "Less       100.00");
+  EXPECT_EQ(Cell(bs.total, 26, 12), "1600.00");
+  // The brought-forward balances are parked in "PLtmp2.ppk" for a later period.
+  const std::vector<uint8_t> parked = ReadFile("PLtmp2.ppk");
+  ASSERT_EQ(parked.size(), 8u * 4);
+  ByteReader in(parked);
+  EXPECT_EQ(in.F64(), 1500);
+  EXPECT_EQ(in.F64(), -500);
+  TrialBalanceReply tb;
+  ASSERT_EQ(RunTrialBalance(tb), 0) << output;
+  EXPECT_EQ(Cell(tb.rows[tb.rows.size() - 2], 57, 15), "400.00");
+  EXPECT_EQ(Cell(tb.total, 48, 12), Cell(tb.total, 65, 12));
+}
+
+}  // namespace

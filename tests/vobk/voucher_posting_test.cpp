@@ -77,6 +77,19 @@ TEST_F(PostingTest, ShortTailLeftByACrashIsCutBeforeTheAppend) {
   EXPECT_EQ(ReadEntries()[2].voucherNumber, 5u);
 }
 
+// The first records of a voucher whose writing was cut off are no voucher:
+// a new voucher must not become their continuation.
+TEST_F(PostingTest, UnfinishedVoucherLeftByACrashIsCutBeforeTheAppend) {
+  std::vector<EntryRecord> unfinished = VoucherRecords(Lines(3, 1, 6));
+  unfinished.resize(2);
+  WriteEntries({TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1), unfinished});
+  ASSERT_EQ(Run(11, PostRequest(Lines(2, 20, 7), "x")), 0);
+  std::vector<EntryRecord> records = ReadEntries();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[2].voucherNumber, 7u);
+  EXPECT_FALSE(records[1].HasMoreRecords());
+}
+
 TEST_F(PostingTest, NarrationCountersAreExpandedAndStored) {
   ASSERT_EQ(Run(11, PostRequest(Lines(2), "Bill No %cn=100!5 dated")), 0);
   EXPECT_EQ(ReplyText(), "Bill No 100 dated");

@@ -1,0 +1,23 @@
+#include "widgets/report_heading.h"
+
+#include "common/fill_bar.h"
+#include "common/mouse_calls.h"
+#include "platform/gfx.h"
+#include "widgets/clear_screen.h"
+
+void DrawReportHeading(int16_t reportType, const char* totalLine, int16_t listTop, int16_t listBottom,
+                       const char* heading1, const char* heading2) {
+  ClearScreen(1);
+  FillBar(1, 55, 639, listTop, gfx::kBlue);
+  HideMouseCursor();
+  gfx::SetColour(gfx::kCyan);
+  gfx::OutTextXY(18, 65, heading1);
+  gfx::OutTextXY(18, 85, heading2);
+  if (reportType != kDayBookList) {
+    gfx::SetColour(gfx::kBrown);
+    for (const int dy : {2, 18, 20}) gfx::Line(1, listBottom + dy, 639, listBottom + dy);
+    gfx::SetColour(gfx::kBlue);
+    gfx::OutTextXY(4, listBottom + 6, totalLine);
+  }
+  ShowMouseCursor();
+}

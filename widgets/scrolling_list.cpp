@@ -1,0 +1,397 @@
+#include "widgets/scrolling_list.h"
+
+#include <cstring>
+
+#include "common/fill_bar.h"
+#include "common/flush_keyboard.h"
+#include "common/keys.h"
+#include "common/mouse_calls.h"
+#include "platform/kbd.h"
+#include "widgets/beep.h"
+#include "widgets/clock_widget.h"
+#include "widgets/get_key.h"
+#include "widgets/highlight_bar.h"
+#include "widgets/hooks.h"
+#include "widgets/idle_log_out.h"
+#include "widgets/key_panel.h"
+#include "widgets/list_rows.h"
+#include "widgets/screen_state.h"
+#include "widgets/trim_decimals.h"
+
+int16_t lastTakenPressX = 0;
+int16_t lastTakenPressY = 0;
+
+namespace {
+
+constexpr int16_t kNoKey = -1;
+constexpr int16_t kPanelClicksOnly = -200;
+// The column separator, from the window's left edge.
+constexpr int kSecondColumnFrom = 313;
+
+// A list without a table of kinds treats every row as choosable.
+uint8_t KindOf(const uint8_t* table, int index) { return table ? table[index] : kRowChoosable; }
+bool PassedOver(uint8_t kind) { return kind == kRowSkipped || kind == kRowRule; }
+bool Enterable(uint8_t kind) { return kind == kRowChoosable || kind == kRowReachable; }
+// What Enter (or a hotkey) may answer for in two-column mode.
+bool PickableInColumns(uint8_t kind) { return kind != kRowSkipped && kind != kRowReachable && kind != kRowRule; }
+
+const uint8_t* TableOf(int16_t column, const uint8_t* rowTypes1, const uint8_t* rowTypes2) {
+  return column == 0 ? rowTypes1 : rowTypes2;
+}
+
+class ScrollingList {
+ public:
+  ScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2, int16_t fillColour,
+                int16_t lastRow, int16_t lastItem, const char* const* items, int16_t topGap, int16_t rowGap,
+                uint8_t twoColumns, int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes,
+                const uint8_t* rowTypes1, const uint8_t* rowTypes2)
+      : window_(window), x_(x), y_(y), x2_(x2), y2_(y2), fillColour_(fillColour), lastRow_(lastRow),
+        lastItem_(lastItem), items_(items), topGap_(topGap), rowGap_(rowGap), twoColumns_(twoColumns),
+        columnWidth_(columnWidth), columnGap_(columnGap), useRowTypes_(useRowTypes), rowTypes1_(rowTypes1),
+        rowTypes2_(rowTypes2), listTop_(static_cast<int16_t>(y + topGap)),
+        totalHidden_(static_cast<int16_t>(lastItem - lastRow)) {
+    barChars_ = MinOf(GetLongestItemLength(items, lastItem), static_cast<int16_t>((x2 - x) / 8 - 4));
+  }
+  ~ScrollingList() { bar_.Destroy(0); }
+  ScrollingList(const ScrollingList&) = delete;
+  ScrollingList& operator=(const ScrollingList&) = delete;
+
+  int16_t Run(int16_t preselected);
+
+ private:
+  int RowTop(int r) const { return y_ + 2 * topGap_ + r * (8 + rowGap_); }
+  int16_t Count() const { return static_cast<int16_t>(lastItem_ + 1); }
+  void Redraw() const {
+    DrawListItems(x_, listTop_, x2_, y2_, items_ + top_, lastRow_, topGap_, rowGap_, twoColumns_, fillColour_);
+  }
+  void PlaceBar() {
+    bar_.MoveTo(static_cast<int16_t>(x_ + 10), static_cast<int16_t>(RowTop(row_) - 3),
+                static_cast<int16_t>(x_ + 10 + (barChars_ + 2) * 8), static_cast<int16_t>(RowTop(row_) + 11));
+  }
+  // The bar onto a new place; the rows are painted again when the view moved.
+  void Relocate(int16_t top, int16_t row, int16_t hiddenBelow) {
+    bar_.Hide();
+    const bool viewMoved = top != top_;
+    top_ = top;
+    row_ = row;
+    hiddenBelow_ = hiddenBelow;
+    if (viewMoved) Redraw();
+    PlaceBar();
+    bar_.Show();
+  }
+  void DrawCounters() const;
+  // The panel's answer to a key or a click; nothing happens with kNoKey.
+  int16_t PollPanel(int16_t key, bool& acted) const;
+  void SwitchColumn();
+  // The key waits, the clock and the panel; a row clicked becomes Enter.
+  int16_t WaitForKey(bool& clicked, int16_t& result);
+  bool Navigate(int16_t key);
+  void FindByInitial(int16_t key);
+  // The answer for Enter on the current place; -1 to go on.
+  int16_t AnswerEnter() const;
+  // The answer for the hotkey of item `number` (1-based); -1 to go on.
+  int16_t AnswerHotkey(int16_t number) const;
+
+  const ListWindow& window_;
+  const int16_t x_, y_, x2_, y2_, fillColour_, lastRow_, lastItem_;
+  const char* const* items_;
+  const int16_t topGap_, rowGap_;
+  const uint8_t twoColumns_;
+  const int16_t columnWidth_, columnGap_;
+  const uint8_t useRowTypes_;
+  const uint8_t* rowTypes1_;
+  const uint8_t* rowTypes2_;
+  const int16_t listTop_, totalHidden_;
+  int16_t barChars_ = 0;
+  int16_t top_ = 0, row_ = 0, column_ = 0, hiddenBelow_ = 0;
+  HighlightBar bar_;
+};
+
+void ScrollingList::DrawCounters() const {
+  if (totalHidden_ <= 0) return;
+  const int16_t right = static_cast<int16_t>(x2_ - 64);
+  if (hiddenBelow_ > 0) DrawHiddenRowCount(right, static_cast<int16_t>(y2_ - 13), hiddenBelow_, fillColour_);
+  else FillBar(right, static_cast<int16_t>(y2_ - 13), static_cast<int16_t>(x2_ - 8), static_cast<int16_t>(y2_ - 5), fillColour_);
+  if (top_ > 0) DrawHiddenRowCount(right, static_cast<int16_t>(listTop_ - 4), top_, fillColour_);
+  else FillBar(right, static_cast<int16_t>(listTop_ - 4), static_cast<int16_t>(x2_ - 8), static_cast<int16_t>(listTop_ + 4), fillColour_);
+}
+
+int16_t ScrollingList::PollPanel(int16_t key, bool& acted) const {
+  acted = false;
+  if (!keyPanelActive) return 0;
+  int16_t index = keyPanel.Poll(key);
+  if (index < 0) return 0;
+  acted = true;
+  RunCompanyAction(index);
+  // The panel's own press is no pick for a list.
+  ReadMousePress(mouseState);
+  if (!companyOpen) return kListLoggedOut;
+  if (index == kListCompanyChanged) return kListCompanyChanged;
+  return 0;
+}
+
+int16_t ScrollingList::WaitForKey(bool& clicked, int16_t& result) {
+  clicked = false;
+  result = 0;
+  idleStart = NowSeconds();
+  while (!kbd::KeyWaiting()) {
+    idleSeconds = NowSeconds() - idleStart;
+    if (LoggedOutWhileIdle()) {
+      result = kListLoggedOut;
+      return kNoKey;
+    }
+    screenClock.Update();
+    bool acted = false;
+    result = PollPanel(kPanelClicksOnly, acted);
+    if (result != 0) return kNoKey;
+    if (keyPanelActive && screenDirty) DrawStatusPanel();
+    int16_t clickedColumn = 0;
+    const int16_t n =
+        GetListRowAtMousePress(window_, x_, listTop_, x2_, lastRow_, topGap_, rowGap_, twoColumns_, clickedColumn);
+    if (n != -1) {
+      // The bar stays where it is unless the click is answered.
+      clicked = true;
+      row_ = n;
+      column_ = clickedColumn;
+      return kKeyEnter;
+    }
+  }
+  int16_t key = GetKey();
+  HandleCalculatorKey(key);
+  bool acted = false;
+  result = PollPanel(key, acted);
+  if (result != 0 || acted) return kNoKey;
+  return key;
+}
+
+void ScrollingList::SwitchColumn() {
+  bar_.Hide();
+  row_ = 0;
+  if (top_ > 0) {
+    top_ = 0;
+    hiddenBelow_ = totalHidden_;
+    Redraw();
+  }
+  column_ = static_cast<int16_t>(1 - column_);
+  PlaceBar();
+  bar_.ShowInColumn(column_);
+}
+
+bool ScrollingList::Navigate(int16_t key) {
+  if (key != kKeyUp && key != kKeyDown && key != kKeyHome && key != kKeyEnd) return false;
+  const bool upwards = key == kKeyUp || key == kKeyHome;
+  int16_t t = top_, r = row_, h = hiddenBelow_;
+  if (useRowTypes_) {
+    const uint8_t fine = upwards ? StepToPreviousChoosableRow(r, t, h, column_, rowTypes1_, rowTypes2_)
+                                 : StepToNextChoosableRow(r, t, h, column_, rowTypes1_, rowTypes2_, lastItem_, lastRow_);
+    if (!fine) return true;
+  }
+  if (totalHidden_ <= 0) {
+    if (key == kKeyUp) r = r == 0 ? lastRow_ : static_cast<int16_t>(r - 1);
+    if (key == kKeyDown) r = r == lastRow_ ? 0 : static_cast<int16_t>(r + 1);
+  } else if (key == kKeyUp) {
+    if (t > 0 && r == 0) --t, ++h;
+    else if (r > 0) --r;
+  } else if (key == kKeyHome) {
+    if (t > 0) h = static_cast<int16_t>(h + t), t = 0, r = 0;
+    else r = 0;
+  } else if (key == kKeyDown) {
+    if (h > 0 && r == lastRow_) ++t, --h;
+    else if (r < lastRow_) ++r;
+  } else {
+    if (h > 0) t = static_cast<int16_t>(t + h), h = 0, r = lastRow_;
+    else r = lastRow_;
+  }
+  if (t != top_ || r != row_ || h != hiddenBelow_) Relocate(t, r, h);
+  return true;
+}
+
+void ScrollingList::FindByInitial(int16_t key) {
+  const uint8_t* table = TableOf(column_, rowTypes1_, rowTypes2_);
+  int16_t start = static_cast<int16_t>(top_ + row_ + 1);
+  int16_t m = -1;
+  // With row kinds in use a first letter stops only where the cursor keys
+  // may stop.
+  for (int tries = 0; tries <= lastItem_ + 1; ++tries) {
+    const int16_t found = FindItemByInitial(key, lastItem_, items_, start);
+    if (found < 0) break;
+    if (!useRowTypes_ || !PassedOver(KindOf(table, found))) {
+      m = found;
+      break;
+    }
+    start = static_cast<int16_t>(found + 1);
+  }
+  if (m < 0) return;
+  int16_t t = top_, r;
+  if (m > top_ + lastRow_) t = static_cast<int16_t>(m - lastRow_), r = lastRow_;
+  else if (m < top_) t = m, r = 0;
+  else r = static_cast<int16_t>(m - top_);
+  Relocate(t, r, static_cast<int16_t>(hiddenBelow_ - (t - top_)));
+}
+
+int16_t ScrollingList::AnswerEnter() const {
+  const int16_t index = static_cast<int16_t>(top_ + row_);
+  if (!twoColumns_) {
+    if (useRowTypes_ && KindOf(rowTypes1_, index) != kRowChoosable) return -1;
+    return static_cast<int16_t>(index + 1);
+  }
+  if (!PickableInColumns(KindOf(TableOf(column_, rowTypes1_, rowTypes2_), index))) {
+    Beep();
+    return -1;
+  }
+  return static_cast<int16_t>(column_ * Count() + index + 1);
+}
+
+int16_t ScrollingList::AnswerHotkey(int16_t number) const {
+  // A hotkey obeys the same row kinds as Enter on its row.
+  const int16_t index = static_cast<int16_t>(number - 1);
+  if (!twoColumns_) {
+    if (useRowTypes_ && KindOf(rowTypes1_, index) != kRowChoosable) return -1;
+    return number;
+  }
+  if (!PickableInColumns(KindOf(TableOf(column_, rowTypes1_, rowTypes2_), index))) {
+    Beep();
+    return -1;
+  }
+  return static_cast<int16_t>(column_ * Count() + number);
+}
+
+int16_t ScrollingList::Run(int16_t preselected) {
+  if (preselected > lastItem_ || preselected < 0) preselected = 0;
+  hiddenBelow_ = totalHidden_;
+  row_ = preselected;
+  if (preselected > lastRow_) {
+    top_ = static_cast<int16_t>(preselected - lastRow_);
+    hiddenBelow_ = static_cast<int16_t>(hiddenBelow_ - top_);
+    row_ = lastRow_;
+  }
+  // A press made before the list was shown (a dialog's button, a panel
+  // click) was meant for something else.
+  ReadMousePress(mouseState);
+  Redraw();
+  HighlightBar::Create(&bar_, static_cast<int16_t>(x_ + 10), static_cast<int16_t>(RowTop(row_) - 3),
+                       static_cast<int16_t>(x_ + 10 + (barChars_ + 2) * 8), static_cast<int16_t>(RowTop(row_) + 11),
+                       twoColumns_, columnWidth_, columnGap_);
+  bar_.Show();
+  int16_t pendingRow = -1, pendingColumn = -1;
+  for (;;) {
+    FlushKeyboard();
+    ShowLongItemOnStatusLine(static_cast<int16_t>(top_ + row_), barChars_, items_);
+    DrawCounters();
+    if (pendingColumn > -1) {
+      column_ = pendingColumn;
+      row_ = pendingRow;
+      pendingRow = pendingColumn = -1;
+    }
+    const int16_t heldRow = row_, heldColumn = column_;
+    bool clicked = false;
+    int16_t result = 0;
+    const int16_t key = WaitForKey(clicked, result);
+    if (result != 0) return result;
+    if (clicked) {
+      pendingRow = heldRow;
+      pendingColumn = heldColumn;
+    } else {
+      if (key == kNoKey) continue;
+      if (twoColumns_ && ((key == kKeyRight && column_ == 0) || (key == kKeyLeft && column_ == 1))) {
+        SwitchColumn();
+        continue;
+      }
+      if (key >= 31 && key <= 123) {
+        const int16_t n = FindHotkeyItem(key, lastItem_, items_);
+        if (n != -1) {
+          const int16_t answer = AnswerHotkey(n);
+          if (answer != -1) return answer;
+        } else if (!twoColumns_) {
+          FindByInitial(key);
+        }
+      }
+      if (Navigate(key)) continue;
+      if (key == kKeyCtrlA) {
+        std::strncpy(clipboardText, items_[top_ + row_], kClipboardSize - 1);
+        clipboardText[kClipboardSize - 1] = '\0';
+        clipboardKind = 1;
+      }
+    }
+    if (key == kKeyEnter) {
+      const int16_t answer = AnswerEnter();
+      if (answer != -1) return answer;
+    }
+    if (key == kKeyEsc) return kListEscaped;
+  }
+}
+
+}  // namespace
+
+int16_t RunScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2, int16_t fillColour,
+                         int16_t preselected, int16_t lastRow, int16_t lastItem, int16_t /*cellSize*/,
+                         const char* const* items, int16_t topGap, int16_t rowGap, uint8_t twoColumns,
+                         int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes, const uint8_t* rowTypes1,
+                         const uint8_t* rowTypes2) {
+  if (lastItem < 0 || lastRow < 0) return kListEscaped;
+  if (lastRow > lastItem) lastRow = lastItem;
+  ScrollingList list(window, x, y, x2, y2, fillColour, lastRow, lastItem, items, topGap, rowGap, twoColumns,
+                     columnWidth, columnGap, useRowTypes, rowTypes1, rowTypes2);
+  return list.Run(preselected);
+}
+
+int16_t GetListRowAtMousePress(const ListWindow& window, int16_t x, int16_t listTop, int16_t x2, int16_t lastRow,
+                               int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t& column) {
+  ReadMouseState(mouseState);
+  ReadMousePress(mouseState);
+  // Only a press made since the last look counts, so a second click on the
+  // same pixel is seen and an old press is never taken twice.
+  if (mouseState.buttons <= 0) return -1;
+  const int pressX = mouseState.x, pressY = mouseState.y;
+  for (int i = 0; i <= lastRow; ++i) {
+    const int rowTop = listTop + topGap + i * (8 + rowGap);
+    if (x < pressX && pressX < x2 && rowTop < pressY && pressY < rowTop + 8) {
+      lastTakenPressX = static_cast<int16_t>(pressX);
+      lastTakenPressY = static_cast<int16_t>(pressY);
+      column = twoColumns && pressX > static_cast<int>(window.requestedX1) + kSecondColumnFrom ? 1 : 0;
+      return static_cast<int16_t>(i);
+    }
+  }
+  return -1;
+}
+
+uint8_t StepToNextChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBelow, int16_t column,
+                               const uint8_t* rowTypes1, const uint8_t* rowTypes2, int16_t lastItem,
+                               int16_t lastRow) {
+  const uint8_t* table = TableOf(column, rowTypes1, rowTypes2);
+  int i = top + row;
+  int16_t r = row, t = top, h = hiddenBelow;
+  while (i < lastItem && PassedOver(KindOf(table, i + 1))) {
+    if (r < lastRow) ++r;
+    else --h, ++t;
+    ++i;
+  }
+  if (i < lastItem && Enterable(KindOf(table, i + 1))) {
+    row = r;
+    top = t;
+    hiddenBelow = h;
+    return 1;
+  }
+  Beep();
+  return 0;
+}
+
+uint8_t StepToPreviousChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBelow, int16_t column,
+                                   const uint8_t* rowTypes1, const uint8_t* rowTypes2) {
+  const uint8_t* table = TableOf(column, rowTypes1, rowTypes2);
+  int i = top + row;
+  int16_t r = row, t = top, h = hiddenBelow;
+  while (i > 0 && PassedOver(KindOf(table, i - 1))) {
+    if (r > 0) --r;
+    else ++h, --t;
+    --i;
+  }
+  if (i > 0 && Enterable(KindOf(table, i - 1))) {
+    row = r;
+    top = t;
+    hiddenBelow = h;
+    return 1;
+  }
+  Beep();
+  return 0;
+}
