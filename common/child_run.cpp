@@ -35,7 +35,9 @@ ChildRunResult RunChildProgram(const char* programFile, int16_t commandCode) {
   // Without a program folder the name would be looked up in the current
   // folder, where a company's files (not our programs) lie.
   bool inProgramFolder = path.find('\\') != std::string::npos;
-  if (!inProgramFolder) errno = ENOENT;
+  // A path that names no file of a mapped drive fails without an error of
+  // its own: it is reported as a missing file.
+  errno = ENOENT;
   int status = inProgramFolder ? dos::RunProgram(path) : -1;
   if (status < 0) {
     int error = errno;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/byte_codec.h"
+#include "common/company_record.h"
 #include "common/date_text.h"
 #include "common/file_names.h"
 #include "common/working_dates.h"
@@ -80,6 +81,19 @@ GlbFile NoCompanyGlbFile(int16_t commandCode) {
   glb.accountNames = {"Cash", "P&L A/C"};
   const char name[] = "No Company Selected";
   glb.SetCompanyName(name, sizeof name);
+  return glb;
+}
+
+GlbFile GlbFileOfRun(int16_t commandCode, const CompanyRecord& company) {
+  GlbFile glb;
+  glb.periodStart = periodStart;
+  glb.periodEnd = periodEnd;
+  glb.currentDate = currentDate;
+  glb.commandCode = commandCode;
+  int count = std::clamp<int>(accountTable.count, 0, accountCapacity);
+  glb.accountNames.assign(accountTable.names.begin(), accountTable.names.begin() + count);
+  glb.SetBooksBegin(company.booksBegin, sizeof company.booksBegin);
+  glb.SetCompanyName(company.name, sizeof company.name);
   return glb;
 }
 

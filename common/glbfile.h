@@ -9,6 +9,8 @@
 #include "common/chart_tables.h"
 #include "common/packed_date.h"
 
+struct CompanyRecord;
+
 constexpr int kAccountNameSize = 42;
 constexpr int kBooksBeginSize = 12;
 constexpr int kGlbCompanyNameSize = 35;
@@ -49,6 +51,10 @@ bool DecodeGlbFile(const std::vector<uint8_t>& bytes, GlbFile& glb, std::string&
 // The header of a run while no company is open: accounts "Cash" and
 // "P&L A/C", the company "No Company Selected", the working dates.
 GlbFile NoCompanyGlbFile(int16_t commandCode);
+// The header of a run as acctmain writes it: the working dates, the names
+// of accountTable, the company's books-begin slot unchanged and the first
+// 35 bytes of its name slot.
+GlbFile GlbFileOfRun(int16_t commandCode, const CompanyRecord& company);
 
 // A child's working dates from its header: periodStart, periodEnd and
 // currentDate.

@@ -201,12 +201,21 @@ EntriesWriteResult ReplaceVoucherAt(EntriesFileCursor& cursor, EntryLineList& li
     if (result && !FlushEntriesFile(cursor)) return Refused(kCannotOverwriteEntry);
     return result;
   }
-  // The new voucher is on disk before the old one goes: a failure between
+  // The new voucher is on disk before the old one goes: a crash between
   // the two leaves both, never neither.
   EntriesWriteResult appended = AppendVoucher(cursor, list);
   if (!appended) return appended;
   EntriesWriteResult deleted = DeleteVoucherAt(cursor, offset);
-  if (!deleted) return deleted;
+  if (!deleted) {
+    // A refused replacement leaves the file as it was: two live copies of
+    // the voucher would count it twice.
+    cursor.DropBuffer();
+    entriesStream.Clear();
+    entriesStream.Truncate(appended.offset);
+    entriesStream.Clear();
+    FlushEntriesFile(cursor);
+    return deleted;
+  }
   if (!FlushEntriesFile(cursor)) return Refused(kCannotOverwrite);
   return appended;
 }

@@ -1,5 +1,7 @@
 #include "fima/restore.h"
 
+#include <unistd.h>
+
 #include <cstring>
 
 #include "common/byte_codec.h"
@@ -126,11 +128,8 @@ int RestoreCompany() {
   } else {
     const std::string folder = CompanyFolder(home, backup.header.companyNumber);
     if (dos::ChangeDirectory(folder) != 0) {
-      if (dos::MakeDirectory(folder) != 0 || dos::ChangeDirectory(folder) != 0) {
-        failure = "Can Not Create Company Folder For Output";
-      } else {
-        newFolder = 1;
-      }
+      if (dos::MakeDirectory(folder) == 0) newFolder = 1;
+      if (!newFolder || dos::ChangeDirectory(folder) != 0) failure = "Can Not Create Company Folder For Output";
     }
   }
   if (failure.empty()) {
@@ -144,8 +143,15 @@ int RestoreCompany() {
     };
     ReplaceFilesTogether(files, failure);
   }
-  WriteRestoreReply(newFolder, backup.record, failure.empty() ? "Company Restored Successfully!!!" : failure);
   dos::ChangeDirectory(remembered);
+  if (!failure.empty() && newFolder) {
+    // A folder made for a restore that failed holds nothing (the staged
+    // files are gone): it goes again, or a second attempt would find it,
+    // answer "no new folder" and leave the restored company off the list.
+    const std::string host = dos::HostPath(CompanyFolder(home, backup.header.companyNumber));
+    if (!host.empty() && rmdir(host.c_str()) == 0) newFolder = 0;
+  }
+  WriteRestoreReply(newFolder, backup.record, failure.empty() ? "Company Restored Successfully!!!" : failure);
   return failure.empty() ? 0 : 1;
 }
 

@@ -28,16 +28,9 @@ void TextField::Draw() {
   con::SetCursorShape(con::CursorShape::Hidden);
 }
 
-void TextField::RestoreBackground() { ::TextField::RestoreBackground(); }
-
 void TextField::Move(int dx, int dy) {
   HideMouseCursor();
-  if (x + dx < maxX && y + dy < maxY && x + dx > minX && y + dy > minY) {
-    RestoreBackground();
-    x = static_cast<int16_t>(x + dx);
-    y = static_cast<int16_t>(y + dy);
-    Draw();
-  }
+  if (Relocate(dx, dy)) Draw();
   ShowMouseCursor();
 }
 

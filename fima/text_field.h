@@ -18,9 +18,10 @@ struct TextField : ::TextField {
   static std::unique_ptr<TextField> Create(int16_t x, int16_t y, int16_t width, const char* label, int16_t kind,
                                            uint8_t showLabel, int16_t rows, const char* text);
 
+  // Draws without saving the cells under the field; the cursor stays hidden.
   void Draw();
-  // Blanks the field's place to cells of code 0 on black.
-  void RestoreBackground();
+  // Its saved cells stay zero, so the move blanks the old place to cells of
+  // code 0 on black before drawing at the new one.
   void Move(int dx, int dy);
 };
 

@@ -142,14 +142,17 @@ const std::string& TextField::Edit(TextInputType inputType) {
   return text;
 }
 
+bool TextField::Relocate(int dx, int dy) {
+  if (!(x + dx < maxX && y + dy < maxY && x + dx > minX && y + dy > minY)) return false;
+  RestoreBackground();
+  x = static_cast<int16_t>(x + dx);
+  y = static_cast<int16_t>(y + dy);
+  return true;
+}
+
 void TextField::Move(int dx, int dy) {
   HideMouseCursor();
-  if (x + dx < maxX && y + dy < maxY && x + dx > minX && y + dy > minY) {
-    RestoreBackground();
-    x = static_cast<int16_t>(x + dx);
-    y = static_cast<int16_t>(y + dy);
-    Draw(true);
-  }
+  if (Relocate(dx, dy)) Draw(true);
   ShowMouseCursor();
 }
 

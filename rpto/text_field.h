@@ -45,6 +45,10 @@ struct TextField {
   const std::string& Edit(TextInputType inputType);
   // Moves by (dx, dy) when the new place keeps inside the limits.
   void Move(int dx, int dy);
+  // The part of a move that every field shares: when the new place keeps
+  // inside the limits, puts back the saved cells and takes the new place;
+  // false, nothing changed, otherwise. The caller draws.
+  bool Relocate(int dx, int dy);
   // Against the pointer position last stored in mouseState.
   bool IsMouseOver() const;
   // Reads the mouse itself: the right button alone, over the field.

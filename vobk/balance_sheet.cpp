@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kProfitAndLossAccount = 1;
 constexpr int16_t kProfitAndLossRowIndex = 26;
 constexpr int kAmountWidth = 11;
 constexpr int kPercentWidth = 17;

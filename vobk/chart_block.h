@@ -27,6 +27,7 @@ struct ChartBlock {
 };
 
 constexpr int kChartGroupCapacity = 128;
+constexpr int kProfitAndLossAccount = 1;  // "P&L A/C", in "Primary"
 constexpr std::size_t kChartGroupEntrySize = 44;    // parent, nature, 42-byte name
 constexpr std::size_t kChartAccountEntrySize = 10;  // group, brought-forward
 static_assert(1 + 1 + 42 == kChartGroupEntrySize);

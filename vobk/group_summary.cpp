@@ -29,8 +29,8 @@ void SendGroupSummary(PostingContext& context) {
     const GroupTotals t = rollUp.Totals(s);
     const double debit = t.debit / scale, credit = t.credit / scale;
     names.push_back(block.groups[static_cast<std::size_t>(s)].name + " (G)");
-    debits.push_back(CutAmountText(debit, 12));
-    credits.push_back(CutAmountText(credit, 12));
+    debits.push_back(AmountText(debit, 12));
+    credits.push_back(AmountText(credit, 12));
     grandDebit += debit;
     grandCredit += credit;
   }
@@ -38,12 +38,12 @@ void SendGroupSummary(PostingContext& context) {
     const double x = balances.closing[static_cast<std::size_t>(a)] / scale;
     names.push_back(context.AccountName(a) + " (A)");
     if (RoundedAmount(x) >= 0) {
-      debits.push_back(CutAmountText(x, 12));
+      debits.push_back(AmountText(x, 12));
       credits.push_back(" ");
       grandDebit += x;
     } else {
       debits.push_back(" ");
-      credits.push_back(CutAmountText(-x, 12));
+      credits.push_back(AmountText(-x, 12));
       grandCredit += -x;
     }
   }

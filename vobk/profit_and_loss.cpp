@@ -29,7 +29,7 @@ std::vector<KeptGroup> GroupsWithBalances(const ChartBlock& block, const GroupRo
   return kept;
 }
 
-std::string Cut(double value) { return CutAmountText(value, 16); }
+std::string Cut(double value) { return AmountText(value, 16); }
 
 // Debit balances go left, credit balances right; returns nothing, adds to the totals.
 void AddGroupRows(const ChartBlock& block, const std::vector<KeptGroup>& kept, ReportSide& left,

@@ -46,8 +46,6 @@ std::string FormatText(const char* format, ...) {
   return std::string(buffer, std::min(static_cast<std::size_t>(n), sizeof buffer - 1));
 }
 
-std::string CutAmountText(double value, int significantDigits) { return AmountText(value, significantDigits); }
-
 std::string RoundedAmountText(double value, int width) {
   const double v = ForText(value);
   if (!std::isfinite(v)) return std::string(static_cast<std::size_t>(width), '#');

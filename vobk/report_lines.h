@@ -24,9 +24,6 @@ void WriteReportLine(ByteWriter& out, const std::string& text);
 // printf into a string.
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Cut text: `significantDigits` significant digits, trailing zeros dropped,
-// cut after two decimals without rounding (1234.5678 -> 1234.56, 1234 -> 1234).
-std::string CutAmountText(double value, int significantDigits);
 // Rounded text: "%*.*lf" with the width and 2 decimals; never "-0.00".
 std::string RoundedAmountText(double value, int width);
 // The "%10.2lf" text of a total, as the total lines place it in a

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kProfitAndLossAccount = 1;
 const char* const kListTitle = "     Particulars                                   Debit      Credit";
 
 }  // namespace
@@ -30,8 +29,8 @@ void SendTrialBalance(PostingContext& context) {
     const GroupTotals t = rollUp.Totals(g);
     if (RoundedAmount(t.debit) == 0 && RoundedAmount(t.credit) == 0) continue;
     names.push_back(block.groups[static_cast<std::size_t>(g)].name);
-    debits.push_back(CutAmountText(t.debit, 16));
-    credits.push_back(CutAmountText(t.credit, 16));
+    debits.push_back(AmountText(t.debit, 16));
+    credits.push_back(AmountText(t.credit, 16));
     types.push_back(1);
     indices.push_back(static_cast<int16_t>(g));
     grandDebit += t.debit;

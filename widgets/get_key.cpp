@@ -3,13 +3,14 @@
 #include "common/idle_time.h"
 #include "common/keys.h"
 #include "platform/kbd.h"
-#include "widgets/hooks.h"
+#include "widgets/idle_log_out.h"
 
 int16_t GetKey() {
   idleStart = NowSeconds();
   while (!kbd::KeyWaiting()) {
     idleSeconds = NowSeconds() - idleStart;
-    if (LogOutIfIdle()) return 27;
+    // Counted, so that the screens above the caller end too.
+    if (LoggedOutWhileIdle()) return 27;
   }
   return ReadKey();
 }

@@ -488,7 +488,10 @@ int16_t Editor::Run() {
   if (maxLength_ < width_) Message("Input-Box Error");
   for (;;) {
     const int16_t done = Start();
-    if (done != 0) return done;
+    if (done != 0) {
+      ShowMouseAgain();
+      return done;
+    }
     Turn turn = Turn::Next;
     while (pos_ < maxLength_ && turn == Turn::Next) {
       const int16_t key = WaitForKey();

@@ -1,5 +1,7 @@
 #include "widgets/report_heading.h"
 
+#include <initializer_list>
+
 #include "common/fill_bar.h"
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"

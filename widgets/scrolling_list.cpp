@@ -29,7 +29,7 @@ constexpr int16_t kPanelClicksOnly = -200;
 constexpr int kSecondColumnFrom = 313;
 
 // A list without a table of kinds treats every row as choosable.
-uint8_t KindOf(const uint8_t* table, int index) { return table ? table[index] : kRowChoosable; }
+uint8_t KindOf(const uint8_t* table, int index) { return table ? table[index] : static_cast<uint8_t>(kRowChoosable); }
 bool PassedOver(uint8_t kind) { return kind == kRowSkipped || kind == kRowRule; }
 bool Enterable(uint8_t kind) { return kind == kRowChoosable || kind == kRowReachable; }
 // What Enter (or a hotkey) may answer for in two-column mode.
@@ -265,17 +265,22 @@ int16_t ScrollingList::Run(int16_t preselected) {
     hiddenBelow_ = static_cast<int16_t>(hiddenBelow_ - top_);
     row_ = lastRow_;
   }
-  // A press made before the list was shown (a dialog's button, a panel
-  // click) was meant for something else.
-  ReadMousePress(mouseState);
   Redraw();
   HighlightBar::Create(&bar_, static_cast<int16_t>(x_ + 10), static_cast<int16_t>(RowTop(row_) - 3),
                        static_cast<int16_t>(x_ + 10 + (barChars_ + 2) * 8), static_cast<int16_t>(RowTop(row_) + 11),
                        twoColumns_, columnWidth_, columnGap_);
   bar_.Show();
   int16_t pendingRow = -1, pendingColumn = -1;
+  bool oldPressesDropped = false;
   for (;;) {
     FlushKeyboard();
+    if (!oldPressesDropped) {
+      // A press made before the list was shown (a dialog's button, a panel
+      // click) was meant for something else. Read after the flush: the
+      // read may let the next key in.
+      ReadMousePress(mouseState);
+      oldPressesDropped = true;
+    }
     ShowLongItemOnStatusLine(static_cast<int16_t>(top_ + row_), barChars_, items_);
     DrawCounters();
     if (pendingColumn > -1) {

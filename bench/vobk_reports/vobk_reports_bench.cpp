@@ -215,7 +215,7 @@ std::vector<uint8_t> GlbFileBytes(const GeneratedCompany& company, int16_t comma
 std::string Show(const Figures& f) {
   char text[64];
   if (f.timedOut)
-    std::snprintf(text, sizeof text, "> %7.1f s (stopped at %.0f s or %.0f MB)", f.seconds, f.seconds, maxMegabytes);
+    std::snprintf(text, sizeof text, "> %7.1f s (stopped: time or memory limit)", f.seconds);
   else
     std::snprintf(text, sizeof text, "%9.3f s %7.1f MB%s", f.seconds, f.megabytes, f.ok ? "" : " FAILED");
   return text;
@@ -309,8 +309,12 @@ int main(int argc, char** argv) {
                   Ratio(f, reports[1]).c_str(), Ratio(f, reports[2]).c_str());
     }
     std::printf("  goal at 1,000,000: each report under 0.5 s and 50 MB, 40x faster than ledger\n");
-    if (std::getenv("VOBK_BENCH_KEEP"))
-      std::printf("  files kept in %s\n", folder.c_str());
+    if (std::getenv("VOBK_BENCH_KEEP")) {
+      // Ready for one more trial balance run by hand.
+      WriteBytes(folder + "/glbdat", glbFiles[0]);
+      WriteBytes(folder + "/prsc", requests[0]);
+      std::printf("  files kept in %s, set for a trial balance\n", folder.c_str());
+    }
     else
       RemoveFolder(folder);
   }

@@ -59,10 +59,17 @@ TEST_F(ExchangeFile, ChartBlockEmptiesTheFileAndLaysOutTheChart) {
   EXPECT_EQ(in.I16(), 1);
   EXPECT_EQ(in.U8(), 1);
   EXPECT_EQ(in.I16(), g);
-  in.Skip(44 * 28);
+  // Group 0, "Primary", is its own parent.
+  EXPECT_EQ(in.U8(), 0);
+  EXPECT_EQ(in.U8(), groupTable.nature[0]);
+  EXPECT_EQ(in.TextSlot(42), "Primary");
+  in.Skip(44 * 27);
   EXPECT_EQ(in.U8(), 1);
   EXPECT_EQ(in.U8(), kLiability);
+  const std::size_t nameAt = in.Position();
   EXPECT_EQ(in.TextSlot(42), "Branch Offices");
+  // The slot holds the name, its NUL and zeros to its end.
+  for (std::size_t i = nameAt + 14; i < nameAt + 42; ++i) EXPECT_EQ(bytes[i], 0) << i;
   EXPECT_EQ(in.I16(), accountTable.group[0]);
   EXPECT_EQ(in.F64(), accountTable.broughtForward[0]);
   EXPECT_EQ(in.I16(), accountTable.group[1]);
@@ -140,6 +147,18 @@ TEST_F(ExchangeFile, ReadIndexListsRefusesCountsBeyondCapacity) {
     EXPECT_TRUE(first.empty());
     EXPECT_TRUE(second.empty());
   }
+}
+
+TEST_F(ExchangeFile, ReadIndexListsFailsOnAReplyCutShort) {
+  ByteWriter reply;
+  reply.I16(2);
+  reply.I16(2);
+  for (int v : {1, 2, 3}) reply.I16(static_cast<int16_t>(v));  // one entry missing
+  folder.WriteRequest(reply.Data());
+  ASSERT_TRUE(ReopenExchangeFile());
+  int16_t firstCount = 0, secondCount = 0;
+  std::vector<int16_t> first, second;
+  EXPECT_FALSE(ReadIndexLists(firstCount, first, secondCount, second, 128));
 }
 
 TEST_F(ExchangeFile, ReadTextLinesStopsAtTheNulAndTheSlotEnd) {

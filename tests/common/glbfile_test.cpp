@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/chart_tables.h"
+#include "common/company_record.h"
 #include "common/working_dates.h"
 #include "tests/support/company_folder.h"
 
@@ -59,8 +61,40 @@ TEST(GlbFile, CompanyNameIsTheFirst35BytesOfItsSlot) {
     const uint8_t* field = bytes.data() + 25 + 42;
     bool nul = std::memchr(field, 0, 35) != nullptr;
     EXPECT_EQ(nul, c.nulInside);
+    EXPECT_EQ(0, std::memcmp(field, slot, 35));
     EXPECT_EQ(glb.CompanyNameText(), name.substr(0, 35));
   }
+}
+
+// A run in an open company: the header is built from the account table and
+// the active company's record, whose slots go over byte for byte.
+TEST(GlbFile, RunHeaderOfAnOpenCompany) {
+  periodStart = D(1, 4, 2003);
+  periodEnd = D(31, 3, 2004);
+  currentDate = D(25, 12, 2003);
+  ResetAccountTable();
+  std::vector<double> openings(accountCapacity);
+  ASSERT_TRUE(AddAccount("Sales", 5, "0", openings));
+  CompanyRecord company = CompanyRecord::Create();
+  SetSlotText(company.name, "Ten Chars!");
+  company.name[20] = 'q';  // bytes behind the NUL within the first 35 go too
+  company.name[40] = 'z';  // beyond the 35 bytes: dropped
+  SetSlotText(company.booksBegin, "01-04-2002");
+  company.booksBegin[11] = 0x5A;  // the slot goes over unchanged
+  std::vector<uint8_t> bytes = EncodeGlbFile(GlbFileOfRun(19, company));
+  ASSERT_EQ(bytes.size(), static_cast<std::size_t>(GlbFileSize(3)));
+  EXPECT_EQ(bytes[6], 0xD3);
+  EXPECT_EQ(bytes[9] | bytes[10] << 8, 3);
+  EXPECT_EQ(bytes[11] | bytes[12] << 8, 19);
+  EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + 13), "Cash");
+  EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + 13 + 42), "P&L A/C");
+  EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + 13 + 84), "Sales");
+  const uint8_t* booksBegin = bytes.data() + 13 + 126;
+  EXPECT_EQ(0, std::memcmp(booksBegin, company.booksBegin, 12));
+  const uint8_t* name = bytes.data() + 25 + 126;
+  EXPECT_EQ(0, std::memcmp(name, company.name, 35));
+  EXPECT_EQ(name[20], 'q');
+  ResetAccountTable();
 }
 
 TEST(GlbFile, LongAccountNamesAreCutToTheirSlot) {

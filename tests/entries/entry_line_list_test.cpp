@@ -122,6 +122,25 @@ TEST(EntryLineList, BitsFourteenAndFifteenSurviveCopies) {
   EXPECT_EQ(target.Account(), 12);
 }
 
+// A line appended after the cursor replaces that line's successors: the
+// list ends with the fresh line and the lines cut off are freed.
+TEST(EntryLineList, AppendingInTheMiddleReplacesTheRest) {
+  EntryLineList list;
+  EntryLineList::StoreAtCursor(list, Line("one", false, 1, 1, 1));
+  EntryLineList::AppendLine(list);
+  EntryLineList::StoreAtCursor(list, Line("two", false, 2, 2, 1));
+  EntryLineList::AppendLine(list);
+  EntryLineList::StoreAtCursor(list, Line("three", true, 3, 3, 1));
+  ASSERT_EQ(list.Count(), 3);
+  EntryLineList::RewindEditCursor(list);
+  ASSERT_TRUE(EntryLineList::AppendLine(list));
+  EXPECT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.editCursor, list.firstLine.next);
+  EXPECT_STREQ(list.editCursor->text, " ");
+  EXPECT_EQ(list.editCursor->next, nullptr);
+  EXPECT_STREQ(list.firstLine.text, "one");
+}
+
 TEST(EntryLineList, ForeignLinksAreNeverAdopted) {
   EntryLineList a, b;
   EntryLineList::AppendLine(a);

@@ -302,6 +302,58 @@ TEST_F(Backup, RestoreThatFailsMidwayLeavesTheOldFiles) {
   EXPECT_EQ(Listing(), listing);  // no staged file left behind
 }
 
+TEST_F(Backup, RestoreThatFailsWhilePuttingFilesInPlaceUndoesItsRenames) {
+  MakeFullCompany();
+  ASSERT_EQ(BackUp("C:\\BK\\good.bak"), "Company Backed Successfully");
+  drive.WriteText(Company(3) + "/cole.dat", std::string(884, 'n'));
+  std::filesystem::remove(drive / (Company(3) + "/acf.dat"));
+  drive.WriteText(Company(3) + "/grs.dat", "xx");
+  // The place where the old entries file would be parked is taken by a
+  // folder: the last rename fails after the first three were done.
+  drive.MakeFolder(Company(3) + "/ensif.dat.ol~");
+  drive.WriteText(Company(3) + "/ensif.dat.ol~/keep", "");
+  auto before = Files();
+  auto listing = Listing();
+  Restoration restored = Restore("C:\\BK\\good.bak");
+  EXPECT_EQ(lastRun.status, 1);
+  EXPECT_EQ(restored.message, "Entries File Can't Be Opened For Output");
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(Listing(), listing);
+}
+
+TEST_F(Backup, FullDiskDuringARestoreIntoANewFolderTakesTheFolderAway) {
+  MakeFullCompany();
+  std::vector<uint8_t> entries;
+  for (uint32_t v = 0; v < 60000; ++v) {
+    std::vector<uint8_t> raw = Entry(v, false, 'q');
+    entries.insert(entries.end(), raw.begin(), raw.end());
+  }
+  drive.WriteFile(Company(3) + "/ensif.dat", entries);
+  ASSERT_EQ(BackUp("C:\\BK\\big.bak"), "Company Backed Successfully");
+  std::filesystem::remove_all(drive / Company(3));
+  // A file size limit stands in for a full disk: the staged entries file
+  // cannot be written whole.
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 2'000'000;
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  Restoration failed = Restore("C:\\BK\\big.bak");
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(lastRun.status, 1);
+  EXPECT_EQ(failed.message, "Entries File Can't Be Opened For Output");
+  EXPECT_EQ(failed.newFolder, 0);
+  EXPECT_FALSE(drive.Exists(Company(3)));
+  // With room again the restore makes the folder and says so, so that the
+  // company is listed.
+  Restoration restored = Restore("C:\\BK\\big.bak");
+  EXPECT_EQ(lastRun.status, 0);
+  EXPECT_EQ(restored.newFolder, 1);
+  EXPECT_EQ(File(Company(3) + "/ensif.dat"), entries);
+}
+
 TEST_F(Backup, RestoreIntoADeletedFolderMakesIt) {
   MakeFullCompany();
   ASSERT_EQ(BackUp("C:\\BK\\good.bak"), "Company Backed Successfully");

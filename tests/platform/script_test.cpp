@@ -108,6 +108,49 @@ TEST_F(Script, EveryButtonAskedInTurnSeesAClick) {
   for (int button = 0; button < 10; ++button) EXPECT_GT(sawDown[button], 0) << "button " << button;
 }
 
+// A widget waiting for a key or a click: it asks the keyboard, then the
+// mouse state, then the left button's presses, round and round.
+TEST_F(Script, AClickReachesALoopThatAsksTheKeyboardBetweenMouseQueries) {
+  struct Case {
+    const char* script;
+    bool textMode;
+    uint16_t x, y;  // where the press is reported, in driver units
+  } cases[] = {
+      {"click 30 40\nkey Enter\n", false, 30, 40},
+      {"# a key the loop reads first\nkey a\nclick 600 470\nkey Enter\n", false, 600, 470},
+      {"move 5 5\nwait 2\nclick 11 6\nkey Enter\n", true, 80, 40},
+      {"click 100 100 right\nclick 200 100\nkey Enter\n", false, 200, 100},
+  };
+  for (const Case& c : cases) {
+    if (c.textMode) gfx::CloseGraphics();
+    else gfx::OpenGraphics();
+    Load(c.script);
+    Mouse(0);
+    int turns = 0, keysRead = 0;
+    mouse::Registers press{};
+    for (; turns < 1000; ++turns) {
+      if (kbd::KeyWaiting()) {
+        kbd::ReadKey();
+        ++keysRead;
+      }
+      Mouse(3);
+      press = Mouse(5, 0);
+      if (press.bx != 0) break;
+    }
+    EXPECT_LT(turns, 1000) << c.script;
+    EXPECT_EQ(press.bx, 1) << c.script;
+    EXPECT_EQ(press.cx, c.x) << c.script;
+    EXPECT_EQ(press.dx, c.y) << c.script;
+    // The release comes, and the key after the click only then.
+    int releases = 0;
+    for (int i = 0; i < 1000 && !kbd::KeyWaiting(); ++i) releases += Mouse(6, 0).bx;
+    EXPECT_EQ(releases, 1) << c.script;
+    EXPECT_EQ(kbd::ReadKey(), 13) << c.script;
+    EXPECT_EQ(Mouse(5, 0).bx, 0) << c.script << ": one press for one click";
+    EXPECT_TRUE(pc::ScriptUsedUp()) << c.script;
+  }
+}
+
 TEST_F(Script, MousePollsKeepTheNextEventBackWhileAKeyIsUnread) {
   Load("key a\nkey b\n");
   EXPECT_FALSE(kbd::KeyWaiting());

@@ -39,7 +39,14 @@
 
 extern char** environ;
 
+// libdbus, which SDL opens for input methods, keeps a buffer it never frees
+// when it finds no session bus. It is no allocation of ours; the leak check of
+// the sanitizer build passes it by and still reports every other.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
+
+constexpr const char* kNoSessionBus = "unix:path=/nonexistent/orvanta-test-bus";
 
 // The window opens centred on the X screen; no window manager moves it.
 constexpr int kRootWidth = 1024, kRootHeight = 768;
@@ -210,9 +217,9 @@ class WindowDisplayTest : public ::testing::Test {
     if (!server.Start(skipReason)) return;
     setenv("DISPLAY", server.display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Without a session bus, libdbus (opened by SDL) would try to launch one
-    // and leak on the failure; a dead address makes it give up at once.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvanta-test-bus", 0);
+    // The test's window talks to no session bus, the user's or a launched
+    // one: libdbus (opened by SDL) gives up at once on a dead address.
+    setenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus, 1);
     unsetenv("ORVANTA_SCALE");
     // The machine stays headless for the other tests of this program; the
     // window is started on it directly.
@@ -564,7 +571,8 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
     const std::string text = *entry;
     const std::string name = text.substr(0, text.find('='));
     if (name == "DISPLAY" || name == "ORVANTA_FRONTEND" || name == pc::kMachineVariable ||
-        name == kCloseRunVariable || name == "SDL_AUDIODRIVER" || name == "ORVANTA_SCRIPT")
+        name == kCloseRunVariable || name == "SDL_AUDIODRIVER" || name == "ORVANTA_SCRIPT" ||
+        name == "DBUS_SESSION_BUS_ADDRESS")
       continue;
     environment.push_back(text);
   }
@@ -572,8 +580,7 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
   environment.push_back("ORVANTA_FRONTEND=window");
   environment.push_back("SDL_AUDIODRIVER=dummy");
   environment.push_back(std::string(kCloseRunVariable) + "=" + notes);
-  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr)
-    environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/orvanta-test-bus");
+  environment.push_back(std::string("DBUS_SESSION_BUS_ADDRESS=") + kNoSessionBus);
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);

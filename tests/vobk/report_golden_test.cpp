@@ -227,9 +227,6 @@ TEST_F(ReportTest, AmountTooWideForItsColumnShowsHashes) {
   EXPECT_EQ(SplitTwoSided(bs.rows[0]).rightAmount, "###########");
 }
 
-}  // namespace
-
-namespace {
 
 // A later period: a profit of 500 carried into "P&L A/C", a sale of 200 and
 // drawings of 100 against the account in the period.
@@ -237,13 +234,12 @@ TEST_F(ReportTest, LaterPeriodExplainsTheCarriedResultWithItsSigns) {
   glb.periodStart = Date(1, 4, 2004);
   glb.periodEnd = Date(31, 3, 2005);
   glb.currentDate = Date(31, 3, 2005);
-  const int capital = chart.AddAccount("Capital", kCapitalAccount, -1000);
+  chart.AddAccount("Capital", kCapitalAccount, -1000);
   const int sales = chart.AddAccount("Sales A/c", kSales);
   chart.block.broughtForward[0] = 1500;
   chart.block.broughtForward[1] = -500;
   WriteOpenings({1000, 0, -1000});
   WriteEntries({TwoLineVoucher(0, sales, 200, Date(1, 5, 2004), 1), TwoLineVoucher(1, 0, 100, Date(2, 5, 2004), 2)});
-  (void)capital;
   TwoSidedReply pl, bs;
   ASSERT_EQ(RunProfitAndLoss(pl), 0) << output;
   EXPECT_DOUBLE_EQ(pl.netResult, -200);
@@ -267,6 +263,28 @@ TEST_F(ReportTest, LaterPeriodExplainsTheCarriedResultWithItsSigns) {
   ASSERT_EQ(RunTrialBalance(tb), 0) << output;
   EXPECT_EQ(Cell(tb.rows[tb.rows.size() - 2], 57, 15), "400.00");
   EXPECT_EQ(Cell(tb.total, 48, 12), Cell(tb.total, 65, 12));
+}
+
+
+TEST_F(WorkedExample, BalanceSheetWithPercentagesAndAScale) {
+  TwoSidedReply bs;
+  ASSERT_EQ(RunBalanceSheet(-300, bs, 0, true), 0) << output;
+  // Widths 17: the amount, a blank and its share of the column, then '%'.
+  EXPECT_EQ(bs.rows[0].substr(0, 36), FormatText("%-17s %17s%%", "Capital Account", "    1000.00 76.9"));
+  EXPECT_EQ(bs.rows[0].substr(37, 36), FormatText("%-17s %17s%%", "Current Assets", "    1300.00 100"));
+  EXPECT_EQ(bs.rows[2].substr(0, 36), FormatText("%-17s %17s%%", "  Opn Bal    0.00", "             0.0"));
+  EXPECT_EQ(bs.total, "Total                     1300.00 100%    Total                 1300.00 100%");
+  EXPECT_EQ(bs.total.size(), 76u);
+  ASSERT_EQ(RunBalanceSheet(-300, bs, 0, false, 10000000), 0) << output;
+  EXPECT_EQ(bs.title.substr(0, 38), "Balance Sheet Scaled To Ten Millio    ");
+  EXPECT_EQ(SplitTwoSided(bs.rows[0]).leftAmount, "0.00");
+}
+
+TEST_F(ReportTest, GroupSummaryHeadingIsCutToItsSlot) {
+  GroupSummaryReply gs;
+  ASSERT_EQ(RunGroupSummary(kSundryDebtors, gs, false, 10000), 0) << output;
+  EXPECT_EQ(gs.heading.size(), 80u);
+  EXPECT_EQ(gs.heading, FormatText("  %-30s %s         Closing Balance", "Sundry Debtors", "Scaled To Ten Thousands"));
 }
 
 }  // namespace

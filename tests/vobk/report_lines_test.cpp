@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "vobk/amount_text.h"
+
 namespace {
 
 ReportLayout Layout(std::initializer_list<int> widths, int16_t kind = kTrialBalanceKind, bool percent = false) {
@@ -103,13 +105,13 @@ TEST(ReportLines, ScaleLabels) {
 }
 
 TEST(ReportLines, AmountTexts) {
-  EXPECT_EQ(CutAmountText(1234567.891, 12), "1234567.89");
-  EXPECT_EQ(CutAmountText(0.001, 12), "0.00");
-  EXPECT_EQ(CutAmountText(1234, 12), "1234");
-  EXPECT_EQ(CutAmountText(1234.5678, 16), "1234.56");
-  EXPECT_EQ(CutAmountText(10.10 + 20.20 - 30.30, 16), "0");
-  EXPECT_EQ(CutAmountText(0.70 - 0.40, 16), "0.3");
-  EXPECT_EQ(CutAmountText(1e15, 12).find('e'), std::string::npos);
+  EXPECT_EQ(AmountText(1234567.891, 12), "1234567.89");
+  EXPECT_EQ(AmountText(0.001, 12), "0.00");
+  EXPECT_EQ(AmountText(1234, 12), "1234");
+  EXPECT_EQ(AmountText(1234.5678, 16), "1234.56");
+  EXPECT_EQ(AmountText(10.10 + 20.20 - 30.30, 16), "0");
+  EXPECT_EQ(AmountText(0.70 - 0.40, 16), "0.3");
+  EXPECT_EQ(AmountText(1e15, 12).find('e'), std::string::npos);
   EXPECT_EQ(RoundedAmountText(-0.001, 11), "       0.00");
   EXPECT_EQ(RoundedAmountText(-250.5, 15), "        -250.50");
   EXPECT_EQ(TotalText(1300), "   1300.00");

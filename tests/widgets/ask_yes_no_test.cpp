@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
+#include "common/idle_time.h"
 #include "tests/widgets/headless_run.h"
+#include "tests/widgets/test_hooks.h"
 #include "widgets/screen_state.h"
 
 namespace {
@@ -59,6 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"ClickOnNo", widget_test::Click(332, 266), 0},
                       AnswerCase{"PressOnNoReleasedOutside", widget_test::Drag(332, 266, 400, 200) + "key y\n", 1}),
     [](const auto& info) { return info.param.name; });
+
+TEST(AskYesNo, CountsNoIdleTimeAndNeverLogsOut) {
+  // Long past the log-out minutes; the question still waits for its key.
+  auto run = RunHeadless("wait 200\nkey y\n", [](Probe& probe) {
+    screenDirty = 1;
+    widget_test::logOutMinutes = 1;
+    idleSeconds = 0;
+    probe.Equal(static_cast<int>(AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)), 1, "answer");
+    probe.Equal(widget_test::logOutCalls, 0, "log-out calls");
+    probe.Equal(idleSeconds, 0, "idle seconds");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
 
 TEST(AskYesNo, DrawsTextAndButtons) {
   auto run = RunHeadless("snap yes_no\nkey n\n", [](Probe&) {

@@ -57,6 +57,31 @@ TEST(ClockWidget, RedrawsOnlyOnceWithinOneSecond) {
   widget_test::Discard(run);
 }
 
+TEST(ClockWidget, DrawsOnADarkGreyFaceAndKeepsTheDrawingColour) {
+  auto run = RunHeadless("wait 30\n", [](Probe& probe) {
+    screenDirty = 0;
+    gfx::ClearDevice();
+    ClockWidget clock;
+    ClockWidget::Create(&clock, 100, 100);
+    gfx::SetColour(4);
+    const int mouse = widget_test::MouseCounter();
+    WaitForNextSecond();
+    clock.Update();
+    probe.Equal(gfx::GetColour(), 4, "drawing colour after the update");
+    probe.Equal(static_cast<int>(clock.savedColour), 4, "saved colour");
+    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    // The face is (x, y)-(x + 80, y + 25).
+    probe.Equal(gfx::GetPixel(100, 100), 8, "face top left");
+    probe.Equal(gfx::GetPixel(180, 125), 8, "face bottom right");
+    probe.Equal(gfx::GetPixel(181, 125), 0, "right of the face");
+    probe.Equal(gfx::GetPixel(180, 126), 0, "below the face");
+    probe.Equal(std::string(clockDayText), std::string("Tuesday"), "day text");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
 TEST(ClockWidget, KeepsTimeButDoesNotDrawWhileTheScreenIsDirty) {
   auto run = RunHeadless("wait 30\n", [](Probe& probe) {
     screenDirty = 1;

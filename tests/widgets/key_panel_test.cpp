@@ -96,6 +96,25 @@ TEST(KeyPanel, AClickOnAnEntryAnswers) {
   widget_test::Discard(run);
 }
 
+TEST(KeyPanel, ClicksOnHiddenAndBlankEntriesNeverAnswer) {
+  // Entry 9 (laid out, past the visible count) spans y 272-291, the blank
+  // entry 12 y 335-354.
+  auto run = RunHeadless(widget_test::Click(590, 280) + widget_test::Click(590, 345) + "wait 1\n", [](Probe& probe) {
+    KeyPanel panel;
+    KeyPanel::Create(&panel, 541, 83, 637, 383);
+    panel.Layout(kCaptions, kCodes, 11);
+    panel.visibleCount = 9;
+    panel.Draw();
+    int16_t answer = -1;
+    while (!pc::ScriptUsedUp() && answer < 0) answer = panel.Poll(-200);
+    probe.Equal(answer, -1, "answer");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_TRUE(widget_test::TraceLines(run.trace, "tone").empty()) << run.trace;
+  widget_test::Discard(run);
+}
+
 TEST(KeyPanel, DrawsEveryEntryWithBlankFaces) {
   auto run = RunHeadless("snap key_panel\n", [](Probe& probe) {
     gfx::ClearDevice();

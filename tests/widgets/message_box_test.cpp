@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
+#include "common/idle_time.h"
 #include "tests/widgets/headless_run.h"
+#include "tests/widgets/test_hooks.h"
+#include "widgets/clock_widget.h"
+#include "widgets/screen_state.h"
 
 namespace {
 
@@ -65,6 +69,22 @@ TEST(MessageBox, DrawsTextAndOkButtonWhereTheyBelong) {
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 224, 6), " Accept it");
   EXPECT_TRUE(widget_test::HasText(run.trace, 318, 239, 9, "Ok")) << run.trace;
   EXPECT_EQ(widget_test::CompareWithGolden(run, "message_box"), "");
+  widget_test::Discard(run);
+}
+
+TEST(MessageBox, NeitherTheClockNorTheIdleTimeRunsWhileItWaits) {
+  auto run = RunHeadless("wait 3\nkey Enter\n", [](Probe& probe) {
+    screenDirty = 0;
+    ClockWidget::Create(&screenClock, 546, 36);
+    widget_test::logOutMinutes = 1;
+    idleSeconds = 0;
+    ShowMessageBox("Account Exists", 200, 200, 450, 260);
+    probe.Equal(widget_test::logOutCalls, 0, "log-out calls");
+    probe.Equal(idleSeconds, 0, "idle seconds");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  for (const auto& t : widget_test::DrawnTexts(run.trace)) EXPECT_NE(t.y, 36 + 15) << "clock drawn: " << t.text;
   widget_test::Discard(run);
 }
 

@@ -85,6 +85,63 @@ TEST(PushButton, CentredCaptionAndTheLongCaptionFromTheLeft) {
   widget_test::Discard(run);
 }
 
+TEST(PushButton, CentredFocusFrameStartsInsideOnTheLeft) {
+  auto run = RunHeadless("", [](Probe& probe) {
+    gfx::ClearDevice();
+    PushButton button;
+    PushButton::Create(&button, 100, 100, 160, 114, "Ok", 1, 0);
+    button.DrawCentred(11, 9, 7);
+    // The frame's left edge is x1 + 2 (a thick line over x1 + 1 to x1 + 3);
+    // its right edge x2 + 2, its top y1 - 2.
+    probe.Check(CountColour(101, 99, 103, 115, 11) > 0, "no left edge at x1 + 2");
+    probe.Equal(CountColour(95, 95, 100, 119, 11), 0, "focus colour left of x1 + 1");
+    probe.Check(CountColour(161, 99, 163, 115, 11) > 0, "no right edge at x2 + 2");
+    probe.Check(CountColour(104, 97, 158, 99, 11) > 0, "no top edge at y1 - 2");
+    probe.Equal(gfx::GetLineSettings().style == gfx::LineStyle::Solid, true, "line style back to solid");
+    probe.Equal(gfx::GetLineSettings().thickness, gfx::kNormalWidth, "line width back to normal");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+TEST(PushButton, PressedLookIsBlueAboveAndLeftWhiteBelowAndRight) {
+  auto run = RunHeadless("", [](Probe& probe) {
+    widget_test::PaintPattern();
+    PushButton button;
+    PushButton::Create(&button, 100, 100, 160, 114, "Yes", 0, 0);
+    button.Draw(11, 9);
+    const auto before = widget_test::GrabScreen();
+    const int mouse = widget_test::MouseCounter();
+    button.DrawPressed();
+    probe.Check(button.image != nullptr, "no image saved under the pressed look");
+    // Three blue rows along the top and three blue columns along the left.
+    for (int a = 0; a < 3; ++a) {
+      probe.Equal(gfx::GetPixel(130, 100 + a), 1, "top line " + std::to_string(a));
+      probe.Equal(gfx::GetPixel(100 + a, 107), 1, "left line " + std::to_string(a));
+    }
+    probe.Equal(gfx::GetPixel(130, 103), 7, "face below the top lines");
+    // The top line of row y1 + a runs to x2 - a; the white right edges
+    // cover x2 and, below y1, x2 - 1.
+    probe.Equal(gfx::GetPixel(158, 102), 1, "inner top line reaches x2 - 2");
+    probe.Equal(gfx::GetPixel(159, 100), 1, "outer top line reaches x2 - 1");
+    // White along the bottom (y2, y2 - 1) and the right (x2, x2 - 1).
+    probe.Equal(gfx::GetPixel(130, 114), 15, "bottom line");
+    probe.Equal(gfx::GetPixel(130, 113), 15, "inner bottom line");
+    probe.Equal(gfx::GetPixel(160, 107), 15, "right line");
+    probe.Equal(gfx::GetPixel(159, 107), 15, "inner right line");
+    probe.Equal(gfx::GetPixel(160, 100), 15, "right line over the top corner");
+    probe.Equal(gfx::GetPixel(130, 115), static_cast<int>(before[115 * 640 + 130]), "below the button");
+    button.ReleaseBackground();
+    probe.Check(button.image == nullptr, "image kept after the release");
+    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
 TEST(PushButton, AClickInsideAnswersAndPutsTheFaceBack) {
   auto run = RunHeadless("time 2025-04-15 10:00:00\n" + widget_test::Click(130, 107), [](Probe& probe) {
     widget_test::PaintPattern();

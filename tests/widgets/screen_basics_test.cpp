@@ -15,6 +15,7 @@
 #include "widgets/date_text_compare.h"
 #include "widgets/draw_char_at.h"
 #include "widgets/get_key.h"
+#include "widgets/idle_log_out.h"
 #include "widgets/rect_has_drawing.h"
 #include "widgets/screen_state.h"
 #include "widgets/status_line.h"
@@ -89,6 +90,7 @@ TEST(GetKey, CountsIdleTimeAndEndsWithEscWhenLoggedOut) {
     probe.Equal(idleStart, start, "idle start");
     probe.Equal(idleSeconds, 60, "idle seconds at the log-out");
     probe.Check(widget_test::logOutCalls > 1, "LogOutIfIdle asked on every turn");
+    probe.Equal(idleLogOutCount, 1, "log-outs counted");
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");

@@ -63,6 +63,47 @@ TEST_P(LowWindow, StillSavesFourStripsAndPutsThemBack) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, LowWindow, ::testing::Values(0, 1, 2, 3, 4, 7));
 
+TEST(FramedWindow, StripsCoverFourTimesHPlusFourRowsFromTheTop) {
+  auto run = RunHeadless("", [](Probe& probe) {
+    widget_test::PaintPattern();
+    const auto before = widget_test::GrabScreen();
+    // y2 - y1 = 10: h = 13 / 4 = 3, strips from 300, 304, 308 and 312, the
+    // last to row 315, five rows below y2.
+    FramedWindow window;
+    FramedWindow::Create(&window, 50, 300, 200, 310);
+    window.SetTitle(0, 0, "", 1);
+    window.Open(7);
+    for (int y : {311, 315, 316}) gfx::PutPixel(60, y, before[y * 640 + 60] ^ 15);
+    gfx::PutPixel(201, 305, before[305 * 640 + 201] ^ 15);
+    window.Close();
+    probe.Equal(gfx::GetPixel(60, 311), static_cast<int>(before[311 * 640 + 60]), "row 311 put back");
+    probe.Equal(gfx::GetPixel(60, 315), static_cast<int>(before[315 * 640 + 60]), "row 315 put back");
+    probe.Equal(gfx::GetPixel(60, 316), before[316 * 640 + 60] ^ 15, "row 316 is not the window's");
+    probe.Equal(gfx::GetPixel(201, 305), before[305 * 640 + 201] ^ 15, "column 201 is not the window's");
+    window.Destroy(0);
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+TEST(FramedWindow, AWindowAtTheBottomEdgeSavesAndRestoresWithinTheScreen) {
+  auto run = RunHeadless("", [](Probe& probe) {
+    widget_test::PaintPattern();
+    const auto before = widget_test::GrabScreen();
+    FramedWindow window;
+    FramedWindow::Create(&window, 500, 440, 639, 479);
+    window.SetTitle(0, 1, "Bottom", 1);
+    window.Open(7);
+    window.Close();
+    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    window.Destroy(0);
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
 TEST(FramedWindow, WithoutSavingClosesToTheBackgroundColour) {
   auto run = RunHeadless("", [](Probe& probe) {
     widget_test::PaintPattern();

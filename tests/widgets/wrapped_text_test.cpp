@@ -39,6 +39,29 @@ TEST(DrawWrappedText, BreaksAtCarriageReturnsAndBeforeWordsThatDoNotFit) {
   widget_test::Discard(run);
 }
 
+TEST(DrawWrappedText, BreaksOnlyWhenACellWouldStartPastTheRightEdge) {
+  const struct {
+    int x2;
+    const char* text;
+    const char* row1;
+    const char* row2;
+  } cases[] = {
+      // At the blank, column 4 and a word of 7: x1 + 11 x 8 = 88.
+      {88, "aaaa bbbbbbb", "aaaa bbbbbbb", ""},
+      {87, "aaaa bbbbbbb", "aaaa", " bbbbbbb"},
+      // A word without blanks breaks once x1 + column x 8 passes x2.
+      {40, "abcdefghij", "abcdef", "ghij"},
+      {39, "abcdefghij", "abcde", "fghij"},
+  };
+  for (const auto& c : cases) {
+    auto run = RunHeadless("", [&c](Probe&) { DrawWrappedText(0, 0, c.x2, 200, 6, 8, c.text); });
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(widget_test::TextOnRow(run.trace, 8), c.row1) << c.text << " to x2 " << c.x2;
+    EXPECT_EQ(widget_test::TextOnRow(run.trace, 24), c.row2) << c.text << " to x2 " << c.x2;
+    widget_test::Discard(run);
+  }
+}
+
 TEST(DrawWrappedText, UnderlinesInYellowAndHidesTheCommaPart) {
   auto run = RunHeadless("", [](Probe& probe) {
     gfx::ClearDevice();

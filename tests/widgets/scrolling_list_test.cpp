@@ -1,0 +1,283 @@
+// The scrolling list driven by scripted keys and clicks: where the bar
+// starts, how it moves, what each way of picking answers, and its ends.
+#include "widgets/scrolling_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/widgets/headless_run.h"
+#include "tests/widgets/test_hooks.h"
+#include "widgets/list_picker.h"
+#include "widgets/screen_state.h"
+
+namespace {
+
+using widget_test::Probe;
+using widget_test::RunHeadless;
+
+// The list window of these tests: (100, 50)-(400, 280), top and row gaps
+// 10, so ten rows show; row i's text is drawn at y = 78 + 18 i.
+constexpr int kX1 = 100, kY1 = 50, kX2 = 400, kY2 = 280;
+int RowTextY(int row) { return kY1 + 8 + 20 + row * 18; }
+// A point inside row i, as a press must fall strictly inside the row.
+int RowClickY(int row) { return RowTextY(row) + 4; }
+
+std::vector<std::string> NumberedItems(int count) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < count; ++i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "Item %02d", i);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+struct ListCase {
+  std::string name;
+  std::vector<std::string> items;
+  int preselected;
+  std::vector<uint8_t> rowTypes;  // none: row kinds not in use
+  std::string script;
+  int expected;
+  bool beeps = false;  // a refused key is heard
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+// Runs a one-column list in the test window; the answer, and the trace.
+int RunList(const std::vector<std::string>& texts, int preselected, const std::vector<uint8_t>& rowTypes,
+            uint8_t twoColumns = 0, int x1 = kX1, int y1 = kY1, int x2 = kX2, int y2 = kY2) {
+  std::vector<const char*> items;
+  for (const std::string& t : texts) items.push_back(t.c_str());
+  ListWindow window;
+  ListWindow::Create(&window, x1, y1, x2, y2);
+  const uint8_t* types = rowTypes.empty() ? nullptr : rowTypes.data();
+  const int16_t r = RunListWindow(window, items.data(), static_cast<int16_t>(items.size()), 10, 10, 0, 0, 0, "", 1,
+                                  static_cast<int16_t>(preselected), 0, twoColumns, twoColumns ? 290 : 0,
+                                  twoColumns ? 12 : 0, !rowTypes.empty(), types, types, 0);
+  window.Close();
+  window.Destroy(0);
+  return r;
+}
+
+class ScrollingListKeys : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ScrollingListKeys, Answers) {
+  const ListCase c = GetParam();
+  auto run = RunHeadless(c.script, [&c](Probe& probe) {
+    screenDirty = 1;
+    probe.Equal(RunList(c.items, c.preselected, c.rowTypes), c.expected, "answer");
+    // A click is answered on its press, before its release.
+    const bool endsInClick = c.script.size() >= 8 && c.script.compare(c.script.size() - 8, 8, "release\n") == 0;
+    if (!endsInClick) probe.Check(pc::ScriptUsedUp(), "answered before the last event");
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  if (c.beeps) {
+    EXPECT_FALSE(widget_test::TraceLines(run.trace, "tone 100").empty());
+  }
+  widget_test::Discard(run);
+}
+
+const std::vector<std::string> kForty = NumberedItems(40);
+const std::vector<std::string> kFive = NumberedItems(5);
+const std::vector<std::string> kFruit = {"apple", "banana", "cherry", "blue"};
+const std::vector<std::string> kHotkeys = {"%Alpha", "Be%ta", "%Gamma"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ScrollingListKeys,
+    ::testing::Values(
+        ListCase{"EnterOnPreselected", kForty, 30, {}, "key Enter\n", 31},
+        ListCase{"PreselectedOutOfRangeStartsAtTop", kForty, 40, {}, "key Enter\n", 1},
+        ListCase{"FitsDownWrapsToFirst", kFive, 4, {}, "key Down\nkey Enter\n", 1},
+        ListCase{"FitsUpWrapsToLast", kFive, 0, {}, "key Up\nkey Enter\n", 5},
+        ListCase{"FitsHomeDoesNothing", kFive, 3, {}, "key Home\nkey Enter\n", 4},
+        ListCase{"ScrollsDownOnLastRow", kForty, 9, {}, "key Down\nkey Enter\n", 11},
+        ListCase{"ScrollsNoWrapAtLastItem", kForty, 39, {}, "key Down\nkey Enter\n", 40},
+        ListCase{"ScrollsNoWrapAtFirstItem", kForty, 0, {}, "key Up\nkey Enter\n", 1},
+        ListCase{"ScrollsUpOnFirstRow", kForty, 30, {}, "key Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\n"
+                                                           "key Up\nkey Up\nkey Up\nkey Enter\n", 21},
+        ListCase{"End", kForty, 0, {}, "key End\nkey Enter\n", 40},
+        ListCase{"HomeFromScrolledView", kForty, 35, {}, "key Home\nkey Enter\n", 1},
+        ListCase{"Esc", kForty, 3, {}, "key Esc\n", -3}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    RowTypes, ScrollingListKeys,
+    ::testing::Values(
+        ListCase{"DownSkipsToFourth", kFive, 0, {1, 0, 0, 1, 1}, "key Down\nkey Enter\n", 4},
+        ListCase{"UpSkipsBackToFirst", kFive, 3, {1, 0, 0, 1, 1}, "key Up\nkey Enter\n", 1},
+        ListCase{"UpOnFirstBeeps", kFive, 0, {1, 0, 0, 1, 1}, "key Up\nwait 1\nkey Enter\n", 1, true},
+        ListCase{"DownPastLastChoosableBeeps", kFive, 3, {1, 0, 0, 1, 3}, "key Down\nwait 1\nkey Enter\n", 4, true},
+        ListCase{"EnterIgnoredOnReachableRow", kFive, 0, {1, 2, 1, 1, 1},
+                 "key Down\nkey Enter\nkey Down\nkey Enter\n", 3},
+        ListCase{"ClickOnReachableRowKeepsBar", kFive, 0, {1, 2, 1, 1, 1},
+                 widget_test::Click(150, RowClickY(1)) + "key Enter\n", 1},
+        ListCase{"HotkeyOnSkippedRowIgnored", kHotkeys, 0, {1, 0, 1}, "key t\nkey g\n", 3},
+        ListCase{"HotkeyOnReachableRowIgnored", kHotkeys, 0, {1, 2, 1}, "key t\nkey Esc\n", -3},
+        ListCase{"InitialSkipsSkippedRows", kFruit, 0, {1, 0, 1, 1}, "key b\nkey Enter\n", 4},
+        ListCase{"EscWithRowTypes", kFive, 0, {1, 0, 0, 1, 1}, "key Esc\n", -3}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, ScrollingListKeys,
+    ::testing::Values(ListCase{"InitialFindsNext", kFruit, 0, {}, "key b\nkey Enter\n", 2},
+                      ListCase{"InitialAnyCase", kFruit, 0, {}, "key B\nkey Enter\n", 2},
+                      ListCase{"InitialAfterCurrent", kFruit, 1, {}, "key b\nkey Enter\n", 4},
+                      ListCase{"InitialWrapsOnce", kFruit, 3, {}, "key b\nkey Enter\n", 2},
+                      ListCase{"InitialNotFoundStays", kFruit, 2, {}, "key z\nkey Enter\n", 3},
+                      ListCase{"InitialScrollsIntoView", kForty, 0, {}, "key i\nkey Enter\n", 2},
+                      ListCase{"HotkeyAnswersAtOnce", kHotkeys, 0, {}, "key T\n", 2},
+                      ListCase{"HotkeyFarBelow", kHotkeys, 0, {}, "key g\n", 3},
+                      ListCase{"ClickOnRow", kForty, 0, {}, widget_test::Click(150, RowClickY(4)), 5},
+                      ListCase{"ClickInScrolledView", kForty, 30, {}, widget_test::Click(150, RowClickY(0)), 22},
+                      ListCase{"ClickBetweenRowsIgnored", kForty, 0, {},
+                               widget_test::Click(150, RowTextY(1) - 4) + "key Enter\n", 1},
+                      ListCase{"ClickLeftOfListIgnored", kForty, 0, {},
+                               widget_test::Click(90, RowClickY(2)) + "key Enter\n", 1},
+                      ListCase{"SecondClickOnSamePixelTaken", kFive, 0, {1, 2, 1, 1, 1},
+                               widget_test::Click(150, RowClickY(2)) + widget_test::Click(150, RowClickY(2)), 3}),
+    [](const auto& info) { return info.param.name; });
+
+bool HasTextAnyColour(const std::string& trace, int x, int y, const std::string& text) {
+  for (const auto& t : widget_test::DrawnTexts(trace)) {
+    if (t.x == x && t.y == y && t.text == text) return true;
+  }
+  return false;
+}
+
+TEST(ScrollingList, PreselectedThirtyOfFortyShowsItemsTwentyOneToThirty) {
+  auto run = RunHeadless("key Enter\n", [](Probe& probe) {
+    screenDirty = 1;
+    probe.Equal(RunList(kForty, 30, {}), 31, "answer");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTextY(0)), "Item 21");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTextY(9)), "Item 30");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTextY(10)), "");
+  // The hidden-row counts at the right edge: above, then below.
+  EXPECT_TRUE(HasTextAnyColour(run.trace, kX2 - 64, kY1 + 8 + 10 - 4, "021...")) << run.trace;
+  EXPECT_TRUE(HasTextAnyColour(run.trace, kX2 - 64, kY2 - 13, "009...")) << run.trace;
+  widget_test::Discard(run);
+}
+
+TEST(ScrollingList, CountsFollowTheView) {
+  auto run = RunHeadless("key Home\nkey Esc\n", [](Probe& probe) {
+    screenDirty = 1;
+    probe.Equal(RunList(kForty, 30, {}), -3, "answer");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(HasTextAnyColour(run.trace, kX2 - 64, kY2 - 13, "030...")) << run.trace;
+  widget_test::Discard(run);
+}
+
+TEST(ScrollingList, CtrlAAndAltCCopyTheItemUnderTheBar) {
+  for (const char* key : {"Ctrl+A", "Alt+C"}) {
+    auto run = RunHeadless(std::string("key End\nkey ") + key + "\nkey Esc\n", [](Probe& probe) {
+      screenDirty = 1;
+      clipboardKind = 6;
+      probe.Equal(RunList(kForty, 0, {}), -3, "answer");
+      probe.Equal(std::string(clipboardText), std::string("Item 39"), "clipboard");
+      probe.Equal(static_cast<int>(clipboardKind), 1, "clipboard kind");
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.failures, "") << key;
+    widget_test::Discard(run);
+  }
+}
+
+// Two columns of 12 rows in (10, 50)-(630, 330): the second column begins
+// right of x 323.
+struct TwoColumnCase {
+  std::string name;
+  std::string script;
+  int expected;
+};
+
+void PrintTo(const TwoColumnCase& c, std::ostream* os) { *os << c.name; }
+
+class TwoColumns : public ::testing::TestWithParam<TwoColumnCase> {};
+
+TEST_P(TwoColumns, Answers) {
+  const TwoColumnCase c = GetParam();
+  auto run = RunHeadless(c.script, [&c](Probe& probe) {
+    screenDirty = 1;
+    std::vector<std::string> texts = NumberedItems(12);
+    texts[2] = "Row %q";
+    probe.Equal(RunList(texts, 0, {}, 1, 10, 50, 630, 330), c.expected, "answer");
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, TwoColumns,
+    ::testing::Values(TwoColumnCase{"EnterInSecondColumn", "key Right\nkey Down\nkey Down\nkey Enter\n", 15},
+                      TwoColumnCase{"ClickInSecondColumn", widget_test::Click(400, RowClickY(2)), 15},
+                      TwoColumnCase{"HotkeyInSecondColumn", "key Right\nkey q\n", 15},
+                      TwoColumnCase{"HotkeyInFirstColumn", "key q\n", 3},
+                      TwoColumnCase{"LeftBackToFirstColumn", "key Right\nkey Left\nkey Down\nkey Enter\n", 2},
+                      TwoColumnCase{"ClickInFirstColumn", widget_test::Click(200, RowClickY(2)), 3},
+                      TwoColumnCase{"Esc", "key Right\nkey Esc\n", -3}),
+    [](const auto& info) { return info.param.name; });
+
+// Row kinds in two columns: a row that cannot be picked beeps for Enter,
+// clicks and hotkeys alike, and the bar stays.
+TEST(TwoColumns, UnpickableRowsBeep) {
+  for (const std::string& script : {std::string("key Down\nkey Enter\nwait 1\nkey Esc\n"),
+                                    widget_test::Click(200, RowClickY(1)) + "wait 1\nkey Enter\n",
+                                    std::string("key q\nwait 1\nkey Esc\n")}) {
+    auto run = RunHeadless(script, [&script](Probe& probe) {
+      screenDirty = 1;
+      std::vector<std::string> texts = NumberedItems(12);
+      texts[1] = "Row %q";
+      std::vector<uint8_t> types(12, 1);
+      types[1] = 2;
+      std::vector<const char*> items;
+      for (const std::string& t : texts) items.push_back(t.c_str());
+      ListWindow window;
+      ListWindow::Create(&window, 10, 50, 630, 330);
+      const int16_t r = RunListWindow(window, items.data(), 12, 10, 10, 0, 0, 0, "", 1, 0, 0, 1, 290, 12, 1,
+                                      types.data(), types.data(), 0);
+      window.Destroy(0);
+      probe.Equal(r, script.rfind("key Esc") != std::string::npos ? -3 : 1, "answer");
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.failures, "") << script;
+    EXPECT_FALSE(widget_test::TraceLines(run.trace, "tone 100").empty()) << script;
+    widget_test::Discard(run);
+  }
+}
+
+TEST(ScrollingList, IdleLogOutEndsTheList) {
+  auto run = RunHeadless("key Down\nwait 70\n", [](Probe& probe) {
+    screenDirty = 1;
+    widget_test::logOutMinutes = 1;
+    probe.Equal(RunList(kForty, 0, {}), -1, "answer");
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+TEST(ScrollingList, StepFunctionsMoveTheViewOverSkippedRows) {
+  // Six items in a view of three rows; items 1-3 are passed over.
+  const uint8_t types[6] = {1, 0, 0, 0, 1, 1};
+  int16_t row = 0, top = 0, hidden = 3;
+  EXPECT_EQ(StepToNextChoosableRow(row, top, hidden, 0, types, types, 5, 2), 1);
+  EXPECT_EQ(row, 2);
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(hidden, 2);
+  row = 1, top = 3, hidden = 0;
+  EXPECT_EQ(StepToPreviousChoosableRow(row, top, hidden, 0, types, types), 1);
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(hidden, 2);
+}
+
+}  // namespace
