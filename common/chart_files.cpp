@@ -41,51 +41,57 @@ std::string ChartFileResultText(ChartFileResult result, const char* fileName) {
   return {};
 }
 
-ChartFileResult DecodeGroupsFile(const std::vector<uint8_t>& bytes, std::vector<GroupRecord>& records) {
+namespace {
+
+// A chart file: its count checked against the capacity, then each whole
+// record decoded and checked by `take`; nothing of a file with one bad record.
+template <typename Record, typename Take>
+ChartFileResult DecodeChartFile(const std::vector<uint8_t>& bytes, int capacity, std::size_t recordSize, Take take,
+                                std::vector<Record>& records) {
   records.clear();
   if (bytes.size() < kCountSize) return bytes.empty() ? ChartFileResult::Loaded : ChartFileResult::Short;
   ByteReader in(bytes);
   int16_t count = in.I16();
-  if (count < 0 || count > kUserGroupCapacity) return ChartFileResult::Damaged;
+  if (count < 0 || count > capacity) return ChartFileResult::Damaged;
   bool isShort = false;
-  std::size_t taken = WholeRecords(bytes, static_cast<std::size_t>(count), kGroupRecordSize, isShort);
-  std::vector<GroupRecord> read;
+  std::size_t taken = WholeRecords(bytes, static_cast<std::size_t>(count), recordSize, isShort);
+  std::vector<Record> read;
   for (std::size_t i = 0; i < taken; ++i) {
-    bool terminated = false;
-    GroupRecord record = DecodeGroupRecord(in, &terminated);
-    // A parent must be a group of this chart: a built-in one or one of the
-    // file's (a group may be moved under one made after it).
-    bool parentOk = record.parent >= 0 && record.parent < kReservedGroupCount + static_cast<int>(taken);
-    bool natureOk = (record.nature & 0xFF) < kGroupNatureCount;
-    if (!terminated || !parentOk || !natureOk) return ChartFileResult::Damaged;
+    Record record;
+    if (!take(in, taken, record)) return ChartFileResult::Damaged;
     read.push_back(record);
   }
   records = std::move(read);
   return isShort ? ChartFileResult::Short : ChartFileResult::Loaded;
 }
 
-ChartFileResult DecodeAccountsFile(const std::vector<uint8_t>& bytes, std::vector<AccountRecord>& records) {
-  records.clear();
-  if (bytes.size() < kCountSize) return bytes.empty() ? ChartFileResult::Loaded : ChartFileResult::Short;
-  ByteReader in(bytes);
-  int16_t count = in.I16();
-  if (count < 0 || count > accountCapacity) return ChartFileResult::Damaged;
-  bool isShort = false;
-  std::size_t taken = WholeRecords(bytes, static_cast<std::size_t>(count), kAccountRecordSize, isShort);
-  std::vector<AccountRecord> read;
-  for (std::size_t i = 0; i < taken; ++i) {
+}  // namespace
+
+ChartFileResult DecodeGroupsFile(const std::vector<uint8_t>& bytes, std::vector<GroupRecord>& records) {
+  auto take = [](ByteReader& in, std::size_t taken, GroupRecord& record) {
     bool terminated = false;
-    AccountRecord record = DecodeAccountRecord(in, &terminated);
+    record = DecodeGroupRecord(in, &terminated);
+    // A parent must be a group of this chart: a built-in one or one of the
+    // file's (a group may be moved under one made after it).
+    bool parentOk = record.parent >= 0 && record.parent < kReservedGroupCount + static_cast<int>(taken);
+    bool natureOk = (record.nature & 0xFF) < kGroupNatureCount;
+    return terminated && parentOk && natureOk;
+  };
+  return DecodeChartFile(bytes, kUserGroupCapacity, kGroupRecordSize, take, records);
+}
+
+ChartFileResult DecodeAccountsFile(const std::vector<uint8_t>& bytes, std::vector<AccountRecord>& records) {
+  auto take = [](ByteReader& in, std::size_t, AccountRecord& record) {
+    bool terminated = false;
+    record = DecodeAccountRecord(in, &terminated);
     // Accounts are read before the user groups, so a group is checked
     // against the table's capacity, not its present count.
     bool groupOk = record.group >= 0 && record.group < kGroupCapacity;
     bool finite = true;
     ParseOpeningText(record.opening, &finite);
-    if (!terminated || !groupOk || !finite) return ChartFileResult::Damaged;
-    read.push_back(record);
-  }
-  records = std::move(read);
-  return isShort ? ChartFileResult::Short : ChartFileResult::Loaded;
+    return terminated && groupOk && finite;
+  };
+  return DecodeChartFile(bytes, accountCapacity, kAccountRecordSize, take, records);
 }
 
 std::vector<uint8_t> EncodeGroupsFile(const std::vector<GroupRecord>& records) {

@@ -1,6 +1,8 @@
 #include "entries/entries_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -50,6 +52,14 @@ bool PassesFullEntryFilter(const EntryRecord& r, uint8_t type) {
   }
 }
 
+// Stores a record into the list being loaded. Without memory for a further
+// line the voucher cannot be held whole, and its first lines alone would
+// pass for it (and could be written back as such): the program ends after
+// the out-of-memory message.
+void StoreRecordOrStop(EntryLineList& list, const EntryRecord& record) {
+  if (!EntryLineList::StoreRecordAtCursor(list, record)) std::exit(1);
+}
+
 // Loads the voucher that starts with the record just read: that record,
 // then further ones while the last taken has the more-records bit. Sets
 // atEnd when the end of the file cut it off. Notes whether a line is on the
@@ -58,7 +68,7 @@ bool LoadRunIntoList(EntriesFileCursor& cursor, EntryLineList& list, int account
   bool hasAccount = false;
   for (;;) {
     if (cursor.record.Account() == account) hasAccount = true;
-    EntryLineList::StoreRecordAtCursor(list, cursor.record);
+    StoreRecordOrStop(list, cursor.record);
     if (!cursor.record.HasMoreRecords()) break;
     if (!cursor.ReadRecord()) {
       cursor.atEnd = 1;
@@ -290,7 +300,7 @@ int16_t LoadVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t of
   cursor.SeekTo(offset);
   int stored = 0;
   while (cursor.ReadRecord()) {
-    EntryLineList::StoreRecordAtCursor(list, cursor.record);
+    StoreRecordOrStop(list, cursor.record);
     ++stored;
     if (!cursor.record.HasMoreRecords()) break;
   }

@@ -60,7 +60,9 @@ int SendPicture() {
     reply = ReadPicture(path);
     pictureStream.Close();
   }
-  return WriteReply(reply) ? 0 : 1;
+  // A picture that could not be sent is an error reported in the reply:
+  // the status says so too, as for every command.
+  return WriteReply(reply) && reply.errorFlag == 0 ? 0 : 1;
 }
 
 }  // namespace fima

@@ -158,6 +158,18 @@ void FixRunPath(const char* variable, bool defaultToHere) {
   setenv(variable, absolute.c_str(), 1);
 }
 
+// The host folders of the drives and a printer file, named relative to where
+// the run starts, stay there when the programs change directory.
+void FixDriveAndPrinterPaths() {
+  char drive[] = "ORVANTA_DRIVE_X";
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    drive[sizeof drive - 2] = letter;
+    FixRunPath(drive, false);
+  }
+  const char* printer = std::getenv("ORVANTA_PRINTER");
+  if (printer && *printer && *printer != '|') FixRunPath("ORVANTA_PRINTER", false);
+}
+
 void ChooseFrontEnd(Machine& m) {
   const char* wanted = std::getenv("ORVANTA_FRONTEND");
   bool headless = wanted && std::strcmp(wanted, "headless") == 0;
@@ -213,6 +225,7 @@ void Start(const char* programName) {
   FixRunPath("ORVANTA_SCRIPT", false);
   FixRunPath("ORVANTA_TRACE", false);
   FixRunPath("ORVANTA_SNAPSHOTS", true);
+  FixDriveAndPrinterPaths();
   ChooseFrontEnd(m);
   const char* script = std::getenv("ORVANTA_SCRIPT");
   if (m.frontEnd == FrontEnd::Headless && script && *script) {

@@ -64,7 +64,10 @@ struct InputBox {
                      char character);
 
   // Lets the user edit the text by the kind's rules: 13 accepted, 27 Esc
-  // (or the idle log-out), 328 Up while upLeavesField is set.
+  // (or the idle log-out), 328 Up while upLeavesField is set. A date is
+  // checked by fima and, unless checkBooks is set (a books-begin or period
+  // date, which may lie outside the working period), against the period;
+  // setPeriod is taken for the callers' sake and changes nothing here.
   int16_t Edit(uint8_t kind, char* text, uint8_t showOld, uint8_t noEmpty, uint8_t allowMinus, uint8_t checkBooks,
                uint8_t setPeriod, uint8_t escOk, uint8_t multiLine);
   // Edit on a whole number or a real number.

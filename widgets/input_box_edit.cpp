@@ -514,11 +514,6 @@ int16_t Editor::Run() {
       Message("Error: Out Of Period");
       continue;
     }
-    // The books cannot begin after a date typed for them.
-    if (kind_ == kDateInput && checkBooks_ && booksStartDate.year != 0 && IsAfterText(booksStartDate, text_)) {
-      Message("Period Less Than Books Beginning");
-      continue;
-    }
     ShowMouseAgain();
     return kAccepted;
   }

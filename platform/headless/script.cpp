@@ -33,6 +33,21 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// A '#' that begins a word ends the line as a comment ("click 10 20 # OK"),
+// except in a `text` line, whose every character is a key, and as the name
+// of the key itself (`key #`).
+std::string WithoutComment(const std::string& command, const std::string& rest) {
+  if (command == "text") return rest;
+  size_t from = 0;
+  if (command == "key")
+    while (from < rest.size() && !Blank(rest[from])) ++from;
+  for (size_t i = from; i < rest.size(); ++i)
+    if (rest[i] == '#' && (i == 0 || Blank(rest[i - 1]))) return Trim(rest.substr(0, i));
+  return rest;
+}
+
 // The command word and the rest of a line; comments and blank lines give "".
 void Split(const std::string& raw, std::string& command, std::string& rest) {
   std::string line = Trim(raw);
@@ -42,6 +57,7 @@ void Split(const std::string& raw, std::string& command, std::string& rest) {
   size_t space = line.find_first_of(" \t");
   command = line.substr(0, space);
   if (space != std::string::npos) rest = line.substr(line.find_first_not_of(" \t", space));
+  rest = WithoutComment(command, rest);
 }
 
 void Warn(int index, const std::string& line) {

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "common/chart_files.h"
@@ -116,6 +117,41 @@ class Backup : public Installation {
     return {reply[0], TextAt(reply, 1, 52), TextAt(reply, 53, 12), TextAt(reply, 65, 40)};
   }
   mutable fixture::ProgramRun lastRun;
+
+  // Company 3's entries file made larger than a file may grow under
+  // FileSizeLimit; the entries it holds.
+  std::vector<uint8_t> MakeLargeEntriesFile() const {
+    std::vector<uint8_t> entries;
+    for (uint32_t v = 0; v < 60000; ++v) {
+      std::vector<uint8_t> raw = Entry(v, false, 'q');
+      entries.insert(entries.end(), raw.begin(), raw.end());
+    }
+    drive.WriteFile(Company(3) + "/ensif.dat", entries);
+    return entries;
+  }
+};
+
+// A file size limit stands in for a full disk while it lives: writes past
+// it fail (the signal that would end the program is ignored, also in fima).
+class FileSizeLimit {
+ public:
+  FileSizeLimit() {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit small = old_;
+    small.rlim_cur = 2'000'000;
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_ = SIG_DFL;
 };
 
 TEST_F(Backup, RoundTripByteForByte) {
@@ -189,22 +225,12 @@ TEST_F(Backup, DestinationRules) {
 
 TEST_F(Backup, FullDiskLeavesNoPartialFile) {
   MakeFullCompany();
-  std::vector<uint8_t> entries;
-  for (uint32_t v = 0; v < 60000; ++v) {
-    std::vector<uint8_t> raw = Entry(v, false, 'q');
-    entries.insert(entries.end(), raw.begin(), raw.end());
+  MakeLargeEntriesFile();
+  std::string message;
+  {
+    FileSizeLimit full;
+    message = BackUp("C:\\BK\\big.bak");
   }
-  drive.WriteFile(Company(3) + "/ensif.dat", entries);
-  // A file size limit stands in for a full disk: writes past it fail.
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = 2'000'000;
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  std::string message = BackUp("C:\\BK\\big.bak");
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(message.rfind("Error Backup Not Written - ", 0), 0u) << message;
   EXPECT_EQ(lastRun.status, 1);
   EXPECT_FALSE(drive.Exists("BK/big.bak"));
@@ -289,59 +315,54 @@ TEST_F(Backup, BadBackupsChangeNoCompanyFile) {
 TEST_F(Backup, RestoreThatFailsMidwayLeavesTheOldFiles) {
   MakeFullCompany();
   ASSERT_EQ(BackUp("C:\\BK\\good.bak"), "Company Backed Successfully");
-  // The entries file, written last, cannot be replaced.
-  std::filesystem::remove(drive / (Company(3) + "/ensif.dat"));
-  drive.MakeFolder(Company(3) + "/ensif.dat");
-  drive.WriteText(Company(3) + "/cole.dat", std::string(884, 'n'));
-  auto before = Files();
-  auto listing = Listing();
-  Restoration restored = Restore("C:\\BK\\good.bak");
-  EXPECT_EQ(lastRun.status, 1);
-  EXPECT_EQ(restored.message, "Entries File Can't Be Opened For Output");
-  EXPECT_EQ(Files(), before);
-  EXPECT_EQ(Listing(), listing);  // no staged file left behind
-}
-
-TEST_F(Backup, RestoreThatFailsWhilePuttingFilesInPlaceUndoesItsRenames) {
-  MakeFullCompany();
-  ASSERT_EQ(BackUp("C:\\BK\\good.bak"), "Company Backed Successfully");
-  drive.WriteText(Company(3) + "/cole.dat", std::string(884, 'n'));
-  std::filesystem::remove(drive / (Company(3) + "/acf.dat"));
-  drive.WriteText(Company(3) + "/grs.dat", "xx");
-  // The place where the old entries file would be parked is taken by a
-  // folder: the last rename fails after the first three were done.
-  drive.MakeFolder(Company(3) + "/ensif.dat.ol~");
-  drive.WriteText(Company(3) + "/ensif.dat.ol~/keep", "");
-  auto before = Files();
-  auto listing = Listing();
-  Restoration restored = Restore("C:\\BK\\good.bak");
-  EXPECT_EQ(lastRun.status, 1);
-  EXPECT_EQ(restored.message, "Entries File Can't Be Opened For Output");
-  EXPECT_EQ(Files(), before);
-  EXPECT_EQ(Listing(), listing);
+  const std::string folder = Company(3);
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const Case cases[] = {
+      {"the entries file, written last, cannot be replaced",
+       [&] {
+         std::filesystem::remove(drive / (folder + "/ensif.dat"));
+         drive.MakeFolder(folder + "/ensif.dat");
+         drive.WriteText(folder + "/cole.dat", std::string(884, 'n'));
+       }},
+      // The place where the old entries file would be parked is taken by a
+      // folder: the last rename fails after the first three were done.
+      {"a rename fails after others were done",
+       [&] {
+         std::filesystem::remove_all(drive / (folder + "/ensif.dat"));
+         drive.WriteText(folder + "/ensif.dat", "old entries");
+         drive.WriteText(folder + "/cole.dat", std::string(884, 'm'));
+         std::filesystem::remove(drive / (folder + "/acf.dat"));
+         drive.WriteText(folder + "/grs.dat", "xx");
+         drive.MakeFolder(folder + "/ensif.dat.ol~");
+         drive.WriteText(folder + "/ensif.dat.ol~/keep", "");
+       }},
+  };
+  for (const Case& c : cases) {
+    c.spoil();
+    auto before = Files();
+    auto listing = Listing();
+    Restoration restored = Restore("C:\\BK\\good.bak");
+    EXPECT_EQ(lastRun.status, 1) << c.what;
+    EXPECT_EQ(restored.message, "Entries File Can't Be Opened For Output") << c.what;
+    EXPECT_EQ(Files(), before) << c.what;
+    EXPECT_EQ(Listing(), listing) << c.what;  // no staged or parked file left behind
+  }
 }
 
 TEST_F(Backup, FullDiskDuringARestoreIntoANewFolderTakesTheFolderAway) {
   MakeFullCompany();
-  std::vector<uint8_t> entries;
-  for (uint32_t v = 0; v < 60000; ++v) {
-    std::vector<uint8_t> raw = Entry(v, false, 'q');
-    entries.insert(entries.end(), raw.begin(), raw.end());
-  }
-  drive.WriteFile(Company(3) + "/ensif.dat", entries);
+  const std::vector<uint8_t> entries = MakeLargeEntriesFile();
   ASSERT_EQ(BackUp("C:\\BK\\big.bak"), "Company Backed Successfully");
   std::filesystem::remove_all(drive / Company(3));
-  // A file size limit stands in for a full disk: the staged entries file
-  // cannot be written whole.
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = 2'000'000;
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  Restoration failed = Restore("C:\\BK\\big.bak");
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  Restoration failed;
+  {
+    // The staged entries file cannot be written whole.
+    FileSizeLimit full;
+    failed = Restore("C:\\BK\\big.bak");
+  }
   EXPECT_EQ(lastRun.status, 1);
   EXPECT_EQ(failed.message, "Entries File Can't Be Opened For Output");
   EXPECT_EQ(failed.newFolder, 0);

@@ -80,7 +80,7 @@ TEST_F(PictureRun, LargePictureSentAsItsTopLeftCorner) {
 
 TEST_F(PictureRun, MissingFileAnswersTheFlagAndThePath) {
   fixture::ProgramRun run = AskFor("nothere", folder_.Path());
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   PictureReply reply = Answer();
   EXPECT_EQ(reply.errorFlag, 1);
   EXPECT_EQ(reply.message, "Error File Missing " + DosPath(folder_.Path()) + "\\nothere");
@@ -88,7 +88,7 @@ TEST_F(PictureRun, MissingFileAnswersTheFlagAndThePath) {
 
 TEST_F(PictureRun, FileThatIsNoPictureAnswersTheFlag) {
   folder_.WriteText("notes", "These are no pixels, only words.");
-  ASSERT_EQ(AskFor("notes", folder_.Path()).status, 0);
+  ASSERT_EQ(AskFor("notes", folder_.Path()).status, 1);
   PictureReply reply = Answer();
   EXPECT_EQ(reply.errorFlag, 1);
   EXPECT_EQ(reply.message, "Error Bad Picture File " + DosPath(folder_.Path()) + "\\notes");

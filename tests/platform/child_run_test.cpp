@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,15 @@ const std::string kChild = ORVANTA_TEST_CHILD;
 // Starts the test program in a clean environment: a headless machine of its
 // own, whatever the test process itself is attached to.
 int RunOnFreshMachine(const TempFolder& folder, const std::vector<std::string>& roleArgs,
-                      int stdoutFd = -1) {
-  std::vector<std::string> argv = {"env", "-i",
-                                   "ORVANTA_FRONTEND=headless",
-                                   "ORVANTA_SCRIPT=" + folder / "script",
-                                   "ORVANTA_TRACE=" + folder / "trace",
-                                   "ORVANTA_SNAPSHOTS=" + folder.Path(),
-                                   "PATH=/usr/bin:/bin",
-                                   kChild};
+                      int stdoutFd = -1, const std::vector<std::string>& settings = {}) {
+  std::vector<std::string> argv = {"env", "-i"};
+  argv.insert(argv.end(), settings.begin(), settings.end());  // env's options first
+  argv.insert(argv.end(), {"ORVANTA_FRONTEND=headless",
+                           "ORVANTA_SCRIPT=" + folder / "script",
+                           "ORVANTA_TRACE=" + folder / "trace",
+                           "ORVANTA_SNAPSHOTS=" + folder.Path(),
+                           "PATH=/usr/bin:/bin",
+                           kChild});
   argv.insert(argv.end(), roleArgs.begin(), roleArgs.end());
   pid_t pid = dos::StartProcess("/usr/bin/env", argv, -1, stdoutFd);
   if (pid < 0) return -1;
@@ -83,6 +85,20 @@ TEST(ChildRunTest, OutputToAStreamNobodyReadsStillLetsTheProgramEnd) {
   close(fds[1]);
   EXPECT_EQ(status, 0);
   EXPECT_NE(folder.ReadHostFile("echo.txt").find("Error: 1260"), std::string::npos);
+}
+
+TEST(ChildRunTest, RelativeDriveAndPrinterSettingsHoldAfterAChangeOfDirectory) {
+  TempFolder folder;
+  folder.WriteHostFile("script", "");
+  folder.MakeFolder("drive");
+  // Started in the folder, with the drive and the printer named from there.
+  ASSERT_EQ(RunOnFreshMachine(folder, {"relative"}, -1,
+                              {"--chdir=" + folder.Path(), "ORVANTA_DRIVE_C=drive",
+                               "ORVANTA_PRINTER=printed.txt"}),
+            0);
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "drive/Books"));
+  EXPECT_EQ(folder.ReadHostFile("drive/NOTE.TXT"), "note");
+  EXPECT_EQ(folder.ReadHostFile("printed.txt"), "page");
 }
 
 }  // namespace

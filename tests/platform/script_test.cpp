@@ -151,6 +151,27 @@ TEST_F(Script, AClickReachesALoopThatAsksTheKeyboardBetweenMouseQueries) {
   }
 }
 
+TEST_F(Script, AHashThatBeginsAWordStartsAComment) {
+  Load("key a   # the letter\n"
+       "click 30 40 # the OK button\n"
+       "key # # the hash key itself\n"
+       "wait 1 # a second\n"
+       "text x # y\n");
+  EXPECT_EQ(kbd::ReadKey(), 'a');
+  mouse::Registers press{};
+  for (int i = 0; i < 1000 && press.bx == 0; ++i) press = Mouse(5, 0);
+  EXPECT_EQ(press.bx, 1);
+  EXPECT_EQ(press.cx, 30);
+  EXPECT_EQ(press.dx, 40);
+  EXPECT_EQ(kbd::ReadKey(), '#');
+  int64_t before = clk::NowMs();
+  std::string typed;
+  for (int i = 0; i < 5; ++i) typed += char(kbd::ReadKey());
+  EXPECT_GE(clk::NowMs() - before, 1000);
+  EXPECT_EQ(typed, "x # y") << "a text line keeps every character";
+  EXPECT_TRUE(pc::ScriptUsedUp());
+}
+
 TEST_F(Script, MousePollsKeepTheNextEventBackWhileAKeyIsUnread) {
   Load("key a\nkey b\n");
   EXPECT_FALSE(kbd::KeyWaiting());

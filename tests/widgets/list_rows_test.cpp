@@ -32,6 +32,11 @@ widget_test::RunResult Paint(const std::vector<const char*>& items, uint8_t twoC
 TEST(DrawListItems, DrawsHotkeysInYellowWithoutTheirMark) {
   auto run = Paint({"%Create Company", "B%ack", "Plain"}, 0, [](Probe& probe) {
     probe.Equal(gfx::GetPixel(kX + 8, kTop + 8), 7, "list area filled");
+    probe.Equal(gfx::GetPixel(kX2 - 8, kY2 - 8), 7, "list area to (x2 - 8, y2 - 8)");
+    probe.Equal(gfx::GetPixel(kX + 7, kTop + 8), 0, "left of the list area");
+    probe.Equal(gfx::GetPixel(kX2 - 7, kY2 - 8), 0, "right of the list area");
+    probe.Equal(gfx::GetPixel(kX + 8, kTop + 7), 0, "above the list area");
+    probe.Equal(gfx::GetPixel(kX + 8, kY2 - 7), 0, "below the list area");
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
@@ -92,6 +97,11 @@ TEST(DrawListItems, DrawsTheColumnSeparatorInTwoColumnMode) {
   auto run = Paint({"a", "b"}, 1, [](Probe& probe) {
     probe.Equal(gfx::GetPixel(kX + 308, 150), 5, "separator");
     probe.Equal(gfx::GetPixel(kX + 309, 150), 5, "thick separator");
+    // From listTop - topGap - 8 down to y2 + 1.
+    probe.Equal(gfx::GetPixel(kX + 308, kTop - kTopGap - 8), 5, "separator top");
+    probe.Equal(gfx::GetPixel(kX + 308, kTop - kTopGap - 9), 0, "above the separator");
+    probe.Equal(gfx::GetPixel(kX + 308, kY2 + 1), 5, "separator bottom");
+    probe.Equal(gfx::GetPixel(kX + 308, kY2 + 2), 0, "below the separator");
     probe.Equal(gfx::GetLineSettings().thickness, gfx::kNormalWidth, "line width back to normal");
   });
   ASSERT_EQ(run.status, 0);

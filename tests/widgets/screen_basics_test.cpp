@@ -2,18 +2,21 @@
 // number cut, the date comparisons, the pixel helpers and the status line.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "common/idle_time.h"
 #include "common/packed_date.h"
 #include "platform/kbd.h"
+#include "tests/support/forked_run.h"
 #include "tests/widgets/headless_run.h"
 #include "tests/widgets/test_hooks.h"
 #include "widgets/beep.h"
 #include "widgets/clear_screen.h"
 #include "widgets/date_text_compare.h"
 #include "widgets/draw_char_at.h"
+#include "widgets/fatal_error.h"
 #include "widgets/get_key.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/rect_has_drawing.h"
@@ -120,6 +123,15 @@ TEST(Beep, SoundsAndDropsEveryKeyTypedAhead) {
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(widget_test::TraceLines(run.trace, "tone 100 30").size(), 1u) << run.trace;
   widget_test::Discard(run);
+}
+
+TEST(FatalError, WritesTheCodeAndTheSystemsTextAndEndsWithStatusOne) {
+  fixture::ForkedRun run = fixture::RunForked([] {
+    errno = ENOENT;
+    FatalError(101);
+  });
+  EXPECT_EQ(run.output, "\nError: 101 No such file or directory");
+  EXPECT_EQ(run.status, 1);
 }
 
 TEST(PixelHelpers, RectHasDrawingLooksAtTheHalfOpenRectangle) {

@@ -10,6 +10,9 @@
 
 #include "tests/widgets/headless_run.h"
 #include "tests/widgets/test_hooks.h"
+#include "common/keys.h"
+#include "widgets/hooks.h"
+#include "widgets/key_panel.h"
 #include "widgets/list_picker.h"
 #include "widgets/screen_state.h"
 
@@ -263,6 +266,41 @@ TEST(ScrollingList, IdleLogOutEndsTheList) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   widget_test::Discard(run);
+}
+
+// F1 is a panel entry: a menu's list lets the panel act (its beep is
+// heard), and ends when the action left no company open; a picker switches
+// the panel off.
+TEST(ScrollingList, KeyPanelActsInMenusNotInPickers) {
+  struct Case {
+    std::string name;
+    bool picker;
+    uint8_t companyStaysOpen;
+    int expected;
+    bool beeps;
+  };
+  for (const Case& c : {Case{"Menu", false, 1, -3, true}, Case{"MenuCompanyClosed", false, 0, -1, true},
+                        Case{"Picker", true, 1, -3, false}}) {
+    auto run = RunHeadless("key F1\nwait 1\nkey Esc\n", [&c](Probe& probe) {
+      screenDirty = 1;
+      const char captions[1][kKeyPanelCaptionSize] = {"Help"};
+      const int16_t codes[1] = {kKeyF1};
+      KeyPanel::Create(&keyPanel, 541, 83, 637, 383);
+      keyPanel.Layout(captions, codes, 1);
+      keyPanelActive = 1;
+      companyOpen = c.companyStaysOpen;
+      std::vector<const char*> items = {"One", "Two"};
+      const int r = c.picker ? PickFromList(kX1, kY1, kX2, kY2, items.data(), 2, 10, 10, 0, 0, 0, "", 1, 0, 0, 0, 0,
+                                            "", "", 0, 0, nullptr, nullptr, 0, 0, 0, "")
+                             : RunList({"One", "Two"}, 0, {});
+      probe.Equal(r, c.expected, "answer");
+      probe.Equal(static_cast<int>(keyPanelActive), 1, "panel state kept");
+    });
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.failures, "") << c.name;
+    EXPECT_EQ(!widget_test::TraceLines(run.trace, "tone 100").empty(), c.beeps) << c.name;
+    widget_test::Discard(run);
+  }
 }
 
 TEST(ScrollingList, StepFunctionsMoveTheViewOverSkippedRows) {

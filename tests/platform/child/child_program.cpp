@@ -7,6 +7,8 @@
 //   parent DIR        a program on the machine that runs itself as `child`
 //   child DIR         draws on its parent's screen and reads its keys
 //   echo              writes to its standard streams in text mode
+//   relative          changes directory on drive C:, then writes a file there
+//                     and a page to the printer (relative settings)
 #include <signal.h>
 #include <unistd.h>
 
@@ -73,6 +75,16 @@ int Echo() {
   return 0;
 }
 
+int Relative() {
+  pc::Start("relative");
+  if (dos::MakeDirectory("C:\\Books") != 0 || dos::ChangeDirectory("C:\\BOOKS") != 0) return 30;
+  dos::File note;
+  if (!note.Open("C:\\NOTE.TXT", dos::OpenMode::WriteTruncate) || !note.WriteText("note")) return 31;
+  dos::File printer;
+  if (!printer.Open("PRN", dos::OpenMode::WriteTruncate) || !printer.WriteText("page")) return 32;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,5 +113,6 @@ int main(int argc, char** argv) {
   if (role == "parent" && argc == 3) return Parent(argv[2]);
   if (role == "child" && argc == 3) return Child(argv[2]);
   if (role == "echo") return Echo();
+  if (role == "relative") return Relative();
   return 101;
 }
