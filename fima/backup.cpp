@@ -142,13 +142,13 @@ std::string BackUp(int16_t number, const std::string& home, const std::string& d
   return {};
 }
 
-void WriteInspectReply(uint8_t errorFlag, int16_t number, const std::string& message) {
+bool WriteInspectReply(uint8_t errorFlag, int16_t number, const std::string& message) {
   ByteWriter out;
   out.U8(errorFlag);
   out.I16(number);
   out.TextSlot(message.c_str(), kInspectMessageSize);
   out.TextSlot(kRestoreTip, kInspectMessageSize);
-  WriteReply(out.Data());
+  return WriteReply(out.Data());
 }
 
 }  // namespace
@@ -211,10 +211,10 @@ int InspectBackup() {
   }
   ByteReader recordIn(backup.record);
   CompanyRecord record = DecodeCompanyRecord(recordIn);
-  WriteInspectReply(0, number,
-                    Format("Restore To %-.22s(%d) Backed On %d-%d-%d", SlotText(record.name).c_str(), number,
-                           backup.header.day, backup.header.month, backup.header.year));
-  return 0;
+  bool written = WriteInspectReply(0, number,
+                                   Format("Restore To %-.22s(%d) Backed On %d-%d-%d", SlotText(record.name).c_str(),
+                                          number, backup.header.day, backup.header.month, backup.header.year));
+  return written ? 0 : 1;
 }
 
 }  // namespace fima

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/byte_codec.h"
+#include "fima/command_io.h"
 #include "fima/frame.h"
 
 namespace fima {
@@ -68,9 +69,7 @@ int CheckDateText() {
   if (exchangeStream.Read(request, sizeof request) != sizeof request) return 1;
   ByteReader in(request, sizeof request);
   std::vector<uint8_t> reply = EncodeDateCheckReply(CheckDate(in.TextSlot(kDateRequestSize)));
-  exchangeStream.Clear();
-  if (!exchangeStream.Seek(0) || !exchangeStream.Write(reply.data(), reply.size())) return 1;
-  return 0;
+  return WriteReply(reply) ? 0 : 1;
 }
 
 }  // namespace fima

@@ -1,10 +1,10 @@
 #include "fima/frame.h"
 
-
 #include "common/byte_codec.h"
 #include "common/file_names.h"
 #include "common/streams.h"
 #include "fima/calculator.h"
+#include "fima/command_io.h"
 #include "rpto/error_beep.h"
 
 namespace fima {
@@ -44,8 +44,7 @@ int RunCalculatorCommand() {
   // A request cut short is no expression: no reply, and acctmain sees the status.
   if (exchangeStream.Read(buffer, sizeof buffer) != sizeof buffer) return 1;
   EvaluateExpression(buffer);
-  exchangeStream.Clear();
-  return exchangeStream.Seek(0) && exchangeStream.Write(buffer, sizeof buffer) ? 0 : 1;
+  return WriteReply(std::vector<uint8_t>(buffer, buffer + sizeof buffer)) ? 0 : 1;
 }
 
 int RunCommand(int16_t code) {

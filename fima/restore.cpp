@@ -39,7 +39,7 @@ bool WriteStaged(const std::string& name, const std::vector<uint8_t>& bytes) {
   return written;
 }
 
-void WriteRestoreReply(uint8_t newFolder, const std::vector<uint8_t>& record, const std::string& message) {
+bool WriteRestoreReply(uint8_t newFolder, const std::vector<uint8_t>& record, const std::string& message) {
   ByteWriter out;
   out.U8(newFolder);
   out.Bytes(record.data(), kReplyNameBytes);
@@ -48,7 +48,7 @@ void WriteRestoreReply(uint8_t newFolder, const std::vector<uint8_t>& record, co
   char field[kMessageSize] = {};
   std::memcpy(field, message.data(), std::min(message.size(), kMessageSize));
   out.Bytes(field, kMessageSize);
-  WriteReply(out.Data());
+  return WriteReply(out.Data());
 }
 
 }  // namespace
@@ -151,8 +151,9 @@ int RestoreCompany() {
     const std::string host = dos::HostPath(CompanyFolder(home, backup.header.companyNumber));
     if (!host.empty() && rmdir(host.c_str()) == 0) newFolder = 0;
   }
-  WriteRestoreReply(newFolder, backup.record, failure.empty() ? "Company Restored Successfully!!!" : failure);
-  return failure.empty() ? 0 : 1;
+  bool written =
+      WriteRestoreReply(newFolder, backup.record, failure.empty() ? "Company Restored Successfully!!!" : failure);
+  return failure.empty() && written ? 0 : 1;
 }
 
 }  // namespace fima

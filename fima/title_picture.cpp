@@ -15,12 +15,6 @@ constexpr std::size_t kPictureNameSize = 80;
 constexpr std::size_t kPictureRequestSize = kPictureNameSize + 2 + sizeof homeDataPath;
 static_assert(kPictureRequestSize == 172);
 
-bool WriteReply(const PictureReply& reply) {
-  std::vector<uint8_t> bytes = EncodePictureReply(reply);
-  exchangeStream.Clear();
-  return exchangeStream.Seek(0) && exchangeStream.Write(bytes.data(), bytes.size());
-}
-
 PictureReply ReadPicture(const std::string& path) {
   uint8_t head[kBitmapHeadersSize] = {};
   BitmapHeaders headers;
@@ -62,7 +56,7 @@ int SendPicture() {
   }
   // A picture that could not be sent is an error reported in the reply:
   // the status says so too, as for every command.
-  return WriteReply(reply) && reply.errorFlag == 0 ? 0 : 1;
+  return WriteReply(EncodePictureReply(reply)) && reply.errorFlag == 0 ? 0 : 1;
 }
 
 }  // namespace fima

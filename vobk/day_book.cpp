@@ -85,5 +85,6 @@ void DeleteDayBookVoucher(PostingContext& context) {
     return;
   }
   EntriesWriteResult result = DeleteVoucherAt(entriesFile, id);
-  if (!result) RejectRequest(result.message);
+  if (!result) StopWithText(result.message);
+  if (!FlushEntriesFile(entriesFile)) StopWithText("Can Not Overwrite");
 }

@@ -55,7 +55,10 @@ MonthlyGraph ComputeMonthlyGraph(const std::vector<double>& debits, const std::v
   for (int i = 0; i < n; ++i) {
     GraphBar bar{};
     bar.x = static_cast<int16_t>(x);
-    bar.topY = static_cast<int16_t>(kGraphBaseY - static_cast<int>(std::trunc(nets[i] / graph.scale)));
+    // An amount that is no number (a damaged record) draws no bar.
+    double height = std::trunc(nets[i] / graph.scale);
+    if (!std::isfinite(height)) height = 0;
+    bar.topY = static_cast<int16_t>(kGraphBaseY - static_cast<int>(height));
     bar.centreX = static_cast<int16_t>(x + slot / 2);
     bar.baseY = kGraphBaseY;
     int month = ((i % 12) + firstMonth - 1) % 12 + 1;

@@ -173,9 +173,9 @@ void ReportCounterMismatch(const NarrationExpansion& expansion) {
 void ExpandNarrationCounters(char (&narration)[kNarrationSize]) {
   PreparedNarration prepared;
   std::string error;
-  if (!PrepareNarrationCounters(narration, prepared, error)) RejectRequest(error);
+  if (!PrepareNarrationCounters(narration, prepared, error)) StopWithText(error);
   ReportCounterMismatch(prepared.expansion);
-  if (!StoreNarrationCounters(prepared, error)) RejectRequest(error);
+  if (!StoreNarrationCounters(prepared, error)) StopWithText(error);
   std::memset(narration, 0, kNarrationSize);
   std::memcpy(narration, prepared.expansion.expanded.data(), prepared.expansion.expanded.size());
 }

@@ -46,6 +46,18 @@ std::string ProgramFolder() {
   return slash == std::string::npos ? "." : self.substr(0, slash);
 }
 
+// Every command but 15 (and the codes without a command) answers from the
+// entries file.
+bool CommandUsesEntriesFile(int16_t command) {
+  switch (command) {
+    case 1: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
+    case 11: case 12: case 13: case 14: case 17: case 18: case 19: case 20: case 22:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool TakeGlbFile(const GlbFile& glb, PostingContext& context, std::string& error) {
@@ -116,12 +128,18 @@ int RunPostingProgram() {
       return 1;
     }
     PostingContext context;
-    if (!TakeGlbFile(glb, context, error)) RejectRequest(error);
+    if (!TakeGlbFile(glb, context, error)) StopWithText(error);
     context.request = ReadRequest();
     OpenEntriesFile(entriesFile);
-    DispatchCommand(context);
+    // Without the entries file a reply would show an empty file as the
+    // books: the open has shown its message, the command does not run.
+    if (!entriesFile.opened && CommandUsesEntriesFile(context.command)) {
+      status = 1;
+    } else {
+      DispatchCommand(context);
+    }
   } catch (const PostingError& e) {
-    dos::PrintOut("\n%s", e.what());
+    dos::PrintOut(e.Exact() ? "%s" : "\n%s", e.what());
     dos::WaitChar();
     status = 1;
   }

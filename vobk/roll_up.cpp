@@ -1,10 +1,10 @@
 #include "vobk/roll_up.h"
 
-#include "entries/period_type.h"
+#include "vobk/period_month_totals.h"
 
 PeriodBalances ComputePeriodBalances(const ChartBlock& block) {
   PeriodBalances balances;
-  balances.months = CollectAccountMonthTotals(kPeriodToDate, block.AccountCount());
+  balances.months = CollectPeriodMonthTotals(entriesFile, block.AccountCount());
   balances.closing.resize(balances.months.size());
   for (std::size_t i = 0; i < balances.months.size(); ++i)
     balances.closing[i] = BalanceFromMonthTotals(balances.months[i], block.broughtForward[i]);

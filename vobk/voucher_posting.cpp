@@ -9,6 +9,9 @@
 
 namespace {
 
+// The refusal of a voucher id that names no live voucher.
+constexpr const char* kCannotOverwriteText = "Can Not Overwrite";
+
 // The file's readers count a voucher's records in 16 bits.
 constexpr int kMaxVoucherLines = 32767;
 
@@ -46,13 +49,13 @@ void PostVoucher(PostingContext& context) {
   // written, so that a posting either happens whole or not at all.
   PreparedNarration prepared;
   std::string error;
-  if (!PrepareNarrationCounters(narration, prepared, error)) RejectRequest(error);
+  if (!PrepareNarrationCounters(narration, prepared, error)) StopWithText(error);
   ReportCounterMismatch(prepared.expansion);
-  if (!StoreNarrationCounters(prepared, error)) RejectRequest(error);
+  if (!StoreNarrationCounters(prepared, error)) StopWithText(error);
   EntriesWriteResult placed = PlaceNewVoucher(entriesFile, list);
   if (!placed) {
     RestoreNarrationCounters(prepared);
-    RejectRequest(placed.message);
+    StopWithText(placed.message);
   }
 
   ByteWriter reply;
@@ -69,7 +72,7 @@ void RewriteVoucher(PostingContext& context) {
   // With a changed number of lines the voucher is replaced, as command 13
   // does, rather than overwriting the voucher behind it.
   EntriesWriteResult result = ReplaceVoucherAt(entriesFile, list, id);
-  if (!result) RejectRequest(result.message);
+  if (!result) StopWithText(result.message);
 }
 
 void ReplaceVoucher(PostingContext& context) {
@@ -77,19 +80,23 @@ void ReplaceVoucher(PostingContext& context) {
   const int32_t id = request.ReadI32();
   EntryLineList list;
   ReadLineSequence(context, request, list);
-  CheckRequestedVoucher(id);
+  // An id that names no live voucher stops before anything is appended.
+  std::string error;
+  if (!CheckVoucherId(entriesFile, id, error)) StopWithText(kCannotOverwriteText);
   // The new voucher is at the end and flushed before the old one is marked,
   // so a failure leaves the old voucher as it was.
   EntriesWriteResult appended = AppendVoucher(entriesFile, list);
-  if (!appended) RejectRequest(appended.message);
+  if (!appended) StopWithText(appended.message);
   EntriesWriteResult deleted = DeleteVoucherAt(entriesFile, id);
   if (!deleted) {
     entriesStream.Clear();
     entriesStream.Truncate(appended.offset);
     entriesStream.Flush();
     entriesFile.DropBuffer();
-    RejectRequest(deleted.message);
+    StopWithText(deleted.message);
   }
+  // Both vouchers are written; the old one stays marked, so nothing is undone.
+  if (!FlushEntriesFile(entriesFile)) StopWithText(kCannotOverwriteText);
 }
 
 void SendVoucher(PostingContext& context) {

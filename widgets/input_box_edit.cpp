@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "common/fill_bar.h"
 #include "common/keys.h"
 #include "common/mouse_calls.h"
 #include "common/recolour_rect.h"
@@ -365,7 +364,7 @@ Editor::Turn Editor::TakeDateOrTime(int16_t key) {
   PlaceCursor();
   box_.PutTypedChar(text_, pos_, len_, static_cast<char>(key));
   if (pos_ == 1 || (date && pos_ == 4)) {
-    ++col_;
+    if (col_ < width_ - 1) ++col_;
     ++pos_;
     Type(separator);
     return Turn::Next;

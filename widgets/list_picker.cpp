@@ -1,5 +1,6 @@
 #include "widgets/list_picker.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/exchange_file.h"

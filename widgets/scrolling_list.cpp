@@ -180,6 +180,8 @@ void ScrollingList::SwitchColumn() {
 bool ScrollingList::Navigate(int16_t key) {
   if (key != kKeyUp && key != kKeyDown && key != kKeyHome && key != kKeyEnd) return false;
   const bool upwards = key == kKeyUp || key == kKeyHome;
+  // Home and End have nothing to do in a list that fits.
+  if (totalHidden_ <= 0 && (key == kKeyHome || key == kKeyEnd)) return true;
   int16_t t = top_, r = row_, h = hiddenBelow_;
   if (useRowTypes_) {
     const uint8_t fine = upwards ? StepToPreviousChoosableRow(r, t, h, column_, rowTypes1_, rowTypes2_)

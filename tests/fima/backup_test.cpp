@@ -201,6 +201,28 @@ TEST_F(Backup, CompanyWithoutChartOrEntries) {
   EXPECT_EQ(File(Company(3) + "/acf.dat"), (std::vector<uint8_t>{0, 0}));
 }
 
+TEST_F(Backup, OnlyDeletedVouchersGiveABackupWithoutEntries) {
+  MakeCompany(3);
+  std::vector<uint8_t> entries;
+  for (uint32_t voucher : {1u, 2u}) {
+    std::vector<uint8_t> raw = Entry(voucher, true, 'd');
+    entries.insert(entries.end(), raw.begin(), raw.end());
+  }
+  drive.WriteFile(Company(3) + "/ensif.dat", entries);
+  EXPECT_EQ(BackUp("C:\\BK\\deleted.bak"), "Company Backed Successfully");
+  EXPECT_EQ(File("BK/deleted.bak").size(), 896u);
+  EXPECT_EQ(Restore("C:\\BK\\deleted.bak").message, "Company Restored Successfully!!!");
+  EXPECT_EQ(File(Company(3) + "/ensif.dat").size(), 0u);
+}
+
+TEST_F(Backup, DescriptionTakesTwentyTwoCharactersOfTheName) {
+  MakeCompany(3, "Northern Star Wholesale Traders");
+  ASSERT_EQ(BackUp("C:\\BK\\long.bak", 3, 0, "time 2005-11-03 09:30:00\n"), "Company Backed Successfully");
+  Inspection inspection = Inspect("C:\\BK\\long.bak");
+  EXPECT_EQ(inspection.error, 0);
+  EXPECT_EQ(inspection.message, "Restore To Northern Star Wholesal(3) Backed On 3-11-2005");
+}
+
 TEST_F(Backup, DestinationRules) {
   MakeFullCompany();
   EXPECT_EQ(BackUp("C:\\BK\\twice.bak"), "Company Backed Successfully");

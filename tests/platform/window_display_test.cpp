@@ -217,6 +217,11 @@ class WindowDisplayTest : public ::testing::Test {
     if (!server.Start(skipReason)) return;
     setenv("DISPLAY", server.display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL drops a click that comes within moments of the window gaining the
+    // focus (and so its release), as the click that focused it. The window
+    // takes the focus as it opens; on a busy machine the front end's thread
+    // may take that in only when the test's first click is on its way.
+    setenv("SDL_MOUSE_FOCUS_CLICKTHROUGH", "1", 1);
     // The test's window talks to no session bus, the user's or a launched
     // one: libdbus (opened by SDL) gives up at once on a dead address.
     setenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus, 1);
@@ -230,8 +235,7 @@ class WindowDisplayTest : public ::testing::Test {
       return;
     }
     if (!x.Load(server.display, skipReason)) return;
-    // The pointer's arrival focuses the window; SDL ignores a click in the
-    // first moments after that, as the click that focused it.
+    // The pointer starts over the window.
     x.MoveTo(320, 240);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     skipReason.clear();

@@ -111,6 +111,7 @@ TEST_F(DayBookTest, DeleteOfAnIdThatIsNoLiveVoucherChangesNothing) {
     request.I16(0);
     request.I32(id);
     EXPECT_EQ(Run(5, request), 1);
+    EXPECT_EQ(output.rfind("Can Not Overwrite", 0), 0u) << output;
     EXPECT_EQ(ReadFile("ensif.dat"), before);
   }
 }

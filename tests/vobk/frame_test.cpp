@@ -83,12 +83,44 @@ INSTANTIATE_TEST_SUITE_P(Headers, BadHeaderTest,
                                            BadHeaderCase{"BadBooksBegin", BadBooksBegin}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The date check's message stands alone, without a line break before it.
+TEST_F(FrameTest, BooksBeginOfAnotherLengthShowsTheDateMessage) {
+  glb.SetBooksBegin("01-04-203", 10);
+  ByteWriter request;
+  for (int i = 0; i < 6; ++i) request.F64(0);
+  EXPECT_EQ(Run(10, request), 1);
+  EXPECT_EQ(output.rfind("Error In Date Format", 0), 0u) << output;
+  EXPECT_EQ(reply, request.Data());
+}
+
 TEST_F(FrameTest, ReportCommandsWithoutTheirRequestAnswerNothing) {
   for (int16_t code : {17, 18, 19, 20}) {
     SCOPED_TRACE(code);
     EXPECT_EQ(Run(code), 1);
     EXPECT_TRUE(reply.empty());
   }
+}
+
+// An entries file that cannot be opened is not an empty file: the reply
+// would show books without their vouchers.
+TEST_F(FrameTest, EntriesFileThatCannotBeOpenedRunsNoCommand) {
+  std::filesystem::create_directory(folder / "ensif.dat");
+  ByteWriter narration;
+  narration.TextSlot("Bill %cn", 200);
+  for (int i = 0; i < 5; ++i) narration.F64(0);
+  ByteWriter openings;
+  for (int i = 0; i < 6; ++i) openings.F64(0);
+  const struct {
+    int16_t code;
+    std::vector<uint8_t> request;
+  } cases[] = {{3, {7, 7}}, {8, {7, 7, 7}}, {10, openings.Data()}, {22, narration.Data()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(Run(c.code, c.request), 1);
+    EXPECT_NE(output.find("Entries File can't be opened"), std::string::npos);
+    EXPECT_EQ(reply, c.request);
+  }
+  EXPECT_FALSE(FileExists("ab01.dat"));
 }
 
 TEST_F(FrameTest, FirstRunCreatesTheEntriesFile) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "vobk/amount_text.h"
 #include "vobk/day_book_rows.h"
 #include "vobk/ledger_rows.h"
@@ -66,6 +69,15 @@ TEST(ListRowsTest, GraphBarsFollowTheNets) {
   EXPECT_EQ(g.bars[1].centreX, 8 + 177 + 88);
   EXPECT_STREQ(g.bars[0].name, "Nov");
   EXPECT_STREQ(g.bars[2].name, "Jan");
+}
+
+TEST(ListRowsTest, AmountsThatAreNoNumberDrawNoBar) {
+  const double inf = std::numeric_limits<double>::infinity();
+  MonthlyGraph g = ComputeMonthlyGraph({inf, 5, std::nan("")}, {0, 0, 0}, 1);
+  ASSERT_EQ(g.bars.size(), 3u);
+  EXPECT_EQ(g.bars[0].topY, 420);
+  EXPECT_EQ(g.bars[1].topY, 420);
+  EXPECT_EQ(g.bars[2].topY, 420);
 }
 
 TEST(ListRowsTest, GraphLimitIsTwentyTwoMonths) {

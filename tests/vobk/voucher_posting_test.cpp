@@ -173,6 +173,38 @@ TEST_F(PostingTest, LoadThenRewriteUnchangedLeavesTheFileAsItWas) {
   EXPECT_EQ(ReadFile("ensif.dat"), before);
 }
 
+// A changed voucher of as many lines takes its own records, not the end of
+// the file nor a deleted slot of its size.
+TEST_F(PostingTest, RewriteWithTheSameLineCountOverwritesInPlace) {
+  WriteEntries({Deleted(2, 9), VoucherRecords(Lines(2, 10, 4)), TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1)});
+  std::vector<TestLine> changed = {{3, false, 75.25, Date(11, 6, 2003), 4, "Changed"},
+                                   {4, true, 75.25, Date(11, 6, 2003), 4, "Too"}};
+  ASSERT_EQ(Run(12, IdRequest(88, changed)), 0);
+  std::vector<EntryRecord> records = ReadEntries();
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_TRUE(records[0].IsDeleted() && records[1].IsDeleted());
+  EXPECT_FALSE(records[2].IsDeleted() || records[3].IsDeleted());
+  EXPECT_EQ(records[2].Account(), 3);
+  EXPECT_FALSE(records[2].IsCredit());
+  EXPECT_TRUE(records[2].HasMoreRecords());
+  EXPECT_STREQ(records[2].text, "Changed");
+  EXPECT_EQ(records[3].Account(), 4);
+  EXPECT_TRUE(records[3].IsCredit());
+  EXPECT_FALSE(records[3].HasMoreRecords());
+  EXPECT_DOUBLE_EQ(records[3].amount, 75.25);
+  EXPECT_EQ(records[3].date.day, 11);
+  EXPECT_DOUBLE_EQ(records[4].amount, 50);
+
+  // Loading it again gives the lines as rewritten.
+  ByteWriter load;
+  load.I32(88);
+  ASSERT_EQ(Run(14, load), 0);
+  ASSERT_GE(reply.size(), 2u * 48);
+  EXPECT_STREQ(reinterpret_cast<const char*>(reply.data()), "Changed");
+  EXPECT_STREQ(reinterpret_cast<const char*>(reply.data() + 48), "Too");
+  EXPECT_EQ(reply[48 + 44] | reply[48 + 45] | reply[48 + 46] | reply[48 + 47], 0);
+}
+
 TEST_F(PostingTest, ReplaceMarksTheOldVoucherAndAppendsTheNewOne) {
   WriteEntries({VoucherRecords(Lines(3, 10, 4)), TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1)});
   ASSERT_EQ(Run(13, IdRequest(0, Lines(4, 11, 4))), 0);
@@ -225,6 +257,10 @@ TEST_P(BadIdTest, ChangeNoFileAndWriteNoReply) {
   EXPECT_EQ(Run(GetParam().command, request), 1);
   EXPECT_EQ(reply, request);
   EXPECT_EQ(ReadFile("ensif.dat"), entries);
+  // Replacing names its refusal in the system's words.
+  if (GetParam().command == 13) {
+    EXPECT_EQ(output.rfind("Can Not Overwrite", 0), 0u) << output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, BadIdTest,
