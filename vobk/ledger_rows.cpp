@@ -43,7 +43,8 @@ MonthlyGraph ComputeMonthlyGraph(const std::vector<double>& debits, const std::v
   std::vector<double> nets(debits.size());
   double maximum = 0;
   for (int i = 0; i < n; ++i) {
-    nets[i] = debits[i] - credits[i];
+    // Sums of cents that cancel are zero, not a bar of rounding noise.
+    nets[i] = RoundedAmount(debits[i] - credits[i]);
     maximum = std::fmax(maximum, std::fabs(nets[i]));
   }
   graph.scale = maximum / kGraphHalfHeight;

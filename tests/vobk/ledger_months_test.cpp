@@ -56,6 +56,23 @@ TEST_F(LedgerTest, MonthsRunFromThePeriodStartAcrossTheYearsEnd) {
   EXPECT_EQ(Slot(flagAt + 1 + 12 * 12, 80), "Vertical Scaling Used Per Pixel : 10.00 ");
 }
 
+// Debits of 0.10 and 0.20 against a credit of 0.30 leave the month at zero:
+// no bar, and the scale of an all-zero graph.
+TEST_F(LedgerTest, CentsThatCancelDrawNoBar) {
+  WriteEntries({TwoLineVoucher(3, 2, 0.1, Date(5, 4, 2003), 1), TwoLineVoucher(3, 2, 0.2, Date(6, 4, 2003), 2),
+                TwoLineVoucher(2, 3, 0.3, Date(7, 4, 2003), 3)});
+  ASSERT_EQ(Summary(3, 0), 0);
+  ASSERT_EQ(Count(), 12);
+  EXPECT_EQ(Slot(82, 62), MonthlySummaryRow(4, 0.1 + 0.2, 0.3, 0.1 + 0.2 - 0.3));
+  EXPECT_EQ(Slot(82, 62).substr(40), "            0 Dr ");
+  const std::size_t flagAt = 82 + 62 * 12;
+  ASSERT_EQ(reply[flagAt], 1);
+  ByteReader bar(reply.data() + flagAt + 1, 12);
+  bar.I16();
+  EXPECT_EQ(bar.I16(), 420);
+  EXPECT_EQ(Slot(flagAt + 1 + 12 * 12, 80), "Vertical Scaling Used Per Pixel : 1.00 ");
+}
+
 struct MonthCountCase {
   PackedDate start, today;
   int months;
