@@ -34,6 +34,7 @@ struct GraphBar {
   char name[4];
 };
 constexpr std::size_t kGraphBarSize = 12;
+static_assert(4 * sizeof(int16_t) + sizeof(GraphBar::name) == kGraphBarSize);
 void EncodeGraphBar(const GraphBar& bar, uint8_t (&bytes)[kGraphBarSize]);
 GraphBar DecodeGraphBar(const uint8_t (&bytes)[kGraphBarSize]);
 

@@ -16,4 +16,4 @@
 // its lines; a voucher cut off by the end of the file does not count. The
 // file is read `chunkRecords` records at a time and rewound afterwards.
 std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int accountCount,
-                                                  std::size_t chunkRecords = 16384);
+                                                  std::size_t chunkRecords = 1489);

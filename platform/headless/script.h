@@ -1,6 +1,7 @@
 #pragma once
 // The scripted front end: a text file of input events (key, text, move,
-// press, release, click, wait, time, snap; '#' starts a comment) released one
+// press, release, click, wait, time, snap; a '#' that begins a word starts a
+// comment, except in a `text` line and as the key of `key #`) released one
 // event per empty poll of the keyboard or the mouse. The position lives in
 // the machine, so one script drives a program and the children it starts;
 // each process reads the file itself.

@@ -397,7 +397,8 @@ TEST_F(WindowDisplayTest, PointerMovesAndClicksReachTheMouseDriverAndShowOnlyInT
       << m.mouseX << "," << m.mouseY;
   x.Button(1, true);
   x.Button(1, false);
-  ASSERT_TRUE(WaitFor([&] { return m.releases[0].count == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return m.releases[0].count == 1; }))
+      << m.presses[0].count << " presses, " << m.releases[0].count << " releases";
   regs = {};
   regs.ax = 5;
   regs.bx = 0;

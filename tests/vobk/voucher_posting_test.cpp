@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "tests/support/program_run.h"
 #include "vobk_fixture.h"
 
 namespace {
@@ -274,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, BadIdTest,
 namespace {
 
 // An entries file that cannot be opened takes no voucher: the counters of
-// the narration are put back and no reply is written.
+// the narration stay as they were and no reply is written.
 TEST_F(PostingTest, VoucherThatCannotBeWrittenLeavesTheCountersAsTheyWere) {
   ASSERT_EQ(Run(11, PostRequest(Lines(2), "Bill %cn=7")), 0);
   const std::vector<uint8_t> counters = ReadFile("ab01.dat");
@@ -298,6 +299,44 @@ TEST_F(PostingTest, CounterFileThatCannotBeReadPostsNothing) {
   EXPECT_EQ(Run(11, request), 1);
   EXPECT_EQ(reply, request);
   EXPECT_EQ(ReadFile("ensif.dat"), entries);
+}
+
+}  // namespace
+
+namespace {
+
+// A disk that fills while the voucher is appended: the records written so
+// far are cut back, the counters are put back, no reply is written.
+TEST_F(PostingTest, PostingCutOffByAFullDiskLeavesTheFilesAsTheyWere) {
+  // Files are limited to 8192 blocks of 512 bytes (room for the machine's
+  // shared memory too); the entries file is left one record short of the
+  // limit, so that a two-line voucher cannot be written whole.
+  constexpr int kLimitBlocks = 8192;
+  constexpr std::size_t kLimitBytes = 512u * kLimitBlocks;
+  constexpr std::size_t kRecords = kLimitBytes / 44 - 1;
+  std::vector<std::vector<EntryRecord>> vouchers;
+  for (uint32_t i = 0; i + 1 < kRecords; ++i)
+    vouchers.push_back(VoucherRecords({{0, false, 1, Date(1, 5, 2003), i + 1}}));
+  WriteEntries(vouchers);
+  ASSERT_EQ(Run(11, PostRequest(Lines(1), "Bill %cn=7")), 0);
+  const std::vector<uint8_t> entries = ReadFile("ensif.dat");
+  const std::vector<uint8_t> counters = ReadFile("ab01.dat");
+  ASSERT_EQ(entries.size(), kRecords * 44);
+
+  fixture::TempFolder programs{"vobk-limited"};
+  programs.WriteText("vobk.dat", "#!/bin/sh\ntrap '' XFSZ\nulimit -f " + std::to_string(kLimitBlocks) + "\nexec '" +
+                                     fixture::ProgramFile("vobk.dat") + "'\n");
+  std::filesystem::permissions(programs / "vobk.dat", std::filesystem::perms::owner_all);
+  const std::vector<uint8_t> request = PostRequest(Lines(2, 20, 8), "Bill %cn=7");
+  glb.commandCode = 11;
+  WriteFile("glbdat", EncodeGlbFile(glb));
+  WriteFile("prsc", request);
+  fixture::ProgramRun run = fixture::RunProgramIn(folder.Path(), programs / "vobk.dat");
+  EXPECT_EQ(run.status, 1) << run.output << run.errors;
+  EXPECT_NE(run.output.find("Can Not Write Entry To Disk"), std::string::npos) << run.output << run.errors;
+  EXPECT_EQ(ReadFile("prsc"), request);
+  EXPECT_EQ(ReadFile("ensif.dat"), entries);
+  EXPECT_EQ(ReadFile("ab01.dat"), counters);
 }
 
 }  // namespace

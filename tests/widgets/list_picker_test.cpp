@@ -114,13 +114,25 @@ TEST(PickFromList, EmptyListWaitsForAKeyAndAnswersMinusOne) {
   widget_test::Discard(run);
 }
 
+// The list goes to printing whole, with the request's texts, and nothing
+// is drawn.
 TEST(PickFromList, PrintingDrawsNothing) {
   auto run = RunHeadless("", [](Probe& probe) {
     widget_test::PaintPattern();
     const auto before = widget_test::GrabScreen();
     std::vector<const char*> items = {"one", "two"};
-    probe.Equal(Pick(items, 0, 0, 4, 1), -3, "answer");
+    probe.Equal(PickFromList(kX1, kY1, kX2, kY2, items.data(), 2, 10, 10, 0, 0, 1, "Trial Balance", 1, 0, 0, 0, 1,
+                             "Company", "As On 31-03-2004", 4, 0, nullptr, nullptr, 0, 0, 0, "Total 100"),
+                -3, "answer");
     probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    probe.Equal(widget_test::printReportCalls, 1, "lists printed");
+    probe.Equal(widget_test::printedCount, 2, "rows printed");
+    probe.Equal(widget_test::printedFirstRow, std::string("one"), "first row");
+    probe.Equal(widget_test::printedTitle, std::string("Trial Balance"), "title");
+    probe.Equal(widget_test::printedTextA, std::string("Company"), "first text");
+    probe.Equal(widget_test::printedTextB, std::string("As On 31-03-2004"), "sub-title");
+    probe.Equal(widget_test::printedReportType, 4, "report type");
+    probe.Equal(widget_test::printedTotalLine, std::string("Total 100"), "total line");
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
@@ -154,6 +166,7 @@ TEST_P(ReportHeadings, DrawsWhatTheTypeAsks) {
     // A report list clears its screen (with the title bar) at the start and
     // the end.
     probe.Equal(widget_test::titleBarCalls, c.heading ? 1 : 0, "title bars drawn");
+    probe.Equal(widget_test::printReportCalls, 0, "lists printed");
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");

@@ -268,37 +268,50 @@ TEST(ScrollingList, IdleLogOutEndsTheList) {
   widget_test::Discard(run);
 }
 
-// F1 is a panel entry: a menu's list lets the panel act (its beep is
-// heard), and ends when the action left no company open; a picker switches
-// the panel off.
+// F1 is a panel entry, its button the panel's top one: a menu's list lets
+// the panel act on the key or a click (its beep is heard) and ends when the
+// action left no company open (-1) or opened another one (-4); a picker
+// switches the panel off.
 TEST(ScrollingList, KeyPanelActsInMenusNotInPickers) {
   struct Case {
     std::string name;
+    std::string script;
     bool picker;
-    uint8_t companyStaysOpen;
+    int16_t actionAnswer;
+    bool actionCloses;
     int expected;
-    bool beeps;
+    int actions;
   };
-  for (const Case& c : {Case{"Menu", false, 1, -3, true}, Case{"MenuCompanyClosed", false, 0, -1, true},
-                        Case{"Picker", true, 1, -3, false}}) {
-    auto run = RunHeadless("key F1\nwait 1\nkey Esc\n", [&c](Probe& probe) {
+  const std::string panelClick = widget_test::Click(590, 92);
+  for (const Case& c : {Case{"Menu", "key F1\nwait 1\nkey Esc\n", false, -1, false, -3, 1},
+                        Case{"MenuCompanyClosed", "key F1\n", false, -1, true, -1, 1},
+                        Case{"MenuCompanyChanged", "key F1\n", false, -4, false, -4, 1},
+                        Case{"MenuClickDone", panelClick + "wait 1\nkey Esc\n", false, -1, false, -3, 1},
+                        Case{"MenuClickCompanyClosed", panelClick, false, -1, true, -1, 1},
+                        Case{"MenuClickCompanyChanged", panelClick, false, -4, false, -4, 1},
+                        Case{"Picker", "key F1\nwait 1\nkey Esc\n", true, -4, false, -3, 0},
+                        Case{"PickerClick", panelClick + "wait 1\nkey Esc\n", true, -4, false, -3, 0}}) {
+    auto run = RunHeadless(c.script, [&c](Probe& probe) {
       screenDirty = 1;
       const char captions[1][kKeyPanelCaptionSize] = {"Help"};
       const int16_t codes[1] = {kKeyF1};
       KeyPanel::Create(&keyPanel, 541, 83, 637, 383);
       keyPanel.Layout(captions, codes, 1);
       keyPanelActive = 1;
-      companyOpen = c.companyStaysOpen;
+      companyOpen = 1;
+      widget_test::companyActionAnswer = c.actionAnswer;
+      widget_test::companyActionCloses = c.actionCloses;
       std::vector<const char*> items = {"One", "Two"};
       const int r = c.picker ? PickFromList(kX1, kY1, kX2, kY2, items.data(), 2, 10, 10, 0, 0, 0, "", 1, 0, 0, 0, 0,
                                             "", "", 0, 0, nullptr, nullptr, 0, 0, 0, "")
                              : RunList({"One", "Two"}, 0, {});
       probe.Equal(r, c.expected, "answer");
+      probe.Equal(widget_test::companyActionCalls, c.actions, "company actions run");
       probe.Equal(static_cast<int>(keyPanelActive), 1, "panel state kept");
     });
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_EQ(run.failures, "") << c.name;
-    EXPECT_EQ(!widget_test::TraceLines(run.trace, "tone 100").empty(), c.beeps) << c.name;
+    EXPECT_EQ(!widget_test::TraceLines(run.trace, "tone 100").empty(), c.actions > 0) << c.name;
     widget_test::Discard(run);
   }
 }

@@ -8,6 +8,13 @@ int logOutMinutes = 0;
 int logOutCalls = 0;
 int titleBarCalls = 0;
 int statusPanelCalls = 0;
+int16_t companyActionAnswer = -1;
+bool companyActionCloses = false;
+int companyActionCalls = 0;
+int printReportCalls = 0;
+int printedCount = 0;
+int printedReportType = 0;
+std::string printedTitle, printedTextA, printedTextB, printedTotalLine, printedFirstRow;
 }  // namespace widget_test
 
 uint8_t companyOpen = 1;
@@ -21,7 +28,11 @@ void HandleCalculatorKey(int16_t& key) {
   if (key == 302) key = 1;
 }
 
-void RunCompanyAction(int16_t& index) { index = -1; }
+void RunCompanyAction(int16_t& index) {
+  ++widget_test::companyActionCalls;
+  if (widget_test::companyActionCloses) companyOpen = 0;
+  index = widget_test::companyActionAnswer;
+}
 
 void DrawTitleBar(uint8_t) { ++widget_test::titleBarCalls; }
 
@@ -30,4 +41,14 @@ void DrawStatusPanel() {
   screenDirty = 0;
 }
 
-void PrintReportList(const char* const*, int16_t, const char*, const char*, const char*, int16_t, const char*) {}
+void PrintReportList(const char* const* rows, int16_t count, const char* title, const char* printTextA,
+                     const char* printTextB, int16_t reportType, const char* totalLine) {
+  ++widget_test::printReportCalls;
+  widget_test::printedCount = count;
+  widget_test::printedReportType = reportType;
+  widget_test::printedTitle = title ? title : "";
+  widget_test::printedTextA = printTextA ? printTextA : "";
+  widget_test::printedTextB = printTextB ? printTextB : "";
+  widget_test::printedTotalLine = totalLine ? totalLine : "";
+  widget_test::printedFirstRow = rows && count > 0 && rows[0] ? rows[0] : "";
+}

@@ -2,6 +2,7 @@
 // The tests' side of the toolkit's calls up into the program: switches that
 // the tests set, and counters of what the toolkit called.
 #include <cstdint>
+#include <string>
 
 namespace widget_test {
 
@@ -11,5 +12,16 @@ extern int logOutMinutes;
 extern int logOutCalls;
 extern int titleBarCalls;
 extern int statusPanelCalls;
+// What RunCompanyAction makes of the index: -1 (the action is done) or -4
+// (it opened another company); with companyActionCloses it also leaves no
+// company open.
+extern int16_t companyActionAnswer;
+extern bool companyActionCloses;
+extern int companyActionCalls;
+// PrintReportList's calls and the arguments of the last one.
+extern int printReportCalls;
+extern int printedCount;
+extern int printedReportType;
+extern std::string printedTitle, printedTextA, printedTextB, printedTotalLine, printedFirstRow;
 
 }  // namespace widget_test
