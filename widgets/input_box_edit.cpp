@@ -93,15 +93,17 @@ class Editor {
     gfx::SetColour(gfx::kWhite);
     PlaceCursor();
   }
+  // The cursor cell: the half-open strip of the cell's lowest three pixel
+  // rows, one character wide.
   void Blink() const {
     const int x = CellX();
     const int y = static_cast<int>(box_.y2) - cw_ + line_ * (cw_ + cw_ / 2);
     const int bottom = static_cast<int>(box_.y2) - 5 + line_ * (cw_ + cw_ / 2);
-    ReplaceColourInRect(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + 9),
-                        static_cast<int16_t>(bottom + 1), gfx::kBlue, gfx::kGreen);
+    ReplaceColourInRect(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + 8),
+                        static_cast<int16_t>(bottom), gfx::kBlue, gfx::kGreen);
     clk::Delay(kBlinkLength_ms);
-    ReplaceColourInRect(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + 9),
-                        static_cast<int16_t>(bottom + 1), gfx::kGreen, gfx::kBlue);
+    ReplaceColourInRect(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + 8),
+                        static_cast<int16_t>(bottom), gfx::kGreen, gfx::kBlue);
   }
 
   // Start: 0 to go on with the key loop, else the result of the whole edit.

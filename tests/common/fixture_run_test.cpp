@@ -10,10 +10,10 @@ namespace {
 
 TEST(FixtureRun, RunsAChildInTheCompanyFolderAndReadsItsReply) {
   fixture::CompanyFolder folder;
-  fixture::GlbSpec spec;
-  spec.commandCode = 17;
-  spec.accountNames = {"Cash", "P&L A/C", "Sales"};
-  folder.WriteGlbFile(spec);
+  fixture::GlbContents contents;
+  contents.commandCode = 17;
+  contents.accountNames = {"Cash", "P&L A/C", "Sales"};
+  folder.WriteGlbFile(contents);
   fixture::RequestWriter request;
   request.I16(4);  // the stand-in's exit status
   request.I16(8);

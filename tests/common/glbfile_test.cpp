@@ -106,29 +106,29 @@ TEST(GlbFile, LongAccountNamesAreCutToTheirSlot) {
 }
 
 TEST(GlbFile, RoundTrip) {
-  fixture::GlbSpec spec;
-  spec.commandCode = 20;
-  spec.accountNames = {"Cash", "P&L A/C", "Sales", "Rent"};
-  GlbFile glb = fixture::MakeGlbFile(spec);
+  fixture::GlbContents contents;
+  contents.commandCode = 20;
+  contents.accountNames = {"Cash", "P&L A/C", "Sales", "Rent"};
+  GlbFile glb = fixture::MakeGlbFile(contents);
   GlbFile back;
   std::string error;
   ASSERT_TRUE(DecodeGlbFile(EncodeGlbFile(glb), back, error)) << error;
   EXPECT_EQ(back.commandCode, 20);
-  EXPECT_EQ(back.accountNames, spec.accountNames);
+  EXPECT_EQ(back.accountNames, contents.accountNames);
   EXPECT_EQ(back.BooksBeginText(), "01-04-2003");
   EXPECT_EQ(back.CompanyNameText(), "Test Traders");
-  EXPECT_FALSE(PackedDate::Differs(back.currentDate, spec.currentDate));
-  EXPECT_FALSE(PackedDate::Differs(back.periodEnd, spec.periodEnd));
+  EXPECT_FALSE(PackedDate::Differs(back.currentDate, contents.currentDate));
+  EXPECT_FALSE(PackedDate::Differs(back.periodEnd, contents.periodEnd));
 }
 
 TEST(GlbFile, AChildTakesItsDatesFromTheHeader) {
-  fixture::GlbSpec spec;
-  spec.booksBegin = "01-04-2002";
-  GlbFile glb = fixture::MakeGlbFile(spec);
+  fixture::GlbContents contents;
+  contents.booksBegin = "01-04-2002";
+  GlbFile glb = fixture::MakeGlbFile(contents);
   TakeWorkingDates(glb);
-  EXPECT_FALSE(PackedDate::Differs(periodStart, spec.periodStart));
-  EXPECT_FALSE(PackedDate::Differs(periodEnd, spec.periodEnd));
-  EXPECT_FALSE(PackedDate::Differs(currentDate, spec.currentDate));
+  EXPECT_FALSE(PackedDate::Differs(periodStart, contents.periodStart));
+  EXPECT_FALSE(PackedDate::Differs(periodEnd, contents.periodEnd));
+  EXPECT_FALSE(PackedDate::Differs(currentDate, contents.currentDate));
   ASSERT_TRUE(TakeBooksStartDate(glb));
   EXPECT_FALSE(PackedDate::Differs(booksStartDate, D(1, 4, 2002)));
   GlbFile noCompany = NoCompanyGlbFile(1);  // an empty books-begin slot

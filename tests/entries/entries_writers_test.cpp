@@ -15,7 +15,7 @@ namespace {
 
 class EntriesWriters : public EntriesTest {
  protected:
-  // Fills the list with the lines of a voucher spec.
+  // Fills the list with the lines of a voucher contents.
   void Build(const VoucherSpec& voucher) {
     EntryLineList::Clear(list);
     for (std::size_t i = 0; i < voucher.lines.size(); ++i) {

@@ -17,9 +17,9 @@ namespace fimatest {
 class FimaRun : public ::testing::Test {
  protected:
   fixture::ProgramRun Run(int16_t code, const std::vector<uint8_t>& request, const std::string& script = {}) {
-    fixture::GlbSpec spec;
-    spec.commandCode = code;
-    folder_.WriteGlbFile(spec);
+    fixture::GlbContents contents;
+    contents.commandCode = code;
+    folder_.WriteGlbFile(contents);
     folder_.WriteRequest(request);
     return RunAsIs(script);
   }

@@ -38,9 +38,9 @@ TEST_F(FimaRun, MissingGlbFileIsReportedAndNothingRuns) {
 }
 
 TEST_F(FimaRun, MissingExchangeFileIsReportedAndNoRequestIsInvented) {
-  fixture::GlbSpec spec;
-  spec.commandCode = 10;
-  folder_.WriteGlbFile(spec);
+  fixture::GlbContents contents;
+  contents.commandCode = 10;
+  folder_.WriteGlbFile(contents);
   fixture::ProgramRun run = RunAsIs();
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.errors.find("Error 121: : No such file or directory"), std::string::npos) << run.errors;

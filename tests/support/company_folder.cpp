@@ -11,15 +11,15 @@ std::vector<AccountSpec> WithBuiltInAccounts(std::vector<AccountSpec> accounts) 
   return all;
 }
 
-GlbFile MakeGlbFile(const GlbSpec& spec) {
+GlbFile MakeGlbFile(const GlbContents& contents) {
   GlbFile glb;
-  glb.periodStart = spec.periodStart;
-  glb.periodEnd = spec.periodEnd;
-  glb.currentDate = spec.currentDate;
-  glb.commandCode = spec.commandCode;
-  glb.accountNames = spec.accountNames;
-  glb.SetBooksBegin(spec.booksBegin.c_str(), spec.booksBegin.size());
-  glb.SetCompanyName(spec.companyName.c_str(), spec.companyName.size());
+  glb.periodStart = contents.periodStart;
+  glb.periodEnd = contents.periodEnd;
+  glb.currentDate = contents.currentDate;
+  glb.commandCode = contents.commandCode;
+  glb.accountNames = contents.accountNames;
+  glb.SetBooksBegin(contents.booksBegin.c_str(), contents.booksBegin.size());
+  glb.SetCompanyName(contents.companyName.c_str(), contents.companyName.size());
   return glb;
 }
 

@@ -29,7 +29,7 @@ struct AccountSpec {
 std::vector<AccountSpec> WithBuiltInAccounts(std::vector<AccountSpec> accounts);
 
 // The header of a run in an open company.
-struct GlbSpec {
+struct GlbContents {
   int16_t commandCode = 0;
   PackedDate periodStart = {2003, 1, 4};   // 1 April 2003
   PackedDate periodEnd = {2004, 31, 3};    // 31 March 2004
@@ -38,14 +38,14 @@ struct GlbSpec {
   std::string booksBegin = "01-04-2003";
   std::string companyName = "Test Traders";
 };
-GlbFile MakeGlbFile(const GlbSpec& spec);
+GlbFile MakeGlbFile(const GlbContents& contents);
 
 class CompanyFolder : public TempFolder {
  public:
   CompanyFolder() : TempFolder("orvanta-company") {}
 
   void WriteGlbFile(const GlbFile& glb) const;
-  void WriteGlbFile(const GlbSpec& spec) const { WriteGlbFile(MakeGlbFile(spec)); }
+  void WriteGlbFile(const GlbContents& contents) const { WriteGlbFile(MakeGlbFile(contents)); }
   void WriteRequest(const std::vector<uint8_t>& request) const;
   void WriteEntries(const std::vector<VoucherSpec>& vouchers) const;
   // Data files as bytes (damaged ones too) or from their records.

@@ -369,4 +369,41 @@ TEST(InputBoxEdit, CursorBlinksWhileWaiting) {
   widget_test::Discard(run);
 }
 
+// The blink turns the cursor cell's blue pixels green and back: the lowest
+// three pixel rows of the character cell, eight columns wide. A green pixel
+// inside that strip comes back blue; one just outside it is not touched.
+TEST(InputBoxEdit, CursorBlinkCoversTheLowestThreeRowsOfItsCell) {
+  auto run = RunHeadless("wait 3\nkey Enter\n", [](Probe& probe) {
+    screenDirty = 1;
+    char buffer[32] = {};
+    InputBox box;
+    InputBox::Place(&box, kBoxX, kBoxY, 9, 9, "Field", 1);
+    // Column 0's cell: x 108-115, y 205-212; the strip is rows 210-212.
+    const int left = kBoxX + 8, top = kBoxY + 10;
+    struct Pixel {
+      int x, y;
+      bool inside;
+    };
+    const std::vector<Pixel> marks = {{left, top, true},          {left + 7, top + 2, true},
+                                      {left + 8, top, false},     {left - 1, top, false},
+                                      {left, top - 1, false},     {left, top + 3, false}};
+    bool painted = false;
+    widget_test::whileIdle = [&] {
+      if (painted) return;
+      painted = true;
+      for (const Pixel& p : marks) gfx::PutPixel(p.x, p.y, gfx::kGreen);
+    };
+    probe.Equal(box.Edit(kTextInput, buffer, 1, 0, 0, 0, 0, 1, 0), 13, "result");
+    widget_test::whileIdle = nullptr;
+    probe.Check(painted, "waited");
+    for (const Pixel& p : marks) {
+      probe.Equal(gfx::GetPixel(p.x, p.y), p.inside ? gfx::kBlue : gfx::kGreen,
+                  "pixel " + std::to_string(p.x) + "," + std::to_string(p.y));
+    }
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 namespace widget_test {
 int logOutMinutes = 0;
 int logOutCalls = 0;
+std::function<void()> whileIdle;
 int titleBarCalls = 0;
 int statusPanelCalls = 0;
 int16_t companyActionAnswer = -1;
@@ -21,6 +22,7 @@ uint8_t companyOpen = 1;
 
 uint8_t LogOutIfIdle() {
   ++widget_test::logOutCalls;
+  if (widget_test::whileIdle) widget_test::whileIdle();
   return widget_test::logOutMinutes > 0 && idleSeconds / 60 >= widget_test::logOutMinutes;
 }
 

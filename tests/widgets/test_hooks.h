@@ -2,6 +2,7 @@
 // The tests' side of the toolkit's calls up into the program: switches that
 // the tests set, and counters of what the toolkit called.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace widget_test {
@@ -10,6 +11,8 @@ namespace widget_test {
 // never logs out.
 extern int logOutMinutes;
 extern int logOutCalls;
+// Called by every LogOutIfIdle, so a test can act while a widget waits.
+extern std::function<void()> whileIdle;
 extern int titleBarCalls;
 extern int statusPanelCalls;
 // What RunCompanyAction makes of the index: -1 (the action is done) or -4
