@@ -1,9 +1,8 @@
 #include "vobk/period_month_totals.h"
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
+#include "common/byte_codec.h"
 #include "common/working_dates.h"
 
 namespace {
@@ -15,30 +14,23 @@ constexpr std::size_t kDateAt = kFlagsAt + 2;
 constexpr std::size_t kAmountAt = kDateAt + kPackedDateSize;
 static_assert(kAmountAt + 8 + 4 == static_cast<std::size_t>(kEntryRecordSize));
 
-// Dates ordered as PackedDate compares them: year, then month, then day.
-uint64_t DateKey(uint32_t year, uint32_t month, uint32_t day) {
-  return static_cast<uint64_t>(year) << 16 | month << 8 | day;
-}
-
 struct LeanLine {
   uint16_t flags;
-  uint32_t date;  // the 24-bit packed value
+  PackedDate date;
   double amount;
 };
 
-LeanLine DecodeLean(const uint8_t* r) {
+// The record's fields that the totals use, decoded as the record's codec
+// decodes them; the narration slice and the voucher number are passed over.
+LeanLine DecodeLean(const uint8_t* record) {
   LeanLine line;
-  line.flags = static_cast<uint16_t>(r[kFlagsAt] | r[kFlagsAt + 1] << 8);
-  line.date = r[kDateAt] | r[kDateAt + 1] << 8 | static_cast<uint32_t>(r[kDateAt + 2]) << 16;
-  uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = bits << 8 | r[kAmountAt + static_cast<std::size_t>(i)];
-  line.amount = std::bit_cast<double>(bits);
+  ByteReader flags(record + kFlagsAt, 2);
+  line.flags = flags.U16();
+  line.date = DecodePackedDate(record + kDateAt);
+  ByteReader amount(record + kAmountAt, 8);
+  line.amount = amount.F64();
   return line;
 }
-
-uint32_t YearOf(uint32_t date) { return date & 0x7FFF; }
-uint32_t DayOf(uint32_t date) { return date >> 15 & 0x1F; }
-uint32_t MonthOf(uint32_t date) { return date >> 20 & 0xF; }
 
 }  // namespace
 
@@ -48,8 +40,6 @@ std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int
   RewindEntriesFile(cursor);
   if (!cursor.opened || !entriesStream.IsOpen()) return totals;
 
-  const uint64_t first = DateKey(periodStart.year, periodStart.month, periodStart.day);
-  const uint64_t last = DateKey(currentDate.year, currentDate.month, currentDate.day);
   // The lines of the voucher being read; they count once its chain ends.
   std::vector<LeanLine> voucher;
   bool inVoucher = false;
@@ -57,7 +47,7 @@ std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int
     for (const LeanLine& line : voucher) {
       const unsigned account = line.flags >> kEntryAccountShift & kEntryAccountMask;
       if (account >= totals.size()) continue;
-      const uint32_t month = MonthOf(line.date);
+      const unsigned month = line.date.month;
       if (month < 1 || month > 12) continue;
       MonthTotals& t = totals[account];
       (line.flags & kEntryCredit ? t.credit : t.debit)[month - 1] += line.amount;
@@ -77,8 +67,7 @@ std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int
       const LeanLine line = DecodeLean(buffer.data() + i * recordSize);
       if (!inVoucher) {
         if (line.flags & kEntryDeleted) continue;
-        const uint64_t key = DateKey(YearOf(line.date), MonthOf(line.date), DayOf(line.date));
-        if (key < first || key > last) continue;
+        if (PackedDate::IsBefore(line.date, periodStart) || PackedDate::IsAfter(line.date, currentDate)) continue;
       }
       voucher.push_back(line);
       inVoucher = (line.flags & kEntryMoreRecords) != 0;

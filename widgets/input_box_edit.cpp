@@ -159,7 +159,7 @@ void Editor::DrawMultiLine() {
   for (int16_t i = 0; i < len_; ++i) {
     DrawCharAt(text_[i], -1, -1);
     gfx::MoveRel(cw_, 0);
-    if ((i + 1) % width_ == 0) {
+    if (width_ > 0 && (i + 1) % width_ == 0) {
       y += cw_ + cw_ / 2;
       gfx::Bar(static_cast<int>(box_.x1) + 2, y - 5, static_cast<int>(box_.x2) - 2, y + cw_);
       gfx::MoveTo(left, y);
@@ -486,7 +486,11 @@ Editor::Turn Editor::Take(int16_t key) {
 }
 
 int16_t Editor::Run() {
-  if (maxLength_ < width_) Message("Input-Box Error");
+  if (maxLength_ < width_) {
+    Message("Input-Box Error");
+    // The editor hides the mouse only once its key loop begins.
+    ShowMouseAgain();
+  }
   for (;;) {
     const int16_t done = Start();
     if (done != 0) {

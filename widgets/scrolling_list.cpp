@@ -105,6 +105,7 @@ class ScrollingList {
   int16_t barChars_ = 0;
   int16_t top_ = 0, row_ = 0, column_ = 0, hiddenBelow_ = 0;
   HighlightBar bar_;
+  const int32_t logOutsAtStart_ = idleLogOutCount;
 };
 
 void ScrollingList::DrawCounters() const {
@@ -125,7 +126,7 @@ int16_t ScrollingList::PollPanel(int16_t key, bool& acted) const {
   RunCompanyAction(index);
   // The panel's own press is no pick for a list.
   ReadMousePress(mouseState);
-  if (!companyOpen) return kListLoggedOut;
+  if (!companyOpen || LoggedOutSince(logOutsAtStart_)) return kListLoggedOut;
   if (index == kListCompanyChanged) return kListCompanyChanged;
   return 0;
 }
@@ -158,6 +159,12 @@ int16_t ScrollingList::WaitForKey(bool& clicked, int16_t& result) {
   }
   int16_t key = GetKey();
   HandleCalculatorKey(key);
+  // The calculator waits for keys too; after a log-out there the screen is
+  // no longer this list's.
+  if (LoggedOutSince(logOutsAtStart_)) {
+    result = kListLoggedOut;
+    return kNoKey;
+  }
   bool acted = false;
   result = PollPanel(key, acted);
   if (result != 0 || acted) return kNoKey;

@@ -70,9 +70,10 @@ GeneratedCompany GenerateCompany(uint32_t seed, int voucherCount, int accountCou
   for (int i = 2; i < accountCount; ++i)
     addAccount("Account " + std::to_string(i), groups[static_cast<std::size_t>(i) % groups.size()]);
 
-  // Openings on balance sheet accounts only, their sum off by a difference.
+  // Openings on balance sheet accounts only, their sum off by a difference;
+  // odd seeds open "P&L A/C" too, as a company that starts with a result.
   for (int a = 0; a < accountCount; ++a) {
-    if (a == 1 || c.IsIncomeOrExpense(a)) continue;
+    if ((a == 1 && seed % 2 == 0) || c.IsIncomeOrExpense(a)) continue;
     const int64_t cents = static_cast<int64_t>(random() % 2000000) - 1000000;
     c.openingCents[static_cast<std::size_t>(a)] = cents;
     c.block.broughtForward[static_cast<std::size_t>(a)] = static_cast<double>(cents) / 100.0;

@@ -1,8 +1,9 @@
 #pragma once
 // A seeded company for the report checks and the benchmark: the built-in
 // chart with user groups of every nature (some nested), accounts spread
-// over them, opening balances that do not sum to zero, and balanced
-// vouchers in whole cents over two years of books from 1-4-2003.
+// over them, opening balances that do not sum to zero (odd seeds open
+// "P&L A/C" too), and balanced vouchers in whole cents over two years of
+// books from 1-4-2003.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -43,7 +43,7 @@ struct Year {
   bool first;
 };
 
-class HledgerCrossCheck : public CompanyReportTest {
+class HledgerCrossCheck : public CompanyReportTest, public ::testing::WithParamInterface<uint32_t> {
  protected:
   void SetUp() override {
     CompanyReportTest::SetUp();
@@ -185,8 +185,8 @@ class HledgerCrossCheck : public CompanyReportTest {
   }
 };
 
-TEST_F(HledgerCrossCheck, TrialBalanceProfitAndLossAndBalanceSheetAgree) {
-  const GeneratedCompany company = GenerateCompany(2024, 400);
+TEST_P(HledgerCrossCheck, TrialBalanceProfitAndLossAndBalanceSheetAgree) {
+  const GeneratedCompany company = GenerateCompany(GetParam(), 400);
   const std::string journal = company.Journal();
   folder.WriteFile("books.journal", std::vector<uint8_t>(journal.begin(), journal.end()));
   Load(company);
@@ -195,5 +195,8 @@ TEST_F(HledgerCrossCheck, TrialBalanceProfitAndLossAndBalanceSheetAgree) {
   UseSecondYear(company);
   CrossCheck(company, {"2004-04-01", "2005-04-01", false});
 }
+
+// The odd seed opens "P&L A/C" with a balance of its own.
+INSTANTIATE_TEST_SUITE_P(Seeds, HledgerCrossCheck, ::testing::Values(2024u, 2025u));
 
 }  // namespace

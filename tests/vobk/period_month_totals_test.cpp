@@ -9,6 +9,7 @@
 
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
+#include "balance_reference.h"
 #include "vobk/account_balance.h"
 #include "vobk_fixture.h"
 
@@ -78,6 +79,14 @@ class PeriodMonthTotalsTest : public ::testing::Test {
             << what << ": account " << a << ", chunks of " << chunk;
       }
       EXPECT_EQ(entriesFile.position, 0) << "the file is rewound";
+    }
+    // And the balances equal those of the entries file's own reader, one account at a time.
+    const std::vector<MonthTotals> lean = CollectPeriodMonthTotals(entriesFile, kAccounts);
+    for (int a = 0; a < kAccounts; ++a) {
+      const double broughtForward = 12.34 * a;
+      EXPECT_EQ(BalanceFromMonthTotals(lean[static_cast<std::size_t>(a)], broughtForward),
+                BalanceOneAccountAtATime(static_cast<int16_t>(a), kPeriodToDate, broughtForward))
+          << what << ": account " << a;
     }
     entriesStream.Close();
   }

@@ -369,6 +369,28 @@ TEST(InputBoxEdit, CursorBlinksWhileWaiting) {
   widget_test::Discard(run);
 }
 
+// A box whose buffer is smaller than its width is reported, and the Yes/No
+// list that follows still shows the mouse cursor.
+TEST(InputBoxEdit, MouseShownInTheChoiceListAfterTheWidthWarning) {
+  auto run = RunHeadless("key Enter\nwait 1\nkey Enter\n", [](Probe& probe) {
+    screenDirty = 1;
+    char buffer[32] = {};
+    InputBox box;
+    InputBox::Place(&box, kBoxX, kBoxY, 9, 5, "Field", 1);
+    int hiddenWaits = 0;
+    widget_test::whileIdle = [&] { hiddenWaits += widget_test::MouseCounter() != 0; };
+    probe.Equal(box.Edit(kYesNoInput, buffer, 1, 0, 0, 0, 0, 1, 0), 13, "result");
+    widget_test::whileIdle = nullptr;
+    probe.Equal(std::string(buffer), std::string("Y"), "choice");
+    probe.Equal(hiddenWaits, 0, "waits with the mouse cursor hidden");
+    probe.Equal(widget_test::MouseCounter(), 0, "mouse counter");
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_TRUE(Shown(run.trace, "Input-Box Error")) << run.trace;
+  widget_test::Discard(run);
+}
+
 // The blink turns the cursor cell's blue pixels green and back: the lowest
 // three pixel rows of the character cell, eight columns wide. A green pixel
 // inside that strip comes back blue; one just outside it is not touched.

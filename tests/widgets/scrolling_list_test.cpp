@@ -11,6 +11,7 @@
 #include "tests/widgets/headless_run.h"
 #include "tests/widgets/test_hooks.h"
 #include "common/keys.h"
+#include "widgets/get_key.h"
 #include "widgets/hooks.h"
 #include "widgets/key_panel.h"
 #include "widgets/list_picker.h"
@@ -312,6 +313,32 @@ TEST(ScrollingList, KeyPanelActsInMenusNotInPickers) {
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_EQ(run.failures, "") << c.name;
     EXPECT_EQ(!widget_test::TraceLines(run.trace, "tone 100").empty(), c.actions > 0) << c.name;
+    widget_test::Discard(run);
+  }
+}
+
+// The calculator and the panel's actions wait for keys in their own boxes;
+// an idle log-out there ends the list at once, with nothing copied.
+TEST(ScrollingList, LogOutInsideTheCalculatorOrAPanelActionEndsTheList) {
+  for (const bool calculator : {true, false}) {
+    auto run = RunHeadless(std::string(calculator ? "key Alt+C\n" : "key F1\n") + "wait 70\n", [](Probe& probe) {
+      screenDirty = 1;
+      widget_test::logOutMinutes = 1;
+      const char captions[1][kKeyPanelCaptionSize] = {"Help"};
+      const int16_t codes[1] = {kKeyF1};
+      KeyPanel::Create(&keyPanel, 541, 83, 637, 383);
+      keyPanel.Layout(captions, codes, 1);
+      keyPanelActive = 1;
+      // The company menu: no company open before or after.
+      companyOpen = 0;
+      widget_test::whileCalculating = [] { GetKey(); };
+      widget_test::duringCompanyAction = [] { GetKey(); };
+      clipboardKind = 6;
+      probe.Equal(RunList(kForty, 0, {}), -1, "answer");
+      probe.Equal(static_cast<int>(clipboardKind), 6, "clipboard kind");
+    });
+    EXPECT_EQ(run.status, 0) << calculator;
+    EXPECT_EQ(run.failures, "") << calculator;
     widget_test::Discard(run);
   }
 }

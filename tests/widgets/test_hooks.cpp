@@ -12,6 +12,8 @@ int statusPanelCalls = 0;
 int16_t companyActionAnswer = -1;
 bool companyActionCloses = false;
 int companyActionCalls = 0;
+std::function<void()> whileCalculating;
+std::function<void()> duringCompanyAction;
 int printReportCalls = 0;
 int printedCount = 0;
 int printedReportType = 0;
@@ -27,11 +29,14 @@ uint8_t LogOutIfIdle() {
 }
 
 void HandleCalculatorKey(int16_t& key) {
-  if (key == 302) key = 1;
+  if (key != 302) return;
+  if (widget_test::whileCalculating) widget_test::whileCalculating();
+  key = 1;
 }
 
 void RunCompanyAction(int16_t& index) {
   ++widget_test::companyActionCalls;
+  if (widget_test::duringCompanyAction) widget_test::duringCompanyAction();
   if (widget_test::companyActionCloses) companyOpen = 0;
   index = widget_test::companyActionAnswer;
 }

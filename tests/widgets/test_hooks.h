@@ -21,6 +21,10 @@ extern int statusPanelCalls;
 extern int16_t companyActionAnswer;
 extern bool companyActionCloses;
 extern int companyActionCalls;
+// Run inside the calculator (Alt+C) and inside a company action, where the
+// program's own dialogs wait for keys.
+extern std::function<void()> whileCalculating;
+extern std::function<void()> duringCompanyAction;
 // PrintReportList's calls and the arguments of the last one.
 extern int printReportCalls;
 extern int printedCount;
