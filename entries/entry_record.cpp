@@ -35,3 +35,22 @@ EntryRecord DecodeEntryRecord(const uint8_t bytes[kEntryRecordSize]) {
   record.voucherNumber = in.U32();
   return record;
 }
+
+namespace {
+// Field offsets of the record: text 0-26, flags 27-28, date 29-31, amount
+// 32-39, voucher number 40-43.
+constexpr std::size_t kFlagsAt = kEntryTextSize;
+constexpr std::size_t kDateAt = kFlagsAt + 2;
+constexpr std::size_t kAmountAt = kDateAt + kPackedDateSize;
+static_assert(kAmountAt + 8 + 4 == static_cast<std::size_t>(kEntryRecordSize));
+}  // namespace
+
+EntryRecordFields DecodeEntryRecordFields(const uint8_t bytes[kEntryRecordSize]) {
+  EntryRecordFields fields;
+  ByteReader flags(bytes + kFlagsAt, 2);
+  fields.flags = flags.U16();
+  fields.date = DecodePackedDate(bytes + kDateAt);
+  ByteReader amount(bytes + kAmountAt, 8);
+  fields.amount = amount.F64();
+  return fields;
+}

@@ -35,3 +35,12 @@ struct EntryRecord {
 void EncodeEntryRecord(const EntryRecord& record, uint8_t bytes[kEntryRecordSize]);
 // The text is always terminated within its slot.
 EntryRecord DecodeEntryRecord(const uint8_t bytes[kEntryRecordSize]);
+
+// The fields a pass over balances needs, decoded as DecodeEntryRecord
+// decodes them; the narration slice and the voucher number are passed over.
+struct EntryRecordFields {
+  uint16_t flags;
+  PackedDate date;
+  double amount;
+};
+EntryRecordFields DecodeEntryRecordFields(const uint8_t bytes[kEntryRecordSize]);

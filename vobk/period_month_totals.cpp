@@ -2,37 +2,8 @@
 
 #include <cstdint>
 
-#include "common/byte_codec.h"
 #include "common/working_dates.h"
 
-namespace {
-
-// Field offsets of the 44-byte record: text 0-26, flags 27-28, date 29-31,
-// amount 32-39, voucher number 40-43.
-constexpr std::size_t kFlagsAt = kEntryTextSize;
-constexpr std::size_t kDateAt = kFlagsAt + 2;
-constexpr std::size_t kAmountAt = kDateAt + kPackedDateSize;
-static_assert(kAmountAt + 8 + 4 == static_cast<std::size_t>(kEntryRecordSize));
-
-struct LeanLine {
-  uint16_t flags;
-  PackedDate date;
-  double amount;
-};
-
-// The record's fields that the totals use, decoded as the record's codec
-// decodes them; the narration slice and the voucher number are passed over.
-LeanLine DecodeLean(const uint8_t* record) {
-  LeanLine line;
-  ByteReader flags(record + kFlagsAt, 2);
-  line.flags = flags.U16();
-  line.date = DecodePackedDate(record + kDateAt);
-  ByteReader amount(record + kAmountAt, 8);
-  line.amount = amount.F64();
-  return line;
-}
-
-}  // namespace
 
 std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int accountCount,
                                                   std::size_t chunkRecords) {
@@ -41,10 +12,10 @@ std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int
   if (!cursor.opened || !entriesStream.IsOpen()) return totals;
 
   // The lines of the voucher being read; they count once its chain ends.
-  std::vector<LeanLine> voucher;
+  std::vector<EntryRecordFields> voucher;
   bool inVoucher = false;
   auto count = [&] {
-    for (const LeanLine& line : voucher) {
+    for (const EntryRecordFields& line : voucher) {
       const unsigned account = line.flags >> kEntryAccountShift & kEntryAccountMask;
       if (account >= totals.size()) continue;
       const unsigned month = line.date.month;
@@ -64,7 +35,7 @@ std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int
     const std::size_t got = entriesStream.Read(buffer.data(), buffer.size());
     const std::size_t records = got / recordSize;
     for (std::size_t i = 0; i < records; ++i) {
-      const LeanLine line = DecodeLean(buffer.data() + i * recordSize);
+      const EntryRecordFields line = DecodeEntryRecordFields(buffer.data() + i * recordSize);
       if (!inVoucher) {
         if (line.flags & kEntryDeleted) continue;
         if (PackedDate::IsBefore(line.date, periodStart) || PackedDate::IsAfter(line.date, currentDate)) continue;
