@@ -201,6 +201,10 @@ EntriesWriteResult ReplaceVoucherAt(EntriesFileCursor& cursor, EntryLineList& li
     if (result && !FlushEntriesFile(cursor)) return Refused(kCannotOverwriteEntry);
     return result;
   }
+  return AppendReplacementFor(cursor, list, offset);
+}
+
+EntriesWriteResult AppendReplacementFor(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
   // The new voucher is on disk before the old one goes: a crash between
   // the two leaves both, never neither.
   EntriesWriteResult appended = AppendVoucher(cursor, list);

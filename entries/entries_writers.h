@@ -40,6 +40,10 @@ EntriesWriteResult PlaceNewVoucher(EntriesFileCursor& cursor, EntryLineList& lis
 // when the number of lines is unchanged, else the new voucher is appended
 // and flushed before the old one is marked deleted.
 EntriesWriteResult ReplaceVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset);
+// The second way of replacing, whatever the number of lines: the list is
+// appended and flushed, then the live voucher at the offset (already
+// checked) is marked deleted; when the marking fails the append is cut back.
+EntriesWriteResult AppendReplacementFor(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset);
 
 // Writes the voucher at the offset into exchangeStream from offset 0 as
 // 48-byte lines, through currentEntryLine. Returns 0, or 1 (nothing

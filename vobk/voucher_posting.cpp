@@ -85,18 +85,8 @@ void ReplaceVoucher(PostingContext& context) {
   if (!CheckVoucherId(entriesFile, id, error)) StopWithText(kCannotOverwriteText);
   // The new voucher is at the end and flushed before the old one is marked,
   // so a failure leaves the old voucher as it was.
-  EntriesWriteResult appended = AppendVoucher(entriesFile, list);
-  if (!appended) StopWithText(appended.message);
-  EntriesWriteResult deleted = DeleteVoucherAt(entriesFile, id);
-  if (!deleted) {
-    entriesStream.Clear();
-    entriesStream.Truncate(appended.offset);
-    entriesStream.Flush();
-    entriesFile.DropBuffer();
-    StopWithText(deleted.message);
-  }
-  // Both vouchers are written; the old one stays marked, so nothing is undone.
-  if (!FlushEntriesFile(entriesFile)) StopWithText(kCannotOverwriteText);
+  EntriesWriteResult result = AppendReplacementFor(entriesFile, list, id);
+  if (!result) StopWithText(result.message);
 }
 
 void SendVoucher(PostingContext& context) {
