@@ -25,7 +25,8 @@ constexpr std::size_t kInspectMessageSize = 80;
 // Names the system keeps beside fileNameTable's.
 constexpr const char* kOtherSystemFiles[] = {
     "main.ppk",     "ab01.dat", "Readme.TXT", "logo",     "PLtmp3.ppk",   "PLtmp2.ppk",
-    "PAndLtmp.ppk", "tempfil3", "SRTFILE",    "acctmain", "acctmain.exe",
+    "PAndLtmp.ppk", "tempfil3", "SRTFILE",    "SRTFILE2", "srt23",        "srt126tm",
+    "acctmain",     "acctmain.exe",
 };
 
 bool SameName(const std::string& a, const char* b) {
@@ -170,7 +171,7 @@ int BackUpCompany() {
   const int16_t number = in.I16();
   const std::string home = in.TextSlot(kPathSize);
   const std::string destination = in.TextSlot(kPathSize);
-  if (number < 0) return 1;
+  if (number < 1) return 1;  // companies are numbered from 1
   const std::string remembered = CurrentFolder();
   std::string error = BackUp(number, home, destination);
   ByteWriter out;

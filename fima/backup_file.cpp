@@ -54,7 +54,7 @@ BackupCheck DecodeBackupHeader(const std::vector<uint8_t>& bytes, BackupHeader& 
 BackupCheck DecodeCompanyBackup(const std::vector<uint8_t>& bytes, CompanyBackup& backup) {
   BackupCheck check = DecodeBackupHeader(bytes, backup.header);
   if (check != BackupCheck::Whole) return check;
-  if (backup.header.companyNumber < 0 || bytes.size() < kSmallestBackupSize) return BackupCheck::Damaged;
+  if (backup.header.companyNumber < 1 || bytes.size() < kSmallestBackupSize) return BackupCheck::Damaged;
   std::size_t at = kBackupRecordOffset;
   backup.record.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                        bytes.begin() + static_cast<std::ptrdiff_t>(at + kCompanyRecordSize));

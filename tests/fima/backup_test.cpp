@@ -234,7 +234,7 @@ TEST_F(Backup, DestinationRules) {
   EXPECT_EQ(BackUp("plain.bak"), "Company Backed Successfully");
   EXPECT_EQ(File(Company(3) + "/plain.bak"), first);
   // Never one of the system's own files, even one not there yet.
-  for (const char* own : {"C:\\BK\\grs.dat", "main.ppk", "C:\\BK\\PRSC", "C:\\P\\data\\data3\\ab01.dat"}) {
+  for (const char* own : {"C:\\BK\\grs.dat", "main.ppk", "C:\\BK\\PRSC", "C:\\P\\data\\data3\\ab01.dat", "C:\\BK\\srt23"}) {
     auto before = Files();
     std::string message = BackUp(own);
     EXPECT_NE(message, "Company Backed Successfully") << own;
@@ -319,6 +319,7 @@ TEST_F(Backup, BadBackupsChangeNoCompanyFile) {
       {"group count negative", changed(groups, {0xFF, 0xFF}), "Backup File Is Damaged Or Cut Short"},
       {"group parent beyond the chart", changed(groups + 2 + 42, {90, 0}), "Backup File Is Damaged Or Cut Short"},
       {"negative company number", changed(2, {0xFE, 0xFF}), "Backup File Is Damaged Or Cut Short"},
+      {"company number 0", changed(2, {0, 0}), "Backup File Is Damaged Or Cut Short"},
   };
   auto before = Files();
   auto listing = Listing();
