@@ -11,6 +11,13 @@ bool ClosesBox(int c) { return c == 'O' || c == 'o' || c == 13 || c == 27; }
 
 }  // namespace
 
+void WaitForOk(PushButton& ok) {
+  for (;;) {
+    if (kbd::KeyWaiting() && ClosesBox(ReadRawKeyChar())) return;
+    if (ok.WasClicked()) return;
+  }
+}
+
 void ShowOkBox(const char* text, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   Panel panel;
   Panel::Create(&panel, x1, y1, x2, y2);
@@ -19,10 +26,7 @@ void ShowOkBox(const char* text, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
   PushButton ok;
   PushButton::Create(&ok, centre - 12, y2 - 24, centre + 12, y2 - 10, "Ok", 0, 0);
   ok.DrawCentred(11, 9, 7);
-  for (;;) {
-    if (kbd::KeyWaiting() && ClosesBox(ReadRawKeyChar())) break;
-    if (ok.WasClicked()) break;
-  }
+  WaitForOk(ok);
   panel.RestoreBackground();
   ok.Destroy(0);
   panel.Destroy(0);

@@ -60,41 +60,43 @@ void StoreRecordOrStop(EntryLineList& list, const EntryRecord& record) {
   if (!EntryLineList::StoreRecordAtCursor(list, record)) std::exit(1);
 }
 
-// Loads the voucher that starts with the record just read: that record,
-// then further ones while the last taken has the more-records bit. Sets
-// atEnd when the end of the file cut it off. Notes whether a line is on the
-// account (when account >= 0).
-bool LoadRunIntoList(EntriesFileCursor& cursor, EntryLineList& list, int account) {
-  bool hasAccount = false;
-  for (;;) {
-    if (cursor.record.Account() == account) hasAccount = true;
-    StoreRecordOrStop(list, cursor.record);
-    if (!cursor.record.HasMoreRecords()) break;
-    if (!cursor.ReadRecord()) {
-      cursor.atEnd = 1;
-      return hasAccount;
-    }
-  }
-  cursor.atEnd = 0;
-  return hasAccount;
-}
-
 // Reads past the further records of the voucher whose first record was
-// just read; returns the record count; atEnd as above. `visit` sees each.
+// just read; returns the record count; `complete` is false when the end of
+// the file cut it off. `visit` sees each record.
 template <typename Visit>
-int SkipRun(EntriesFileCursor& cursor, Visit visit) {
+int ReadRun(EntriesFileCursor& cursor, bool& complete, Visit visit) {
   int count = 1;
   visit(cursor.record);
   while (cursor.record.HasMoreRecords()) {
     if (!cursor.ReadRecord()) {
-      cursor.atEnd = 1;
+      complete = false;
       return count;
     }
     ++count;
     visit(cursor.record);
   }
-  cursor.atEnd = 0;
+  complete = true;
   return count;
+}
+
+// ReadRun, noting in atEnd whether the end of the file cut the run off.
+template <typename Visit>
+int SkipRun(EntriesFileCursor& cursor, Visit visit) {
+  bool complete = true;
+  int count = ReadRun(cursor, complete, visit);
+  cursor.atEnd = complete ? 0 : 1;
+  return count;
+}
+
+// Loads the voucher that starts with the record just read; atEnd as in
+// SkipRun. Notes whether a line is on the account (when account >= 0).
+bool LoadRunIntoList(EntriesFileCursor& cursor, EntryLineList& list, int account) {
+  bool hasAccount = false;
+  SkipRun(cursor, [&](const EntryRecord& r) {
+    if (r.Account() == account) hasAccount = true;
+    StoreRecordOrStop(list, r);
+  });
+  return hasAccount;
 }
 
 int32_t OffsetOfRecordJustRead(const EntriesFileCursor& cursor) {
@@ -298,33 +300,38 @@ int16_t LoadVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t of
   EntryLineList::Clear(list);
   if (offset < 0) return 0;
   cursor.SeekTo(offset);
-  int stored = 0;
-  while (cursor.ReadRecord()) {
-    StoreRecordOrStop(list, cursor.record);
-    ++stored;
-    if (!cursor.record.HasMoreRecords()) break;
-  }
-  if (list.editCursor) list.editCursor->next = nullptr;
+  if (!cursor.ReadRecord()) return 0;
+  bool complete = true;
+  int stored = ReadRun(cursor, complete, [&](const EntryRecord& r) { StoreRecordOrStop(list, r); });
   return static_cast<int16_t>(stored > INT16_MAX ? INT16_MAX : stored);
+}
+
+VoucherRun InspectVoucherRun(EntriesFileCursor& cursor, int32_t offset) {
+  VoucherRun run;
+  if (offset < 0 || offset % kEntryRecordSize != 0) return run;
+  if (offset > 0) {
+    cursor.SeekTo(offset - kEntryRecordSize);
+    if (!cursor.ReadRecord() || cursor.record.HasMoreRecords()) return run;
+  }
+  cursor.SeekTo(offset);
+  if (!cursor.ReadRecord()) return run;
+  bool complete = true;
+  run.count = ReadRun(cursor, complete, [&](const EntryRecord& r) {
+    run.allDeleted &= r.IsDeleted();
+    run.allLive &= !r.IsDeleted();
+  });
+  run.found = complete;
+  return run;
 }
 
 bool CheckVoucherId(EntriesFileCursor& cursor, int32_t offset, std::string& error) {
   error = "Invalid Voucher Id";
-  if (offset < 0 || offset % kEntryRecordSize != 0) return false;
-  int64_t records = cursor.RecordCount();
-  if (offset / kEntryRecordSize >= records) return false;
-  if (offset > 0) {
-    cursor.SeekTo(offset - kEntryRecordSize);
-    if (!cursor.ReadRecord() || cursor.record.HasMoreRecords()) return false;
-  }
-  cursor.SeekTo(offset);
-  if (!cursor.ReadRecord()) return false;
-  bool allLive = true;
-  SkipRun(cursor, [&](const EntryRecord& r) { allLive &= !r.IsDeleted(); });
-  bool complete = !cursor.atEnd;
+  if (offset / kEntryRecordSize >= cursor.RecordCount()) return false;
+  VoucherRun run = InspectVoucherRun(cursor, offset);
+  if (run.count == 0) return false;
   cursor.atEnd = 0;
   entriesStream.Clear();
-  if (!allLive || !complete) return false;
+  if (!run.found || !run.allLive) return false;
   error.clear();
   return true;
 }

@@ -70,6 +70,18 @@ void FindFreeVoucherSlot(EntriesFileCursor& cursor, int16_t n, int32_t& offset);
 // The number of records of the voucher at the offset, its lines loaded.
 int16_t LoadVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset);
 
+// The voucher whose first record lies at the offset. found: the offset is
+// a multiple of 44 and the start of a voucher (offset 0 or after a record
+// without the more-records bit), and its run is complete before the end of
+// the file. count: the records read of it (0 when none was reached).
+struct VoucherRun {
+  bool found = false;
+  int count = 0;
+  bool allDeleted = true;
+  bool allLive = true;
+};
+VoucherRun InspectVoucherRun(EntriesFileCursor& cursor, int32_t offset);
+
 // A voucher id that a request names: a multiple of 44 inside the file, the
 // start of a voucher (offset 0 or after a record without the more-records
 // bit), live in every record, and complete before the end of the file.

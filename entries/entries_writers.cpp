@@ -19,15 +19,21 @@ EntriesWriteResult Refused(const std::string& message) {
   return result;
 }
 
+// The line at the list's diskCursor as a live record, through cursor.record.
+void EncodeLiveRecordAtDiskCursor(EntriesFileCursor& cursor, const EntryLineList& list,
+                                  uint8_t (&raw)[kEntryRecordSize]) {
+  EntryLineList::MakeRecordAtDiskCursor(list, cursor.record);
+  cursor.record.flags = static_cast<uint16_t>(cursor.record.flags & ~kEntryDeleted);
+  EncodeEntryRecord(cursor.record, raw);
+}
+
 // The list's lines as live records, back to back.
 std::vector<uint8_t> EncodeListRecords(EntriesFileCursor& cursor, EntryLineList& list) {
   std::vector<uint8_t> bytes;
   EntryLineList::ResetCursors(list);
   while (!EntryLineList::IsDiskCursorAtEnd(list)) {
-    EntryLineList::MakeRecordAtDiskCursor(list, cursor.record);
-    cursor.record.flags = static_cast<uint16_t>(cursor.record.flags & ~kEntryDeleted);
     uint8_t raw[kEntryRecordSize];
-    EncodeEntryRecord(cursor.record, raw);
+    EncodeLiveRecordAtDiskCursor(cursor, list, raw);
     bytes.insert(bytes.end(), raw, raw + kEntryRecordSize);
     EntryLineList::AdvanceDiskCursor(list);
   }
@@ -43,12 +49,30 @@ bool WriteAt(EntriesFileCursor& cursor, int64_t offset, const void* data, std::s
   return written;
 }
 
+// Cuts the file back to the size it had before a failed append.
+void CutBackTo(EntriesFileCursor& cursor, int64_t size) {
+  cursor.DropBuffer();
+  entriesStream.Clear();
+  entriesStream.Truncate(size);
+  entriesStream.Clear();
+}
+
 bool ReadRaw(int64_t offset, std::vector<uint8_t>& bytes) {
   entriesStream.Clear();
   if (!entriesStream.Seek(offset)) return false;
   std::size_t got = entriesStream.Read(bytes.data(), bytes.size());
   entriesStream.Clear();
   return got == bytes.size();
+}
+
+// Sets or clears the deleted bit of every record in the bytes.
+void SetDeletedBits(std::vector<uint8_t>& raw, bool deleted) {
+  for (std::size_t at = kEntryTextSize; at < raw.size(); at += kEntryRecordSize) {
+    if (deleted)
+      raw[at] |= kEntryDeleted;
+    else
+      raw[at] &= static_cast<uint8_t>(~kEntryDeleted);
+  }
 }
 
 // Cuts what a crash may have left at the end: a piece shorter than a
@@ -75,41 +99,17 @@ int64_t CutCrashTail(EntriesFileCursor& cursor, bool unfinished) {
   return keep;
 }
 
-// The extent of the run starting at the offset: records and whether all
-// are deleted / all live. False when it is no voucher start or it is cut
-// off by the end of the file.
-bool RunAt(EntriesFileCursor& cursor, int32_t offset, int& count, bool& allDeleted, bool& allLive) {
-  if (offset < 0 || offset % kEntryRecordSize != 0) return false;
-  if (offset > 0) {
-    cursor.SeekTo(offset - kEntryRecordSize);
-    if (!cursor.ReadRecord() || cursor.record.HasMoreRecords()) return false;
-  }
-  cursor.SeekTo(offset);
-  count = 0;
-  allDeleted = allLive = true;
-  while (cursor.ReadRecord()) {
-    ++count;
-    allDeleted &= cursor.record.IsDeleted();
-    allLive &= !cursor.record.IsDeleted();
-    if (!cursor.record.HasMoreRecords()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool AppendVoucherLine(EntriesFileCursor& cursor, EntryLineList& list) {
   RewindEntriesFile(cursor);
   int64_t end = CutCrashTail(cursor, false);
   if (end < 0 || EntryLineList::IsDiskCursorAtEnd(list)) return false;
-  EntryLineList::MakeRecordAtDiskCursor(list, cursor.record);
-  cursor.record.flags = static_cast<uint16_t>(cursor.record.flags & ~kEntryDeleted);
   uint8_t raw[kEntryRecordSize];
-  EncodeEntryRecord(cursor.record, raw);
+  EncodeLiveRecordAtDiskCursor(cursor, list, raw);
   if (WriteAt(cursor, end, raw, sizeof raw)) return true;
   // A record is written whole or not at all.
-  entriesStream.Truncate(end);
-  entriesStream.Clear();
+  CutBackTo(cursor, end);
   return false;
 }
 
@@ -120,8 +120,7 @@ EntriesWriteResult AppendVoucher(EntriesFileCursor& cursor, EntryLineList& list)
   if (start > INT32_MAX - kEntryRecordSize * 256) return Refused(kCannotWriteEntry);
   std::vector<uint8_t> bytes = EncodeListRecords(cursor, list);
   if (!WriteAt(cursor, start, bytes.data(), bytes.size()) || !FlushEntriesFile(cursor)) {
-    entriesStream.Truncate(start);
-    entriesStream.Clear();
+    CutBackTo(cursor, start);
     FlushEntriesFile(cursor);
     return Refused(kCannotWriteEntry);
   }
@@ -133,14 +132,13 @@ EntriesWriteResult AppendVoucher(EntriesFileCursor& cursor, EntryLineList& list)
 EntriesWriteResult OverwriteVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
   int64_t readPosition = cursor.position;
   entriesStream.Clear();
-  int count = 0;
-  bool allDeleted = false, allLive = false;
-  bool isRun = RunAt(cursor, offset, count, allDeleted, allLive);
+  VoucherRun run = InspectVoucherRun(cursor, offset);
   cursor.SeekTo(readPosition);
   // Only a whole voucher of as many records may be written over: anything
   // else would run into the records of its neighbours.
-  if (!isRun || count != list.Count() || !(allDeleted || allLive)) return Refused(kCannotOverwriteEntry);
-  std::vector<uint8_t> old(static_cast<std::size_t>(count) * kEntryRecordSize);
+  if (!run.found || run.count != list.Count() || !(run.allDeleted || run.allLive))
+    return Refused(kCannotOverwriteEntry);
+  std::vector<uint8_t> old(static_cast<std::size_t>(run.count) * kEntryRecordSize);
   if (!ReadRaw(offset, old)) return Refused(kCannotOverwriteEntry);
   std::vector<uint8_t> bytes = EncodeListRecords(cursor, list);
   if (!WriteAt(cursor, offset, bytes.data(), bytes.size())) {
@@ -157,15 +155,13 @@ EntriesWriteResult DeleteVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
   RewindEntriesFile(cursor);
   std::string error;
   if (!CheckVoucherId(cursor, offset, error)) return Refused(kCannotOverwrite);
-  EntryLineList list;
-  int count = LoadVoucherAt(cursor, list, offset);
+  int count = InspectVoucherRun(cursor, offset).count;
   std::vector<uint8_t> raw(static_cast<std::size_t>(count) * kEntryRecordSize);
   if (!ReadRaw(offset, raw)) return Refused(kCannotOverwrite);
   // Only bit 0 changes: every other byte of the records stays as stored.
-  for (int i = 0; i < count; ++i) raw[static_cast<std::size_t>(i) * kEntryRecordSize + kEntryTextSize] |= kEntryDeleted;
+  SetDeletedBits(raw, true);
   if (!WriteAt(cursor, offset, raw.data(), raw.size())) {
-    for (int i = 0; i < count; ++i)
-      raw[static_cast<std::size_t>(i) * kEntryRecordSize + kEntryTextSize] &= static_cast<uint8_t>(~kEntryDeleted);
+    SetDeletedBits(raw, false);
     WriteAt(cursor, offset, raw.data(), raw.size());
     return Refused(kCannotOverwrite);
   }
@@ -193,10 +189,7 @@ EntriesWriteResult ReplaceVoucherAt(EntriesFileCursor& cursor, EntryLineList& li
   RewindEntriesFile(cursor);
   std::string error;
   if (!CheckVoucherId(cursor, offset, error)) return Refused(error);
-  int count = 0;
-  bool allDeleted = false, allLive = false;
-  RunAt(cursor, offset, count, allDeleted, allLive);
-  if (count == list.Count()) {
+  if (InspectVoucherRun(cursor, offset).count == list.Count()) {
     EntriesWriteResult result = OverwriteVoucherAt(cursor, list, offset);
     if (result && !FlushEntriesFile(cursor)) return Refused(kCannotOverwriteEntry);
     return result;
@@ -213,10 +206,7 @@ EntriesWriteResult AppendReplacementFor(EntriesFileCursor& cursor, EntryLineList
   if (!deleted) {
     // A refused replacement leaves the file as it was: two live copies of
     // the voucher would count it twice.
-    cursor.DropBuffer();
-    entriesStream.Clear();
-    entriesStream.Truncate(appended.offset);
-    entriesStream.Clear();
+    CutBackTo(cursor, appended.offset);
     FlushEntriesFile(cursor);
     return deleted;
   }

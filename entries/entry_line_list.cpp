@@ -7,13 +7,17 @@
 
 namespace {
 
-void FreeLinesAfterFirst(EntryLineList& list) {
-  EntryLine* line = list.firstLine.next;
+// Frees the line and every line after it.
+void FreeChain(EntryLine* line) {
   while (line) {
     EntryLine* next = line->next;
     delete line;
     line = next;
   }
+}
+
+void FreeLinesAfterFirst(EntryLineList& list) {
+  FreeChain(list.firstLine.next);
   list.firstLine.next = nullptr;
 }
 
@@ -39,9 +43,8 @@ EntryLineList::~EntryLineList() { FreeLinesAfterFirst(*this); }
 
 EntryLineList* EntryLineList::Create(EntryLineList* storage) {
   if (!storage) return new (std::nothrow) EntryLineList;
-  FreeLinesAfterFirst(*storage);
+  Clear(*storage);
   EntryLine::Create(&storage->firstLine);
-  storage->head = storage->editCursor = storage->diskCursor = &storage->firstLine;
   return storage;
 }
 
@@ -93,12 +96,7 @@ bool EntryLineList::AppendLine(EntryLineList& list) {
     return false;
   }
   // The lines the replaced link held go with it.
-  EntryLine* rest = list.editCursor->next;
-  while (rest) {
-    EntryLine* next = rest->next;
-    delete rest;
-    rest = next;
-  }
+  FreeChain(list.editCursor->next);
   list.editCursor->next = line;
   list.editCursor = line;
   return true;

@@ -1,6 +1,5 @@
 #include "fima/backup.h"
 
-#include <cctype>
 #include <cerrno>
 #include <vector>
 
@@ -29,26 +28,13 @@ constexpr const char* kOtherSystemFiles[] = {
     "acctmain",     "acctmain.exe",
 };
 
-bool SameName(const std::string& a, const char* b) {
-  std::size_t n = std::char_traits<char>::length(b);
-  if (a.size() != n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
 // A chart file copied as its section: count first, then its whole records.
 // False with the reply's text for a file that is there but cannot be used.
 bool ReadChartSection(int fileIndex, bool accounts, std::vector<uint8_t>& section, std::string& error) {
   const char* name = fileNameTable[fileIndex];
   section = {0, 0};
-  if (!dos::Exists(name)) return true;
   std::vector<uint8_t> bytes;
-  if (!dos::ReadWholeFile(name, bytes)) {
-    error = Format("Error %s", dos::LastErrorText());
-    return false;
-  }
+  if (!ReadFileIfThere(name, bytes, error)) return false;
   std::size_t records = 0;
   ChartFileResult result;
   if (accounts) {
@@ -74,17 +60,11 @@ bool ReadChartSection(int fileIndex, bool accounts, std::vector<uint8_t>& sectio
 }
 
 bool ReadLiveEntries(std::vector<uint8_t>& entries, std::string& error) {
-  const char* name = fileNameTable[kEntriesFile];
   entries.clear();
-  if (!dos::Exists(name)) return true;
   std::vector<uint8_t> bytes;
-  if (!dos::ReadWholeFile(name, bytes)) {
-    error = Format("Error %s", dos::LastErrorText());
-    return false;
-  }
+  if (!ReadFileIfThere(fileNameTable[kEntriesFile], bytes, error)) return false;
   for (std::size_t at = 0; at + kEntryRecordSize <= bytes.size(); at += kEntryRecordSize) {
-    uint16_t flags = static_cast<uint16_t>(bytes[at + kEntryTextSize] | bytes[at + kEntryTextSize + 1] << 8);
-    if (flags & kEntryDeleted) continue;
+    if (DecodeEntryRecordFields(bytes.data() + at).flags & kEntryDeleted) continue;
     entries.insert(entries.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
                    bytes.begin() + static_cast<std::ptrdiff_t>(at + kEntryRecordSize));
   }

@@ -86,7 +86,7 @@ PictureReply DecodeBitmapFile(const std::vector<uint8_t>& file, const std::strin
   BitmapHeaders headers;
   if (!DecodeBitmapHeaders(file.data(), file.size(), headers) || !headers.IsReadable()) return BadPictureReply(path);
   const int first = FirstNeededStoredRow(headers);
-  const std::size_t start = headers.PixelOffset() + static_cast<std::size_t>(first) * headers.StoredRowBytes();
+  const std::size_t start = headers.StoredRowOffset(first);
   std::vector<uint8_t> pixels;
   if (start < file.size()) pixels.assign(file.begin() + static_cast<std::ptrdiff_t>(start), file.end());
   return ReadBitmapPixels(headers, first, pixels);

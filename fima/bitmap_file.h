@@ -32,6 +32,10 @@ struct BitmapHeaders {
   uint16_t PixelOffset() const { return static_cast<uint16_t>(pixelOffset & 0xFFFF); }
   // Bytes of one stored row: the width rounded up to 8 pixels, 2 a byte.
   std::size_t StoredRowBytes() const { return (static_cast<std::size_t>(Width()) + 7) / 8 * 4; }
+  // Where a stored row starts in the file.
+  std::size_t StoredRowOffset(int storedRow) const {
+    return PixelOffset() + static_cast<std::size_t>(storedRow) * StoredRowBytes();
+  }
   // An uncompressed 4-bit picture stored bottom up with a place to start.
   bool IsReadable() const;
 };

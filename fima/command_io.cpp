@@ -1,5 +1,6 @@
 #include "fima/command_io.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
@@ -21,6 +22,14 @@ bool WriteReply(const std::vector<uint8_t>& reply) {
   return exchangeStream.Seek(0) && exchangeStream.Write(reply.data(), reply.size()) && exchangeStream.Flush();
 }
 
+bool ReadFileIfThere(const char* name, std::vector<uint8_t>& bytes, std::string& error) {
+  bytes.clear();
+  if (!dos::Exists(name)) return true;
+  if (dos::ReadWholeFile(name, bytes)) return true;
+  error = Format("Error %s", dos::LastErrorText());
+  return false;
+}
+
 std::string Format(const char* format, ...) {
   char text[512];
   va_list args;
@@ -39,19 +48,30 @@ std::string ProgramFolderOf(const std::string& homeDataPath) {
   return folder;
 }
 
-std::string ParentFolderOf(const std::string& path) {
-  std::string trimmed = path;
-  while (trimmed.size() > 3 && trimmed.back() == '\\') trimmed.pop_back();
-  return ProgramFolderOf(trimmed);
+namespace {
+
+// Trailing backslashes dropped; a root keeps its own ("C:\").
+std::string WithoutTrailingBackslashes(std::string path) {
+  while (path.size() > 3 && path.back() == '\\') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+std::string ParentFolderOf(const std::string& path) { return ProgramFolderOf(WithoutTrailingBackslashes(path)); }
+
+bool SameName(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+  });
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {
-  auto normal = [](std::string path) {
-    while (path.size() > 3 && path.back() == '\\') path.pop_back();
-    for (char& c : path) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return path;
-  };
-  return normal(a) == normal(b);
+  return SameName(WithoutTrailingBackslashes(a), WithoutTrailingBackslashes(b));
+}
+
+std::string PathIn(const std::string& folder, const std::string& name) {
+  return folder + (!folder.empty() && folder.back() == '\\' ? "" : "\\") + name;
 }
 
 std::string CurrentFolder() {

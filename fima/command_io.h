@@ -15,6 +15,9 @@ namespace fima {
 bool ReadRequest(std::vector<uint8_t>& request, std::size_t n);
 // Writes the reply from offset 0 and flushes it; false when it did not reach the file.
 bool WriteReply(const std::vector<uint8_t>& reply);
+// A file a command reads whole: none gives no bytes, as an empty file would;
+// false, with the reply's "Error <reason>", for one that is there but unreadable.
+bool ReadFileIfThere(const char* name, std::vector<uint8_t>& bytes, std::string& error);
 
 // A text formatted into a reply slot of `size` bytes: cut to size - 1, NUL, zeros.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -24,8 +27,12 @@ std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2))
 std::string ProgramFolderOf(const std::string& homeDataPath);
 // The folder one level up of a DOS path, or the path itself at a root.
 std::string ParentFolderOf(const std::string& path);
+// Whether two DOS names are one, letter case aside.
+bool SameName(const std::string& a, const std::string& b);
 // Whether two DOS paths name one folder, letter case aside.
 bool SameFolder(const std::string& a, const std::string& b);
+// `name` inside `folder`, one backslash between them.
+std::string PathIn(const std::string& folder, const std::string& name);
 // The current directory in the form the commands compare and store.
 constexpr std::size_t kFolderTextSize = 256;
 std::string CurrentFolder();

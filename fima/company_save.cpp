@@ -21,14 +21,9 @@ constexpr std::size_t kHomePathSize = 90;
 }  // namespace
 
 uint8_t FindEntryBeforeDate(std::string& message, const PackedDate& date) {
-  const char* name = fileNameTable[kEntriesFile];
   // A company without entries has nothing before any date.
-  if (!dos::Exists(name)) return 0;
   std::vector<uint8_t> bytes;
-  if (!dos::ReadWholeFile(name, bytes)) {
-    message = Format("Error %s", dos::LastErrorText());
-    return 1;
-  }
+  if (!ReadFileIfThere(fileNameTable[kEntriesFile], bytes, message)) return 1;
   // A short tail left by a crash is no record.
   for (std::size_t at = 0; at + kEntryRecordSize <= bytes.size(); at += kEntryRecordSize) {
     EntryRecord record = DecodeEntryRecord(bytes.data() + at);

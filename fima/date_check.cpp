@@ -63,11 +63,9 @@ std::vector<uint8_t> EncodeDateCheckReply(const DateCheckReply& reply) {
 }
 
 int CheckDateText() {
-  uint8_t request[kDateRequestSize] = {};
-  exchangeStream.Seek(0);
-  // A request cut short is no date to check: no reply, and acctmain sees the status.
-  if (exchangeStream.Read(request, sizeof request) != sizeof request) return 1;
-  ByteReader in(request, sizeof request);
+  std::vector<uint8_t> request;
+  if (!ReadRequest(request, kDateRequestSize)) return 1;
+  ByteReader in(request);
   std::vector<uint8_t> reply = EncodeDateCheckReply(CheckDate(in.TextSlot(kDateRequestSize)));
   return WriteReply(reply) ? 0 : 1;
 }

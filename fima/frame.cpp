@@ -5,7 +5,6 @@
 #include "common/streams.h"
 #include "fima/calculator.h"
 #include "fima/command_io.h"
-#include "rpto/error_beep.h"
 
 namespace fima {
 
@@ -40,11 +39,11 @@ bool ReadCommandCode(int16_t& code) {
 }
 
 int RunCalculatorCommand() {
-  char buffer[kCalculatorSlotSize] = {};
-  // A request cut short is no expression: no reply, and acctmain sees the status.
-  if (exchangeStream.Read(buffer, sizeof buffer) != sizeof buffer) return 1;
-  EvaluateExpression(buffer);
-  return WriteReply(std::vector<uint8_t>(buffer, buffer + sizeof buffer)) ? 0 : 1;
+  std::vector<uint8_t> request;
+  if (!ReadRequest(request, kCalculatorSlotSize)) return 1;
+  // The answer takes the expression's place.
+  EvaluateExpression(reinterpret_cast<char*>(request.data()));
+  return WriteReply(request) ? 0 : 1;
 }
 
 int RunCommand(int16_t code) {
@@ -84,8 +83,6 @@ int RunMaintenanceProgram() {
   exchangeStream.Close();
   return exchangeOpen ? status : 1;
 }
-
-void SoundErrorBeep() { ::SoundErrorBeep(); }
 
 bool OpenForReading(dos::File& stream, const std::string& name, dos::OpenMode mode, int protection) {
   // The modes that read already stay; a truncating write gains reading.

@@ -37,8 +37,6 @@ int CleanUpOnExit();              // 9
 // Code 10: turns the 80-byte expression into its answer text in place.
 int EvaluateExpression(char expression[80]);
 
-// 1000 Hz for 300 ms, then every waiting key dropped.
-void SoundErrorBeep();
 // Opens like OpenFileStream with reading added to the mode.
 bool OpenForReading(dos::File& stream, const std::string& name, dos::OpenMode mode, int protection = 0);
 // |n|; the one 16-bit value without a positive twin gives 32767.

@@ -24,7 +24,7 @@ PictureReply ReadPicture(const std::string& path) {
   const std::size_t rowBytes = headers.StoredRowBytes();
   std::vector<uint8_t> pixels((static_cast<std::size_t>(headers.Height()) - first) * rowBytes);
   pictureStream.Clear();
-  if (pictureStream.Seek(headers.PixelOffset() + static_cast<int64_t>(first) * static_cast<int64_t>(rowBytes)))
+  if (pictureStream.Seek(static_cast<int64_t>(headers.StoredRowOffset(first))))
     pixels.resize(pictureStream.Read(pixels.data(), pixels.size()));
   else
     pixels.clear();
@@ -34,15 +34,14 @@ PictureReply ReadPicture(const std::string& path) {
 }  // namespace
 
 int SendPicture() {
-  uint8_t request[kPictureRequestSize] = {};
-  if (exchangeStream.Read(request, sizeof request) != sizeof request) return 1;
-  ByteReader in(request, sizeof request);
+  std::vector<uint8_t> request;
+  if (!ReadRequest(request, kPictureRequestSize)) return 1;
+  ByteReader in(request);
   std::string name = in.TextSlot(kPictureNameSize);
   currentCompanyNumber = in.I16();
   in.TextSlot(homeDataPath, sizeof homeDataPath);
 
-  const std::string folder = ProgramFolderOf(homeDataPath);
-  const std::string path = folder + (!folder.empty() && folder.back() == '\\' ? "" : "\\") + name;
+  const std::string path = PathIn(ProgramFolderOf(homeDataPath), name);
 
   PictureReply reply;
   if (!OpenForReading(pictureStream, path, dos::OpenMode::Read)) {

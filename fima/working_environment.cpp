@@ -11,6 +11,7 @@
 #include "fima/frame.h"
 #include "fima/text_yes_no_box.h"
 #include "platform/con.h"
+#include "rpto/error_beep.h"
 
 namespace fima {
 
@@ -107,7 +108,7 @@ void OfferReadme() {
       dos::WaitChar();
     } else {
       // The editor is a program of the host: it gets the readme as the host names it.
-      std::string readme = dos::HostPath(programFolder + (programFolder.back() == '\\' ? "" : "\\") + kReadmeFileName);
+      std::string readme = dos::HostPath(PathIn(programFolder, kReadmeFileName));
       dos::RunProgram(editor, {readme});
     }
   }
@@ -154,7 +155,7 @@ bool ValidateCompanyList(dos::File& listFile) {
       dos::WaitChar();
       continue;
     }
-    if (!dos::Exists(folder + "\\" + fileNameTable[kCompanyFile])) {
+    if (!dos::Exists(PathIn(folder, fileNameTable[kCompanyFile]))) {
       dos::PrintOut(
           "\n%s File Missing Of Company Number %d\nDeleting Company Info...\nDelete folder %s or restore deleted "
           "files ",

@@ -1,10 +1,10 @@
 #include "platform/con.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/format_text.h"
 #include "platform/gfx.h"
 #include "platform/machine.h"
 #include "platform/speaker.h"
@@ -143,19 +143,10 @@ void PutS(const char* text) {
 int Printf(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (length < 0) {
-    va_end(args);
-    return length;
-  }
-  std::string text(size_t(length) + 1, '\0');
-  std::vsnprintf(text.data(), text.size(), format, args);
+  std::string text;
+  int length = pc::FormatText(text, format, args);
   va_end(args);
-  text.resize(size_t(length));
-  PutS(text.c_str());
+  if (length >= 0) PutS(text.c_str());
   return length;
 }
 

@@ -85,6 +85,16 @@ CurrentDir& Current() {
   return *current;
 }
 
+// "C:\BOOKS\DATA": the drive and its components, upper case.
+std::string DosForm(char drive, const std::vector<std::string>& components) {
+  std::string dosPath = std::string(1, drive) + ":\\";
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (i > 0) dosPath += '\\';
+    dosPath += components[i];
+  }
+  return Upper(dosPath);
+}
+
 std::string HostOf(char drive, const std::vector<std::string>& components) {
   std::string host = DriveRoot(drive);
   for (const std::string& c : components) host = JoinHost(host, c);
@@ -203,12 +213,7 @@ std::string DosPathOfHost(const std::string& hostPath) {
   char drive;
   std::vector<std::string> components;
   if (hostPath.empty() || hostPath[0] != '/' || !MapHostPath(hostPath, drive, components)) return {};
-  std::string dosPath = std::string(1, drive) + ":\\";
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    if (i > 0) dosPath += '\\';
-    dosPath += components[i];
-  }
-  return Upper(dosPath);
+  return DosForm(drive, components);
 }
 
 void ResetCurrentDirectory() {
@@ -224,12 +229,7 @@ void ResetCurrentDirectory() {
 
 std::string CurrentDirectory() {
   const CurrentDir& cwd = Current();
-  std::string dosPath = std::string(1, cwd.drive) + ":\\";
-  for (std::size_t i = 0; i < cwd.components.size(); ++i) {
-    if (i > 0) dosPath += '\\';
-    dosPath += cwd.components[i];
-  }
-  return Upper(dosPath);
+  return DosForm(cwd.drive, cwd.components);
 }
 
 int CurrentDrive() { return Current().drive - 'A'; }

@@ -14,8 +14,6 @@
 
 namespace dos {
 
-namespace {
-
 bool IsExecutableFile(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return false;
@@ -25,8 +23,6 @@ bool IsExecutableFile(const std::string& path) {
   }
   return access(path.c_str(), X_OK) == 0;
 }
-
-}  // namespace
 
 std::string FindHostCommand(const std::string& name) {
   if (name.empty()) {
@@ -73,17 +69,9 @@ pid_t StartProcess(const std::string& file, const std::vector<std::string>& argv
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (stdinFd >= 0 && dup2(stdinFd, 0) < 0) {
-      int error = errno;
-      (void)!write(report[1], &error, sizeof(error));
-      _exit(127);
-    }
-    if (stdoutFd >= 0 && dup2(stdoutFd, 1) < 0) {
-      int error = errno;
-      (void)!write(report[1], &error, sizeof(error));
-      _exit(127);
-    }
-    execv(file.c_str(), args.data());
+    // Only a failure gets past the exec: its errno goes back to the parent.
+    if ((stdinFd < 0 || dup2(stdinFd, 0) >= 0) && (stdoutFd < 0 || dup2(stdoutFd, 1) >= 0))
+      execv(file.c_str(), args.data());
     int error = errno;
     (void)!write(report[1], &error, sizeof(error));
     _exit(127);

@@ -8,6 +8,10 @@
 
 namespace dos {
 
+// True when `path` is a regular host file this process may execute; false
+// with errno (EACCES for a folder or another kind of file) otherwise.
+bool IsExecutableFile(const std::string& path);
+
 // The executable host file a command name stands for: the name itself when it
 // holds a slash, else the first PATH folder with an executable of that exact
 // name. Empty (errno set) when there is none.

@@ -1,7 +1,6 @@
 // Program search along the PATH and program runs: an argument vector, never a
 // shell; the caller waits, as a DOS program did for its child.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -31,12 +30,6 @@ bool IsRegularFile(const std::string& hostPath) {
 bool IsHostPath(const std::string& path) {
   return !path.empty() && path[0] == '/' && path.find('\\') == std::string::npos &&
          IsRegularFile(path);
-}
-
-// The trace costs a machine; a run without one asks for none.
-bool Tracing() {
-  const char* trace = std::getenv("ORVANTA_TRACE");
-  return trace && *trace;
 }
 
 }  // namespace
@@ -69,30 +62,24 @@ int RunProgram(const std::string& path, const std::vector<std::string>& args) {
   std::string host = IsHostPath(path) ? path : HostPath(path);
   if (host.empty()) return -1;
   // A program that is not there (or cannot run) is no child: no trace lines.
-  struct stat st;
-  if (stat(host.c_str(), &st) != 0) return -1;
-  if (!S_ISREG(st.st_mode)) {
-    errno = EACCES;
-    return -1;
-  }
-  if (access(host.c_str(), X_OK) != 0) return -1;
+  if (!IsExecutableFile(host)) return -1;
   std::string name = FileNameOf(path);
   std::vector<std::string> argv;
   argv.push_back(host);
   argv.insert(argv.end(), args.begin(), args.end());
   std::fflush(nullptr);  // what the parent wrote comes before what the child writes
-  bool tracing = Tracing();
-  if (tracing) pc::Trace("run %s", name.c_str());
+  // pc::Trace reaches for the machine only when a trace is asked for.
+  pc::Trace("run %s", name.c_str());
   pid_t pid = StartProcess(host, argv);
   if (pid < 0) {
     int error = errno;
-    if (tracing) pc::Trace("end %s -1", name.c_str());
+    pc::Trace("end %s -1", name.c_str());
     errno = error;
     return -1;
   }
   int status = WaitProcess(pid);
   int error = errno;
-  if (tracing) pc::Trace("end %s %d", name.c_str(), status);
+  pc::Trace("end %s %d", name.c_str(), status);
   errno = error;
   return status;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/dos.h"
 #include "platform/dos_printer.h"
+#include "platform/format_text.h"
 #include "platform/kbd.h"
 #include "platform/machine.h"
 
@@ -17,16 +18,8 @@ namespace dos {
 namespace {
 
 std::string Format(const char* format, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  char small[512];
-  int n = std::vsnprintf(small, sizeof(small), format, copy);
-  va_end(copy);
-  if (n < 0) return {};
-  if (static_cast<std::size_t>(n) < sizeof(small)) return std::string(small, static_cast<std::size_t>(n));
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  std::vsnprintf(text.data(), text.size(), format, args);
-  text.resize(static_cast<std::size_t>(n));
+  std::string text;
+  pc::FormatText(text, format, args);
   return text;
 }
 

@@ -160,14 +160,17 @@ void ReadJhf(const char* path) {
   std::vector<StrokeGlyph>& triplex = Triplex();
   triplex.clear();
   size_t at = 0;
-  auto next = [&]() -> int {
+  auto skipLineEnds = [&]() {
     while (at < d.size() && (d[at] == '\n' || d[at] == '\r')) ++at;
+  };
+  auto next = [&]() -> int {
+    skipLineEnds();
     return at < d.size() ? static_cast<unsigned char>(d[at++]) : -1;
   };
   triplexTop = 0;
   triplexBottom = 0;
   while (true) {
-    while (at < d.size() && (d[at] == '\n' || d[at] == '\r')) ++at;
+    skipLineEnds();
     if (at >= d.size()) break;
     if (at + 8 > d.size()) Missing(path, package, "damaged");
     int count = std::atoi(d.substr(at + 5, 3).c_str());

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/con.h"
 #include "platform/fonts.h"
+#include "platform/format_text.h"
 #include "platform/headless/script.h"
 #include "platform/headless/snapshot.h"
 #include "platform/sdl/window.h"
@@ -265,16 +266,9 @@ void TraceLine(int64_t clockMs, const char* format, va_list args) {
   char stamp[32];
   int n = std::snprintf(stamp, sizeof stamp, "%lld ", static_cast<long long>(clockMs - Get().originMs));
   std::string line(stamp, n > 0 ? n : 0);
-  va_list copy;
-  va_copy(copy, args);
-  int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (length > 0) {
-    std::string text(length + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
-    text.resize(length);
-    line += text;
-  }
+  std::string text;
+  pc::FormatText(text, format, args);
+  line += text;
   line += '\n';
   AppendTraceLine(line);
 }

@@ -6,9 +6,9 @@
 #include "common/keys.h"
 #include "common/mouse_calls.h"
 #include "platform/con.h"
-#include "platform/kbd.h"
 #include "rpto/error_beep.h"
 #include "rpto/text_window.h"
+#include "rpto/wait_key.h"
 
 namespace {
 
@@ -17,12 +17,6 @@ constexpr int kBoxFill = 5;
 constexpr int kMessageColour = 7;
 constexpr int kMessageBackground = 5;
 constexpr int kBackgroundAfterBox = 1;
-
-int16_t WaitKey() {
-  while (!kbd::KeyWaiting()) {
-  }
-  return ReadKey();
-}
 
 // The cells of a box's rectangle (screen places), saved with the pointer hidden.
 std::vector<uint8_t> SaveBox(int left, int top, int right, int bottom, bool hidePointer = true) {

@@ -6,21 +6,14 @@
 #include "common/keys.h"
 #include "common/mouse_calls.h"
 #include "platform/con.h"
-#include "platform/kbd.h"
 #include "rpto/error_beep.h"
 #include "rpto/text_window.h"
+#include "rpto/wait_key.h"
 
 namespace {
 
 constexpr int kFieldColour = 7;
 constexpr int kFieldBackground = 6;
-
-// Every wait of the text widgets is a loop on the keyboard.
-int16_t WaitKey() {
-  while (!kbd::KeyWaiting()) {
-  }
-  return ReadKey();
-}
 
 }  // namespace
 

@@ -19,11 +19,7 @@ std::vector<MonthTotals> CollectMonthTotals(uint8_t periodType, int first, int c
       if (periodType == kPeriodAll && PackedDate::IsAfter(line.date, periodEnd)) break;
       const int index = line.Account() - first;
       if (index < 0 || index >= count) continue;
-      // A month outside 1-12 (a damaged record) belongs to no month total.
-      const int month = line.date.month;
-      if (month < 1 || month > 12) continue;
-      MonthTotals& t = totals[static_cast<std::size_t>(index)];
-      (line.IsCredit() ? t.credit : t.debit)[static_cast<std::size_t>(month - 1)] += line.amount;
+      AddToMonthTotals(totals[static_cast<std::size_t>(index)], line.date.month, line.IsCredit(), line.amount);
     }
     return true;
   });

@@ -24,6 +24,12 @@ struct MonthTotals {
   std::array<double, 12> debit{};
   std::array<double, 12> credit{};
 };
+// Adds a line's amount to its calendar month; a month outside 1-12 (a
+// damaged record) belongs to no month total.
+inline void AddToMonthTotals(MonthTotals& totals, int month, bool credit, double amount) {
+  if (month < 1 || month > 12) return;
+  (credit ? totals.credit : totals.debit)[static_cast<std::size_t>(month - 1)] += amount;
+}
 std::vector<MonthTotals> CollectAccountMonthTotals(uint8_t periodType, int accountCount);
 // The brought-forward balance plus the months in turn, as ComputeAccountBalance adds them.
 double BalanceFromMonthTotals(const MonthTotals& totals, double broughtForward);

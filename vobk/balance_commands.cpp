@@ -1,7 +1,5 @@
 #include "vobk/balance_commands.h"
 
-#include <cstring>
-
 #include "common/byte_codec.h"
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
@@ -48,8 +46,7 @@ void SendPeriodStartBalances(PostingContext& context) {
 void SendNarrationAndBalances(PostingContext& context) {
   RequestReader request(context.request);
   char narration[kNarrationSize];
-  request.ReadBytes(narration, kNarrationSize);
-  narration[kNarrationSize - 1] = 0;
+  request.ReadTextSlot(narration, kNarrationSize);
   const std::vector<double> broughtForward = request.ReadDoubles(context.AccountCount());
   const std::vector<double> balances = ComputeAccountBalances(kPeriodToDate, broughtForward);
   ExpandNarrationCounters(narration);

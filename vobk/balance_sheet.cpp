@@ -9,7 +9,6 @@
 #include "vobk/amount_text.h"
 #include "vobk/chart_block.h"
 #include "vobk/opening_balances.h"
-#include "vobk/posting_error.h"
 #include "vobk/report_side.h"
 #include "vobk/roll_up.h"
 
@@ -41,9 +40,8 @@ void SendBalanceSheet(PostingContext& context) {
   request.ReadByte();  // the side of the last sheet: the signed figures below make it unneeded
   double cur = request.ReadDouble();
   const bool percent = request.ReadByte() != 0;
-  uint32_t scale = static_cast<uint32_t>(request.ReadI32());
-  if (scale == 0) scale = 1;
-  if (block.AccountCount() <= kProfitAndLossAccount) RejectRequest("Error: the chart has no P&L A/C");
+  const uint32_t scale = ReadReportScale(request);
+  CheckProfitAndLossAccount(block);
   const PeriodBalances balances = ComputePeriodBalances(block);
   const GroupRollUp rollUp(block, balances.closing);
 

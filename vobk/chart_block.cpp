@@ -1,13 +1,15 @@
 #include "vobk/chart_block.h"
 
-#include <cstring>
-
 #include "common/group_record.h"
 #include "vobk/posting_error.h"
 
 void CheckGroup(int index, int count, const char* what) {
   if (index < 0 || index >= count)
     RejectRequest(std::string("Error: ") + what + " " + std::to_string(index) + " is no group of the chart");
+}
+
+void CheckProfitAndLossAccount(const ChartBlock& block) {
+  if (block.AccountCount() <= kProfitAndLossAccount) RejectRequest("Error: the chart has no P&L A/C");
 }
 
 ChartBlock ReadChartBlock(RequestReader& request, int accountCount) {
@@ -22,8 +24,8 @@ ChartBlock ReadChartBlock(RequestReader& request, int accountCount) {
     group.parent = request.ReadByte();
     group.nature = request.ReadByte();
     char name[kChartNameSize];
-    request.ReadBytes(name, sizeof name);
-    group.name.assign(name, strnlen(name, sizeof name - 1));
+    request.ReadTextSlot(name, sizeof name);
+    group.name = name;
   }
   for (const ChartGroup& group : block.groups) CheckGroup(group.parent, count, "parent");
   block.accountGroup.resize(static_cast<std::size_t>(accountCount));

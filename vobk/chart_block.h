@@ -45,5 +45,7 @@ ChartBlock ReadChartBlock(RequestReader& request, int accountCount);
 
 // Refuses the request unless 0 <= index < count.
 void CheckGroup(int index, int count, const char* what);
+// Refuses the request when the block has no P&L A/C.
+void CheckProfitAndLossAccount(const ChartBlock& block);
 
 void EncodeChartBlock(ByteWriter& out, const ChartBlock& block);

@@ -12,7 +12,7 @@ namespace {
 
 // The vouchers of the current date as the day book lists them, row by row.
 // The visitor returns false to stop.
-void ForEachDayBookVoucher(const std::function<bool(const ScannedVoucher&)>& visit) {
+void ForEachDayBookVoucher(const VoucherVisitor& visit) {
   VoucherFilter filter;
   filter.type = kPeriodCurrentDate;
   ForEachVoucher(entriesFile, filter,
@@ -56,16 +56,8 @@ void SendDayBook(PostingContext& context) {
 void SendDayBookVoucherId(PostingContext& context) {
   RequestReader request(context.request);
   const int row = request.ReadI16();
-  int32_t id = -1;
-  int count = 0;
   // Only rows the day book shows name a voucher.
-  if (row >= 0 && row < kMaxDayBookRows) {
-    ForEachDayBookVoucher([&](const ScannedVoucher& voucher) {
-      if (count++ < row) return true;
-      id = voucher.offset;
-      return false;
-    });
-  }
+  const int32_t id = row >= 0 && row < kMaxDayBookRows ? OffsetOfRow(row, ForEachDayBookVoucher) : -1;
   if (id < 0) {
     dos::PrintOut("ERROR 015");
     dos::WaitChar();

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "vobk/report_lines.h"
+
 constexpr int kMaxDayBookRows = 800;
-constexpr std::size_t kReportLineSize = 80;
 
 std::string DayBookRow(uint32_t voucherNumber, const std::string& accountName, bool credit, double amount);
 std::string DayBookHeading();

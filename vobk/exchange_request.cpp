@@ -2,8 +2,18 @@
 
 #include "vobk/posting_error.h"
 
+namespace {
+
+[[noreturn]] void RejectIncomplete() { RejectRequest("Error: the request is incomplete"); }
+
+}  // namespace
+
 void RequestReader::Check() {
-  if (!reader_.Ok()) RejectRequest("Error: the request is incomplete");
+  if (!reader_.Ok()) RejectIncomplete();
+}
+
+void RequestReader::Need(std::size_t n) {
+  if (reader_.Remaining() < n) RejectIncomplete();
 }
 
 int16_t RequestReader::ReadI16() {
@@ -31,12 +41,17 @@ double RequestReader::ReadDouble() {
 }
 
 void RequestReader::ReadBytes(void* out, std::size_t n) {
-  if (reader_.Remaining() < n) RejectRequest("Error: the request is incomplete");
+  Need(n);
   reader_.Bytes(out, n);
 }
 
+void RequestReader::ReadTextSlot(char* out, std::size_t size) {
+  Need(size);
+  reader_.TextSlot(out, size);
+}
+
 std::vector<double> RequestReader::ReadDoubles(int n) {
-  if (reader_.Remaining() < static_cast<std::size_t>(n) * 8) RejectRequest("Error: the request is incomplete");
+  Need(static_cast<std::size_t>(n) * 8);
   std::vector<double> values(static_cast<std::size_t>(n));
   for (double& v : values) v = reader_.F64();
   return values;

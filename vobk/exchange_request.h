@@ -19,9 +19,13 @@ class RequestReader {
   uint8_t ReadByte();
   double ReadDouble();
   void ReadBytes(void* out, std::size_t n);
+  // A text slot of `size` bytes into `out` (capacity size), always terminated.
+  void ReadTextSlot(char* out, std::size_t size);
   std::vector<double> ReadDoubles(int n);
 
  private:
   void Check();
+  // Stops the command unless n more bytes remain.
+  void Need(std::size_t n);
   ByteReader reader_;
 };

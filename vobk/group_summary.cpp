@@ -16,8 +16,7 @@ void SendGroupSummary(PostingContext& context) {
   RequestReader request(context.request);
   const ChartBlock block = ReadChartBlock(request, context.AccountCount());
   const bool percent = request.ReadByte() != 0;
-  uint32_t scale = static_cast<uint32_t>(request.ReadI32());
-  if (scale == 0) scale = 1;
+  const uint32_t scale = ReadReportScale(request);
   const int g = block.groupIndex;
   CheckGroup(g, block.GroupCount(), "group");
   const PeriodBalances balances = ComputePeriodBalances(block);

@@ -3,10 +3,10 @@
 #include "common/byte_codec.h"
 #include "common/working_dates.h"
 #include "platform/con.h"
-#include "vobk/day_book_rows.h"
 #include "vobk/exchange_request.h"
 #include "vobk/ledger_rows.h"
 #include "vobk/posting_error.h"
+#include "vobk/report_lines.h"
 #include "vobk/voucher_scan.h"
 
 namespace {
@@ -27,8 +27,7 @@ CalendarMonth MonthOfRequestedRow(int monthRow) {
 }
 
 // The account's vouchers of one month as command 6 lists them, row by row.
-void ForEachMonthVoucher(const CalendarMonth& month, int account,
-                         const std::function<bool(const ScannedVoucher&)>& visit) {
+void ForEachMonthVoucher(const CalendarMonth& month, int account, const VoucherVisitor& visit) {
   VoucherFilter filter;
   filter.type = kPeriodMonth;
   filter.month = month.month;
@@ -73,11 +72,10 @@ void SendMonthlySummary(PostingContext& context) {
   double closing = broughtForward;
   for (int i = 0; i < n; ++i) {
     closing = (closing + debits[static_cast<std::size_t>(i)]) - credits[static_cast<std::size_t>(i)];
-    const int month = ((i % 12) + start.month - 1) % 12 + 1;
-    reply.TextSlot(
-        MonthlySummaryRow(month, debits[static_cast<std::size_t>(i)], credits[static_cast<std::size_t>(i)], closing)
-            .c_str(),
-        kLedgerRowSize);
+    reply.TextSlot(MonthlySummaryRow(SummaryRowMonth(i, start.month), debits[static_cast<std::size_t>(i)],
+                                     credits[static_cast<std::size_t>(i)], closing)
+                       .c_str(),
+                   kLedgerRowSize);
   }
   MonthlyGraph graph = ComputeMonthlyGraph(debits, credits, start.month);
   reply.U8(graph.shown ? 1 : 0);
@@ -127,16 +125,11 @@ void SendAccountMonthVoucherId(PostingContext& context) {
   context.CheckAccount(account);
   const CalendarMonth month = MonthOfRequestedRow(monthRow);
 
-  int32_t id = -1;
-  int count = 0;
   // Only rows the month list shows name a voucher.
-  if (row >= 0 && row < kMaxMonthVouchers) {
-    ForEachMonthVoucher(month, account, [&](const ScannedVoucher& voucher) {
-      if (count++ < row) return true;
-      id = voucher.offset;
-      return false;
-    });
-  }
+  const int32_t id =
+      row >= 0 && row < kMaxMonthVouchers
+          ? OffsetOfRow(row, [&](const VoucherVisitor& visit) { ForEachMonthVoucher(month, account, visit); })
+          : -1;
   if (id < 0) {
     dos::PrintOut("\nERROR 017");
     dos::WaitChar();

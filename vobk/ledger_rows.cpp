@@ -17,6 +17,8 @@ CalendarMonth MonthOfLedgerRow(int row, int firstMonth, int firstYear) {
   return CalendarMonth{k % 12 + 1, firstYear + k / 12};
 }
 
+int SummaryRowMonth(int row, int firstMonth) { return ((row % 12) + firstMonth - 1) % 12 + 1; }
+
 void EncodeGraphBar(const GraphBar& bar, uint8_t (&bytes)[kGraphBarSize]) {
   const int16_t fields[4] = {bar.x, bar.topY, bar.centreX, bar.baseY};
   for (int i = 0; i < 4; ++i) {
@@ -62,8 +64,7 @@ MonthlyGraph ComputeMonthlyGraph(const std::vector<double>& debits, const std::v
     bar.topY = static_cast<int16_t>(kGraphBaseY - static_cast<int>(height));
     bar.centreX = static_cast<int16_t>(x + slot / 2);
     bar.baseY = kGraphBaseY;
-    int month = ((i % 12) + firstMonth - 1) % 12 + 1;
-    std::snprintf(bar.name, sizeof bar.name, "%s", ShortMonthName(month).c_str());
+    std::snprintf(bar.name, sizeof bar.name, "%s", ShortMonthName(SummaryRowMonth(i, firstMonth)).c_str());
     graph.bars.push_back(bar);
     x += slot;
   }

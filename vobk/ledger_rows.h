@@ -24,6 +24,8 @@ struct CalendarMonth {
 };
 // The month of a ledger row, counted from the first month of the period.
 CalendarMonth MonthOfLedgerRow(int row, int firstMonth, int firstYear);
+// The month a row of the monthly summary and its graph bar are named after.
+int SummaryRowMonth(int row, int firstMonth);
 
 // One bar of the monthly graph; 12 bytes in the exchange file.
 struct GraphBar {

@@ -1,9 +1,9 @@
 #include "vobk/narration_counters.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 
+#include "common/byte_codec.h"
 #include "platform/dos.h"
 #include "vobk/posting_error.h"
 
@@ -33,12 +33,6 @@ bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
 
 int32_t AddWrapping(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
-std::string TextOfSlot(const uint8_t* bytes, std::size_t size) {
-  std::size_t n = 0;
-  while (n < size && bytes[n] != 0) ++n;
-  return std::string(reinterpret_cast<const char*>(bytes), n);
 }
 
 }  // namespace
@@ -79,30 +73,22 @@ std::vector<NarrationCounter> FindNarrationCounters(const std::string& narration
 NarrationCounterFile DecodeNarrationCounterFile(const std::vector<uint8_t>& bytes) {
   NarrationCounterFile file;
   if (bytes.size() < kNarrationSize) return file;
+  ByteReader in(bytes);
   file.hasTemplate = true;
-  file.storedTemplate = TextOfSlot(bytes.data(), kNarrationSize);
-  if (bytes.size() < kNarrationSize + 2) return file;
-  file.storedCount = static_cast<int16_t>(bytes[200] | bytes[201] << 8);
-  for (std::size_t at = kNarrationSize + 2; at + 4 <= bytes.size(); at += 4) {
-    uint32_t v = static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-                 static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
-    file.storedValues.push_back(static_cast<int32_t>(v));
-  }
+  file.storedTemplate = in.TextSlot(kNarrationSize);
+  if (in.Remaining() < 2) return file;
+  file.storedCount = in.I16();
+  while (in.Remaining() >= 4) file.storedValues.push_back(in.I32());
   return file;
 }
 
 std::vector<uint8_t> EncodeNarrationCounterFile(const std::string& narrationTemplate,
                                                 const std::vector<int32_t>& values) {
-  std::vector<uint8_t> bytes(kNarrationSize + 2 + 4 * values.size(), 0);
-  std::memcpy(bytes.data(), narrationTemplate.data(), std::min(narrationTemplate.size(), kNarrationSize - 1));
-  auto count = static_cast<uint16_t>(values.size());
-  bytes[200] = static_cast<uint8_t>(count);
-  bytes[201] = static_cast<uint8_t>(count >> 8);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    auto v = static_cast<uint32_t>(values[i]);
-    for (int b = 0; b < 4; ++b) bytes[202 + 4 * i + b] = static_cast<uint8_t>(v >> (8 * b));
-  }
-  return bytes;
+  ByteWriter out;
+  out.TextSlot(narrationTemplate.c_str(), kNarrationSize);
+  out.U16(static_cast<uint16_t>(values.size()));
+  for (int32_t v : values) out.I32(v);
+  return out.Data();
 }
 
 NarrationExpansion ExpandNarration(const std::string& narration, const NarrationCounterFile* stored) {
@@ -134,7 +120,7 @@ NarrationExpansion ExpandNarration(const std::string& narration, const Narration
 
 bool PrepareNarrationCounters(const char (&narration)[kNarrationSize], PreparedNarration& prepared,
                               std::string& error) {
-  std::string narrationText = TextOfSlot(reinterpret_cast<const uint8_t*>(narration), kNarrationSize);
+  const std::string narrationText(narration, strnlen(narration, kNarrationSize));
   std::vector<uint8_t> bytes;
   bool exists = dos::Exists(kNarrationCounterFileName);
   if (exists && !dos::ReadWholeFile(kNarrationCounterFileName, bytes)) {
@@ -170,12 +156,17 @@ void ReportCounterMismatch(const NarrationExpansion& expansion) {
                   expansion.values.size());
 }
 
-void ExpandNarrationCounters(char (&narration)[kNarrationSize]) {
+PreparedNarration StoreExpandedNarration(const char (&narration)[kNarrationSize]) {
   PreparedNarration prepared;
   std::string error;
   if (!PrepareNarrationCounters(narration, prepared, error)) StopWithText(error);
   ReportCounterMismatch(prepared.expansion);
   if (!StoreNarrationCounters(prepared, error)) StopWithText(error);
+  return prepared;
+}
+
+void ExpandNarrationCounters(char (&narration)[kNarrationSize]) {
+  const PreparedNarration prepared = StoreExpandedNarration(narration);
   std::memset(narration, 0, kNarrationSize);
   std::memcpy(narration, prepared.expansion.expanded.data(), prepared.expansion.expanded.size());
 }

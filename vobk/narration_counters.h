@@ -67,6 +67,11 @@ void RestoreNarrationCounters(const PreparedNarration& prepared);
 // The note shown when the stored count differs from the template's counters.
 void ReportCounterMismatch(const NarrationExpansion& expansion);
 
-// Expands the narration in place and stores the counters; on a file error
-// the program stops with its message and status 1.
+// Prepares the expansion and stores the counters, noting a count mismatch;
+// on a file error the program stops with its message and status 1. The
+// result can put the file back (RestoreNarrationCounters).
+PreparedNarration StoreExpandedNarration(const char (&narration)[kNarrationSize]);
+
+// Expands the narration in place and stores the counters, stopping as
+// StoreExpandedNarration does.
 void ExpandNarrationCounters(char (&narration)[kNarrationSize]);

@@ -4,7 +4,6 @@
 
 #include "common/working_dates.h"
 
-
 std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int accountCount,
                                                   std::size_t chunkRecords) {
   std::vector<MonthTotals> totals(static_cast<std::size_t>(accountCount > 0 ? accountCount : 0));
@@ -18,10 +17,7 @@ std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int
     for (const EntryRecordFields& line : voucher) {
       const unsigned account = line.flags >> kEntryAccountShift & kEntryAccountMask;
       if (account >= totals.size()) continue;
-      const unsigned month = line.date.month;
-      if (month < 1 || month > 12) continue;
-      MonthTotals& t = totals[account];
-      (line.flags & kEntryCredit ? t.credit : t.debit)[month - 1] += line.amount;
+      AddToMonthTotals(totals[account], line.date.month, (line.flags & kEntryCredit) != 0, line.amount);
     }
     voucher.clear();
   };

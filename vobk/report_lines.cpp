@@ -31,9 +31,9 @@ double ForText(double value) {
 }  // namespace
 
 void WriteReportLine(ByteWriter& out, const std::string& text) {
-  const std::size_t n = std::min(text.size(), kReportLineSlot);
+  const std::size_t n = std::min(text.size(), kReportLineSize);
   out.Bytes(text.data(), n);
-  out.Zeros(kReportLineSlot - n);
+  out.Zeros(kReportLineSize - n);
 }
 
 std::string FormatText(const char* format, ...) {
@@ -107,6 +107,11 @@ void AppendPercent(std::string& text, int width, double total, bool leaveBlanks)
     text = old + " 100";
   else
     text = old + " " + FormatText("%4.1f", p).substr(0, 4);
+}
+
+uint32_t ReadReportScale(RequestReader& request) {
+  const uint32_t scale = static_cast<uint32_t>(request.ReadI32());
+  return scale == 0 ? 1 : scale;
 }
 
 std::string FormatScaleLabel(uint32_t scale) {

@@ -1,14 +1,16 @@
 #pragma once
 // The shared pieces of the tree reports' replies: the row writer that lays
 // three or four columns of texts into 80-byte lines, the amount texts, the
-// percentage columns and the scale label.
+// percentage columns and the scale.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/byte_codec.h"
+#include "vobk/exchange_request.h"
 
-constexpr std::size_t kReportLineSlot = 80;
+// The 80-byte text line of the list replies.
+constexpr std::size_t kReportLineSize = 80;
 
 // The report kinds the row writer knows (not the print program's report types).
 enum ReportKind : int16_t {
@@ -53,6 +55,9 @@ std::string ReportLineText(const std::string& c1, const std::string& c2, const s
 
 // Appends the text's share of the column total in percent.
 void AppendPercent(std::string& text, int width, double total, bool leaveBlanks);
+
+// The scale of a request: the divisor of the report's amounts, 0 read as 1.
+uint32_t ReadReportScale(RequestReader& request);
 
 // The label of a scale ("Scaled To Thousands"; five blanks for 1).
 std::string FormatScaleLabel(uint32_t scale);

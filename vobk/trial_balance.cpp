@@ -4,7 +4,6 @@
 #include "vobk/amount_text.h"
 #include "vobk/chart_block.h"
 #include "vobk/opening_balances.h"
-#include "vobk/posting_error.h"
 #include "vobk/report_lines.h"
 #include "vobk/roll_up.h"
 
@@ -17,7 +16,7 @@ const char* const kListTitle = "     Particulars                                
 void SendTrialBalance(PostingContext& context) {
   RequestReader request(context.request);
   const ChartBlock block = ReadChartBlock(request, context.AccountCount());
-  if (block.AccountCount() <= kProfitAndLossAccount) RejectRequest("Error: the chart has no P&L A/C");
+  CheckProfitAndLossAccount(block);
   const PeriodBalances balances = ComputePeriodBalances(block);
   const GroupRollUp rollUp(block, balances.closing);
 

@@ -1,7 +1,5 @@
 #include "vobk/voucher_posting.h"
 
-#include <cstring>
-
 #include "entries/entries_file.h"
 #include "entries/entries_writers.h"
 #include "vobk/narration_counters.h"
@@ -42,16 +40,11 @@ void PostVoucher(PostingContext& context) {
   EntryLineList list;
   ReadLineSequence(context, request, list);
   char narration[kNarrationSize];
-  request.ReadBytes(narration, kNarrationSize);
-  narration[kNarrationSize - 1] = 0;
+  request.ReadTextSlot(narration, kNarrationSize);
 
   // The counters are stored first and put back when the voucher cannot be
   // written, so that a posting either happens whole or not at all.
-  PreparedNarration prepared;
-  std::string error;
-  if (!PrepareNarrationCounters(narration, prepared, error)) StopWithText(error);
-  ReportCounterMismatch(prepared.expansion);
-  if (!StoreNarrationCounters(prepared, error)) StopWithText(error);
+  const PreparedNarration prepared = StoreExpandedNarration(narration);
   EntriesWriteResult placed = PlaceNewVoucher(entriesFile, list);
   if (!placed) {
     RestoreNarrationCounters(prepared);

@@ -18,8 +18,7 @@ bool VoucherFilter::Passes(const EntryRecord& record) const {
   }
 }
 
-void ForEachVoucher(EntriesFileCursor& cursor, const VoucherFilter& filter,
-                    const std::function<bool(const ScannedVoucher&)>& visit) {
+void ForEachVoucher(EntriesFileCursor& cursor, const VoucherFilter& filter, const VoucherVisitor& visit) {
   RewindEntriesFile(cursor);
   ScannedVoucher voucher;
   for (;;) {
@@ -39,4 +38,15 @@ void ForEachVoucher(EntriesFileCursor& cursor, const VoucherFilter& filter,
     if (!visit(voucher) || !voucher.complete) break;
   }
   RewindEntriesFile(cursor);
+}
+
+int32_t OffsetOfRow(int row, const std::function<void(const VoucherVisitor&)>& walk) {
+  int32_t offset = -1;
+  int count = 0;
+  walk([&](const ScannedVoucher& voucher) {
+    if (count++ < row) return true;
+    offset = voucher.offset;
+    return false;
+  });
+  return offset;
 }

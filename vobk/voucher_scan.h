@@ -24,9 +24,14 @@ struct ScannedVoucher {
   bool complete = true;  // false when the end of the file cut the voucher off
 };
 
+using VoucherVisitor = std::function<bool(const ScannedVoucher&)>;
+
 // In file order: a record that is deleted or fails the filter is passed
 // over; the first that passes starts a voucher, which follows its chain of
 // more-records bits. The visitor returns false to stop. The file is rewound
 // before and after.
-void ForEachVoucher(EntriesFileCursor& cursor, const VoucherFilter& filter,
-                    const std::function<bool(const ScannedVoucher&)>& visit);
+void ForEachVoucher(EntriesFileCursor& cursor, const VoucherFilter& filter, const VoucherVisitor& visit);
+
+// The offset of the voucher a list shows in row `row` (from 0), from the
+// walk that lists its rows; -1 when the walk yields fewer.
+int32_t OffsetOfRow(int row, const std::function<void(const VoucherVisitor&)>& walk);

@@ -151,9 +151,7 @@ void InputBox::PutTypedChar(char* text, int16_t pos, int16_t& len, char characte
   ExtendText(text, len, pos);
   const int cx = gfx::GetX(), cy = gfx::GetY();
   gfx::Bar(cx, cy - 3, cx + 8, cy + 8);
-  if ((pos == 0 || text[pos - 1] == ' ') && std::isalpha(static_cast<unsigned char>(character))) {
-    character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-  }
+  character = CapitalisedAt(text, pos, character);
   text[pos] = character;
   DrawCharAt(character, -1, -1);
 }
@@ -171,6 +169,13 @@ void InputBox::PutNumberChar(char* text, int16_t shownWidth, int16_t& first, int
   PutTypedChar(text, pos, len, character);
   ++col;
   gfx::MoveRel(static_cast<int>(charWidth), 0);
+}
+
+char CapitalisedAt(const char* text, int16_t pos, char character) {
+  if ((pos == 0 || text[pos - 1] == ' ') && std::isalpha(static_cast<unsigned char>(character))) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  }
+  return character;
 }
 
 void ShortenDateText(char* text) {

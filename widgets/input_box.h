@@ -78,5 +78,9 @@ struct InputBox {
 // Element constructor of an array of boxes: the storage, or a new box.
 InputBox* AllocateInputBox(InputBox* storage);
 
+// The character typed at `pos`: a letter at the start or after a blank
+// becomes upper-case.
+char CapitalisedAt(const char* text, int16_t pos, char character);
+
 // "dd-mm-yyyy" becomes "dd-mm-yy"; a shorter text stays.
 void ShortenDateText(char* text);

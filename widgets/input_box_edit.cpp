@@ -106,6 +106,8 @@ class Editor {
                         static_cast<int16_t>(bottom), gfx::kGreen, gfx::kBlue);
   }
 
+  // The edit itself; Run shows the mouse again on every way out.
+  int16_t Edit();
   // Start: 0 to go on with the key loop, else the result of the whole edit.
   int16_t Start();
   void DrawMultiLine();
@@ -243,31 +245,22 @@ bool Editor::EditingKey(int16_t key) {
   switch (key) {
     case kKeyBackspace:
       if (pos_ == len_ && pos_ > 0) --len_;
+      if (col_ == 0 && !(oneLine ? first_ > 0 : line_ > 0)) return false;
+      --pos_;
+      text_[pos_] = ' ';
       if (col_ > 0) {
-        --pos_;
-        text_[pos_] = ' ';
         --col_;
-        PlaceCursor();
-        gfx::Bar(CellX(), CellY() - 3, CellX() + cw_, CellY() + cw_);
-        return true;
-      }
-      if (oneLine && first_ > 0) {
-        --pos_;
-        text_[pos_] = ' ';
+      } else if (oneLine) {
         --first_;
         ShowVisible();
         return true;
-      }
-      if (!oneLine && line_ > 0) {
-        --pos_;
-        text_[pos_] = ' ';
+      } else {
         --line_;
         col_ = static_cast<int16_t>(width_ - 1);
-        PlaceCursor();
-        gfx::Bar(CellX(), CellY() - 3, CellX() + cw_, CellY() + cw_);
-        return true;
       }
-      return false;
+      PlaceCursor();
+      gfx::Bar(CellX(), CellY() - 3, CellX() + cw_, CellY() + cw_);
+      return true;
     case kKeyLeft:
       if (pos_ <= 0) return false;
       if (col_ > 0) --col_;
@@ -411,11 +404,8 @@ Editor::Turn Editor::TakeChar(int16_t key) {
         col_ = 0;
         Advance(false);
       } else {
-        char c = static_cast<char>(key);
-        if ((pos_ == 0 || text_[pos_ - 1] == ' ') && std::isalpha(static_cast<unsigned char>(c))) {
-          c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
         // Ended before it is drawn.
+        const char c = CapitalisedAt(text_, pos_, static_cast<char>(key));
         box_.ExtendText(text_, len_, pos_);
         text_[pos_] = c;
         ++first_;
@@ -450,10 +440,7 @@ Editor::Turn Editor::TakeChar(int16_t key) {
 Editor::Turn Editor::Take(int16_t key) {
   if (kind_ != kPasswordInput) {
     if (key == kKeyCtrlA) {
-      std::string shown(text_, std::strlen(text_) < static_cast<std::size_t>(len_) ? std::strlen(text_) : len_);
-      std::strncpy(clipboardText, shown.c_str(), kClipboardSize - 1);
-      clipboardText[kClipboardSize - 1] = '\0';
-      clipboardKind = kind_;
+      CopyToClipboard(std::string_view(text_, strnlen(text_, static_cast<std::size_t>(len_))), kind_);
     } else if (key == kKeyCtrlV) {
       if (Paste()) return Turn::Restart;
       Refuse();
@@ -491,27 +478,24 @@ int16_t Editor::Run() {
     // The editor hides the mouse only once its key loop begins.
     ShowMouseAgain();
   }
+  const int16_t result = Edit();
+  ShowMouseAgain();
+  return result;
+}
+
+int16_t Editor::Edit() {
   for (;;) {
     const int16_t done = Start();
-    if (done != 0) {
-      ShowMouseAgain();
-      return done;
-    }
+    if (done != 0) return done;
     Turn turn = Turn::Next;
     while (pos_ < maxLength_ && turn == Turn::Next) {
       const int16_t key = WaitForKey();
-      if (key < 0) {
-        ShowMouseAgain();
-        return kKeyEsc;
-      }
+      if (key < 0) return kKeyEsc;
       turn = Take(key);
     }
     if (turn == Turn::Restart) continue;
     ShowStatusLine("");
-    if (result_ == kKeyEsc || result_ == kEditUp) {
-      ShowMouseAgain();
-      return result_;
-    }
+    if (result_ == kKeyEsc || result_ == kEditUp) return result_;
     text_[len_] = '\0';
     if (kind_ == kNumberInput) TrimDecimals(text_, 2);
     if (kind_ == kDateInput && !checkBooks_ &&
@@ -519,7 +503,6 @@ int16_t Editor::Run() {
       Message("Error: Out Of Period");
       continue;
     }
-    ShowMouseAgain();
     return kAccepted;
   }
 }

@@ -32,15 +32,11 @@ void KeyPanel::Layout(const char (*captions)[kKeyPanelCaptionSize], const int16_
     const int top = y1 + i * (h + 2);
     const bool used = i < count;
     keyCodes[i] = used ? codes[i] : -1;
-    // A caption slot need not be terminated: the button keeps 14 characters.
-    char caption[kKeyPanelCaptionSize] = {};
-    if (used) {
-      for (int c = 0; c < kKeyPanelCaptionSize - 1 && captions[i][c] != '\0'; ++c) caption[c] = captions[i][c];
-    } else {
-      caption[0] = ' ';
-    }
+    // A caption slot need not be terminated: the button reads and keeps at
+    // most 14 characters.
+    static_assert(sizeof buttons[i].caption == kKeyPanelCaptionSize);
     buttons[i].Init(static_cast<int16_t>(x1 + 2), static_cast<int16_t>(top), static_cast<int16_t>(x2 - 2),
-                    static_cast<int16_t>(top + h), caption, 0, used ? 0 : 1);
+                    static_cast<int16_t>(top + h), used ? captions[i] : " ", 0, used ? 0 : 1);
   }
   visibleCount = static_cast<uint8_t>(count);
 }

@@ -102,6 +102,11 @@ int16_t PickFromList(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char*
   const uint8_t panelWas = keyPanelActive;
   keyPanelActive = 0;
   if (HasReportHeading(reportType)) DrawReportHeading(reportType, totalLine, y1, y2, heading1, heading2);
+  auto release = [&] {
+    askQuitOnPickerEsc = 0;
+    keyPanelActive = panelWas;
+    window.Destroy(0);
+  };
   int16_t r = 0;
   for (;;) {
     r = RunListWindow(window, items, count, topGap, rowGap, spare, textXOffset, titled, title, saveBackground,
@@ -109,24 +114,18 @@ int16_t PickFromList(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char*
                       sorted);
     // After the idle log-out the screen is no longer this list's.
     if (LoggedOutSince(logOutsAtStart)) {
-      askQuitOnPickerEsc = 0;
-      keyPanelActive = panelWas;
-      window.Destroy(0);
+      release();
       return kListLoggedOut;
     }
     window.Close();
     if (!(askQuitOnPickerEsc && r < 0)) break;
     if (AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)) {
-      askQuitOnPickerEsc = 0;
-      keyPanelActive = panelWas;
-      window.Destroy(0);
+      release();
       return r;
     }
     preselected = 0;
   }
-  askQuitOnPickerEsc = 0;
   if (HasReportHeading(reportType)) ClearScreen(0);
-  keyPanelActive = panelWas;
-  window.Destroy(0);
+  release();
   return r < 0 ? r : static_cast<int16_t>(r - 1);
 }

@@ -64,8 +64,7 @@ void DrawListItems(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const cha
   gfx::SetColour(gfx::kBlue);
   FillBar(x + 8, listTop + 8, x2 - 8, y2 - 8, fillColour);
   for (int i = 0; i <= lastRow; ++i) {
-    const int rowTop = listTop + topGap + i * (8 + rowGap);
-    DrawRow(x, x2, rowTop, rowGap, items[i]);
+    DrawRow(x, x2, ListRowTop(listTop, topGap, rowGap, i), rowGap, items[i]);
   }
   if (twoColumns) {
     gfx::SetColour(gfx::kMagenta);

@@ -4,6 +4,9 @@
 // the '%' hidden); a text beginning "~~" is the rule lines under a total.
 #include <cstdint>
 
+// The text top of view row `row`: the rows are 8 pixels high, rowGap apart.
+constexpr int ListRowTop(int listTop, int topGap, int rowGap, int row) { return listTop + topGap + row * (8 + rowGap); }
+
 // Clears the list area and paints rows 0 to lastRow from `items` (the first
 // visible item's entry on); a row too long for the window is cut and shown
 // whole on the status line.

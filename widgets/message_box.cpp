@@ -1,15 +1,12 @@
 #include "widgets/message_box.h"
 
 #include "common/flush_keyboard.h"
+#include "common/ok_box.h"
 #include "common/push_button.h"
-#include "common/raw_key.h"
 #include "platform/gfx.h"
-#include "platform/kbd.h"
 #include "widgets/message_window.h"
 
 namespace {
-
-bool ClosesBox(int c) { return c == 'O' || c == 'o' || c == 13 || c == 27; }
 
 // Where acctmain's toolkit is linked, a button short of memory says so in
 // the toolkit's own box.
@@ -32,10 +29,7 @@ void ShowMessageBox(const char* text, int16_t x1, int16_t y1, int16_t x2, int16_
   PushButton::Create(&ok, middle - 12, y2 - 24, middle + 12, y2 - 10, "Ok", 0, 0);
   ok.Draw(11, 9);
   FlushKeyboard();
-  for (;;) {
-    if (kbd::KeyWaiting() && ClosesBox(ReadRawKeyChar())) break;
-    if (ok.WasClicked()) break;
-  }
+  WaitForOk(ok);
   gfx::SetFillStyle(fill.pattern, fill.colour);
   gfx::SetColour(colour);
   ok.Destroy(0);

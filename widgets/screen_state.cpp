@@ -9,3 +9,10 @@ int16_t titleTrailDepth = 0;
 uint8_t titleTrailPending = 0;
 uint8_t upLeavesField = 0;
 uint8_t askQuitOnPickerEsc = 0;
+
+void CopyToClipboard(std::string_view text, uint8_t kind) {
+  const std::size_t length = text.size() < kClipboardSize - 1 ? text.size() : kClipboardSize - 1;
+  text.copy(clipboardText, length);
+  clipboardText[length] = '\0';
+  clipboardKind = kind;
+}

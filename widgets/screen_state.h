@@ -1,6 +1,7 @@
 #pragma once
 // The state the widgets of acctmain share, one instance each.
 #include <cstdint>
+#include <string_view>
 
 #include "common/idle_time.h"
 
@@ -14,6 +15,8 @@ extern uint8_t screenDirty;
 extern char clipboardText[kClipboardSize];
 // Kind of the field the clipboard text came from; a list sets 1.
 extern uint8_t clipboardKind;
+// Ctrl+A: the text (cut to what the clipboard holds) and its kind.
+void CopyToClipboard(std::string_view text, uint8_t kind);
 // 1 while the function-key panel is live.
 extern uint8_t keyPanelActive;
 // Titles of the menus above the current one.

@@ -1,7 +1,5 @@
 #include "widgets/scrolling_list.h"
 
-#include <cstring>
-
 #include "common/fill_bar.h"
 #include "common/flush_keyboard.h"
 #include "common/keys.h"
@@ -45,13 +43,12 @@ class ScrollingList {
                 int16_t lastRow, int16_t lastItem, const char* const* items, int16_t topGap, int16_t rowGap,
                 uint8_t twoColumns, int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes,
                 const uint8_t* rowTypes1, const uint8_t* rowTypes2)
-      : window_(window), x_(x), y_(y), x2_(x2), y2_(y2), fillColour_(fillColour), lastRow_(lastRow),
+      : window_(window), x_(x), x2_(x2), y2_(y2), fillColour_(fillColour), lastRow_(lastRow),
         lastItem_(lastItem), items_(items), topGap_(topGap), rowGap_(rowGap), twoColumns_(twoColumns),
         columnWidth_(columnWidth), columnGap_(columnGap), useRowTypes_(useRowTypes), rowTypes1_(rowTypes1),
         rowTypes2_(rowTypes2), listTop_(static_cast<int16_t>(y + topGap)),
-        totalHidden_(static_cast<int16_t>(lastItem - lastRow)) {
-    barChars_ = MinOf(GetLongestItemLength(items, lastItem), static_cast<int16_t>((x2 - x) / 8 - 4));
-  }
+        totalHidden_(static_cast<int16_t>(lastItem - lastRow)),
+        barChars_(MinOf(GetLongestItemLength(items, lastItem), static_cast<int16_t>((x2 - x) / 8 - 4))) {}
   ~ScrollingList() { bar_.Destroy(0); }
   ScrollingList(const ScrollingList&) = delete;
   ScrollingList& operator=(const ScrollingList&) = delete;
@@ -59,7 +56,7 @@ class ScrollingList {
   int16_t Run(int16_t preselected);
 
  private:
-  int RowTop(int r) const { return y_ + 2 * topGap_ + r * (8 + rowGap_); }
+  int RowTop(int r) const { return ListRowTop(listTop_, topGap_, rowGap_, r); }
   int16_t Count() const { return static_cast<int16_t>(lastItem_ + 1); }
   void Redraw() const {
     DrawListItems(x_, listTop_, x2_, y2_, items_ + top_, lastRow_, topGap_, rowGap_, twoColumns_, fillColour_);
@@ -87,13 +84,12 @@ class ScrollingList {
   int16_t WaitForKey(bool& clicked, int16_t& result);
   bool Navigate(int16_t key);
   void FindByInitial(int16_t key);
-  // The answer for Enter on the current place; -1 to go on.
-  int16_t AnswerEnter() const;
-  // The answer for the hotkey of item `number` (1-based); -1 to go on.
-  int16_t AnswerHotkey(int16_t number) const;
+  // The answer for picking item `index` (Enter on its row or its hotkey);
+  // -1 to go on.
+  int16_t Answer(int16_t index) const;
 
   const ListWindow& window_;
-  const int16_t x_, y_, x2_, y2_, fillColour_, lastRow_, lastItem_;
+  const int16_t x_, x2_, y2_, fillColour_, lastRow_, lastItem_;
   const char* const* items_;
   const int16_t topGap_, rowGap_;
   const uint8_t twoColumns_;
@@ -102,7 +98,7 @@ class ScrollingList {
   const uint8_t* rowTypes1_;
   const uint8_t* rowTypes2_;
   const int16_t listTop_, totalHidden_;
-  int16_t barChars_ = 0;
+  const int16_t barChars_;
   int16_t top_ = 0, row_ = 0, column_ = 0, hiddenBelow_ = 0;
   HighlightBar bar_;
   const int32_t logOutsAtStart_ = idleLogOutCount;
@@ -111,10 +107,13 @@ class ScrollingList {
 void ScrollingList::DrawCounters() const {
   if (totalHidden_ <= 0) return;
   const int16_t right = static_cast<int16_t>(x2_ - 64);
-  if (hiddenBelow_ > 0) DrawHiddenRowCount(right, static_cast<int16_t>(y2_ - 13), hiddenBelow_, fillColour_);
-  else FillBar(right, static_cast<int16_t>(y2_ - 13), static_cast<int16_t>(x2_ - 8), static_cast<int16_t>(y2_ - 5), fillColour_);
-  if (top_ > 0) DrawHiddenRowCount(right, static_cast<int16_t>(listTop_ - 4), top_, fillColour_);
-  else FillBar(right, static_cast<int16_t>(listTop_ - 4), static_cast<int16_t>(x2_ - 8), static_cast<int16_t>(listTop_ + 4), fillColour_);
+  // A count of rows hidden there, or a blank where none are.
+  auto counter = [&](int16_t top, int16_t count) {
+    if (count > 0) DrawHiddenRowCount(right, top, count, fillColour_);
+    else FillBar(right, top, static_cast<int16_t>(x2_ - 8), static_cast<int16_t>(top + 8), fillColour_);
+  };
+  counter(static_cast<int16_t>(y2_ - 13), hiddenBelow_);
+  counter(static_cast<int16_t>(listTop_ - 4), top_);
 }
 
 int16_t ScrollingList::PollPanel(int16_t key, bool& acted) const {
@@ -238,8 +237,7 @@ void ScrollingList::FindByInitial(int16_t key) {
   Relocate(t, r, static_cast<int16_t>(hiddenBelow_ - (t - top_)));
 }
 
-int16_t ScrollingList::AnswerEnter() const {
-  const int16_t index = static_cast<int16_t>(top_ + row_);
+int16_t ScrollingList::Answer(int16_t index) const {
   if (!twoColumns_) {
     if (useRowTypes_ && KindOf(rowTypes1_, index) != kRowChoosable) return -1;
     return static_cast<int16_t>(index + 1);
@@ -249,20 +247,6 @@ int16_t ScrollingList::AnswerEnter() const {
     return -1;
   }
   return static_cast<int16_t>(column_ * Count() + index + 1);
-}
-
-int16_t ScrollingList::AnswerHotkey(int16_t number) const {
-  // A hotkey obeys the same row kinds as Enter on its row.
-  const int16_t index = static_cast<int16_t>(number - 1);
-  if (!twoColumns_) {
-    if (useRowTypes_ && KindOf(rowTypes1_, index) != kRowChoosable) return -1;
-    return number;
-  }
-  if (!PickableInColumns(KindOf(TableOf(column_, rowTypes1_, rowTypes2_), index))) {
-    Beep();
-    return -1;
-  }
-  return static_cast<int16_t>(column_ * Count() + number);
 }
 
 int16_t ScrollingList::Run(int16_t preselected) {
@@ -314,7 +298,7 @@ int16_t ScrollingList::Run(int16_t preselected) {
       if (key >= 31 && key <= 123) {
         const int16_t n = FindHotkeyItem(key, lastItem_, items_);
         if (n != -1) {
-          const int16_t answer = AnswerHotkey(n);
+          const int16_t answer = Answer(static_cast<int16_t>(n - 1));
           if (answer != -1) return answer;
         } else if (!twoColumns_) {
           FindByInitial(key);
@@ -322,13 +306,11 @@ int16_t ScrollingList::Run(int16_t preselected) {
       }
       if (Navigate(key)) continue;
       if (key == kKeyCtrlA) {
-        std::strncpy(clipboardText, items_[top_ + row_], kClipboardSize - 1);
-        clipboardText[kClipboardSize - 1] = '\0';
-        clipboardKind = 1;
+        CopyToClipboard(items_[top_ + row_], 1);
       }
     }
     if (key == kKeyEnter) {
-      const int16_t answer = AnswerEnter();
+      const int16_t answer = Answer(static_cast<int16_t>(top_ + row_));
       if (answer != -1) return answer;
     }
     if (key == kKeyEsc) return kListEscaped;
@@ -358,7 +340,7 @@ int16_t GetListRowAtMousePress(const ListWindow& window, int16_t x, int16_t list
   if (mouseState.buttons <= 0) return -1;
   const int pressX = mouseState.x, pressY = mouseState.y;
   for (int i = 0; i <= lastRow; ++i) {
-    const int rowTop = listTop + topGap + i * (8 + rowGap);
+    const int rowTop = ListRowTop(listTop, topGap, rowGap, i);
     if (x < pressX && pressX < x2 && rowTop < pressY && pressY < rowTop + 8) {
       lastTakenPressX = static_cast<int16_t>(pressX);
       lastTakenPressY = static_cast<int16_t>(pressY);

@@ -31,7 +31,16 @@ void AppendUtf8(std::string& out, uint16_t u) {
 }
 
 // Writes to a temporary name and renames, so a reader never sees half a file.
-bool Commit(const std::string& temporary, const std::string& path, bool written) {
+template <typename Writer>
+bool WriteReplacing(const std::string& path, Writer write) {
+  std::string temporary = path + ".tmp";
+  bool written = false;
+  {
+    FilePtr file(std::fopen(temporary.c_str(), "wb"));
+    if (!file) return false;
+    written = write(file.get());
+    written = std::fflush(file.get()) == 0 && written;
+  }
   if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
     return false;
@@ -70,17 +79,7 @@ bool EncodePng(std::FILE* file) {
 
 }  // namespace
 
-bool WritePng(const std::string& path) {
-  std::string temporary = path + ".tmp";
-  bool written = false;
-  {
-    FilePtr file(std::fopen(temporary.c_str(), "wb"));
-    if (!file) return false;
-    written = EncodePng(file.get());
-    written = std::fflush(file.get()) == 0 && written;
-  }
-  return Commit(temporary, path, written);
-}
+bool WritePng(const std::string& path) { return WriteReplacing(path, EncodePng); }
 
 std::string TextDump() {
   const pc::Machine& m = pc::Get();
@@ -96,16 +95,10 @@ std::string TextDump() {
 }
 
 bool WriteTextDump(const std::string& path) {
-  std::string temporary = path + ".tmp";
   std::string dump = TextDump();
-  bool written = false;
-  {
-    FilePtr file(std::fopen(temporary.c_str(), "wb"));
-    if (!file) return false;
-    written = std::fwrite(dump.data(), 1, dump.size(), file.get()) == dump.size();
-    written = std::fflush(file.get()) == 0 && written;
-  }
-  return Commit(temporary, path, written);
+  return WriteReplacing(path, [&](std::FILE* file) {
+    return std::fwrite(dump.data(), 1, dump.size(), file) == dump.size();
+  });
 }
 
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels) {

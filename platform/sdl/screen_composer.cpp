@@ -49,11 +49,15 @@ void ComposeGraphics(const pc::Machine& machine, uint32_t* pixels) {
   for (int i = 0; i < pc::kScreenWidth * pc::kScreenHeight; ++i) pixels[i] = palette[source[i]];
 }
 
+// The first pixel of pixel line `line` of a text cell.
+uint32_t* CellLine(uint32_t* pixels, int column, int row, int line) {
+  return pixels + (kTextTop + row * kCellHeight + line) * pc::kScreenWidth + column * kCellWidth;
+}
+
 void DrawCell(uint32_t* pixels, int column, int row, const uint8_t* glyph, uint32_t foreground,
               uint32_t background) {
   for (int line = 0; line < kCellHeight; ++line) {
-    uint32_t* out = pixels + (kTextTop + row * kCellHeight + line) * pc::kScreenWidth +
-                    column * kCellWidth;
+    uint32_t* out = CellLine(pixels, column, row, line);
     const uint8_t bits = glyph[line];
     for (int bit = 0; bit < kCellWidth; ++bit)
       out[bit] = (bits & (0x80 >> bit)) ? foreground : background;
@@ -97,8 +101,7 @@ void ComposeText(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phas
   const int first = shape == 2 ? 0 : kCursorFirstRow;
   const int last = shape == 2 ? kCellHeight - 1 : kCursorLastRow;
   for (int line = first; line <= last; ++line) {
-    uint32_t* out = pixels + (kTextTop + row * kCellHeight + line) * pc::kScreenWidth +
-                    column * kCellWidth;
+    uint32_t* out = CellLine(pixels, column, row, line);
     std::fill(out, out + kCellWidth, colour);
   }
 }

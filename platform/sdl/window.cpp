@@ -358,9 +358,7 @@ class Window {
   }
 
   void UpdateShiftState() {
-    const uint16_t flags = ShiftFlagsOf(static_cast<uint16_t>(SDL_GetModState()), insertOn);
-    pc::MachineLock lock;
-    machine.shiftState = flags;
+    kbd::SetShiftState(ShiftFlagsOf(static_cast<uint16_t>(SDL_GetModState()), insertOn));
   }
 
   pc::Machine& machine;

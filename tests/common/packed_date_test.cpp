@@ -3,16 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/byte_codec.h"
+#include "tests/support/voucher_table.h"
 
 namespace {
 
-PackedDate D(int day, int month, int year) {
-  PackedDate d;
-  d.day = static_cast<uint8_t>(day);
-  d.month = static_cast<uint8_t>(month);
-  d.year = static_cast<uint16_t>(year);
-  return d;
-}
+constexpr auto D = &fixture::Date;
 
 struct ByteCase {
   int day, month, year;

@@ -33,6 +33,13 @@ class EntriesWriters : public EntriesTest {
   }
 };
 
+// In a forked copy: a write past the size fails instead of ending the copy.
+void LimitFileSize(rlim_t bytes) {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{bytes, bytes};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 const VoucherSpec kTwo = Voucher(Date(1, 5, 2003), 1, {Dr(3, 100), Cr(0, 100)});
 const VoucherSpec kThree = Voucher(Date(2, 5, 2003), 2, {Dr(4, 50), Dr(5, 50), Cr(0, 100)});
 const VoucherSpec kOne = Voucher(Date(3, 5, 2003), 3, {Dr(6, 1)});
@@ -265,9 +272,7 @@ TEST_F(EntriesWriters, AnAppendCutByAFullDiskLeavesTheFileAsItWas) {
   Open({kOne, kTwo});
   std::vector<uint8_t> before = FileBytes();
   fixture::ForkedRun run = fixture::RunForked([this] {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{static_cast<rlim_t>(132 + 100), static_cast<rlim_t>(132 + 100)};
-    setrlimit(RLIMIT_FSIZE, &limit);
+    LimitFileSize(132 + 100);
     Build(kThree);  // 132 bytes: only 100 fit
     EntriesWriteResult result = AppendVoucher(entriesFile, list);
     std::exit(result.ok ? 3 : ReportEntriesFailure(result));
@@ -281,9 +286,7 @@ TEST_F(EntriesWriters, AFailedLineAppendWritesNoPartOfARecord) {
   Open({kOne});
   std::vector<uint8_t> before = FileBytes();
   fixture::ForkedRun run = fixture::RunForked([this] {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{static_cast<rlim_t>(44 + 20), static_cast<rlim_t>(44 + 20)};
-    setrlimit(RLIMIT_FSIZE, &limit);
+    LimitFileSize(44 + 20);
     Build(kOne);
     std::exit(AppendVoucherLine(entriesFile, list) ? 3 : 1);
   });
@@ -295,9 +298,7 @@ TEST_F(EntriesWriters, AReplacementThatCannotBeAppendedKeepsTheOldVoucher) {
   Open({kOne, kTwo});
   std::vector<uint8_t> before = FileBytes();
   fixture::ForkedRun run = fixture::RunForked([this] {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{static_cast<rlim_t>(132 + 50), static_cast<rlim_t>(132 + 50)};
-    setrlimit(RLIMIT_FSIZE, &limit);
+    LimitFileSize(132 + 50);
     Build(kThree);
     std::exit(ReplaceVoucherAt(entriesFile, list, 44).ok ? 3 : 1);
   });

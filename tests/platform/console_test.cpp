@@ -6,18 +6,16 @@
 
 #include "platform/con.h"
 #include "platform/gfx.h"
-#include "platform/headless/script.h"
 #include "platform/headless/snapshot.h"
 #include "platform/machine.h"
+#include "tests/platform/headless_machine.h"
 
 namespace {
 
 class Console : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("ORVANTA_FRONTEND", "headless", 1);
-    pc::Start("platform_tests");
-    headless::LoadScript("/dev/null", true);
+    platformtest::StartHeadlessMachine();
     gfx::OpenGraphics();
     gfx::CloseGraphics();  // a fresh text screen
     con::Window(1, 1, 80, 25);

@@ -1,10 +1,6 @@
 // File streams: the open modes, one position for reading and writing, the
 // fail, bad and end states, cutting, and writes that cannot be completed.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -12,6 +8,7 @@
 
 #include "platform/dos.h"
 #include "tests/platform/dos_temp_folder.h"
+#include "tests/platform/size_limited_child.h"
 
 namespace {
 
@@ -233,22 +230,14 @@ TEST(DosFileFullDiskTest, AFullDiskSetsBad) {
 
 TEST_F(DosFileTest, AWriteCutShortByTheSizeLimitReportsFalse) {
   std::string host = folder / "ACF.DAT";  // a new name, created as given
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{1000, 1000};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  int status = dostest::ExitStatusUnderFileSizeLimit(1000, [] {
     File file;
-    if (!file.Open("ACF.DAT", OpenMode::WriteTruncate)) _exit(10);
+    if (!file.Open("ACF.DAT", OpenMode::WriteTruncate)) return 10;
     std::string block(1500, 'a');
     bool written = file.Write(block.data(), block.size());
-    _exit(written ? 11 : file.Bad() && file.LastError() == EFBIG ? 0 : 12);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+    return written ? 11 : file.Bad() && file.LastError() == EFBIG ? 0 : 12;
+  });
+  ASSERT_EQ(status, 0);
   EXPECT_EQ(std::filesystem::file_size(host), 1000u);  // the caller knows to cut it back
 }
 

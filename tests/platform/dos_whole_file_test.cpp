@@ -1,11 +1,7 @@
 // Whole-file writes go through a temporary file and a rename: the old file
 // survives any failure, and no temporary is left behind.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,6 +9,7 @@
 
 #include "platform/dos.h"
 #include "tests/platform/dos_temp_folder.h"
+#include "tests/platform/size_limited_child.h"
 
 namespace {
 
@@ -63,19 +60,11 @@ TEST_F(DosWholeFileTest, FailsWithoutTouchingAnythingWhenTheFolderIsMissing) {
 TEST_F(DosWholeFileTest, AFailedWriteLeavesTheOldFileIntact) {
   const std::string old(800, 'o');
   folder.WriteHostFile("grs.dat", old);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{1000, 1000};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  int status = dostest::ExitStatusUnderFileSizeLimit(1000, [] {
     std::string bigger(5000, 'n');
-    _exit(dos::WriteFileAtomically("GRS.DAT", bigger.data(), bigger.size()) ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+    return dos::WriteFileAtomically("GRS.DAT", bigger.data(), bigger.size()) ? 1 : 0;
+  });
+  ASSERT_EQ(status, 0);
   EXPECT_EQ(folder.ReadHostFile("grs.dat"), old);
   EXPECT_EQ(EntryCount(), 1u);
 }

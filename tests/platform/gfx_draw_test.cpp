@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/gfx.h"
-#include "platform/headless/script.h"
 #include "platform/machine.h"
+#include "tests/platform/headless_machine.h"
 
 namespace {
 
@@ -17,9 +17,7 @@ using gfx::LineStyle;
 class GfxDraw : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("ORVANTA_FRONTEND", "headless", 1);
-    pc::Start("platform_tests");
-    headless::LoadScript("/dev/null", true);
+    platformtest::StartHeadlessMachine();
     ASSERT_EQ(gfx::OpenGraphics(), 0);
   }
   // Pixels of one colour in a rectangle (inclusive).

@@ -10,8 +10,8 @@
 
 #include "platform/fonts.h"
 #include "platform/gfx.h"
-#include "platform/headless/script.h"
 #include "platform/machine.h"
+#include "tests/platform/headless_machine.h"
 
 namespace {
 
@@ -21,9 +21,7 @@ using gfx::Font;
 class GfxText : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("ORVANTA_FRONTEND", "headless", 1);
-    pc::Start("platform_tests");
-    headless::LoadScript("/dev/null", true);
+    platformtest::StartHeadlessMachine();
     gfx::OpenGraphics();
   }
   struct Box {

@@ -2,19 +2,17 @@
 
 #include <cstdlib>
 
-#include "platform/headless/script.h"
 #include "platform/kbd.h"
 #include "platform/key_names.h"
 #include "platform/machine.h"
+#include "tests/platform/headless_machine.h"
 
 namespace {
 
 class KeyNames : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("ORVANTA_FRONTEND", "headless", 1);
-    pc::Start("platform_tests");
-    headless::LoadScript("/dev/null", true);
+    platformtest::StartHeadlessMachine();
     kbd::Flush();
   }
   // The key as the programs read it, through the keyboard ring.

@@ -3,18 +3,16 @@
 #include <cstdlib>
 
 #include "platform/gfx.h"
-#include "platform/headless/script.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "tests/platform/headless_machine.h"
 
 namespace {
 
 class MouseDriver : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("ORVANTA_FRONTEND", "headless", 1);
-    pc::Start("platform_tests");
-    headless::LoadScript("/dev/null", true);
+    platformtest::StartHeadlessMachine();
     pc::Get().mouseInstalled = 1;
     gfx::OpenGraphics();
     mouse::SetButton(0, false);

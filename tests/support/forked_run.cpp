@@ -45,12 +45,17 @@ ForkedRun RunForked(const std::function<void()>& code) {
     run.output.append(buffer, static_cast<std::size_t>(got));
   }
   close(out[0]);
+  run.status = WaitForExitStatus(pid);
+  return run;
+}
+
+int WaitForExitStatus(int pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status)) run.status = 128 + WTERMSIG(status);
-  return run;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
 }
 
 }  // namespace fixture

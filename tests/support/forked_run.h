@@ -15,4 +15,8 @@ struct ForkedRun {
 // returns at once. Code that returns ends the copy with status 0.
 ForkedRun RunForked(const std::function<void()>& code);
 
+// Waits for the child to end: its exit status, 128 + signal when a signal
+// ended it, -1 when the wait failed.
+int WaitForExitStatus(int pid);
+
 }  // namespace fixture

@@ -3,13 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/support/forked_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace fixture {
@@ -82,11 +82,7 @@ ProgramRun RunProgramIn(const std::string& folder, const std::string& program, c
   }
   for (pollfd& p : fds)
     if (p.fd >= 0) close(p.fd);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status)) run.status = 128 + WTERMSIG(status);
+  run.status = WaitForExitStatus(pid);
   return run;
 }
 

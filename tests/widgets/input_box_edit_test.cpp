@@ -231,6 +231,17 @@ INSTANTIATE_TEST_SUITE_P(
                         c.maxLength = 5;
                         return c;
                       }(),
+                      [] {
+                        // Backspace in the first column of a scrolled view
+                        // takes the view back one character.
+                        EditCase c{"BackspaceScrollsTheViewBack", kTextInput, "",
+                                   "text abcdefgh\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+                                   "key Backspace\nkey x\nkey Enter\n",
+                                   13, "Abcx"};
+                        c.width = 5;
+                        c.maxLength = 30;
+                        return c;
+                      }(),
                       Lines("MultiLineWrapsOntoTheNextLine", "text abcdefgh\nkey Enter\n", "Abcdefgh"),
                       Lines("MultiLineBackspaceAcrossLines", "text abcdef\nkey Backspace\nkey Backspace\nkey Enter\n",
                             "Abcd"),

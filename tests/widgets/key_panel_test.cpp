@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "platform/kbd.h"
 #include "platform/machine.h"
 #include "tests/widgets/headless_run.h"
@@ -41,6 +44,18 @@ TEST(KeyPanel, StartsEmptyAndLaysOutAllFourteenEntries) {
     EXPECT_EQ(panel.keyCodes[i], i < 11 ? kCodes[i] : -1);
   }
   EXPECT_EQ(panel.buttons[13].y2, 375u);
+}
+
+// A caption slot filled to its last byte has no terminator: the button
+// keeps its first 14 characters and reads no further.
+TEST(KeyPanel, CaptionSlotWithoutTerminatorIsCut) {
+  const auto full = std::make_unique<char[][kKeyPanelCaptionSize]>(1);
+  std::memcpy(full[0], "ABCDEFGHIJKLMNO", kKeyPanelCaptionSize);
+  const int16_t code = 315;
+  KeyPanel panel;
+  KeyPanel::Create(&panel, 541, 83, 637, 383);
+  panel.Layout(full.get(), &code, 1);
+  EXPECT_STREQ(panel.buttons[0].caption, "ABCDEFGHIJKLMN");
 }
 
 TEST(KeyPanel, AnswersOnlyForItsVisibleEntries) {

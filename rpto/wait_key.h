@@ -1,0 +1,7 @@
+#pragma once
+// The key wait of the text widgets.
+#include <cstdint>
+
+// Polls the keyboard until a key is there (each empty poll counts as idle),
+// then reads it.
+int16_t WaitKey();
