@@ -1,7 +1,5 @@
 #include "fima/restore.h"
 
-#include <unistd.h>
-
 #include <cstring>
 
 #include "common/byte_codec.h"
@@ -148,8 +146,7 @@ int RestoreCompany() {
     // A folder made for a restore that failed holds nothing (the staged
     // files are gone): it goes again, or a second attempt would find it,
     // answer "no new folder" and leave the restored company off the list.
-    const std::string host = dos::HostPath(CompanyFolder(home, backup.header.companyNumber));
-    if (!host.empty() && rmdir(host.c_str()) == 0) newFolder = 0;
+    if (dos::RemoveDirectory(CompanyFolder(home, backup.header.companyNumber)) == 0) newFolder = 0;
   }
   bool written =
       WriteRestoreReply(newFolder, backup.record, failure.empty() ? "Company Restored Successfully!!!" : failure);

@@ -30,6 +30,7 @@ void ResetCurrentDirectory();
 // process follows, so children start there.
 int ChangeDirectory(const std::string& path);
 int MakeDirectory(const std::string& path);  // fails when it exists
+int RemoveDirectory(const std::string& path);  // an empty folder only
 int RemoveFile(const std::string& path);
 int RenameFile(const std::string& from, const std::string& to);  // replaces `to`
 bool Exists(const std::string& path);

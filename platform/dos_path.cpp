@@ -256,6 +256,12 @@ int MakeDirectory(const std::string& path) {
   return mkdir(host.c_str(), 0777) == 0 ? 0 : -1;
 }
 
+int RemoveDirectory(const std::string& path) {
+  std::string host = HostPath(path);
+  if (host.empty()) return -1;
+  return rmdir(host.c_str()) == 0 ? 0 : -1;
+}
+
 int RemoveFile(const std::string& path) {
   std::string host = HostPath(path);
   if (host.empty()) return -1;

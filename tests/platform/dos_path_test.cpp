@@ -149,6 +149,16 @@ TEST_F(DosPathTest, MakeDirectoryFailsWhenTheNameExistsInAnyCase) {
   EXPECT_EQ(errno, ENOENT);
 }
 
+TEST_F(DosPathTest, RemoveDirectoryTakesOnlyAnEmptyFolderInAnyCase) {
+  ASSERT_EQ(dos::MakeDirectory("C:\\BOOKS\\Data9"), 0);
+  EXPECT_EQ(dos::RemoveDirectory("c:\\books\\DATA9"), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "Books/Data9"));
+  errno = 0;
+  EXPECT_EQ(dos::RemoveDirectory("C:\\BOOKS\\DATA"), -1);  // holds cole.dat
+  EXPECT_EQ(errno, ENOTEMPTY);
+  EXPECT_TRUE(dos::IsDirectory("C:\\BOOKS\\DATA"));
+}
+
 TEST_F(DosPathTest, RemoveRenameAndExistence) {
   EXPECT_TRUE(dos::Exists("C:\\BOOKS\\DATA\\COLE.DAT"));
   EXPECT_FALSE(dos::IsDirectory("C:\\BOOKS\\DATA\\COLE.DAT"));
