@@ -1,0 +1,87 @@
+#include "common/print_request.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/byte_codec.h"
+
+namespace {
+
+PrintRequest SampleRequest() {
+  PrintRequest request;
+  request.titleText = "Trial Balance";
+  request.subTitleText = "Empty";
+  SetSlotText(request.company.name, "Acme Traders");
+  SetSlotText(request.company.passwords[0], "secret");
+  SetSlotText(request.company.passwords[19], "other");
+  request.reportType = kReportTrialBalance;
+  request.totalLine = "Total 100 100";
+  request.columnHeading = "Particulars";
+  request.lines = {"Cash 100", "~~", "Sales 100"};
+  return request;
+}
+
+TEST(PrintRequest, LaysOutTheHeadAndLinesAtTheirOffsets) {
+  std::vector<uint8_t> bytes = EncodePrintRequest(SampleRequest());
+  ASSERT_EQ(bytes.size(), PrintRequestSize(3));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[0])), "Trial Balance");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[40])), "Empty");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[80])), "Acme Traders");
+  EXPECT_EQ(bytes[964] | bytes[965] << 8, 4);
+  EXPECT_EQ(bytes[966] | bytes[967] << 8, 3);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[968])), "Total 100 100");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[1048])), "Particulars");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[1128 + 80])), "~~");
+  EXPECT_EQ(bytes[1128 + 79], 0);
+}
+
+TEST(PrintRequest, SendsThePasswordSlotsZeroed) {
+  std::vector<uint8_t> bytes = EncodePrintRequest(SampleRequest());
+  // The passwords follow name, address, tax number, books-begin and currency.
+  const std::size_t at = 80 + kCompanyNameSize + kAddressSize + kTaxNumberSize + kBooksBeginTextSize + kCurrencySize;
+  for (std::size_t i = 0; i < kMaxUsers * kPasswordSlotSize; ++i) ASSERT_EQ(bytes[at + i], 0) << i;
+}
+
+TEST(PrintRequest, DecodesWhatWasEncoded) {
+  PrintRequest decoded;
+  bool complete = false;
+  ASSERT_TRUE(DecodePrintRequest(EncodePrintRequest(SampleRequest()), decoded, complete));
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(decoded.titleText, "Trial Balance");
+  EXPECT_EQ(decoded.reportType, kReportTrialBalance);
+  EXPECT_EQ(decoded.lines, (std::vector<std::string>{"Cash 100", "~~", "Sales 100"}));
+  EXPECT_EQ(decoded.columnHeading, "Particulars");
+}
+
+TEST(PrintRequest, ReadsOnlyWholeLinesOfAnUntrueCount) {
+  struct Case {
+    int16_t storedCount;
+    std::size_t bodyBytes;
+    std::size_t linesRead;
+    bool complete;
+  };
+  for (const Case& c : {Case{3, 240, 3, true}, Case{5, 240, 3, false}, Case{3, 200, 2, false},
+                        Case{-1, 240, 0, false}, Case{0, 0, 0, true}}) {
+    std::vector<uint8_t> bytes = EncodePrintRequest(SampleRequest());
+    bytes[966] = static_cast<uint8_t>(c.storedCount);
+    bytes[967] = static_cast<uint8_t>(static_cast<uint16_t>(c.storedCount) >> 8);
+    bytes.resize(kPrintRequestHeadSize + c.bodyBytes);
+    PrintRequest decoded;
+    bool complete = true;
+    ASSERT_TRUE(DecodePrintRequest(bytes, decoded, complete));
+    EXPECT_EQ(decoded.lines.size(), c.linesRead) << c.storedCount << " " << c.bodyBytes;
+    EXPECT_EQ(complete, c.complete) << c.storedCount << " " << c.bodyBytes;
+  }
+}
+
+TEST(PrintRequest, RefusesAShortHead) {
+  std::vector<uint8_t> bytes = EncodePrintRequest(SampleRequest());
+  bytes.resize(1127);
+  PrintRequest decoded;
+  bool complete = true;
+  EXPECT_FALSE(DecodePrintRequest(bytes, decoded, complete));
+  EXPECT_FALSE(complete);
+}
+
+}  // namespace
