@@ -50,7 +50,10 @@ class HledgerCrossCheck : public CompanyReportTest, public ::testing::WithParamI
     if (std::FILE* f = std::fopen(kHledger, "r")) {
       std::fclose(f);
     } else {
-      GTEST_SKIP() << "hledger is not installed (" << kHledger << "): the cross-check is skipped";
+      // The test command installs hledger, so its absence is a fault of the
+      // machine, not a reason to pass quietly.
+      if (std::getenv("ORVANTA_ALLOW_NO_HLEDGER")) GTEST_SKIP() << "hledger is not installed (" << kHledger << ")";
+      FAIL() << "hledger is not installed (" << kHledger << "); set ORVANTA_ALLOW_NO_HLEDGER=1 to skip";
     }
   }
 
