@@ -132,9 +132,9 @@ bool RunBoxPopup(BoxFields& fields, int index) {
   return false;
 }
 
-// A new box from (35, 18), walked in random steps to a free place; false
-// (nothing added) when it finds none.
-bool AddBox(BoxFields& fields, int item, const std::string& text) {
+}  // namespace
+
+bool AddDesignerBox(BoxFields& fields, int item, const std::string& text) {
   std::unique_ptr<TextField> field =
       TextField::Create(kNewBoxX, kNewBoxY, static_cast<int16_t>(text.size()), designerItems[item], 1,
                         static_cast<int16_t>(item), 0, item == kAddressItem ? 2 : 1, text.c_str());
@@ -153,8 +153,6 @@ bool AddBox(BoxFields& fields, int item, const std::string& text) {
   }
   return true;
 }
-
-}  // namespace
 
 std::string DesignerItemText(int item, const std::string& title, const std::string& subTitle) {
   const CompanyRecord& company = activeCompany;
@@ -252,7 +250,7 @@ void DesignLayout(PageLayout& layout, const PageLayout& titleSource) {
       if (!HandleBoxMouse(fields, i, message)) ++i;
     if (chosen < 0) continue;
     if (fields.size() >= static_cast<std::size_t>(PageLayout::kCapacity) ||
-        !AddBox(fields, chosen, DesignerItemText(chosen, title, subTitle)))
+        !AddDesignerBox(fields, chosen, DesignerItemText(chosen, title, subTitle)))
       ShowTextMessageBox(kNoMoreBoxes, false);
   }
   HideMouseCursor();

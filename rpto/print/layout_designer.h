@@ -36,6 +36,11 @@ extern const char* const designerItems[kDesignerItemCount];
 // `title` and `subTitle` serve the "Title" and "Sub Title" items.
 std::string DesignerItemText(int item, const std::string& title, const std::string& subTitle);
 
+// A new box of an item at (35, 18), drawn and walked in random steps until
+// it shares no cell with another; false (nothing added) when no free place
+// is found within a bounded walk.
+bool AddDesignerBox(BoxFields& fields, int item, const std::string& text);
+
 // Edits the layout until the user accepts one without overlapping boxes.
 // "Title" and "Sub Title" take the first two boxes' texts of the layout, or
 // of `titleSource` where the layout has fewer boxes.

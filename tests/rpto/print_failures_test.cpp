@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "tests/rpto/rpto_run.h"
 
 namespace {
@@ -61,12 +63,18 @@ TEST_F(RptoRun, PrinterThatCannotBeOpenedGoesBackToTheMenu) {
 TEST_F(RptoRun, ReadOnlyFolderCannotTakeThePrint) {
   folder_.MakeFolder("locked");
   chmod((folder_ / "locked").c_str(), 0555);
+  std::string target = folder_ / "locked/printer.out";
   if (access((folder_ / "locked").c_str(), W_OK) == 0) {
-    chmod((folder_ / "locked").c_str(), 0755);
-    GTEST_SKIP() << "this user writes into read-only folders (root): nothing to refuse";
+    // This user writes into read-only folders (root): sysfs takes no new files from anyone.
+    target = "/sys/orvanta-printer.out";
+    FILE* probe = std::fopen(target.c_str(), "a");
+    if (probe) {
+      std::fclose(probe);
+      GTEST_SKIP() << "no folder here refuses this user's files";
+    }
   }
-  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 20), kPrintToPrinter + "key Enter\n" + kLeave,
-                                {{"ORVANTA_PRINTER", folder_ / "locked/printer.out"}});
+  fixture::ProgramRun run =
+      Run(Request(kReportTrialBalance, 20), kPrintToPrinter + "key Enter\n" + kLeave, {{"ORVANTA_PRINTER", target}});
   chmod((folder_ / "locked").c_str(), 0755);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.errors.find("Can Not Open Device For Output: : Permission denied"), std::string::npos) << run.errors;

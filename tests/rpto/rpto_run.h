@@ -21,6 +21,12 @@ inline const std::string kOpenPrintMenu = "key Down\nkey Down\nkey Down\nkey Ent
 // during the print).
 inline const std::string kLetPrintFinish = "wait 300\n";
 inline const std::string kPrintToPrinter = kOpenPrintMenu + "key Down\nkey Enter\n" + kLetPrintFinish;
+// The same when the set-up menu's highlight stands on another item.
+inline std::string PrintToPrinterFrom(int highlighted) {
+  std::string keys;
+  for (int i = highlighted; i < 3; ++i) keys += "key Down\n";
+  return keys + "key Enter\nkey Down\nkey Enter\n" + kLetPrintFinish;
+}
 inline const std::string kLeave = "key Esc\n";
 
 // The keys of one form field: Enter keeps its text, a Y/N field takes one
@@ -92,6 +98,7 @@ class RptoRun : public ::testing::Test {
     return std::string(bytes.begin(), bytes.end());
   }
   std::string Printed() const { return Text("printer.out"); }
+  std::string Trace() const { return Text("trace"); }
   // A text dump of a script's `snap NAME`, one string a screen row.
   std::vector<std::string> Snapshot(const std::string& name) const {
     std::vector<std::string> rows(1);
