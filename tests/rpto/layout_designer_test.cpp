@@ -171,6 +171,20 @@ TEST_F(RptoRun, OtherPagesLayoutHeadsEveryPageAfterABreak) {
   EXPECT_EQ(Occurrences(printed, "Sundry Debtors A/c"), 2) << "on the title page and once after the break";
 }
 
+TEST_F(RptoRun, FullLayoutTakesNoMoreBoxes) {
+  // Four boxes of the title page and 96 "Report Time" boxes make 100; the
+  // 97th is refused. Every pass looks at each box: the last wait is longer.
+  std::string script = kOpenTitleDesigner + ChooseItem(0, 9);
+  for (int i = 0; i < 96; ++i) script += "key Enter\n" + kSettle;
+  script += "wait 5\nsnap refused\nkey Enter\n" + kSettle + ChooseItem(9, 12) + PrintToPrinterFrom(1) + kLeave;
+  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 2), script);
+  ASSERT_EQ(run.status, 0) << run.errors << run.output;
+  EXPECT_EQ(Snapshot("refused")[9].substr(24, 26), "No More Boxes Can Be Added");
+  int times = 0;
+  for (const std::string& row : HeaderRows(Printed())) times += Occurrences(row, "10:0");
+  EXPECT_EQ(times, 96);
+}
+
 class PlacementWalk : public texttest::TextScreenTest {};
 
 TEST_F(PlacementWalk, GivesUpOnAScreenWithNoFreePlace) {
