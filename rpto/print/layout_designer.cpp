@@ -13,6 +13,7 @@
 #include "platform/dos.h"
 #include "rpto/list_menu.h"
 #include "rpto/print/default_title_layout.h"
+#include "rpto/print/menu_choice.h"
 #include "rpto/print/print_request_state.h"
 #include "rpto/random_below.h"
 #include "rpto/text_boxes.h"
@@ -117,10 +118,7 @@ bool RunBoxPopup(BoxFields& fields, int index) {
     dos::PrintOut(" NOT ENOUGH MEMORY");
     return false;
   }
-  popup->Show();
-  int chosen;
-  while ((chosen = popup->Poll()) == ListMenu::kNothingYet) {
-  }
+  const int chosen = ChooseFromMenu(*popup);
   popup->RestoreBackground();
   popup.reset();
   if (chosen == kPropertiesCaption && field.editable) EditBoxProperties(field);

@@ -13,10 +13,10 @@
 #include "rpto/list_menu.h"
 #include "rpto/print/default_title_layout.h"
 #include "rpto/print/layout_designer.h"
+#include "rpto/print/menu_choice.h"
 #include "rpto/print/print_report.h"
 #include "rpto/print/print_request_state.h"
 #include "rpto/print/print_settings.h"
-#include "rpto/text_window.h"
 
 namespace rpto {
 
@@ -51,10 +51,7 @@ bool ReadWorkingDates() {
 }
 
 void ShowSetupHelp() {
-  SetTextWindow(1, 1, 80, 25);
-  con::TextColour(15);
-  con::TextBackground(0);
-  con::ClrScr();
+  ClearScreenWhiteOnBlack();
   con::GotoXY(1, 10);
   con::PutS("\r\n1. Print Settings:- Change Various Settings like No Of Copies,Page Break After   Row No etc.");
   con::PutS(
@@ -67,22 +64,11 @@ void ShowSetupHelp() {
   con::PutS("\r\n5. Back:- Returns Back.");
 }
 
-int Choose(ListMenu& menu) {
-  menu.Show();
-  int chosen;
-  while ((chosen = menu.Poll()) == ListMenu::kNothingYet) {
-  }
-  return chosen;
-}
-
 // The print menu, then the print; Esc prints nothing.
 void RunPrintChoice(ListMenu& printMenu) {
-  SetTextWindow(1, 1, 80, 25);
-  con::TextColour(15);
-  con::TextBackground(0);
-  con::ClrScr();
+  ClearScreenWhiteOnBlack();
   std::string path;
-  switch (Choose(printMenu)) {
+  switch (ChooseFromMenu(printMenu)) {
     case kToFileItem: path = AskPrintFileName(); break;
     case kToPrinterItem: path = "prn"; break;
     default: return;
@@ -130,7 +116,7 @@ bool RunPrintSetupMenu() {
   ResetMouse();
   for (;;) {
     ShowSetupHelp();
-    switch (Choose(*setupMenu)) {
+    switch (ChooseFromMenu(*setupMenu)) {
       case kSettingsItem: EditPrintSettings(); break;
       case kTitlePageItem: DesignLayout(titleLayout, titleLayout); break;
       case kOtherPagesItem: DesignLayout(otherLayout, titleLayout); break;

@@ -1,13 +1,16 @@
 #include "rpto/print/print_report.h"
 
 #include <algorithm>
+#include <cerrno>
 
+#include "common/company_record.h"
 #include "common/exchange_file.h"
 #include "common/keys.h"
 #include "common/mouse_calls.h"
 #include "common/print_request.h"
 #include "platform/con.h"
 #include "platform/kbd.h"
+#include "rpto/print/menu_choice.h"
 #include "rpto/print/print_request_state.h"
 #include "rpto/text_boxes.h"
 #include "rpto/text_window.h"
@@ -22,12 +25,6 @@ const std::string kContinued = " Continued... ";
 void ScreenColours() {
   con::TextColour(15);
   con::TextBackground(0);
-}
-
-std::string SlotText(const uint8_t* slot, std::size_t size) {
-  std::size_t n = 0;
-  while (n < size && slot[n]) ++n;
-  return std::string(reinterpret_cast<const char*>(slot), n);
 }
 
 void ReportWriteFailure(int error) {
@@ -119,6 +116,60 @@ std::string PageBreakText(const PrintSettings& settings, int32_t j, int32_t coun
   return text;
 }
 
+namespace {
+
+// What the request says of its list: N as far as whole lines are there, the
+// total line and the heading.
+struct ListHead {
+  int32_t count = 0;
+  std::string totalLine;
+  std::string heading;
+  int64_t firstLine = 0;
+};
+
+std::string ReadLineSlot() {
+  char slot[kPrintLineSize];
+  ReadExchangeBytes(slot, sizeof slot);
+  return SlotText(slot, sizeof slot);
+}
+
+ListHead ReadListHead(int16_t type, int64_t start) {
+  ListHead head;
+  exchangeStream.Clear();
+  exchangeStream.Seek(start);
+  const int16_t storedCount = ReadExchangeI16();
+  head.totalLine = ReadLineSlot();
+  head.heading = ReadLineSlot();
+  if (type == kReportBalanceSheet) head.heading = "Liabilities" + std::string(44, ' ') + "Assets";
+  head.firstLine = start + 2 + 2 * static_cast<int64_t>(kPrintLineSize);
+  // Only whole lines that are there: a count beyond the file stops at the last.
+  const int64_t present =
+      std::max<int64_t>(0, (exchangeStream.Size() - head.firstLine) / static_cast<int64_t>(kPrintLineSize));
+  head.count = static_cast<int32_t>(std::clamp<int64_t>(storedCount, 0, present));
+  return head;
+}
+
+// The body of one copy, read from its first line; false when the user quit.
+bool PrintBody(PrintTarget& target, const PrintSettings& settings, const ListHead& head, const PageLayout& other) {
+  const std::size_t width = static_cast<std::size_t>(settings.pageWidth);
+  exchangeStream.Clear();
+  exchangeStream.Seek(head.firstLine);
+  for (int32_t j = 1; j <= head.count && target.Ok(); ++j) {
+    const std::string line = ReadLineSlot().substr(0, width);
+    const bool doubleRule = line.compare(0, 2, "~~") == 0;
+    target.Write((doubleRule ? DoubleRule(settings.pageWidth) : line) + kPrintLineEnd);
+    if (!doubleRule && UserQuits()) return false;
+    // A double rule on a break row still ends its page.
+    if (j % settings.rowsPerPage == 0) {
+      target.Write(PageBreakText(settings, j, head.count));
+      if (j < head.count && other.count > 0) PrintLayoutHeader(target, other);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 PrintOutcome PrintReport(const std::string& path, int16_t type, int64_t start, const PageLayout& title,
                          const PageLayout& other) {
   const PrintSettings& settings = printSettings;
@@ -129,56 +180,25 @@ PrintOutcome PrintReport(const std::string& path, int16_t type, int64_t start, c
     errorReported = true;
     return PrintOutcome::CannotOpen;
   }
-  exchangeStream.Clear();
-  exchangeStream.Seek(start);
-  int16_t storedCount = ReadExchangeI16();
-  uint8_t slot[kPrintLineSize];
-  ReadExchangeBytes(slot, sizeof slot);
-  const std::string totalLine = SlotText(slot, sizeof slot);
-  ReadExchangeBytes(slot, sizeof slot);
-  std::string heading = SlotText(slot, sizeof slot);
-  if (type == kReportBalanceSheet) heading = "Liabilities" + std::string(44, ' ') + "Assets";
-  const int64_t firstLine = start + 2 + 2 * static_cast<int64_t>(kPrintLineSize);
-  // Only whole lines that are there: a count beyond the file stops at the last.
-  const int64_t present = std::max<int64_t>(0, (exchangeStream.Size() - firstLine) / static_cast<int64_t>(kPrintLineSize));
-  const int32_t count = static_cast<int32_t>(std::clamp<int64_t>(storedCount, 0, present));
+  const ListHead head = ReadListHead(type, start);
   const std::size_t width = static_cast<std::size_t>(settings.pageWidth);
-
   HideMouseCursor();
-  SetTextWindow(1, 1, 80, 25);
-  ScreenColours();
-  con::ClrScr();
+  ClearScreenWhiteOnBlack();
   PrintTarget target(file);
   const std::string rule(width, '-');
   bool quit = false;
   for (int32_t copy = 0; copy < settings.copies && target.Ok() && !quit; ++copy) {
     PrintLayoutHeader(target, title);
-    target.Write(rule + kPrintLineEnd + heading.substr(0, width) + kPrintLineEnd + rule + kPrintLineEnd);
-    exchangeStream.Clear();
-    exchangeStream.Seek(firstLine);
-    for (int32_t j = 1; j <= count && target.Ok(); ++j) {
-      ReadExchangeBytes(slot, sizeof slot);
-      const std::string line = SlotText(slot, sizeof slot).substr(0, width);
-      const bool doubleRule = line.compare(0, 2, "~~") == 0;
-      target.Write((doubleRule ? DoubleRule(settings.pageWidth) : line) + kPrintLineEnd);
-      if (!doubleRule && UserQuits()) {
-        quit = true;
-        break;
-      }
-      // A double rule on a break row still ends its page.
-      if (j % settings.rowsPerPage == 0) {
-        target.Write(PageBreakText(settings, j, count));
-        if (j < count && other.count > 0) PrintLayoutHeader(target, other);
-      }
-    }
+    target.Write(rule + kPrintLineEnd + head.heading.substr(0, width) + kPrintLineEnd + rule + kPrintLineEnd);
+    quit = !PrintBody(target, settings, head, other);
     if (quit) break;
     if (type != kReportLedger && type != kReportDayBook)
-      target.Write(kPrintLineEnd + rule + kPrintLineEnd + totalLine + kPrintLineEnd + std::string(width, '=') +
+      target.Write(kPrintLineEnd + rule + kPrintLineEnd + head.totalLine + kPrintLineEnd + std::string(width, '=') +
                    kPrintLineEnd);
     target.Write(std::string(kPrintLineEnd) + kPrintLineEnd);
   }
   exchangeStream.Clear();
-  exchangeStream.Seek(firstLine);
+  exchangeStream.Seek(head.firstLine);
   if (!target.Close()) {
     ReportWriteFailure(target.Error());
     return PrintOutcome::Failed;

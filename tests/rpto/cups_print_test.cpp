@@ -39,6 +39,7 @@ bool Executable(const std::string& path) { return access(path.c_str(), X_OK) == 
 class CupsPrint : public RptoRun {
  protected:
   void TearDown() override {
+    unsetenv("CUPS_SERVER");
     if (scheduler_ > 0) {
       kill(scheduler_, SIGTERM);
       int status;
@@ -101,7 +102,6 @@ TEST_F(CupsPrint, ReportReachesTheQueuesDeviceThroughLp) {
   // No printer setting: the printer is the pipe to `lp`, to the queue PRINTER names.
   fixture::ProgramRun run = Run(Request(kReportTrialBalance, 200), kPrintToPrinter + kLeave,
                                 {{"ORVANTA_PRINTER", ""}, {"CUPS_SERVER", socket_}, {"PRINTER", "orvanta"}});
-  unsetenv("CUPS_SERVER");
   ASSERT_EQ(run.status, 0) << run.errors;
   // The job is written by the scheduler after lp has ended.
   const std::string expected = [&] {
