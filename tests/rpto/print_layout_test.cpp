@@ -2,12 +2,17 @@
 // overlap test and the pointer test of the designer.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "common/company_record.h"
+#include "common/working_dates.h"
+#include "rpto/print/print_request_state.h"
 #include "common/print_request.h"
 #include "rpto/print/default_title_layout.h"
 #include "rpto/print/layout_designer.h"
 #include "rpto/print/month_names.h"
 #include "rpto/print/print_report.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -158,6 +163,32 @@ TEST(LayoutOverlaps, NameTheFirstPairInFieldOrder) {
   fields.pop_back();
   fields.pop_back();
   EXPECT_FALSE(CheckLayoutOverlaps(fields, message));
+}
+
+TEST(DesignerItems, GiveTheirBoxesTheRequestsTexts) {
+  fixture::UseHeadlessMachine();  // the report date and time come from the machine's clock
+  CompanyRecord& company = rpto::activeCompany;
+  company = CompanyRecord::Create();
+  SetSlotText(company.name, "Test Traders");
+  SetSlotText(company.address, "12 Main Road");
+  SetSlotText(company.booksBegin, "01-04-2003");
+  SetSlotText(company.userNames[0], "admin");
+  periodStart = kStart;
+  periodEnd = kEnd;
+  struct Case {
+    int item;
+    std::string text;
+  };
+  for (const Case& c : {Case{kCompanyNameItem, " Test Traders"}, Case{kAddressItem, " 12 Main Road"},
+                        Case{kTaxNumberItem, "UnKnown"}, Case{kBooksBeginItem, "01-04-2003"},
+                        Case{kUserNameItem, "admin"}, Case{kPeriodItem, "1-4-2003 - 31-3-2004"},
+                        Case{kCommentItem, "Enter Comment"}, Case{kLineItem, std::string(15, '-')},
+                        Case{kTitleItem, "Title text"}, Case{kSubTitleItem, "UnKnown"}})
+    EXPECT_EQ(DesignerItemText(c.item, "Title text", ""), c.text) << designerItems[c.item];
+  EXPECT_TRUE(std::regex_match(DesignerItemText(kReportDateItem, "", ""), std::regex("[0-9]{1,2}-[0-9]{1,2}-[0-9]{4} ")));
+  EXPECT_TRUE(std::regex_match(DesignerItemText(kReportTimeItem, "", ""), std::regex("[ 0-9][0-9]:[0-9]{2}")));
+  SetSlotText(company.name, std::string(40, 'N').c_str());
+  EXPECT_EQ(DesignerItemText(kCompanyNameItem, "", ""), std::string(30, 'N'));
 }
 
 TEST(PointerOverBox, TakesEveryCellOfTheTextTheFirstToo) {

@@ -189,6 +189,26 @@ TEST_F(RptoRun, FileNamePromptRefusesTheSystemsFiles) {
   EXPECT_NE(Text("out.txt").find(BodyLine(4)), std::string::npos);
 }
 
+TEST_F(RptoRun, FileThatCannotBeCreatedIsSaidAndTheNameAskedAgain) {
+  // A folder of that name is no file to replace: no question, and it cannot be opened.
+  folder_.MakeFolder("sub");
+  const std::string script = kOpenPrintMenu + "key Enter\nkey Backspace\ntext sub\nkey Enter\nkey y\nwait 1\nsnap first\n" +
+                             "key Enter\nwait 1\nsnap second\nkey Enter\nwait 1\nsnap again\n" +
+                             "key Enter\nkey y\n" + kLetPrintFinish + kLeave;
+  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 4), script);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  auto shows = [&](const std::string& snap, const std::string& text) {
+    for (const std::string& row : Snapshot(snap))
+      if (row.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(shows("first", "Can Not Open File"));
+  EXPECT_FALSE(shows("first", "File Already Exists"));
+  EXPECT_TRUE(shows("second", "Is a directory"));
+  EXPECT_TRUE(shows("again", "File Name:    Report.txt"));
+  EXPECT_NE(Text("Report.txt").find(BodyLine(4)), std::string::npos);
+}
+
 TEST_F(RptoRun, PrintingTwiceReadsTheBodyAgain) {
   // The menus keep their highlights: "Print", then "Print To Printer".
   const std::string script = kPrintToPrinter + "key Enter\nkey Enter\n" + kLetPrintFinish + kLeave;
