@@ -91,8 +91,7 @@ bool RunPrintSetupMenu() {
   subTitleText = head.subTitleText;
   reportType = head.reportType;
   bodyStart = static_cast<int64_t>(kPrintBodyStart);
-  const int64_t present = (exchangeStream.Size() - static_cast<int64_t>(kPrintRequestHeadSize)) /
-                          static_cast<int64_t>(kPrintLineSize);
+  const int64_t present = BodyLinesPresent(static_cast<int64_t>(kPrintRequestHeadSize));
   if (head.lineCount < 0 || head.lineCount > present) {
     // Printed as far as the whole lines go; the run still says it was not all.
     dos::PrintErr("Error prn 5 : The Print Request Holds %lld Of Its %d Lines\n", static_cast<long long>(present),

@@ -143,8 +143,7 @@ ListHead ReadListHead(int16_t type, int64_t start) {
   if (type == kReportBalanceSheet) head.heading = "Liabilities" + std::string(44, ' ') + "Assets";
   head.firstLine = start + 2 + 2 * static_cast<int64_t>(kPrintLineSize);
   // Only whole lines that are there: a count beyond the file stops at the last.
-  const int64_t present =
-      std::max<int64_t>(0, (exchangeStream.Size() - head.firstLine) / static_cast<int64_t>(kPrintLineSize));
+  const int64_t present = BodyLinesPresent(head.firstLine);
   head.count = static_cast<int32_t>(std::clamp<int64_t>(storedCount, 0, present));
   return head;
 }

@@ -37,6 +37,11 @@ const char* ReportTitle(int16_t type) {
 
 bool IsKnownReportType(int16_t type) { return type >= kReportBalanceSheet && type <= kReportDayBook; }
 
+int64_t BodyLinesPresent(int64_t firstLine) {
+  const int64_t bytes = exchangeStream.Size() - firstLine;
+  return bytes > 0 ? bytes / static_cast<int64_t>(kPrintLineSize) : 0;
+}
+
 bool ReadPrintRequestHead(PrintRequest& head, std::string& error) {
   std::vector<uint8_t> bytes(kPrintRequestHeadSize);
   exchangeStream.Clear();

@@ -27,6 +27,9 @@ extern bool errorReported;
 const char* ReportTitle(int16_t type);
 bool IsKnownReportType(int16_t type);
 
+// The whole body lines the exchange file holds from `firstLine` on.
+int64_t BodyLinesPresent(int64_t firstLine);
+
 // The head of the request from the exchange stream (offset 0): false, with
 // the reason, when it is short or names no known report type. The password
 // slots are skipped.
