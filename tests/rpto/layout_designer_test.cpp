@@ -153,6 +153,20 @@ TEST_F(RptoRun, DraggedDefaultBoxPrintsWhereItWasLeftAndDeletedOnesNotAtAll) {
   EXPECT_EQ(printed.find("as at"), std::string::npos);
 }
 
+TEST_F(RptoRun, DragOntoAnotherBoxEndsAtTheLastFreePlace) {
+  // Row 10 is free; row 5 holds "Trial Balance" in columns 35-47.
+  const std::string script = kOpenTitleDesigner + ChooseItem(0, 7) +
+                             "move 36 18\npress\nmove 36 10\nmove 36 5\nmove 36 3\nrelease\n" + kSettle +
+                             ChooseItem(7, 12) + PrintToPrinterFrom(1) + kLeave;
+  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 2), script);
+  ASSERT_EQ(run.status, 0) << run.errors << run.output;
+  std::vector<std::string> header = HeaderRows(Printed());
+  ASSERT_GE(header.size(), 11u);
+  EXPECT_EQ(header[10], std::string(35, ' ') + std::string(15, '-'));
+  EXPECT_EQ(header[5], std::string(34, ' ') + "Trial Balance");
+  EXPECT_EQ(header[3], "");
+}
+
 TEST_F(RptoRun, OtherPagesLayoutHeadsEveryPageAfterABreak) {
   const std::string script = "key Down\nkey Down\nkey Enter\n" + ChooseItem(0, 11) + ChooseItem(11, 12) +
                              PrintToPrinterFrom(2) + kLeave;

@@ -220,8 +220,9 @@ TEST_F(RptoRun, PrintingTwiceReadsTheBodyAgain) {
 }
 
 TEST_F(RptoRun, EscInThePrintMenuPrintsNothing) {
-  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 3), kOpenPrintMenu + "key Esc\n" + kLeave);
-  EXPECT_EQ(run.status, 0);
+  // then "Back" leaves as Esc does
+  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 3), kOpenPrintMenu + "key Esc\nkey Down\nkey Enter\n");
+  EXPECT_EQ(run.status, 0) << run.errors << run.output;
   EXPECT_FALSE(folder_.Exists("printer.out"));
 }
 
