@@ -22,18 +22,18 @@ void WriteAt(int column, int row, const std::string& text) {
 
 }  // namespace
 
-ListMenu::ListMenu(int16_t left, int16_t top, int16_t bottom, int16_t count, const char* const* items,
-                   int16_t collapseOnChoose)
-    : left(left), top(top), bottom(bottom), collapseOnChoose(collapseOnChoose) {
-  this->count = static_cast<int16_t>(std::clamp<int>(count, 0, kMaxItems));
+ListMenu::ListMenu(int16_t leftColumn, int16_t topRow, int16_t bottomRow, int16_t itemCount,
+                   const char* const* itemTexts, int16_t collapse)
+    : left(leftColumn), top(topRow), bottom(bottomRow), collapseOnChoose(collapse) {
+  count = static_cast<int16_t>(std::clamp<int>(itemCount, 0, kMaxItems));
   right = static_cast<int16_t>(left + 1);
-  for (int i = 0; i < this->count; ++i) {
-    this->items.emplace_back(items[i] ? items[i] : "");
-    const int length = static_cast<int>(this->items.back().size());
+  for (int i = 0; i < count; ++i) {
+    items.emplace_back(itemTexts[i] ? itemTexts[i] : "");
+    const int length = static_cast<int>(items.back().size());
     if (length >= right - left) right = static_cast<int16_t>(left + length + 1);
   }
-  visible = static_cast<int16_t>(std::max(0, std::min<int>(bottom - top - 1, this->count)));
-  below = static_cast<int16_t>(this->count - visible);
+  visible = static_cast<int16_t>(std::max(0, std::min<int>(bottom - top - 1, count)));
+  below = static_cast<int16_t>(count - visible);
 }
 
 std::unique_ptr<ListMenu> ListMenu::Create(int16_t left, int16_t top, int16_t bottom, int16_t count,

@@ -17,15 +17,15 @@ constexpr int kFieldBackground = 6;
 
 }  // namespace
 
-TextField::TextField(int16_t x, int16_t y, int16_t width, const char* label, uint8_t editable, int16_t kind,
-                     uint8_t showLabel, int16_t /*rows: one row is kept*/, const char* text)
-    : width(width), x(x), y(y), editable(editable), kind(kind) {
-  this->label.assign(label ? label : "");
-  if (this->label.size() > kLabelSize - 1) this->label.resize(kLabelSize - 1);
-  this->text.assign(text ? text : "");
-  if (this->text.size() > kTextSize - 1) this->text.resize(kTextSize - 1);
-  this->showLabel = showLabel;
-  int column = x - static_cast<int>(this->label.size()) - 2;
+TextField::TextField(int16_t fieldX, int16_t fieldY, int16_t fieldWidth, const char* labelText, uint8_t isEditable,
+                     int16_t fieldKind, uint8_t labelShown, int16_t /*rows: one row is kept*/, const char* textIn)
+    : width(fieldWidth), x(fieldX), y(fieldY), editable(isEditable), kind(fieldKind) {
+  label.assign(labelText ? labelText : "");
+  if (label.size() > kLabelSize - 1) label.resize(kLabelSize - 1);
+  text.assign(textIn ? textIn : "");
+  if (text.size() > kTextSize - 1) text.resize(kTextSize - 1);
+  showLabel = labelShown;
+  int column = x - static_cast<int>(label.size()) - 2;
   labelColumn = static_cast<int16_t>(column < 1 ? 2 : column);
   maxX = static_cast<int16_t>(80 - width);
   BuildPopupItems();

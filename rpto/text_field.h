@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace rpto {
+struct LayoutBox;
+}
+
 // How TextField::Edit takes keys.
 enum class TextInputType : uint8_t { Digits = 0, AnyKey = 1, YesNo = 2 };
 
@@ -55,6 +59,8 @@ struct TextField {
   bool IsRightClicked() const;
   void BuildPopupItems();
   void RefreshPopupItems();
+  // The field as a box of a page layout (the print program's layouts).
+  void ToLayoutBox(rpto::LayoutBox& box) const;
 
  private:
   void WriteText(const std::string& shown);

@@ -1,0 +1,144 @@
+#include "rpto/print/print_program.h"
+
+#include <memory>
+
+#include "common/byte_codec.h"
+#include "common/exchange_file.h"
+#include "common/exits.h"
+#include "common/file_names.h"
+#include "common/mouse_calls.h"
+#include "common/working_dates.h"
+#include "platform/con.h"
+#include "platform/dos.h"
+#include "rpto/list_menu.h"
+#include "rpto/print/default_title_layout.h"
+#include "rpto/print/layout_designer.h"
+#include "rpto/print/menu_choice.h"
+#include "rpto/print/print_report.h"
+#include "rpto/print/print_request_state.h"
+#include "rpto/print/print_settings.h"
+
+namespace rpto {
+
+namespace {
+
+// GLBFILE up to the command code: three dates, the account count, the code.
+constexpr std::size_t kGlbHeadSize = 3 * kPackedDateSize + 2 + 2;
+
+enum SetupItem { kSettingsItem, kTitlePageItem, kOtherPagesItem, kPrintItem, kBackItem };
+enum PrintItem { kToFileItem, kToPrinterItem };
+
+bool ReadWorkingDates() {
+  dos::File glb;
+  if (!glb.Open(fileNameTable[kGlbFile], dos::OpenMode::Read)) {
+    dos::PrintErr("Process GLBFILE : : %s\n", dos::ErrorText(glb.LastError()));
+    dos::WaitChar();
+    return false;
+  }
+  uint8_t head[kGlbHeadSize] = {};
+  const std::size_t got = glb.Read(head, sizeof head);
+  glb.Close();
+  if (got < sizeof head) {
+    dos::PrintErr("Process GLBFILE : : GLBFILE is too short\n");
+    dos::WaitChar();
+    return false;
+  }
+  ByteReader in(head, sizeof head);
+  periodStart = ReadPackedDate(in);
+  periodEnd = ReadPackedDate(in);
+  currentDate = ReadPackedDate(in);
+  return true;
+}
+
+void ShowSetupHelp() {
+  ClearScreenWhiteOnBlack();
+  con::GotoXY(1, 10);
+  con::PutS("\r\n1. Print Settings:- Change Various Settings like No Of Copies,Page Break After   Row No etc.");
+  con::PutS(
+      "\r\n2. Title Page Setup:- Allows You To Change How Your Report Start Header     Looks And What Should Be "
+      "There.");
+  con::PutS(
+      "\r\n3. Other Pages Setup:- Allows You To Change How Your Report's Other     Pages Looks Like Following Each "
+      "Page Break.");
+  con::PutS("\r\n4. Print:- It Allows You To Choose Printing To Either File Or To Printer.");
+  con::PutS("\r\n5. Back:- Returns Back.");
+}
+
+// The print menu, then the print; Esc prints nothing.
+void RunPrintChoice(ListMenu& printMenu) {
+  ClearScreenWhiteOnBlack();
+  std::string path;
+  switch (ChooseFromMenu(printMenu)) {
+    case kToFileItem: path = AskPrintFileName(); break;
+    case kToPrinterItem: path = "prn"; break;
+    default: return;
+  }
+  PrintReport(path, reportType, bodyStart, titleLayout, otherLayout);
+}
+
+}  // namespace
+
+bool RunPrintSetupMenu() {
+  PrintRequest head;
+  std::string error;
+  if (!ReadPrintRequestHead(head, error)) {
+    dos::PrintErr("Error prn 4 : %s\n", error.c_str());
+    dos::WaitChar();
+    errorReported = true;
+    return false;
+  }
+  activeCompany = head.company;
+  subTitleText = head.subTitleText;
+  reportType = head.reportType;
+  bodyStart = static_cast<int64_t>(kPrintBodyStart);
+  const int64_t present = BodyLinesPresent(static_cast<int64_t>(kPrintRequestHeadSize));
+  if (head.lineCount < 0 || head.lineCount > present) {
+    // Printed as far as the whole lines go; the run still says it was not all.
+    dos::PrintErr("Error prn 5 : The Print Request Holds %lld Of Its %d Lines\n", static_cast<long long>(present),
+                  head.lineCount);
+    dos::WaitChar();
+    errorReported = true;
+  }
+  BuildDefaultTitleLayout(titleLayout, activeCompany, subTitleText, reportType, periodStart, periodEnd, currentDate);
+  otherLayout.count = 0;
+
+  static const char* const kSetupItems[] = {"Print Settings", "Title Page Setup", "Other Pages Setup", "Print",
+                                            "Back"};
+  static const char* const kPrintItems[] = {"Print To File", "Print To Printer"};
+  std::unique_ptr<ListMenu> setupMenu = ListMenu::Create(2, 2, 8, 5, kSetupItems, 0);
+  std::unique_ptr<ListMenu> printMenu = ListMenu::Create(12, 12, 16, 2, kPrintItems, 0);
+  if (!setupMenu || !printMenu) {
+    ReportOutOfMemory();
+    errorReported = true;
+    return false;
+  }
+  ResetMouse();
+  for (;;) {
+    ShowSetupHelp();
+    switch (ChooseFromMenu(*setupMenu)) {
+      case kSettingsItem: EditPrintSettings(); break;
+      case kTitlePageItem: DesignLayout(titleLayout, titleLayout); break;
+      case kOtherPagesItem: DesignLayout(otherLayout, titleLayout); break;
+      case kPrintItem: RunPrintChoice(*printMenu); break;
+      default: return true;
+    }
+  }
+}
+
+int RunPrintProgram() {
+  std::string error;
+  if (!OpenChildExchangeFile(error)) {
+    dos::PrintErr("Error prn 3 : : %s\n", error.c_str());
+    dos::WaitChar();
+    return 1;
+  }
+  if (!ReadWorkingDates()) {
+    exchangeStream.Close();
+    return 1;
+  }
+  RunPrintSetupMenu();
+  exchangeStream.Close();
+  return errorReported ? 1 : 0;
+}
+
+}  // namespace rpto

@@ -1,0 +1,208 @@
+#include "rpto/print/print_report.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "common/company_record.h"
+#include "common/exchange_file.h"
+#include "common/keys.h"
+#include "common/mouse_calls.h"
+#include "common/print_request.h"
+#include "platform/con.h"
+#include "platform/kbd.h"
+#include "rpto/print/menu_choice.h"
+#include "rpto/print/print_request_state.h"
+#include "rpto/text_boxes.h"
+#include "rpto/text_window.h"
+
+namespace rpto {
+
+namespace {
+
+constexpr int kLastHeaderRow = 23;
+const std::string kContinued = " Continued... ";
+
+void ScreenColours() {
+  con::TextColour(15);
+  con::TextBackground(0);
+}
+
+void ReportWriteFailure(int error) {
+  dos::PrintErr("Can Not Write To Device: : %s\n", dos::ErrorText(error));
+  dos::PrintErr("Printing Stopped. What Was Printed So Far Is Kept.\n");
+  dos::WaitChar();
+  errorReported = true;
+}
+
+// Esc asks whether to stop; other keys are dropped.
+bool UserQuits() {
+  if (!kbd::KeyWaiting()) return false;
+  if (ReadKey() != kKeyEsc) return false;
+  bool quit = ShowTextYesNoBox(20, 8, 60, 10, "Really Quit ?");
+  ScreenColours();
+  return quit;
+}
+
+}  // namespace
+
+bool PrintTarget::Write(const std::string& text) {
+  if (error_) return false;
+  if (!file_.Write(text.data(), text.size())) {
+    error_ = file_.LastError() ? file_.LastError() : EIO;
+    return false;
+  }
+  con::PutS(text.c_str());
+  return true;
+}
+
+bool PrintTarget::Close() {
+  file_.Close();
+  if (!error_ && file_.Bad()) error_ = file_.LastError() ? file_.LastError() : EIO;
+  return Ok();
+}
+
+std::vector<std::string> LayoutHeaderLines(const PageLayout& layout) {
+  std::vector<const LayoutBox*> boxes;
+  for (int i = 0; i < layout.count; ++i) boxes.push_back(&layout.boxes[i]);
+  std::stable_sort(boxes.begin(), boxes.end(), [](const LayoutBox* a, const LayoutBox* b) {
+    return a->y != b->y ? a->y < b->y : a->x < b->x;
+  });
+  std::vector<std::string> lines;
+  std::size_t next = 0;
+  // Rows before the first box's are empty; a box above row 0 has no line.
+  while (next < boxes.size() && boxes[next]->y < 0) ++next;
+  for (int row = 0; row <= kLastHeaderRow && next < boxes.size(); ++row) {
+    std::string line;
+    for (; next < boxes.size() && boxes[next]->y == row; ++next) {
+      const LayoutBox& box = *boxes[next];
+      line.resize(static_cast<std::size_t>(std::max<int>(box.x, 0)), ' ');
+      // A box narrowed below its text prints what it shows.
+      line += box.text.substr(0, static_cast<std::size_t>(std::max<int>(box.width, 0)));
+    }
+    lines.push_back(line);
+  }
+  lines.push_back("");
+  return lines;
+}
+
+bool PrintLayoutHeader(PrintTarget& target, const PageLayout& layout) {
+  SetTextWindow(1, 1, 80, 25);
+  ScreenColours();
+  for (const std::string& line : LayoutHeaderLines(layout)) {
+    if (!target.Write(line) || !target.LineEnd()) return false;
+  }
+  return true;
+}
+
+std::string DoubleRule(int pageWidth) {
+  std::string rule;
+  for (int i = 0; i < pageWidth; ++i)
+    rule.push_back((i >= 27 && i <= 34) || (i >= pageWidth - 16 && i <= pageWidth - 9) ? '=' : ' ');
+  return rule;
+}
+
+std::string PageBreakText(const PrintSettings& settings, int32_t j, int32_t count) {
+  std::string text = kPrintLineEnd + std::string(static_cast<std::size_t>(settings.pageWidth), settings.breakChar) +
+                     kPrintLineEnd;
+  int endings = settings.separatorHeight;
+  if (settings.showContinued && j < count) {
+    std::string number = settings.continuedWithNumber ? std::to_string(j / settings.rowsPerPage + 1) : "";
+    int blanks = std::max<int>(0, settings.pageWidth - 17 - static_cast<int>(number.size()));
+    text += std::string(static_cast<std::size_t>(blanks), ' ') + number + kContinued;
+    // The continuation line is ended even without separator lines.
+    endings = std::max(endings, 1);
+  }
+  for (int i = 0; i < endings; ++i) text += kPrintLineEnd;
+  return text;
+}
+
+namespace {
+
+// What the request says of its list: N as far as whole lines are there, the
+// total line and the heading.
+struct ListHead {
+  int32_t count = 0;
+  std::string totalLine;
+  std::string heading;
+  int64_t firstLine = 0;
+};
+
+std::string ReadLineSlot() {
+  char slot[kPrintLineSize];
+  ReadExchangeBytes(slot, sizeof slot);
+  return SlotText(slot, sizeof slot);
+}
+
+ListHead ReadListHead(int16_t type, int64_t start) {
+  ListHead head;
+  exchangeStream.Clear();
+  exchangeStream.Seek(start);
+  const int16_t storedCount = ReadExchangeI16();
+  head.totalLine = ReadLineSlot();
+  head.heading = ReadLineSlot();
+  if (type == kReportBalanceSheet) head.heading = "Liabilities" + std::string(44, ' ') + "Assets";
+  head.firstLine = start + 2 + 2 * static_cast<int64_t>(kPrintLineSize);
+  // Only whole lines that are there: a count beyond the file stops at the last.
+  const int64_t present = BodyLinesPresent(head.firstLine);
+  head.count = static_cast<int32_t>(std::clamp<int64_t>(storedCount, 0, present));
+  return head;
+}
+
+// The body of one copy, read from its first line; false when the user quit.
+bool PrintBody(PrintTarget& target, const PrintSettings& settings, const ListHead& head, const PageLayout& other) {
+  const std::size_t width = static_cast<std::size_t>(settings.pageWidth);
+  exchangeStream.Clear();
+  exchangeStream.Seek(head.firstLine);
+  for (int32_t j = 1; j <= head.count && target.Ok(); ++j) {
+    const std::string line = ReadLineSlot().substr(0, width);
+    const bool doubleRule = line.compare(0, 2, "~~") == 0;
+    target.Write((doubleRule ? DoubleRule(settings.pageWidth) : line) + kPrintLineEnd);
+    if (!doubleRule && UserQuits()) return false;
+    // A double rule on a break row still ends its page.
+    if (j % settings.rowsPerPage == 0) {
+      target.Write(PageBreakText(settings, j, head.count));
+      if (j < head.count && other.count > 0) PrintLayoutHeader(target, other);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+PrintOutcome PrintReport(const std::string& path, int16_t type, int64_t start, const PageLayout& title,
+                         const PageLayout& other) {
+  const PrintSettings& settings = printSettings;
+  dos::File file;
+  if (!file.Open(path, dos::OpenMode::TextOut)) {
+    dos::PrintErr("Can Not Open Device For Output: : %s\n", dos::ErrorText(file.LastError()));
+    dos::WaitChar();
+    errorReported = true;
+    return PrintOutcome::CannotOpen;
+  }
+  const ListHead head = ReadListHead(type, start);
+  const std::size_t width = static_cast<std::size_t>(settings.pageWidth);
+  HideMouseCursor();
+  ClearScreenWhiteOnBlack();
+  PrintTarget target(file);
+  const std::string rule(width, '-');
+  bool quit = false;
+  for (int32_t copy = 0; copy < settings.copies && target.Ok() && !quit; ++copy) {
+    PrintLayoutHeader(target, title);
+    target.Write(rule + kPrintLineEnd + head.heading.substr(0, width) + kPrintLineEnd + rule + kPrintLineEnd);
+    quit = !PrintBody(target, settings, head, other);
+    if (quit) break;
+    if (type != kReportLedger && type != kReportDayBook)
+      target.Write(kPrintLineEnd + rule + kPrintLineEnd + head.totalLine + kPrintLineEnd + std::string(width, '=') +
+                   kPrintLineEnd);
+    target.Write(std::string(kPrintLineEnd) + kPrintLineEnd);
+  }
+  exchangeStream.Clear();
+  exchangeStream.Seek(head.firstLine);
+  if (!target.Close()) {
+    ReportWriteFailure(target.Error());
+    return PrintOutcome::Failed;
+  }
+  return quit ? PrintOutcome::Quit : PrintOutcome::Printed;
+}
+
+}  // namespace rpto

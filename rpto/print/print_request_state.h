@@ -1,0 +1,38 @@
+#pragma once
+// What rpto holds of its run: the company record and the head of the print
+// request, the working dates of GLBFILE, and the two layouts.
+#include <cstdint>
+#include <string>
+
+#include "common/company_record.h"
+#include "common/print_request.h"
+#include "rpto/print/page_layout.h"
+
+namespace rpto {
+
+// The copy of the company record in the request (its password slots are
+// never read: they stay zero here).
+extern CompanyRecord activeCompany;
+extern std::string subTitleText;
+extern int16_t reportType;
+// The first byte after the report type: where every print reads from.
+extern int64_t bodyStart;
+extern PageLayout titleLayout;
+extern PageLayout otherLayout;
+// Set by every error the program reports; the run then ends with status 1.
+extern bool errorReported;
+
+// The title of a report type ("Balance Sheet" ... "Day Book"); empty for
+// any other value.
+const char* ReportTitle(int16_t type);
+bool IsKnownReportType(int16_t type);
+
+// The whole body lines the exchange file holds from `firstLine` on.
+int64_t BodyLinesPresent(int64_t firstLine);
+
+// The head of the request from the exchange stream (offset 0): false, with
+// the reason, when it is short or names no known report type. The password
+// slots are skipped.
+bool ReadPrintRequestHead(PrintRequest& head, std::string& error);
+
+}  // namespace rpto

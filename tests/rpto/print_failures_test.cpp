@@ -1,0 +1,168 @@
+// A print that cannot be written, and requests that cannot be printed: a
+// clear message, the output so far kept, status 1, the exchange file as it was.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "tests/rpto/rpto_run.h"
+
+namespace {
+
+using namespace rptotest;
+
+const std::string kWriteFailed = "Can Not Write To Device: : ";
+const std::string kKept = "Printing Stopped. What Was Printed So Far Is Kept.";
+
+TEST_F(RptoRun, PrinterCommandThatFailsIsReported) {
+  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 20), kPrintToPrinter + "key Enter\n" + kLeave,
+                                {{"ORVANTA_PRINTER", "|false"}});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find(kWriteFailed), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find(kKept), std::string::npos) << run.errors;
+}
+
+TEST_F(RptoRun, PrinterCommandThatStopsReadingEndsThePrint) {
+  // Far more than a pipe holds, to a command that takes 100 bytes and ends.
+  const std::string settings = SettingsKeys({"20", "", "", "", "", "", ""});
+  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 200), settings + kPrintToPrinter + "key Enter\n" + kLeave,
+                                {{"ORVANTA_PRINTER", "|head -c 100"}});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find(kWriteFailed + "Broken pipe"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find(kKept), std::string::npos);
+}
+
+TEST_F(RptoRun, FullDeviceStopsThePrintWithItsReason) {
+  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 20), kPrintToPrinter + "key Enter\n" + kLeave,
+                                {{"ORVANTA_PRINTER", "/dev/full"}});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find(kWriteFailed + "No space left on device"), std::string::npos) << run.errors;
+}
+
+TEST_F(RptoRun, FileOnAFullDiskStopsThePrint) {
+  // C: is the host's root: the file name names the full device.
+  const std::string script = kOpenPrintMenu + "key Enter\nkey Backspace\ntext C:\\dev\\full\nkey Enter\nkey y\n" +
+                             kLetPrintFinish + "key Enter\n" + kLeave;
+  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 20), script);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find(kWriteFailed + "No space left on device"), std::string::npos) << run.errors;
+}
+
+TEST_F(RptoRun, PrinterThatCannotBeOpenedGoesBackToTheMenu) {
+  const std::string script = kPrintToPrinter + "key Enter\nsnap menu\n" + kLeave;
+  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 20), script,
+                                {{"ORVANTA_PRINTER", folder_ / "missing/printer.out"}});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("Can Not Open Device For Output: : No such file or directory"), std::string::npos)
+      << run.errors;
+  EXPECT_NE(Snapshot("menu")[1].find("Print Settings"), std::string::npos);
+}
+
+TEST_F(RptoRun, ReadOnlyFolderCannotTakeThePrint) {
+  folder_.MakeFolder("locked");
+  chmod((folder_ / "locked").c_str(), 0555);
+  std::string target = folder_ / "locked/printer.out";
+  if (access((folder_ / "locked").c_str(), W_OK) == 0) {
+    // This user writes into read-only folders (root): sysfs takes no new files from anyone.
+    target = "/sys/orvanta-printer.out";
+    FILE* probe = std::fopen(target.c_str(), "a");
+    if (probe) {
+      std::fclose(probe);
+      GTEST_SKIP() << "no folder here refuses this user's files";
+    }
+  }
+  fixture::ProgramRun run =
+      Run(Request(kReportTrialBalance, 20), kPrintToPrinter + "key Enter\n" + kLeave, {{"ORVANTA_PRINTER", target}});
+  chmod((folder_ / "locked").c_str(), 0755);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("Can Not Open Device For Output: : Permission denied"), std::string::npos) << run.errors;
+}
+
+TEST_F(RptoRun, ShortRequestIsRefusedBeforeTheMenu) {
+  std::vector<uint8_t> request = EncodePrintRequest(Request(kReportTrialBalance, 0));
+  for (std::size_t size : {0u, 400u, 1127u}) {
+    request.resize(size);
+    fixture::ProgramRun run = Run(request, "key Enter\n");
+    EXPECT_EQ(run.status, 1) << size;
+    EXPECT_NE(run.errors.find("Error prn 4 : The Print Request Is Too Short"), std::string::npos) << run.errors;
+    EXPECT_EQ(folder_.Reply(), request);
+    EXPECT_FALSE(folder_.Exists("printer.out"));
+  }
+}
+
+TEST_F(RptoRun, UnknownReportTypeIsRefused) {
+  for (int16_t type : {0, 6, -1}) {
+    fixture::ProgramRun run = Run(Request(type, 3), "key Enter\n");
+    EXPECT_EQ(run.status, 1) << type;
+    EXPECT_NE(run.errors.find("Unknown Report Type"), std::string::npos) << run.errors;
+  }
+}
+
+TEST_F(RptoRun, CountBeyondTheRequestPrintsTheWholeLinesThereAndSaysSo) {
+  struct Case {
+    int16_t storedCount;
+    std::size_t cut;  // bytes taken off the end
+    int printed;
+  };
+  for (const Case& c : {Case{250, 0, 200}, Case{200, 40, 199}, Case{-3, 0, 0}}) {
+    std::remove((folder_ / "printer.out").c_str());
+    std::vector<uint8_t> request = EncodePrintRequest(Request(kReportTrialBalance, 200));
+    request[966] = static_cast<uint8_t>(c.storedCount);
+    request[967] = static_cast<uint8_t>(static_cast<uint16_t>(c.storedCount) >> 8);
+    request.resize(request.size() - c.cut);
+    fixture::ProgramRun run = Run(request, "key Enter\n" + kPrintToPrinter + kLeave);
+    EXPECT_EQ(run.status, 1) << c.storedCount;
+    EXPECT_NE(run.errors.find("Error prn 5 : The Print Request Holds"), std::string::npos) << run.errors;
+    const std::string printed = Printed();
+    EXPECT_EQ(Occurrences(printed, "Line "), c.printed) << c.storedCount;
+    if (c.printed > 0) {
+      EXPECT_NE(printed.find(BodyLine(c.printed) + "\r\n\r\n---"), std::string::npos);
+    }
+    EXPECT_EQ(folder_.Reply(), request);
+  }
+}
+
+TEST_F(RptoRun, LinesBehindTheCountAreNotPrinted) {
+  std::vector<uint8_t> request = EncodePrintRequest(Request(kReportTrialBalance, 10));
+  request[966] = 4;  // a reply of another run may have left lines behind
+  fixture::ProgramRun run = Run(request, kPrintToPrinter + kLeave);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(Occurrences(Printed(), "Line "), 4);
+}
+
+TEST_F(RptoRun, MissingExchangeFileOrGlbFileEndsTheRun) {
+  fixture::ProgramRun run = RunAsIs("key Enter\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("Error prn 3 : : No such file or directory"), std::string::npos) << run.errors;
+  EXPECT_FALSE(folder_.Exists("prsc"));
+
+  folder_.WriteRequest(EncodePrintRequest(Request(kReportTrialBalance, 3)));
+  run = RunAsIs("key Enter\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("Process GLBFILE : : No such file or directory"), std::string::npos) << run.errors;
+
+  folder_.WriteFile("glbdat", std::vector<uint8_t>(12, 0));
+  run = RunAsIs("key Enter\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("Process GLBFILE : : GLBFILE is too short"), std::string::npos) << run.errors;
+  EXPECT_FALSE(folder_.Exists("printer.out"));
+}
+
+TEST_F(RptoRun, OnlyTheDatesAndTheCountOfGlbFileAreRead) {
+  // A header with a huge account count and nothing behind it still prints.
+  fixture::GlbContents contents;
+  contents.commandCode = 7;
+  std::vector<uint8_t> glb = EncodeGlbFile(fixture::MakeGlbFile(contents));
+  glb.resize(13);
+  glb[9] = 0xFF;
+  glb[10] = 0x7F;
+  folder_.WriteFile("glbdat", glb);
+  folder_.WriteRequest(EncodePrintRequest(Request(kReportTrialBalance, 3)));
+  fixture::ProgramRun run = RunAsIs(kPrintToPrinter + kLeave);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(Printed().find("1-Apr-2003 - 31-Mar-2004"), std::string::npos);
+}
+
+}  // namespace
