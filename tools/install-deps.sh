@@ -4,7 +4,8 @@
 set -u
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev
           console-data hershey-fonts-data libgtest-dev libgmock-dev
-          xvfb xauth libxtst6 nettle-dev hledger ledger)
+          xvfb xauth libxtst6 nettle-dev hledger ledger
+          cups-daemon cups-client)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -17,6 +18,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq >/dev/null
-# hledger and ledger serve only the cross-check test; the build goes on without them.
+# hledger and ledger serve only the cross-check test, CUPS only the printing
+# test through lp; the build goes on without them.
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
-  apt-get install -y -qq --no-install-recommends $(printf '%s\n' "${missing[@]}" | grep -v -x -e hledger -e ledger) >/dev/null
+  apt-get install -y -qq --no-install-recommends $(printf '%s\n' "${missing[@]}" | grep -v -x -e hledger -e ledger -e cups-daemon -e cups-client) >/dev/null
