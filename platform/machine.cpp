@@ -18,6 +18,7 @@
 
 #include "platform/clock.h"
 #include "platform/con.h"
+#include "platform/dos.h"
 #include "platform/format_text.h"
 #include "platform/headless/script.h"
 #include "platform/headless/snapshot.h"
@@ -221,6 +222,11 @@ void Start(const char* programName) {
   if (!forkHandled) {
     forkHandled = true;
     pthread_atfork(nullptr, nullptr, ForgetMachineAfterFork);
+  }
+  // A program outside its drive would silently work in the drive's root.
+  if (std::string problem = dos::DriveProblem(); !problem.empty()) {
+    std::fprintf(stderr, "Orvanta: %s\n", problem.c_str());
+    std::exit(1);
   }
   // Fonts are read when text is first drawn: a child that draws none never
   // reads them.

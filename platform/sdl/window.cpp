@@ -1,16 +1,22 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/fonts.h"
@@ -32,13 +38,80 @@ constexpr auto kFrame = std::chrono::microseconds(16667);  // 60 frames a second
 constexpr int kMaxScale = 8;
 constexpr int kPixels = pc::kScreenWidth * pc::kScreenHeight;
 
-int WindowScale() {
+// The whole-number scale ORVANTA_SCALE asks for, at least 1; a value that is
+// no whole number says so and uses the nearest below it that can be used.
+int AskedScale() {
   const char* text = std::getenv("ORVANTA_SCALE");
   if (text == nullptr || *text == '\0') return 1;
   char* end = nullptr;
-  const long scale = std::strtol(text, &end, 10);
-  if (*end != '\0' || scale < 1) return 1;
-  return static_cast<int>(std::min<long>(scale, kMaxScale));
+  const long whole = std::strtol(text, &end, 10);
+  if (*end == '\0' && whole >= 1) return static_cast<int>(std::min<long>(whole, kMaxScale + 1));
+  const double number = std::strtod(text, &end);
+  const int scale = *end == '\0' && std::isfinite(number) && number >= 1
+                        ? static_cast<int>(std::min<double>(number, kMaxScale + 1))
+                        : 1;
+  std::fprintf(stderr, "Orvanta: ORVANTA_SCALE \"%s\" is not a whole number from 1 up; using %d\n",
+               text, scale);
+  return scale;
+}
+
+// The scale asked for, made small enough for the window to fit the screen
+// (and at most kMaxScale); a smaller one than asked says so.
+int WindowScale() {
+  const int asked = AskedScale();
+  int largest = kMaxScale;
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+    largest = std::clamp(std::min(bounds.w / pc::kScreenWidth, bounds.h / pc::kScreenHeight), 1,
+                         kMaxScale);
+  if (asked <= largest) return asked;
+  std::fprintf(stderr, "Orvanta: ORVANTA_SCALE %d is too large for the screen (%d x %d); using %d\n",
+               asked, bounds.w, bounds.h, largest);
+  return largest;
+}
+
+// Drivers that open no window anyone sees: SDL falls back to them when the
+// display it was given cannot be reached.
+bool ShowsAWindow(const char* driver) {
+  if (driver == nullptr) return false;
+  for (const char* hidden : {"offscreen", "dummy", "evdev"})
+    if (SDL_strcasecmp(driver, hidden) == 0) return false;
+  return true;
+}
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// The sound back ends worth trying when SDL_AUDIODRIVER chooses none: a sound
+// server that is running, or ALSA when there is a sound card. With neither
+// the speaker stays silent without asking SDL, whose ALSA back end would
+// write alsa-lib's complaints on standard error before giving up.
+std::vector<const char*> SoundDrivers() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string runtimeDir = runtime != nullptr && *runtime != '\0' ? runtime : "";
+  std::vector<const char*> drivers;
+  if (std::getenv("PIPEWIRE_REMOTE") != nullptr || (!runtimeDir.empty() && Exists(runtimeDir + "/pipewire-0")))
+    drivers.push_back("pipewire");
+  if (std::getenv("PULSE_SERVER") != nullptr || (!runtimeDir.empty() && Exists(runtimeDir + "/pulse/native")))
+    drivers.push_back("pulseaudio");
+  bool soundCard = false;
+  if (DIR* devices = opendir("/dev/snd")) {
+    while (const dirent* entry = readdir(devices))
+      if (std::strncmp(entry->d_name, "pcm", 3) == 0) soundCard = true;
+    closedir(devices);
+  }
+  if (soundCard) drivers.push_back("alsa");
+  return drivers;
+}
+
+// Starts SDL's audio through the first back end that works; false for none.
+bool InitSound() {
+  const char* chosen = std::getenv("SDL_AUDIODRIVER");
+  if (chosen != nullptr && *chosen != '\0') return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  for (const char* driver : SoundDrivers()) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+  }
+  return false;
 }
 
 bool DisplayNamed() {
@@ -123,6 +196,11 @@ class Window {
       stopped = true;
       return false;
     }
+    if (!ShowsAWindow(SDL_GetCurrentVideoDriver())) {
+      SDL_Quit();
+      stopped = true;
+      return false;
+    }
     const int scale = WindowScale();
     window = SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               pc::kScreenWidth * scale, pc::kScreenHeight * scale, 0);
@@ -151,7 +229,7 @@ class Window {
 
   void OpenSpeaker() {
     // No sound device is silence, never a failure.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (!InitSound()) return;
     SDL_AudioSpec wanted{};
     wanted.freq = 44100;
     wanted.format = AUDIO_S16SYS;

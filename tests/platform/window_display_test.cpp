@@ -48,8 +48,9 @@ namespace {
 
 constexpr const char* kNoSessionBus = "unix:path=/nonexistent/orvanta-test-bus";
 
-// The window opens centred on the X screen; no window manager moves it.
-constexpr int kRootWidth = 1024, kRootHeight = 768;
+// The window opens centred on the X screen; no window manager moves it. The
+// screen holds the window scaled by 2.
+constexpr int kRootWidth = 1600, kRootHeight = 1200;
 
 // An X server of the test's own; it picks a free display number itself.
 class Xvfb {
