@@ -62,8 +62,10 @@ void DrawGlyph(Machine& m, int x, int y, unsigned char c) {
 // Moves the whole picture up by `rows` pixel rows; the rows that come in at
 // the bottom are blank.
 void ScrollUp(Machine& m, int rows) {
-  std::memmove(&m.framebuffer[0][0], &m.framebuffer[rows][0], std::size_t(kScreenHeight - rows) * kScreenWidth);
-  std::memset(&m.framebuffer[kScreenHeight - rows][0], 0, std::size_t(rows) * kScreenWidth);
+  uint8_t* pixels = &m.framebuffer[0][0];
+  const std::size_t moved = std::size_t(kScreenHeight - rows) * kScreenWidth;
+  std::memmove(pixels, pixels + std::size_t(rows) * kScreenWidth, moved);
+  std::memset(pixels + moved, 0, std::size_t(rows) * kScreenWidth);
 }
 
 // Graphics mode: one trace line for each run of characters on one line.
