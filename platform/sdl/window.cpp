@@ -114,10 +114,30 @@ bool InitSound() {
   return false;
 }
 
-bool DisplayNamed() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+bool Named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+bool DisplayNamed() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
+
+// Starts SDL's video on the display the environment names (X11 first, as
+// SDL prefers it), and on no other: where that display cannot be reached,
+// SDL would go on to a driver that shows nothing. SDL_VIDEODRIVER, when
+// set, is followed, but a driver that shows nothing still counts as none.
+bool InitVideo() {
+  if (Named("SDL_VIDEODRIVER")) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (ShowsAWindow(SDL_GetCurrentVideoDriver())) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+    if (!Named(variable)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  return false;
 }
 
 // Everything that decides what the window shows; a new picture is presented
@@ -192,11 +212,7 @@ class Window {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      stopped = true;
-      return false;
-    }
-    if (!ShowsAWindow(SDL_GetCurrentVideoDriver())) {
+    if (!InitVideo()) {
       SDL_Quit();
       stopped = true;
       return false;

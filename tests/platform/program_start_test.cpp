@@ -50,6 +50,7 @@ struct FrontEndCase {
   std::vector<std::string> environment;
   std::string frontEnd;
   std::string errors;  // all of standard error
+  bool runtimeFolder = true;  // XDG_RUNTIME_DIR names an empty folder
 };
 
 void PrintTo(const FrontEndCase& c, std::ostream* os) { *os << c.name; }
@@ -59,7 +60,7 @@ class FrontEndWithoutADisplay : public ::testing::TestWithParam<FrontEndCase> {}
 TEST_P(FrontEndWithoutADisplay, IsHeadlessWithItsOneLineNote) {
   TempFolder folder;
   std::vector<std::string> environment = GetParam().environment;
-  environment.push_back("XDG_RUNTIME_DIR=" + folder.Path());
+  if (GetParam().runtimeFolder) environment.push_back("XDG_RUNTIME_DIR=" + folder.Path());
   const ProgramRun run = RunWithWindowLinked(folder, environment);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 0) << run.errors;
@@ -78,6 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {std::string("DISPLAY=") + kDeadDisplay, "WAYLAND_DISPLAY=orvanta-no-such-display"},
                      "headless",
                      kNoDisplayNote},
+        // Nothing but the X display named is tried (Wayland's library would
+        // complain of the missing runtime folder).
+        FrontEndCase{"UnreachableX11WithoutARuntimeFolder",
+                     {std::string("DISPLAY=") + kDeadDisplay},
+                     "headless",
+                     kNoDisplayNote,
+                     false},
         FrontEndCase{"WindowInCapitals", {"ORVANTA_FRONTEND=Window", std::string("DISPLAY=") + kDeadDisplay},
                      "headless", kNoDisplayNote},
         FrontEndCase{"HeadlessInCapitals", {"ORVANTA_FRONTEND=HEADLESS"}, "headless", ""},
