@@ -168,7 +168,7 @@ void FillAudio(void* userdata, Uint8* stream, int length) {
 
 class Window {
  public:
-  explicit Window(pc::Machine& machine) : machine(machine), pixels(kPixels) {}
+  explicit Window(pc::Machine& onScreen) : machine(onScreen), pixels(kPixels) {}
 
   // Runs on the front end's own thread: SDL's video calls all happen there.
   void Run(std::promise<bool> opened) {

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {std::string("DISPLAY=") + kDeadDisplay, "SDL_VIDEODRIVER=offscreen"},
                      "headless",
                      kNoDisplayNote}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // A machine without a sound card or sound server: the window opens, the
 // speaker stays silent, and nothing is written on the terminal.
@@ -189,6 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"ORVANTA_DRIVE_C=drive", "ORVANTA_DRIVE_A=floppy"},
                   "the folder FOLDER/floppy of drive A: (ORVANTA_DRIVE_A) cannot be used: No such file or "
                   "directory"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace

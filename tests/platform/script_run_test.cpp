@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "script line 2 names no such date and time: time 2025-04-15 24:00:00"},
         BadScript{"Month13", "key a\nkey b\ntime 2025-13-01 10:00:00\n",
                   "script line 3 names no such date and time: time 2025-13-01 10:00:00"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(ScriptClock, SetBackItKeepsTheTraceInOrder) {
   TempFolder folder;

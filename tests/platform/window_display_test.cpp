@@ -258,15 +258,15 @@ TEST_F(WindowDisplayTest, ShowsTheFramebufferPixelForPixel) {
   gfx::SetBkColour(3);
   pc::Machine& m = pc::Get();
   for (int y = 0; y < pc::kScreenHeight; ++y)
-    for (int x = 0; x < pc::kScreenWidth; ++x) m.framebuffer[y][x] = uint8_t((x / 3 + y * 7) % 16);
+    for (int px = 0; px < pc::kScreenWidth; ++px) m.framebuffer[y][px] = uint8_t((px / 3 + y * 7) % 16);
   pc::Touch();
   const std::vector<uint32_t> pixels = Capture();
   ASSERT_FALSE(pixels.empty());
   int wrong = 0;
   for (int y = 0; y < pc::kScreenHeight; ++y)
-    for (int x = 0; x < pc::kScreenWidth; ++x)
+    for (int px = 0; px < pc::kScreenWidth; ++px)
       wrong +=
-          (pixels[y * pc::kScreenWidth + x] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][x], 3);
+          (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 3);
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(pixels[0] & 0xFFFFFF, pc::kEgaPalette[3]);  // index 0 shown as the background
 }
@@ -429,14 +429,14 @@ TEST_F(WindowDisplayTest, ScaledWindowShowsTheFramebufferAndScalesThePointerBack
   gfx::SetBkColour(1);
   pc::Machine& m = pc::Get();
   for (int y = 0; y < pc::kScreenHeight; ++y)
-    for (int x = 0; x < pc::kScreenWidth; ++x) m.framebuffer[y][x] = uint8_t((x ^ y) & 15);
+    for (int px = 0; px < pc::kScreenWidth; ++px) m.framebuffer[y][px] = uint8_t((px ^ y) & 15);
   pc::Touch();
   const std::vector<uint32_t> pixels = Capture();
   int wrong = 0;
   for (int y = 0; y < pc::kScreenHeight && !pixels.empty(); ++y)
-    for (int x = 0; x < pc::kScreenWidth; ++x)
+    for (int px = 0; px < pc::kScreenWidth; ++px)
       wrong +=
-          (pixels[y * pc::kScreenWidth + x] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][x], 1);
+          (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 1);
   EXPECT_EQ(wrong, 0);
 
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the new window is mapped
