@@ -25,6 +25,10 @@ int CurrentDrive();  // 0 = A:, 2 = C:
 // Takes the current directory again from the host's working directory, e.g.
 // after the drive settings changed.
 void ResetCurrentDirectory();
+// Why a program cannot start on its drives: a drive setting that names no
+// existing folder, or a working directory outside every drive (it would be
+// taken for the root of C:). Empty when all is well.
+std::string DriveProblem();
 // 0 on success, -1 on failure with errno set (as the run-time library).
 // A change to a folder of another drive makes that drive current; the host
 // process follows, so children start there.

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -225,6 +226,29 @@ void ResetCurrentDirectory() {
     cwd.components.clear();
   }
   current = cwd;
+}
+
+std::string DriveProblem() {
+  char name[] = "ORVANTA_DRIVE_X";
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    name[sizeof(name) - 2] = letter;
+    const char* setting = std::getenv(name);
+    if (!setting || !*setting) continue;
+    struct stat st;
+    if (stat(setting, &st) != 0)
+      return std::string("the folder ") + setting + " of drive " + letter + ": (" + name + ") cannot be used: " +
+             std::strerror(errno);
+    if (!S_ISDIR(st.st_mode))
+      return std::string("the folder ") + setting + " of drive " + letter + ": (" + name + ") is not a folder";
+  }
+  char buffer[PATH_MAX];
+  if (!getcwd(buffer, sizeof(buffer))) return std::string("the current folder cannot be read: ") + std::strerror(errno);
+  char drive;
+  std::vector<std::string> components;
+  if (!MapHostPath(buffer, drive, components))
+    return std::string("the current folder ") + buffer + " is outside drive C: (" + DriveRoot('C') +
+           "); start the program in a folder of the drive";
+  return {};
 }
 
 std::string CurrentDirectory() {

@@ -1,6 +1,8 @@
 // What the programs write to their standard streams, shown on the machine's
 // screen as DOS did: through the BIOS teletype at the text cursor, or in
 // graphics mode in white with the 8 x 16 font at a cursor kept in pixels.
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/fonts.h"
@@ -57,6 +59,15 @@ void DrawGlyph(Machine& m, int x, int y, unsigned char c) {
   }
 }
 
+// Moves the whole picture up by `rows` pixel rows; the rows that come in at
+// the bottom are blank.
+void ScrollUp(Machine& m, int rows) {
+  uint8_t* pixels = &m.framebuffer[0][0];
+  const std::size_t moved = std::size_t(kScreenHeight - rows) * kScreenWidth;
+  std::memmove(pixels, pixels + std::size_t(rows) * kScreenWidth, moved);
+  std::memset(pixels + moved, 0, std::size_t(rows) * kScreenWidth);
+}
+
 // Graphics mode: one trace line for each run of characters on one line.
 void EchoGraphics(Machine& m, const char* text, std::size_t n) {
   int x = m.echoX, y = m.echoY;
@@ -66,11 +77,15 @@ void EchoGraphics(Machine& m, const char* text, std::size_t n) {
     if (!run.empty()) TraceText(runX, runY, kEchoColour, run.data(), run.size());
     run.clear();
   };
+  // Past the last line the screen scrolls up a line, as a terminal does.
   auto newLine = [&]() {
     flush();
     x = 0;
     y += 16;
-    if (y + 16 > kScreenHeight) y = 0;
+    if (y + 16 > kScreenHeight) {
+      ScrollUp(m, std::min(y + 16 - kScreenHeight, kScreenHeight));
+      y = kScreenHeight - 16;
+    }
   };
   for (std::size_t i = 0; i < n; ++i) {
     unsigned char c = text[i];

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -17,11 +18,17 @@
 
 #include "platform/clock.h"
 #include "platform/con.h"
-#include "platform/fonts.h"
+#include "platform/dos.h"
 #include "platform/format_text.h"
 #include "platform/headless/script.h"
 #include "platform/headless/snapshot.h"
-#include "platform/sdl/window.h"
+
+// The window front end, present only in a program that links platform_window
+// (the one that opens the window); the children link the core alone.
+namespace sdlfe {
+__attribute__((weak)) bool Start(pc::Machine& machine);
+__attribute__((weak)) void Stop();
+}  // namespace sdlfe
 
 namespace pc {
 namespace {
@@ -38,7 +45,7 @@ void RemoveSegment() {
 
 void AtExit() {
   if (!creator || getpid() != machine->ownerPid) return;
-  if (machine->frontEnd == FrontEnd::Window) sdlfe::Stop();
+  if (machine->frontEnd == FrontEnd::Window && sdlfe::Stop) sdlfe::Stop();
   RemoveSegment();
 }
 
@@ -173,16 +180,20 @@ void FixDriveAndPrinterPaths() {
 
 void ChooseFrontEnd(Machine& m) {
   const char* wanted = std::getenv("ORVANTA_FRONTEND");
-  bool headless = wanted && std::strcmp(wanted, "headless") == 0;
-  if (wanted && !headless && std::strcmp(wanted, "window") != 0)
+  const bool named = wanted && *wanted;
+  const bool headless = named && strcasecmp(wanted, "headless") == 0;
+  if (named && !headless && strcasecmp(wanted, "window") != 0)
     std::fprintf(stderr, "Orvanta: unknown ORVANTA_FRONTEND \"%s\"; using the window\n", wanted);
   m.frontEnd = FrontEnd::Headless;
-  if (!headless) {
-    m.frontEnd = FrontEnd::Window;
-    if (!sdlfe::Start(m)) {
-      m.frontEnd = FrontEnd::Headless;
-      std::fprintf(stderr, "Orvanta: no display can be opened; running headless\n");
-    }
+  if (headless) return;
+  if (!sdlfe::Start) {
+    std::fprintf(stderr, "Orvanta: %s has no window front end; running headless\n", program);
+    return;
+  }
+  m.frontEnd = FrontEnd::Window;
+  if (!sdlfe::Start(m)) {
+    m.frontEnd = FrontEnd::Headless;
+    std::fprintf(stderr, "Orvanta: no display can be opened; running headless\n");
   }
 }
 
@@ -212,7 +223,13 @@ void Start(const char* programName) {
     forkHandled = true;
     pthread_atfork(nullptr, nullptr, ForgetMachineAfterFork);
   }
-  fonts::Load();
+  // A program outside its drive would silently work in the drive's root.
+  if (std::string problem = dos::DriveProblem(); !problem.empty()) {
+    std::fprintf(stderr, "Orvanta: %s\n", problem.c_str());
+    std::exit(1);
+  }
+  // Fonts are read when text is first drawn: a child that draws none never
+  // reads them.
   const char* name = std::getenv(kMachineVariable);
   if (name && *name && Attach(name)) {
     if (machine->frontEnd == FrontEnd::Headless && machine->scripted) {

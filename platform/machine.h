@@ -93,6 +93,9 @@ struct Machine {
 // Attaches to the machine of this run, creating it (and the front end) when
 // this process is the first. Every program calls it first thing in main.
 // `programName` is used for the trace ("run"/"end" lines) and messages.
+// The first program opens the window when it links platform_window (the
+// others run headless, with a note); a program whose drive folders cannot be
+// used, or that starts outside its drive, ends with a message (status 1).
 void Start(const char* programName);
 
 // The machine; Start() must have run (it is called lazily if not).

@@ -24,10 +24,13 @@ void DrawWrappedText(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t col
   };
   for (const char* p = text; *p != '\0'; ++p) {
     const char c = *p;
-    if (x1 + column * 8 > x2) newLine();
-    // A blank before a word that would pass the right edge opens the next
-    // line, and is drawn at its start.
-    if (c == ' ' && x1 + (column + GetWordLength(p)) * 8 > x2) newLine();
+    // The next cell spans x1 + (column + 1) x 8 up to x1 + (column + 2) x 8:
+    // a character that would reach past x2 goes to the next line, so nothing
+    // lands on the frame or outside the strips a window saves behind it.
+    if (x1 + (column + 2) * 8 > x2) newLine();
+    // A blank before a word whose last cell would reach past x2 opens the
+    // next line, and is drawn at its start.
+    if (c == ' ' && x1 + (column + GetWordLength(p) + 2) * 8 > x2) newLine();
     if (c == '\r') {
       newLine();
       continue;

@@ -1,10 +1,13 @@
 #include "platform/headless/script.h"
 
 #include <limits.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <time.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,21 +63,33 @@ void Split(const std::string& raw, std::string& command, std::string& rest) {
   rest = WithoutComment(command, rest);
 }
 
-void Warn(int index, const std::string& line) {
-  std::fprintf(stderr, "Orvanta: script line %d not understood: %s\n", index + 1, Trim(line).c_str());
+// A line the script cannot run ends the run: going on would feed the program
+// input the script's writer never meant.
+[[noreturn]] void BadLine(int index, const std::string& line, const char* why) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "Orvanta: script line %d %s: %s\n", index + 1, why, Trim(line).c_str());
+  std::exit(2);
 }
 
+// "YYYY-MM-DD HH:MM:SS" as milliseconds of the virtual clock; false for a
+// date or time that does not exist (2025-02-30, 24:00:00).
 bool ParseTime(const std::string& text, int64_t& ms) {
   struct tm t = {};
-  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
-                  &t.tm_min, &t.tm_sec) != 6)
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d %c", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
+                  &t.tm_min, &t.tm_sec, &rest) != 6)
     return false;
-  if (t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 || t.tm_mday > 31 || t.tm_hour > 23 ||
-      t.tm_min > 59 || t.tm_sec > 60)
-    return false;
+  const struct tm asked = t;
+  if (t.tm_year < 1970 || t.tm_year > 9999) return false;
   t.tm_year -= 1900;
   t.tm_mon -= 1;
-  ms = static_cast<int64_t>(timegm(&t)) * 1000;
+  const time_t seconds = timegm(&t);
+  struct tm back = {};
+  if (!gmtime_r(&seconds, &back)) return false;
+  if (back.tm_year + 1900 != asked.tm_year || back.tm_mon + 1 != asked.tm_mon || back.tm_mday != asked.tm_mday ||
+      back.tm_hour != asked.tm_hour || back.tm_min != asked.tm_min || back.tm_sec != asked.tm_sec)
+    return false;
+  ms = static_cast<int64_t>(seconds) * 1000;
   return true;
 }
 
@@ -94,109 +109,151 @@ void MoveMouse(pc::Machine& m, int x, int y) {
   else mouse::MoveTo(x, y);
 }
 
+// One line of the script, read: what it does, or why it cannot be run.
+struct Event {
+  std::string command;  // "" for a blank line or a comment
+  std::string text;     // a `text` line's characters; a `snap` line's name
+  uint16_t key = 0;
+  int x = 0, y = 0, button = 0;
+  double seconds = 0;
+  int64_t ms = 0;
+};
+
+// The characters of a `text` line: the rest of the raw line, spaces kept.
+std::string TextBody(const std::string& raw) {
+  size_t start = raw.find("text") + 5;
+  std::string body = start < raw.size() ? raw.substr(start) : "";
+  while (!body.empty() && (body.back() == '\r' || body.back() == '\n')) body.pop_back();
+  return body;
+}
+
+uint16_t KeyOfCharacter(char c) {
+  const char name[2] = {c, '\0'};
+  return kbd::KeyWordFromName(name);
+}
+
+// Reads a line into `event`; nullptr when it can be run, else why not.
+const char* ReadLine(const std::string& raw, Event& event) {
+  std::string rest;
+  Split(raw, event.command, rest);
+  const std::string& command = event.command;
+  char word[16] = "";
+  if (command.empty()) return nullptr;
+  if (command == "text") {
+    event.text = TextBody(raw);
+    for (char c : event.text)
+      if (KeyOfCharacter(c) == 0) return "has a character that is no key";
+    return nullptr;
+  }
+  if (command == "key") {
+    event.key = kbd::KeyWordFromName(rest.c_str());
+    return event.key == 0 ? "names no key" : nullptr;
+  }
+  if (command == "move")
+    return std::sscanf(rest.c_str(), "%d %d", &event.x, &event.y) == 2 ? nullptr : "not understood";
+  if (command == "press" || command == "release") {
+    std::sscanf(rest.c_str(), "%15s", word);
+    return ButtonOf(word, event.button) ? nullptr : "not understood";
+  }
+  if (command == "click") {
+    int n = std::sscanf(rest.c_str(), "%d %d %15s", &event.x, &event.y, word);
+    return n >= 2 && ButtonOf(n == 3 ? word : "", event.button) ? nullptr : "not understood";
+  }
+  if (command == "wait") {
+    char* end = nullptr;
+    event.seconds = std::strtod(rest.c_str(), &end);
+    return end == rest.c_str() || !std::isfinite(event.seconds) || event.seconds < 0 ? "not understood" : nullptr;
+  }
+  if (command == "time") return ParseTime(rest, event.ms) ? nullptr : "names no such date and time";
+  if (command == "snap") {
+    event.text = rest;
+    return rest.empty() ? "names no snapshot" : nullptr;
+  }
+  return "not understood";
+}
+
+// Reads the line at `index`; a line that cannot be run ends the run.
+Event LineAt(int index) {
+  Event event;
+  if (const char* why = ReadLine(Lines()[index], event)) BadLine(index, Lines()[index], why);
+  return event;
+}
+
+// Says why a snapshot was not written: most often a snapshot folder that is
+// not there.
+void SnapshotFailed(int index, const std::string& name) {
+  const int error = errno;
+  const char* setting = std::getenv("ORVANTA_SNAPSHOTS");
+  std::string folder = name[0] == '/' ? name.substr(0, name.rfind('/') + 1) : setting ? setting : ".";
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0)
+    std::fprintf(stderr, "Orvanta: script line %d: snapshot \"%s\" not written: the snapshot folder %s: %s\n",
+                 index + 1, name.c_str(), folder.c_str(), std::strerror(errno));
+  else
+    std::fprintf(stderr, "Orvanta: script line %d: snapshot \"%s\" not written in %s: %s\n", index + 1,
+                 name.c_str(), folder.c_str(), std::strerror(error));
+}
+
 // Runs the lines from the machine's position up to and including the next
 // input event (or wait). Time and snapshot lines run on the way.
 bool ReleaseNext(pc::Machine& m) {
   while (m.scriptLine >= 0 && size_t(m.scriptLine) < Lines().size()) {
-    const std::string& raw = Lines()[m.scriptLine];
-    int index = m.scriptLine;
-    std::string command, rest;
-    Split(raw, command, rest);
+    const int index = m.scriptLine;
+    const Event e = LineAt(index);
+    const std::string& command = e.command;
     if (command.empty()) {
       ++m.scriptLine;
       continue;
     }
     if (command == "text") {
-      // The rest of the raw line, spaces kept, one key per poll.
-      size_t start = raw.find("text") + 5;
-      std::string body = start < raw.size() ? raw.substr(start) : "";
-      while (!body.empty() && (body.back() == '\r' || body.back() == '\n')) body.pop_back();
-      if (size_t(m.scriptColumn) >= body.size()) {
+      // One key per poll.
+      if (size_t(m.scriptColumn) >= e.text.size()) {
         m.scriptColumn = 0;
         ++m.scriptLine;
         continue;
       }
-      char name[2] = {body[m.scriptColumn], '\0'};
+      const char c = e.text[m.scriptColumn];
       ++m.scriptColumn;
-      if (size_t(m.scriptColumn) >= body.size()) {
+      if (size_t(m.scriptColumn) >= e.text.size()) {
         m.scriptColumn = 0;
         ++m.scriptLine;
       }
-      uint16_t word = kbd::KeyWordFromName(name);
-      if (word == 0) {
-        Warn(index, raw);
-        continue;
-      }
-      kbd::Push(word);
+      kbd::Push(KeyOfCharacter(c));
       return true;
     }
     ++m.scriptLine;
     if (command == "key") {
-      uint16_t word = kbd::KeyWordFromName(rest.c_str());
-      if (word == 0) {
-        Warn(index, raw);
-        continue;
-      }
-      kbd::Push(word);
+      kbd::Push(e.key);
       return true;
     }
-    char word[16] = "";
-    int x = 0, y = 0;
     if (command == "move") {
-      if (std::sscanf(rest.c_str(), "%d %d", &x, &y) != 2) {
-        Warn(index, raw);
-        continue;
-      }
-      MoveMouse(m, x, y);
+      MoveMouse(m, e.x, e.y);
       return true;
     }
     if (command == "press" || command == "release") {
-      int button = 0;
-      std::sscanf(rest.c_str(), "%15s", word);
-      if (!ButtonOf(word, button)) {
-        Warn(index, raw);
-        continue;
-      }
-      mouse::SetButton(button, command == "press");
+      mouse::SetButton(e.button, command == "press");
       m.buttonHoldPolls = kButtonHoldPolls;
       return true;
     }
     if (command == "click") {
-      int button = 0;
-      int n = std::sscanf(rest.c_str(), "%d %d %15s", &x, &y, word);
-      if (n < 2 || !ButtonOf(n == 3 ? word : "", button)) {
-        Warn(index, raw);
-        continue;
-      }
-      MoveMouse(m, x, y);
-      mouse::SetButton(button, true);
-      m.pendingRelease = uint8_t(button + 1);
+      MoveMouse(m, e.x, e.y);
+      mouse::SetButton(e.button, true);
+      m.pendingRelease = uint8_t(e.button + 1);
       m.buttonHoldPolls = kButtonHoldPolls;
       return true;
     }
     if (command == "wait") {
-      char* end = nullptr;
-      double seconds = std::strtod(rest.c_str(), &end);
-      if (end == rest.c_str() || seconds < 0) {
-        Warn(index, raw);
-        continue;
-      }
-      if (seconds > 0) m.waitUntilMs = m.virtualMs + static_cast<int64_t>(seconds * 1000 + 0.5);
+      if (e.seconds > 0) m.waitUntilMs = m.virtualMs + static_cast<int64_t>(e.seconds * 1000 + 0.5);
       return true;
     }
     if (command == "time") {
-      int64_t ms;
-      if (!ParseTime(rest, ms)) Warn(index, raw);
-      else m.virtualMs = ms;
+      // The trace counts the time that passed: a clock set back must not
+      // make its times run backwards.
+      if (e.ms < m.virtualMs) m.originMs -= m.virtualMs - e.ms;
+      m.virtualMs = e.ms;
       continue;
     }
-    if (command == "snap") {
-      if (rest.empty() || !pc::Snapshot(rest.c_str()))
-        std::fprintf(stderr, "Orvanta: script line %d: snapshot \"%s\" not written\n", index + 1,
-                     rest.c_str());
-      continue;
-    }
-    Warn(index, raw);
+    if (command == "snap" && !pc::Snapshot(e.text.c_str())) SnapshotFailed(index, e.text);
   }
   m.scriptDone = 1;
   return false;
@@ -222,6 +279,9 @@ bool LoadScript(const char* path, bool restart) {
   Lines().clear();
   for (std::string line; std::getline(file, line);) Lines().push_back(line);
   if (!restart) return readable;
+  // Every line is read once before the run starts, so a mistake late in the
+  // script ends the run before the program does anything.
+  for (size_t i = 0; i < Lines().size(); ++i) LineAt(int(i));
   pc::Machine& m = pc::Get();
   pc::MachineLock lock;
   char absolute[PATH_MAX];
@@ -240,13 +300,11 @@ bool LoadScript(const char* path, bool restart) {
   m.exhaustedAtMs = 0;
   // Leading `time` lines set the clock before the program first reads it.
   while (size_t(m.scriptLine) < Lines().size()) {
-    std::string command, rest;
-    Split(Lines()[m.scriptLine], command, rest);
-    int64_t ms;
-    if (command.empty()) {
+    const Event e = LineAt(m.scriptLine);
+    if (e.command.empty()) {
       ++m.scriptLine;
-    } else if (command == "time" && ParseTime(rest, ms)) {
-      m.virtualMs = ms;
+    } else if (e.command == "time") {
+      m.virtualMs = e.ms;
       ++m.scriptLine;
     } else {
       break;

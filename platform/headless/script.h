@@ -4,7 +4,9 @@
 // comment, except in a `text` line and as the key of `key #`) released one
 // event per empty poll of the keyboard or the mouse. The position lives in
 // the machine, so one script drives a program and the children it starts;
-// each process reads the file itself.
+// each process reads the file itself. A line that cannot be run (an unknown
+// command or key, a date that does not exist) ends the run with status 2 and
+// a message naming it.
 #include <cstdint>
 
 namespace headless {
@@ -29,8 +31,8 @@ constexpr int64_t kDefaultStartMs = 1744711200000LL;
 // Reads the script file into this process. `restart`: a new run (the first
 // program, or a test): the position goes to the top, the clock is virtual
 // and starts at the default time or at the script's leading `time` lines,
-// and ORVANTA_SCRIPT names the file for the children. False when the file
-// cannot be read (the run then has no input).
+// and ORVANTA_SCRIPT names the file for the children; every line is checked
+// first. False when the file cannot be read (the run then has no input).
 bool LoadScript(const char* path, bool restart);
 
 // One empty poll of the keyboard or the mouse (pc::IdlePoll in headless runs).

@@ -4,7 +4,7 @@
 
 namespace sdlfe {
 
-SquareWave::SquareWave(int sampleRate_hz) : sampleRate_hz(std::max(sampleRate_hz, 1)) {}
+SquareWave::SquareWave(int rate_hz) : sampleRate_hz(std::max(rate_hz, 1)) {}
 
 void SquareWave::Fill(int16_t* samples, int count, int tone_hz) {
   if (tone_hz <= 0 || tone_hz * 2 > sampleRate_hz) {

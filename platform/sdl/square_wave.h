@@ -7,7 +7,7 @@ namespace sdlfe {
 
 class SquareWave {
  public:
-  explicit SquareWave(int sampleRate_hz);
+  explicit SquareWave(int rate_hz);
   // Fills `count` samples with the tone; 0 Hz (or a tone the rate cannot
   // carry) is silence.
   void Fill(int16_t* samples, int count, int tone_hz);

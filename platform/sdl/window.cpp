@@ -1,16 +1,22 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/fonts.h"
@@ -32,19 +38,106 @@ constexpr auto kFrame = std::chrono::microseconds(16667);  // 60 frames a second
 constexpr int kMaxScale = 8;
 constexpr int kPixels = pc::kScreenWidth * pc::kScreenHeight;
 
-int WindowScale() {
+// The whole-number scale ORVANTA_SCALE asks for, at least 1; a value that is
+// no whole number says so and uses the nearest below it that can be used.
+int AskedScale() {
   const char* text = std::getenv("ORVANTA_SCALE");
   if (text == nullptr || *text == '\0') return 1;
   char* end = nullptr;
-  const long scale = std::strtol(text, &end, 10);
-  if (*end != '\0' || scale < 1) return 1;
-  return static_cast<int>(std::min<long>(scale, kMaxScale));
+  const long whole = std::strtol(text, &end, 10);
+  if (*end == '\0' && whole >= 1) return static_cast<int>(std::min<long>(whole, kMaxScale + 1));
+  const double number = std::strtod(text, &end);
+  const int scale = *end == '\0' && std::isfinite(number) && number >= 1
+                        ? static_cast<int>(std::min<double>(number, kMaxScale + 1))
+                        : 1;
+  std::fprintf(stderr, "Orvanta: ORVANTA_SCALE \"%s\" is not a whole number from 1 up; using %d\n",
+               text, scale);
+  return scale;
 }
 
-bool DisplayNamed() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+// The scale asked for, made small enough for the window to fit the screen
+// (and at most kMaxScale); a smaller one than asked says so.
+int WindowScale() {
+  const int asked = AskedScale();
+  int largest = kMaxScale;
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+    largest = std::clamp(std::min(bounds.w / pc::kScreenWidth, bounds.h / pc::kScreenHeight), 1,
+                         kMaxScale);
+  if (asked <= largest) return asked;
+  std::fprintf(stderr, "Orvanta: ORVANTA_SCALE %d is too large for the screen (%d x %d); using %d\n",
+               asked, bounds.w, bounds.h, largest);
+  return largest;
+}
+
+// Drivers that open no window anyone sees: SDL falls back to them when the
+// display it was given cannot be reached.
+bool ShowsAWindow(const char* driver) {
+  if (driver == nullptr) return false;
+  for (const char* hidden : {"offscreen", "dummy", "evdev"})
+    if (SDL_strcasecmp(driver, hidden) == 0) return false;
+  return true;
+}
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// The sound back ends worth trying when SDL_AUDIODRIVER chooses none: a sound
+// server that is running, or ALSA when there is a sound card. With neither
+// the speaker stays silent without asking SDL, whose ALSA back end would
+// write alsa-lib's complaints on standard error before giving up.
+std::vector<const char*> SoundDrivers() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string runtimeDir = runtime != nullptr && *runtime != '\0' ? runtime : "";
+  std::vector<const char*> drivers;
+  if (std::getenv("PIPEWIRE_REMOTE") != nullptr || (!runtimeDir.empty() && Exists(runtimeDir + "/pipewire-0")))
+    drivers.push_back("pipewire");
+  if (std::getenv("PULSE_SERVER") != nullptr || (!runtimeDir.empty() && Exists(runtimeDir + "/pulse/native")))
+    drivers.push_back("pulseaudio");
+  bool soundCard = false;
+  if (DIR* devices = opendir("/dev/snd")) {
+    while (const dirent* entry = readdir(devices))
+      if (std::strncmp(entry->d_name, "pcm", 3) == 0) soundCard = true;
+    closedir(devices);
+  }
+  if (soundCard) drivers.push_back("alsa");
+  return drivers;
+}
+
+// Starts SDL's audio through the first back end that works; false for none.
+bool InitSound() {
+  const char* chosen = std::getenv("SDL_AUDIODRIVER");
+  if (chosen != nullptr && *chosen != '\0') return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  for (const char* driver : SoundDrivers()) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+  }
+  return false;
+}
+
+bool Named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+bool DisplayNamed() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
+
+// Starts SDL's video on the display the environment names (X11 first, as
+// SDL prefers it), and on no other: where that display cannot be reached,
+// SDL would go on to a driver that shows nothing. SDL_VIDEODRIVER, when
+// set, is followed, but a driver that shows nothing still counts as none.
+bool InitVideo() {
+  if (Named("SDL_VIDEODRIVER")) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (ShowsAWindow(SDL_GetCurrentVideoDriver())) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+    if (!Named(variable)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  return false;
 }
 
 // Everything that decides what the window shows; a new picture is presented
@@ -75,7 +168,7 @@ void FillAudio(void* userdata, Uint8* stream, int length) {
 
 class Window {
  public:
-  explicit Window(pc::Machine& machine) : machine(machine), pixels(kPixels) {}
+  explicit Window(pc::Machine& onScreen) : machine(onScreen), pixels(kPixels) {}
 
   // Runs on the front end's own thread: SDL's video calls all happen there.
   void Run(std::promise<bool> opened) {
@@ -119,7 +212,8 @@ class Window {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!InitVideo()) {
+      SDL_Quit();
       stopped = true;
       return false;
     }
@@ -151,7 +245,7 @@ class Window {
 
   void OpenSpeaker() {
     // No sound device is silence, never a failure.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (!InitSound()) return;
     SDL_AudioSpec wanted{};
     wanted.freq = 44100;
     wanted.format = AUDIO_S16SYS;

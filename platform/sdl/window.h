@@ -1,6 +1,7 @@
 #pragma once
 // The window front end: an SDL2 window that presents the machine and feeds it
-// key, mouse and sound. Runs as a thread of the first program of a run.
+// key, mouse and sound. Runs as a thread of the first program of a run; only
+// a program that links platform_window has it (pc::Start opens it there).
 #include <cstdint>
 #include <vector>
 
@@ -8,7 +9,9 @@ namespace pc { struct Machine; }
 
 namespace sdlfe {
 
-// Opens the window and starts presenting; false when no display can be opened.
+// Opens the window and starts presenting; false when no display can be opened
+// or SDL has only a driver that shows nothing. ORVANTA_SCALE that cannot be
+// used says so on standard error and gives way to the nearest that fits.
 bool Start(pc::Machine& machine);
 // Closes the window (at the end of the first program).
 void Stop();

@@ -90,11 +90,12 @@ TEST(ChildRunTest, OutputToAStreamNobodyReadsStillLetsTheProgramEnd) {
 TEST(ChildRunTest, RelativeDriveAndPrinterSettingsHoldAfterAChangeOfDirectory) {
   TempFolder folder;
   folder.WriteHostFile("script", "");
-  folder.MakeFolder("drive");
-  // Started in the folder, with the drive and the printer named from there.
+  folder.MakeFolder("drive/start");
+  // Started in a folder of the drive, with the drive and the printer named
+  // from there.
   ASSERT_EQ(RunOnFreshMachine(folder, {"relative"}, -1,
-                              {"--chdir=" + folder.Path(), "ORVANTA_DRIVE_C=drive",
-                               "ORVANTA_PRINTER=printed.txt"}),
+                              {"--chdir=" + (folder / "drive/start"), "ORVANTA_DRIVE_C=..",
+                               "ORVANTA_PRINTER=../../printed.txt"}),
             0);
   EXPECT_TRUE(std::filesystem::is_directory(folder / "drive/Books"));
   EXPECT_EQ(folder.ReadHostFile("drive/NOTE.TXT"), "note");

@@ -130,4 +130,30 @@ TEST_F(Console, StandardStreamEchoUsesTheCursor) {
   EXPECT_EQ(pc::Get().echoX, 8);
 }
 
+// In graphics mode the 30 lines of 16 pixels scroll like a terminal's: a new
+// line after the last moves everything up, never back over the top line.
+TEST_F(Console, GraphicsEchoScrollsPastTheLastLine) {
+  gfx::OpenGraphics();
+  const auto rows = [](int top) {
+    const uint8_t* first = &pc::Get().framebuffer[0][0] + top * pc::kScreenWidth;
+    return std::vector<uint8_t>(first, first + 16 * pc::kScreenWidth);
+  };
+  const std::vector<uint8_t> blank(16 * pc::kScreenWidth, 0);
+  pc::EchoToScreen("top line", 8);
+  const std::vector<uint8_t> top = rows(0);
+  std::string text(28, '\n');
+  text += "\nlast line";
+  pc::EchoToScreen(text.data(), text.size());
+  const std::vector<uint8_t> last = rows(464);
+  ASSERT_NE(last, blank);
+  EXPECT_EQ(rows(0), top) << "the screen is full, not scrolled yet";
+
+  pc::EchoToScreen("\nnew line", 9);
+  EXPECT_EQ(pc::Get().echoY, 464);
+  EXPECT_EQ(rows(448), last) << "the last line moved up one";
+  EXPECT_NE(rows(464), last);
+  EXPECT_NE(rows(464), blank) << "the new line at the bottom";
+  EXPECT_EQ(rows(0), blank) << "the top line scrolled away";
+}
+
 }  // namespace

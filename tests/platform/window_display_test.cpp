@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "platform/sdl/screen_composer.h"
 #include "platform/sdl/window.h"
 #include "platform/speaker.h"
+#include "tests/platform/xvfb_server.h"
 
 // Only the types of Xlib (the functions are loaded at run time); its macro
 // names that clash with GoogleTest's go.
@@ -48,55 +50,11 @@ namespace {
 
 constexpr const char* kNoSessionBus = "unix:path=/nonexistent/orvanta-test-bus";
 
-// The window opens centred on the X screen; no window manager moves it.
-constexpr int kRootWidth = 1024, kRootHeight = 768;
+// The window opens centred on the X screen; no window manager moves it. The
+// screen holds the window scaled by 2.
+constexpr int kRootWidth = 1600, kRootHeight = 1200;
 
-// An X server of the test's own; it picks a free display number itself.
-class Xvfb {
- public:
-  bool Start(std::string& why) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return why = "no pipe", false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const std::string screen =
-        std::to_string(kRootWidth) + "x" + std::to_string(kRootHeight) + "x24";
-    const char* argv[] = {"Xvfb",         "-displayfd", "3",   "-screen", "0",
-                          screen.c_str(), "-nolisten",  "tcp", nullptr};
-    const int failed =
-        posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (failed != 0) {
-      close(fds[0]);
-      pid = -1;
-      return why = "Xvfb is not installed (package xvfb)", false;
-    }
-    std::string number;
-    pollfd ready{fds[0], POLLIN, 0};
-    char c;
-    while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) return why = "Xvfb did not start", false;
-    display = ":" + number;
-    return true;
-  }
-
-  void Stop() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    pid = -1;
-  }
-
-  std::string display;
-
- private:
-  pid_t pid = -1;
-};
+using platformtest::Xvfb;
 
 // XTest, loaded at run time so the tests need only the run-time libraries
 // (libx11-6, libxtst6).
@@ -115,6 +73,8 @@ struct XTest {
   int (*SendEvent)(Display*, Window, int, long, XEvent*) = nullptr;
   int (*Free)(void*) = nullptr;
   Window (*RootWindowOf)(Display*, int) = nullptr;
+  int (*GetGeometry)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                     unsigned*) = nullptr;
   Display* display = nullptr;
 
   bool Load(const std::string& name, std::string& why) {
@@ -134,9 +94,10 @@ struct XTest {
     Bind(x11, SendEvent, "XSendEvent");
     Bind(x11, Free, "XFree");
     Bind(x11, RootWindowOf, "XRootWindow");
+    Bind(x11, GetGeometry, "XGetGeometry");
     if (!OpenDisplay || !CloseDisplay || !Sync || !StringToKeysym || !KeysymToKeycode ||
         !FakeKeyEvent || !FakeMotionEvent || !FakeButtonEvent || !InternAtom || !QueryTree ||
-        !SendEvent || !Free || !RootWindowOf)
+        !SendEvent || !Free || !RootWindowOf || !GetGeometry)
       return why = "the X libraries lack XTest", false;
     display = OpenDisplay(name.c_str());
     if (display == nullptr) return why = "cannot open " + name, false;
@@ -166,6 +127,27 @@ struct XTest {
   void Button(unsigned button, bool down) {
     FakeButtonEvent(display, button, down, 0);
     Sync(display, 0);
+  }
+
+  // The scale of the machine's window: the top-level window of 640 x 480
+  // times a whole number (0 when there is none).
+  int WindowScale() {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!QueryTree(display, RootWindowOf(display, 0), &root, &parent, &children, &count)) return 0;
+    int scale = 0;
+    for (unsigned i = 0; i < count; ++i) {
+      Window under = 0;
+      int left = 0, top = 0;
+      unsigned width = 0, height = 0, border = 0, depth = 0;
+      if (!GetGeometry(display, children[i], &under, &left, &top, &width, &height, &border, &depth)) continue;
+      if (width % pc::kScreenWidth == 0 && height % pc::kScreenHeight == 0 &&
+          width / pc::kScreenWidth == height / pc::kScreenHeight)
+        scale = std::max(scale, static_cast<int>(width / pc::kScreenWidth));
+    }
+    if (children != nullptr) Free(children);
+    return scale;
   }
 
   // What a window manager sends when the user closes a window: the delete
@@ -214,7 +196,7 @@ bool KeyInRing() {
 class WindowDisplayTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!server.Start(skipReason)) return;
+    if (!server.Start(skipReason, kRootWidth, kRootHeight)) return;
     setenv("DISPLAY", server.display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // SDL drops a click that comes within moments of the window gaining the
@@ -276,15 +258,15 @@ TEST_F(WindowDisplayTest, ShowsTheFramebufferPixelForPixel) {
   gfx::SetBkColour(3);
   pc::Machine& m = pc::Get();
   for (int y = 0; y < pc::kScreenHeight; ++y)
-    for (int x = 0; x < pc::kScreenWidth; ++x) m.framebuffer[y][x] = uint8_t((x / 3 + y * 7) % 16);
+    for (int px = 0; px < pc::kScreenWidth; ++px) m.framebuffer[y][px] = uint8_t((px / 3 + y * 7) % 16);
   pc::Touch();
   const std::vector<uint32_t> pixels = Capture();
   ASSERT_FALSE(pixels.empty());
   int wrong = 0;
   for (int y = 0; y < pc::kScreenHeight; ++y)
-    for (int x = 0; x < pc::kScreenWidth; ++x)
+    for (int px = 0; px < pc::kScreenWidth; ++px)
       wrong +=
-          (pixels[y * pc::kScreenWidth + x] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][x], 3);
+          (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 3);
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(pixels[0] & 0xFFFFFF, pc::kEgaPalette[3]);  // index 0 shown as the background
 }
@@ -447,14 +429,14 @@ TEST_F(WindowDisplayTest, ScaledWindowShowsTheFramebufferAndScalesThePointerBack
   gfx::SetBkColour(1);
   pc::Machine& m = pc::Get();
   for (int y = 0; y < pc::kScreenHeight; ++y)
-    for (int x = 0; x < pc::kScreenWidth; ++x) m.framebuffer[y][x] = uint8_t((x ^ y) & 15);
+    for (int px = 0; px < pc::kScreenWidth; ++px) m.framebuffer[y][px] = uint8_t((px ^ y) & 15);
   pc::Touch();
   const std::vector<uint32_t> pixels = Capture();
   int wrong = 0;
   for (int y = 0; y < pc::kScreenHeight && !pixels.empty(); ++y)
-    for (int x = 0; x < pc::kScreenWidth; ++x)
+    for (int px = 0; px < pc::kScreenWidth; ++px)
       wrong +=
-          (pixels[y * pc::kScreenWidth + x] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][x], 1);
+          (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 1);
   EXPECT_EQ(wrong, 0);
 
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the new window is mapped
@@ -462,6 +444,40 @@ TEST_F(WindowDisplayTest, ScaledWindowShowsTheFramebufferAndScalesThePointerBack
   EXPECT_TRUE(WaitFor([&] { return m.mouseX == 150 && m.mouseY == 100; }))
       << m.mouseX << "," << m.mouseY;
 
+  sdlfe::Stop();
+  ASSERT_TRUE(sdlfe::Start(pc::Get()));
+  x.MoveTo(320, 240);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+// ORVANTA_SCALE that is no whole number from 1 up, or too large for the
+// screen (1600 x 1200 holds a window scaled by 2), says so in one line and
+// uses the nearest scale that can be used.
+TEST_F(WindowDisplayTest, ScaleSettingsThatCannotBeUsedAreNamedAndReplaced) {
+  const struct {
+    const char* setting;
+    int scale;
+    const char* note;
+  } cases[] = {
+      {"2", 2, ""},
+      {"0", 1, "Orvanta: ORVANTA_SCALE \"0\" is not a whole number from 1 up; using 1\n"},
+      {"abc", 1, "Orvanta: ORVANTA_SCALE \"abc\" is not a whole number from 1 up; using 1\n"},
+      {"2.5", 2, "Orvanta: ORVANTA_SCALE \"2.5\" is not a whole number from 1 up; using 2\n"},
+      {"5", 2, "Orvanta: ORVANTA_SCALE 5 is too large for the screen (1600 x 1200); using 2\n"},
+  };
+  for (const auto& c : cases) {
+    sdlfe::Stop();
+    ASSERT_TRUE(WaitFor([&] { return x.WindowScale() == 0; })) << "the last window is gone";
+    setenv("ORVANTA_SCALE", c.setting, 1);
+    ::testing::internal::CaptureStderr();
+    const bool started = sdlfe::Start(pc::Get());
+    const std::string note = ::testing::internal::GetCapturedStderr();
+    unsetenv("ORVANTA_SCALE");
+    ASSERT_TRUE(started) << c.setting;
+    EXPECT_TRUE(WaitFor([&] { return x.WindowScale() == c.scale; }))
+        << c.setting << ": scale " << x.WindowScale();
+    EXPECT_EQ(note, c.note) << c.setting;
+  }
   sdlfe::Stop();
   ASSERT_TRUE(sdlfe::Start(pc::Get()));
   x.MoveTo(320, 240);
@@ -561,7 +577,7 @@ TEST(WindowCloseRun, ProgramWaitingForAKey) {
 TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
   Xvfb server;
   std::string why;
-  if (!server.Start(why)) GTEST_SKIP() << why;
+  if (!server.Start(why, kRootWidth, kRootHeight)) GTEST_SKIP() << why;
   XTest x;
   if (!x.Load(server.display, why)) {
     server.Stop();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/widgets/headless_run.h"
+#include "widgets/message_box.h"
 
 namespace {
 
@@ -39,19 +40,20 @@ TEST(DrawWrappedText, BreaksAtCarriageReturnsAndBeforeWordsThatDoNotFit) {
   widget_test::Discard(run);
 }
 
-TEST(DrawWrappedText, BreaksOnlyWhenACellWouldStartPastTheRightEdge) {
+TEST(DrawWrappedText, BreaksBeforeACellThatWouldReachPastTheRightEdge) {
   const struct {
     int x2;
     const char* text;
     const char* row1;
     const char* row2;
   } cases[] = {
-      // At the blank, column 4 and a word of 7: x1 + 11 x 8 = 88.
-      {88, "aaaa bbbbbbb", "aaaa bbbbbbb", ""},
-      {87, "aaaa bbbbbbb", "aaaa", " bbbbbbb"},
-      // A word without blanks breaks once x1 + column x 8 passes x2.
-      {40, "abcdefghij", "abcdef", "ghij"},
-      {39, "abcdefghij", "abcde", "fghij"},
+      // At the blank, column 4 and a word of 7: its last cell ends at
+      // x1 + (4 + 7 + 2) x 8 = 104.
+      {104, "aaaa bbbbbbb", "aaaa bbbbbbb", ""},
+      {103, "aaaa bbbbbbb", "aaaa", " bbbbbbb"},
+      // A word without blanks breaks before the cell that would pass x2.
+      {48, "abcdefghij", "abcde", "fghij"},
+      {47, "abcdefghij", "abcd", "efgh"},
   };
   for (const auto& c : cases) {
     auto run = RunHeadless("", [&c](Probe&) { DrawWrappedText(0, 0, c.x2, 200, 6, 8, c.text); });
@@ -81,13 +83,29 @@ TEST(DrawWrappedText, StopsAfterTheCharacterThatReachedTheBottom) {
   auto run = RunHeadless("", [](Probe&) {
     // Lines at y 8, 24, 40; y2 - 8 = 32, so the third line's first
     // character is the last one drawn.
-    DrawWrappedText(0, 0, 40, 40, 6, 8, "aaaa bbbb cccc dddd");
+    DrawWrappedText(0, 0, 48, 40, 6, 8, "aaaa bbbb cccc dddd");
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 8), "aaaa");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 24), " bbbb");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 40), " ");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 56), "");
+  widget_test::Discard(run);
+}
+
+// The standard message box (200, 200, 450, 260) saves and restores the
+// strips under its frame: a text that wraps must stay inside them.
+TEST(DrawWrappedText, AMessageBoxWithALongTextLeavesTheScreenAsItWas) {
+  auto run = RunHeadless("key Enter\n", [](Probe& probe) {
+    widget_test::PaintPattern();
+    const auto before = widget_test::GrabScreen();
+    ShowMessageBox("Period Less Than Books Beginning", 200, 200, 450, 260);
+    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "Period Less Than Books");
+  EXPECT_EQ(widget_test::TextOnRow(run.trace, 224, 6), " Beginning");
   widget_test::Discard(run);
 }
 

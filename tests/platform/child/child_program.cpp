@@ -9,6 +9,9 @@
 //   echo              writes to its standard streams in text mode
 //   relative          changes directory on drive C:, then writes a file there
 //                     and a page to the printer (relative settings)
+//   start FILE        writes the front end it got, whether SDL is loaded in
+//                     it, and the DOS current directory
+//   keys N FILE       reads N keys, writes them and puts each in the trace
 #include <signal.h>
 #include <unistd.h>
 
@@ -85,6 +88,33 @@ int Relative() {
   return 0;
 }
 
+// Whether a library of SDL is mapped into this process.
+bool SdlLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    if (line.find("libSDL") != std::string::npos) return true;
+  return false;
+}
+
+int Start(const std::string& file) {
+  pc::Start("start");
+  std::ofstream out(file);
+  out << (pc::IsHeadless() ? "headless" : "window") << "\n";
+  out << "sdl " << (SdlLoaded() ? "loaded" : "not loaded") << "\n";
+  out << dos::CurrentDirectory() << "\n";
+  return 0;
+}
+
+int Keys(int count, const std::string& file) {
+  pc::Start("keys");
+  for (int i = 0; i < count; ++i) {
+    const int key = kbd::ReadKey();
+    pc::Trace("key %d", key);
+    std::ofstream(file, std::ios::app) << key << "\n";
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,5 +144,7 @@ int main(int argc, char** argv) {
   if (role == "child" && argc == 3) return Child(argv[2]);
   if (role == "echo") return Echo();
   if (role == "relative") return Relative();
+  if (role == "start" && argc == 3) return Start(argv[2]);
+  if (role == "keys" && argc == 4) return Keys(std::atoi(argv[2]), argv[3]);
   return 101;
 }
