@@ -10,7 +10,7 @@ bool Fits(const ByteReader& in, std::size_t count, std::size_t each) {
   return each == 0 || count <= in.Remaining() / each;
 }
 
-std::string ReadSlot(ByteReader& in, int16_t slotSize = kReportLineSize) {
+std::string ReadSlot(ByteReader& in, int16_t slotSize = kReplyLineSize) {
   std::string text = in.TextSlot(static_cast<std::size_t>(slotSize - 1));
   in.Skip(1);
   return text;
@@ -48,7 +48,7 @@ ReplyCheck DecodeTwoSidedBody(ByteReader& in, int16_t capacity, TwoSidedReply& r
   CHECKED(ReadShorts(in, nR, reply.rightIndices));
   CHECKED(ReadShorts(in, nL, reply.leftIndices));
   const int16_t m = nR > nL ? nR : nL;
-  CHECKED(ReadSlots(in, m, kReportLineSize, reply.lines));
+  CHECKED(ReadSlots(in, m, kReplyLineSize, reply.lines));
   reply.listTitle = ReadSlot(in);
   reply.leftTypes.assign(static_cast<std::size_t>(m), 0);
   reply.rightTypes.assign(static_cast<std::size_t>(m), 0);
@@ -67,28 +67,28 @@ ReplyCheck DecodeLedgerMonths(ByteReader& in, LedgerMonthsReply& reply) {
   if (!in.Ok()) return ReplyCheck::Short;
   if (n < 1) return ReplyCheck::BadCount;
   reply.title = ReadSlot(in);
-  CHECKED(ReadSlots(in, n, kLedgerLineSize, reply.lines));
+  CHECKED(ReadSlots(in, n, kLedgerReplyLineSize, reply.lines));
   reply.graphFlag = in.U8();
   reply.bars.clear();
   if (reply.graphFlag) {
-    if (!Fits(in, static_cast<std::size_t>(n), kGraphBarSize)) return ReplyCheck::Short;
+    if (!Fits(in, static_cast<std::size_t>(n), kLedgerBarSize)) return ReplyCheck::Short;
     for (int i = 0; i < n; ++i) {
-      GraphBar bar;
+      LedgerBar bar;
       bar.x = in.I16();
       bar.topY = in.I16();
       bar.centreX = in.I16();
       bar.baseY = in.I16();
-      bar.label = in.TextSlot(kGraphLabelSize - 1);
+      bar.label = in.TextSlot(kLedgerBarLabelSize - 1);
       in.Skip(1);
       reply.bars.push_back(bar);
     }
   }
   reply.scaleLine = ReadSlot(in);
   // More months than the screen takes: the first ones are shown.
-  reply.cutToLimit = n > kMaxLedgerMonths;
+  reply.cutToLimit = n > kLedgerMonthsShown;
   if (reply.cutToLimit) {
-    reply.lines.resize(kMaxLedgerMonths);
-    if (!reply.bars.empty()) reply.bars.resize(kMaxLedgerMonths);
+    reply.lines.resize(kLedgerMonthsShown);
+    if (!reply.bars.empty()) reply.bars.resize(kLedgerMonthsShown);
   }
   return Finish(in);
 }
@@ -99,8 +99,8 @@ ReplyCheck DecodeMonthVouchers(ByteReader& in, MonthVouchersReply& reply) {
   const int16_t n = in.I16();
   if (!in.Ok()) return ReplyCheck::Short;
   if (n < 1) return ReplyCheck::Good;
-  if (n > kMaxMonthVouchers) return ReplyCheck::BadCount;
-  CHECKED(ReadSlots(in, n, kLedgerLineSize, reply.lines));
+  if (n > kMonthVouchersShown) return ReplyCheck::BadCount;
+  CHECKED(ReadSlots(in, n, kLedgerReplyLineSize, reply.lines));
   reply.title = ReadSlot(in);
   return Finish(in);
 }
@@ -115,14 +115,14 @@ ReplyCheck DecodeGroupSummary(ByteReader& in, int16_t groupCount, int16_t accoun
     if (g < 0 || g >= groupCount) return ReplyCheck::BadIndex;
   for (int16_t a : reply.accounts)
     if (a < 0 || a >= accountCount) return ReplyCheck::BadIndex;
-  CHECKED(ReadSlots(in, nG + nA, kReportLineSize, reply.lines));
+  CHECKED(ReadSlots(in, nG + nA, kReplyLineSize, reply.lines));
   reply.listTitle = ReadSlot(in);
   reply.totalLine = ReadSlot(in);
   return Finish(in);
 }
 
 ReplyCheck DecodeProfitAndLoss(ByteReader& in, TwoSidedReply& reply) {
-  CHECKED(DecodeTwoSidedBody(in, kMaxProfitAndLossRows, reply));
+  CHECKED(DecodeTwoSidedBody(in, kProfitAndLossRowsShown, reply));
   reply.netResult = in.F64();
   reply.totalLine = ReadSlot(in);
   return Finish(in);
@@ -135,7 +135,7 @@ ReplyCheck DecodeBalanceSheetResult(ByteReader& in, TwoSidedReply& reply) {
 }
 
 ReplyCheck DecodeBalanceSheetRows(ByteReader& in, TwoSidedReply& reply) {
-  CHECKED(DecodeTwoSidedBody(in, kMaxBalanceSheetRows, reply));
+  CHECKED(DecodeTwoSidedBody(in, kBalanceSheetRowsShown, reply));
   reply.profitAndLossRow = in.I16();
   reply.totalLine = ReadSlot(in);
   return Finish(in);
@@ -144,12 +144,12 @@ ReplyCheck DecodeBalanceSheetRows(ByteReader& in, TwoSidedReply& reply) {
 ReplyCheck DecodeTrialBalance(ByteReader& in, TrialBalanceReply& reply) {
   const int16_t n = in.I16();
   if (!in.Ok()) return ReplyCheck::Short;
-  if (n < 0 || n > kMaxTrialBalanceRows) return ReplyCheck::BadCount;
+  if (n < 0 || n > kTrialBalanceRowsShown) return ReplyCheck::BadCount;
   if (!Fits(in, static_cast<std::size_t>(n), 1)) return ReplyCheck::Short;
   reply.types.clear();
   for (int i = 0; i < n; ++i) reply.types.push_back(in.U8());
   CHECKED(ReadShorts(in, n, reply.groups));
-  CHECKED(ReadSlots(in, n, kReportLineSize, reply.lines));
+  CHECKED(ReadSlots(in, n, kReplyLineSize, reply.lines));
   reply.listTitle = ReadSlot(in);
   reply.totalLine = ReadSlot(in);
   return Finish(in);
@@ -161,8 +161,8 @@ ReplyCheck DecodeDayBook(ByteReader& in, DayBookReply& reply) {
   if (!in.Ok()) return ReplyCheck::Short;
   // -1: no voucher on the date; the column heading follows all the same.
   if (n == -1) n = 0;
-  if (n < 0 || n > kMaxDayBookRows) return ReplyCheck::BadCount;
-  CHECKED(ReadSlots(in, n, kReportLineSize, reply.rows));
+  if (n < 0 || n > kDayBookRowsShown) return ReplyCheck::BadCount;
+  CHECKED(ReadSlots(in, n, kReplyLineSize, reply.rows));
   reply.listTitle = ReadSlot(in);
   return Finish(in);
 }

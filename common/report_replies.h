@@ -12,19 +12,19 @@
 
 class ByteReader;
 
-constexpr int16_t kLedgerLineSize = 62;
-constexpr int16_t kReportLineSize = 80;
-constexpr std::size_t kGraphBarSize = 12;
-constexpr std::size_t kGraphLabelSize = 4;
-static_assert(4 * 2 + kGraphLabelSize == kGraphBarSize);
+constexpr int16_t kLedgerReplyLineSize = 62;
+constexpr int16_t kReplyLineSize = 80;
+constexpr std::size_t kLedgerBarSize = 12;
+constexpr std::size_t kLedgerBarLabelSize = 4;
+static_assert(4 * 2 + kLedgerBarLabelSize == kLedgerBarSize);
 
 // What acctmain's tables hold.
-constexpr int16_t kMaxLedgerMonths = 96;
-constexpr int16_t kMaxMonthVouchers = 1200;
-constexpr int16_t kMaxDayBookRows = 800;
-constexpr int16_t kMaxTrialBalanceRows = 128;
-constexpr int16_t kMaxProfitAndLossRows = 117;
-constexpr int16_t kMaxBalanceSheetRows = 113;
+constexpr int16_t kLedgerMonthsShown = 96;
+constexpr int16_t kMonthVouchersShown = 1200;
+constexpr int16_t kDayBookRowsShown = 800;
+constexpr int16_t kTrialBalanceRowsShown = 128;
+constexpr int16_t kProfitAndLossRowsShown = 117;
+constexpr int16_t kBalanceSheetRowsShown = 113;
 
 enum class ReplyCheck {
   Good,
@@ -33,18 +33,19 @@ enum class ReplyCheck {
   BadIndex,   // a group or account index outside the chart
 };
 
-// One bar of the ledger's graph.
-struct GraphBar {
+// One bar of the ledger's graph: vobk's GraphBar as acctmain reads it (vobk keeps
+// its own record of the same 12 bytes).
+struct LedgerBar {
   int16_t x = 0, topY = 0, centreX = 0, baseY = 0;
   std::string label;  // at most 3 characters
 };
 
 struct LedgerMonthsReply {
   std::string title;
-  std::vector<std::string> lines;  // one per month, at most kMaxLedgerMonths
+  std::vector<std::string> lines;  // one per month, at most kLedgerMonthsShown
   bool cutToLimit = false;         // vobk sent more months than are shown
   uint8_t graphFlag = 0;
-  std::vector<GraphBar> bars;  // as many as lines when the flag is set
+  std::vector<LedgerBar> bars;  // as many as lines when the flag is set
   std::string scaleLine;
 };
 

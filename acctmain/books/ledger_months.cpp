@@ -25,7 +25,7 @@ constexpr int16_t kAccountOutOfRange = 320;
 void DrawGraph(const LedgerMonthsReply& reply) {
   HideMouseCursor();
   gfx::SetColour(gfx::kMagenta);
-  for (const GraphBar& bar : reply.bars) {
+  for (const LedgerBar& bar : reply.bars) {
     FillBar(bar.x, bar.topY, bar.centreX, bar.baseY, gfx::kBrown);
     HideMouseCursor();
     gfx::Line(bar.x, bar.baseY - 2, bar.x, bar.baseY + 2);
