@@ -149,4 +149,17 @@ TEST(ParkedBalances, PutBackUnlessTheCompanyWasClosed) {
   EXPECT_TRUE(folder.ReadFile("PLtmp3.ppk").empty());
 }
 
+// An account whose group lies outside the chart (a damaged "acf.dat"):
+// vobk refuses the request (a key for its own message), the screen says
+// so and shows no list.
+TEST_F(ReportFaults, AccountOutsideTheGroupTree) {
+  accountTable.group[kFloat] = 200;
+  widget_test::RunResult run = Run("key Enter\nkey Enter\n", [](widget_test::Probe& probe) {
+    probe.Equal(acctmain::ShowTrialBalance(0), -1, "answer");
+  });
+  EXPECT_TRUE(DrewOnSomeRow(run.trace, "Report Could Not Be Made"));
+  EXPECT_EQ(FindText(WholeTexts(run.trace), "  Trial Balance"), -1);
+  widget_test::Discard(run);
+}
+
 }  // namespace
