@@ -19,13 +19,7 @@ using namespace report_test;
 class LedgerDrillDown : public ::testing::Test {
  protected:
   widget_test::RunResult Run(const std::string& script, const std::function<void(widget_test::Probe&)>& body) {
-    widget_test::RunResult run = widget_test::RunHeadless(script, [&](widget_test::Probe& probe) {
-      books.EnterCompany();
-      body(probe);
-    });
-    EXPECT_EQ(run.status, 0) << run.trace.substr(run.trace.size() > 3000 ? run.trace.size() - 3000 : 0);
-    EXPECT_EQ(run.failures, "");
-    return run;
+    return RunInCompany(books, script, body);
   }
   ReportBooks books;
 };

@@ -1,5 +1,6 @@
 #include "tests/acctmain/report_books.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -213,6 +214,21 @@ double ReportBooks::GroupCredit(int group) const {
   for (int a = 0; a < kAccountCount; ++a)
     if (IsUnder(accountTable.group[static_cast<std::size_t>(a)], group) && Closing(a) < 0) total -= Closing(a);
   return total;
+}
+
+widget_test::RunResult RunInCompany(ReportBooks& books, const std::string& script,
+                                    const std::function<void(widget_test::Probe&)>& body, bool secondYear) {
+  widget_test::RunResult run = widget_test::RunHeadless(script, [&](widget_test::Probe& probe) {
+    books.EnterCompany();
+    if (secondYear) {
+      const std::string failed = books.OpenSecondYear(Date(15, 6, 2004));
+      probe.Check(failed.empty(), "second year not opened: " + failed);
+    }
+    body(probe);
+  });
+  EXPECT_EQ(run.status, 0) << run.trace.substr(run.trace.size() > 3000 ? run.trace.size() - 3000 : 0);
+  EXPECT_EQ(run.failures, "");
+  return run;
 }
 
 std::string Cell(const std::string& row, std::size_t from, std::size_t width) {

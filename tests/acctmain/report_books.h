@@ -4,12 +4,14 @@
 // the first year's end and into the second, the real vobk behind a drive
 // of its own and a stand-in rpto that keeps every print request it gets.
 // The state is set up as acctmain holds it once the company is open.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/packed_date.h"
 #include "common/print_request.h"
 #include "tests/support/books_drive.h"
+#include "tests/widgets/headless_run.h"
 
 namespace report_test {
 
@@ -79,6 +81,11 @@ std::vector<std::string> WholeTexts(const std::string& trace);
 int FindText(const std::vector<std::string>& texts, const std::string& text, int from = 0);
 // The number of vobk runs in a trace.
 int VobkRuns(const std::string& trace);
+
+// A headless run in the company of `books`, in the second year when asked
+// (opened on 15-6-2004); expects the run to end well with every check held.
+widget_test::RunResult RunInCompany(ReportBooks& books, const std::string& script,
+                                    const std::function<void(widget_test::Probe&)>& body, bool secondYear = false);
 
 // A cell of a report row, blanks trimmed; as an amount (a blank cell is 0).
 std::string Cell(const std::string& row, std::size_t from, std::size_t width);

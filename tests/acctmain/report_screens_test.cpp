@@ -22,20 +22,9 @@ constexpr double kCent = 0.005;
 
 class ReportScreens : public ::testing::Test {
  protected:
-  // One headless run in the company, in the year asked for.
   widget_test::RunResult Run(const std::string& script, bool secondYear,
                              const std::function<void(widget_test::Probe&)>& body) {
-    widget_test::RunResult run = widget_test::RunHeadless(script, [&](widget_test::Probe& probe) {
-      books.EnterCompany();
-      if (secondYear) {
-        const std::string failed = books.OpenSecondYear(Date(15, 6, 2004));
-        probe.Check(failed.empty(), "second year not opened: " + failed);
-      }
-      body(probe);
-    });
-    EXPECT_EQ(run.status, 0) << run.trace.substr(run.trace.size() > 3000 ? run.trace.size() - 3000 : 0);
-    EXPECT_EQ(run.failures, "");
-    return run;
+    return RunInCompany(books, script, body, secondYear);
   }
   // The state in this process as the run had it: the second year's
   // balances are set up here the same way for the expected figures.
