@@ -95,6 +95,17 @@ TEST(PrintingMenu, EveryReportGoesToRptoOnce) {
   for (std::size_t b = firstRow + length; b < firstRow + 80; ++b) EXPECT_EQ(ledger[b], 0) << b;
 }
 
+// A printer program that fails: its message, and the screen goes on.
+TEST(PrintingMenu, FailedPrintRunSaysSo) {
+  ReportBooks books;
+  books.drive.WriteProgram("rpto.dat", "exit 1\n");
+  widget_test::RunResult run = RunInCompany(books, "key Enter\n", [](widget_test::Probe& probe) {
+    probe.Equal(acctmain::ShowTrialBalance(1), -3, "answer");
+  });
+  EXPECT_TRUE(DrewOnSomeRow(run.trace, "Report Not Printed"));
+  widget_test::Discard(run);
+}
+
 // The request head alone: the record with its passwords zeroed, then the
 // report type and the row count.
 TEST(PrintingMenu, RequestHeadLayout) {

@@ -243,6 +243,27 @@ TEST_F(ReportScreens, BalanceSheetOpensTheProfitAndLossAccount) {
   widget_test::Discard(run);
 }
 
+// The same walk in the second year: both parking files hold the balances
+// while their reports run, and the balances are back afterwards.
+TEST_F(ReportScreens, BalanceSheetOfALaterPeriodOpensItsProfitAndLoss) {
+  widget_test::RunResult run = Run("key Down\nkey Enter\nkey Esc\nkey Esc\n", true, [](widget_test::Probe& probe) {
+    const double cash = accountTable.broughtForward[kCash];
+    probe.Equal(acctmain::ShowBalanceSheet(0), -3, "answer");
+    probe.Equal(accountTable.broughtForward[kCash], cash, "balances put back");
+  });
+  const std::vector<std::string> texts = WholeTexts(run.trace);
+  const int sheet = FindText(texts, "Liabilities         as at 15-6-2004");
+  const int account = FindText(texts, "Particulars         as at 15-6-2004", sheet);
+  EXPECT_GE(sheet, 0);
+  EXPECT_GT(account, sheet);
+  EXPECT_GT(FindText(texts, "Liabilities ", account), account);
+  for (const char* parked : {"PLtmp3.ppk", "PAndLtmp.ppk"})
+    EXPECT_EQ(books.drive.Drive().ReadFile(std::string(fixture::BooksDrive::kCompany) + "/" + parked).size(),
+              8u * kAccountCount)
+        << parked;
+  widget_test::Discard(run);
+}
+
 // A later period parks the balances for the profit and loss screen and
 // puts them back after it.
 TEST_F(ReportScreens, LaterPeriodParksAndRestoresTheBalances) {
