@@ -5,8 +5,6 @@
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
-#include "common/exchange_file.h"
-#include "common/exchange_requests.h"
 #include "widgets/clear_screen.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/list_picker.h"
@@ -25,8 +23,7 @@ int16_t ShowGroupSummary(int16_t group, int16_t& picked, uint8_t& isGroup) {
   options.U8(showPercentInGroupSummary);
   options.U32(groupSummaryScale);
   std::vector<uint8_t> bytes;
-  if (!WriteChartBlock(group, 1) || !WriteExchangeBytes(options.Data()) || !RunReport(kGroupSummaryCommand, bytes))
-    return -1;
+  if (!RunChartReport(kGroupSummaryCommand, group, options.Data(), bytes)) return -1;
   ByteReader in(bytes);
   GroupSummaryReply reply;
   if (!ReplyUsable(DecodeGroupSummary(in, groupTable.count, accountTable.count, reply))) return -1;

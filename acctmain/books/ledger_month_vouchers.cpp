@@ -25,8 +25,7 @@ int16_t PickMonthVoucher(int16_t monthRow, int32_t& voucherId, int16_t account) 
   request.I16(monthRow);
   request.I16(account);
   std::vector<uint8_t> bytes;
-  if (!ResetExchangeFile() || !WriteExchangeBytes(request.Data()) || !RunReport(kMonthVouchersCommand, bytes))
-    return -1;
+  if (!RunReport(kMonthVouchersCommand, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
   MonthVouchersReply reply;
   if (!ReplyUsable(DecodeMonthVouchers(in, reply))) return -1;

@@ -3,7 +3,6 @@
 #include "acctmain/books/report_screens.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
-#include "common/exchange_file.h"
 #include "common/fill_bar.h"
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"
@@ -45,8 +44,7 @@ int16_t ShowLedgerMonths(int16_t account, uint8_t print) {
   request.I16(account);
   request.F64(accountTable.broughtForward[static_cast<std::size_t>(account)]);
   std::vector<uint8_t> bytes;
-  if (!ResetExchangeFile() || !WriteExchangeBytes(request.Data()) || !RunReport(kLedgerMonthsCommand, bytes))
-    return -1;
+  if (!RunReport(kLedgerMonthsCommand, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
   LedgerMonthsReply reply;
   if (!ReplyUsable(DecodeLedgerMonths(in, reply))) return -1;

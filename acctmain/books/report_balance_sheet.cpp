@@ -3,8 +3,6 @@
 #include "acctmain/books/report_two_sided.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
-#include "common/exchange_file.h"
-#include "common/exchange_requests.h"
 #include "widgets/clear_screen.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/report_heading.h"
@@ -14,14 +12,14 @@ namespace acctmain {
 namespace {
 constexpr int16_t kBalanceSheetCommand = 19;
 
-bool WriteBalanceSheetRequest(double profitAndLossNet) {
-  if (!WriteChartBlock(1, 1)) return false;
+// The fields after the ChartBlock.
+std::vector<uint8_t> BalanceSheetFields(double profitAndLossNet) {
   ByteWriter out;
   out.U8(balanceSheetSideFlag);
   out.F64(profitAndLossNet);
   out.U8(showPercentInBalanceSheet);
   out.U32(balanceSheetScale);
-  return WriteExchangeBytes(out.Data());
+  return out.Data();
 }
 }  // namespace
 
@@ -30,7 +28,7 @@ int16_t FetchBalanceSheet(int16_t& pickedGroup, int16_t& profitAndLossRow, doubl
   result = 0;
   side = balanceSheetSideFlag;
   std::vector<uint8_t> bytes;
-  if (!WriteBalanceSheetRequest(profitAndLossNet) || !RunReport(kBalanceSheetCommand, bytes)) return -1;
+  if (!RunChartReport(kBalanceSheetCommand, 1, BalanceSheetFields(profitAndLossNet), bytes)) return -1;
   ByteReader in(bytes);
   TwoSidedReply reply;
   if (!ReplyUsable(DecodeBalanceSheetResult(in, reply))) return -1;

@@ -1,7 +1,6 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "common/byte_codec.h"
-#include "common/exchange_file.h"
 #include "widgets/clear_screen.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/list_picker.h"
@@ -16,7 +15,7 @@ constexpr int16_t kDayBookVoucherCommand = 4;
 
 int16_t PickDayBookVoucher(int32_t& voucherId, uint8_t print) {
   std::vector<uint8_t> bytes;
-  if (!ResetExchangeFile() || !RunReport(kDayBookCommand, bytes)) return -1;
+  if (!RunReport(kDayBookCommand, {}, bytes)) return -1;
   ByteReader in(bytes);
   DayBookReply reply;
   if (!ReplyUsable(DecodeDayBook(in, reply))) return -1;
@@ -29,8 +28,7 @@ int16_t PickDayBookVoucher(int32_t& voucherId, uint8_t print) {
   if (r < 0) return -1;
   ByteWriter request;
   request.I16(r);
-  if (!ResetExchangeFile() || !WriteExchangeBytes(request.Data()) || !RunReport(kDayBookVoucherCommand, bytes))
-    return -1;
+  if (!RunReport(kDayBookVoucherCommand, request.Data(), bytes)) return -1;
   ByteReader idReply(bytes);
   if (!ReplyUsable(DecodeVoucherId(idReply, voucherId))) return -1;
   return r;

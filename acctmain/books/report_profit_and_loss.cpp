@@ -3,7 +3,6 @@
 #include "acctmain/books/report_two_sided.h"
 #include "acctmain/books/saved_balances.h"
 #include "common/byte_codec.h"
-#include "common/exchange_requests.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/report_heading.h"
 
@@ -20,7 +19,7 @@ int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t 
   ParkedBalances parked;
   if (park) parked.Park(kBalanceSheetParkFile);
   std::vector<uint8_t> bytes;
-  if (!WriteChartBlock(1, 1) || !RunReport(kProfitAndLossCommand, bytes)) return -1;
+  if (!RunChartReport(kProfitAndLossCommand, 1, {}, bytes)) return -1;
   ByteReader in(bytes);
   TwoSidedReply reply;
   if (!ReplyUsable(DecodeProfitAndLoss(in, reply))) return -1;

@@ -2,6 +2,7 @@
 
 #include "common/child_run.h"
 #include "common/exchange_file.h"
+#include "common/exchange_requests.h"
 #include "common/file_names.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/message_box.h"
@@ -24,6 +25,23 @@ bool RunReport(int16_t commandCode, std::vector<uint8_t>& reply) {
   exchangeStream.Clear();
   exchangeStream.Seek(0);
   return true;
+}
+
+namespace {
+bool RequestWritten(bool written) {
+  if (!written) ShowReportMessage("Report Could Not Be Made");
+  return written;
+}
+}  // namespace
+
+bool RunReport(int16_t commandCode, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
+  return RequestWritten(ResetExchangeFile() && WriteExchangeBytes(request)) && RunReport(commandCode, reply);
+}
+
+bool RunChartReport(int16_t commandCode, int16_t groupIndex, const std::vector<uint8_t>& fields,
+                    std::vector<uint8_t>& reply) {
+  return RequestWritten(WriteChartBlock(groupIndex, 1) && WriteExchangeBytes(fields)) &&
+         RunReport(commandCode, reply);
 }
 
 bool ReplyUsable(ReplyCheck check) {

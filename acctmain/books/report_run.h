@@ -15,6 +15,12 @@ namespace acctmain {
 // whole reply. A run that did not succeed shows its message and answers
 // false; nothing of the reply is used then.
 bool RunReport(int16_t commandCode, std::vector<uint8_t>& reply);
+// The same on a fresh exchange file holding only `request`.
+bool RunReport(int16_t commandCode, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply);
+// The same on a ChartBlock of the chart tables (for `groupIndex`)
+// followed by the command's own fields.
+bool RunChartReport(int16_t commandCode, int16_t groupIndex, const std::vector<uint8_t>& fields,
+                    std::vector<uint8_t>& reply);
 
 // False after showing what is wrong with a reply that cannot be used.
 bool ReplyUsable(ReplyCheck check);

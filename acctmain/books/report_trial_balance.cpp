@@ -1,7 +1,6 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "common/byte_codec.h"
-#include "common/exchange_requests.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"
@@ -14,7 +13,7 @@ constexpr int16_t kTrialBalanceCommand = 20;
 
 int16_t ShowTrialBalance(uint8_t print) {
   std::vector<uint8_t> bytes;
-  if (!WriteChartBlock(1, 1) || !RunReport(kTrialBalanceCommand, bytes)) return -1;
+  if (!RunChartReport(kTrialBalanceCommand, 1, {}, bytes)) return -1;
   ByteReader in(bytes);
   TrialBalanceReply reply;
   if (!ReplyUsable(DecodeTrialBalance(in, reply))) return -1;
