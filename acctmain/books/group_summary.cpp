@@ -19,6 +19,7 @@ bool IsGroupOfChart(int16_t group) { return group >= 0 && group < groupTable.cou
 }  // namespace
 
 int16_t ShowGroupSummary(int16_t group, int16_t& picked, uint8_t& isGroup) {
+  if (!IsGroupOfChart(group)) return -1;
   ByteWriter options;
   options.U8(showPercentInGroupSummary);
   options.U32(groupSummaryScale);

@@ -40,6 +40,7 @@ void DrawGraph(const LedgerMonthsReply& reply) {
 }  // namespace
 
 int16_t ShowLedgerMonths(int16_t account, uint8_t print) {
+  if (account < 0 || account >= accountTable.count) return -1;
   ByteWriter request;
   request.I16(account);
   request.F64(accountTable.broughtForward[static_cast<std::size_t>(account)]);

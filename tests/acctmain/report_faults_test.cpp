@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "acctmain/books/books.h"
+#include "acctmain/books/report_screens.h"
 #include "acctmain/books/saved_balances.h"
 #include "acctmain/company/working_state.h"
 #include "common/chart_tables.h"
@@ -75,6 +76,22 @@ TEST_F(ReportFaults, FailedComputeOnlyRunsAreToldApart) {
     probe.Equal(acctmain::ShowBalanceSheet(0), -1, "balance sheet");
   });
   EXPECT_EQ(VobkRuns(run.trace), 2);
+  widget_test::Discard(run);
+}
+
+// More months than the ledger shows: "Limit Of Maxyears", then the first
+// 96 months.
+TEST_F(ReportFaults, LedgerOfMoreThan96Months) {
+  std::filesystem::remove(books.drive.Drive() / "P/vobk.dat");
+  books.drive.WriteProgram("vobk.dat",
+                           "printf '\\141\\000' > prsc\n"  // 97 months
+                           "head -c 80 /dev/zero >> prsc\n"
+                           "head -c " + std::to_string(97 * 62) + " /dev/zero >> prsc\n"
+                           "head -c 81 /dev/zero >> prsc\n");  // no graph, the scale line
+  widget_test::RunResult run = Run("key Enter\nkey End\nkey Esc\n", [](widget_test::Probe& probe) {
+    probe.Equal(acctmain::ShowLedgerMonths(kCash, 0), -3, "answer");
+  });
+  EXPECT_TRUE(DrewOnSomeRow(run.trace, "Limit Of Maxyears"));
   widget_test::Discard(run);
 }
 
