@@ -31,7 +31,7 @@ const char* const kMonths[] = {"Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", 
 // (row 1) lists its voucher and opens it; June has none.
 TEST_F(LedgerDrillDown, LedgerOfCashByMonthWithItsGraph) {
   widget_test::RunResult run =
-      Run("snap ledger_months\nkey Down\nkey Enter\nkey Enter\nkey Esc\nkey Down\nkey Down\nkey Enter\nkey Space\nkey Esc\n",
+      Run("snap ledger_months\nkey Down\nkey Enter\nsnap month_vouchers\nkey Enter\nkey Esc\nkey Down\nkey Down\nkey Enter\nkey Space\nkey Esc\n",
           [](widget_test::Probe& probe) {
             probe.Equal(acctmain::ShowLedgerMonths(kCash, 1) , -3, "printed");
             acctmain::BrowseLedger(kCash, 0);

@@ -282,7 +282,7 @@ TEST_F(ReportScreens, LaterPeriodParksAndRestoresTheBalances) {
 // (the voucher screen) and the list comes back afresh.
 TEST_F(ReportScreens, DayBookShowsTheVouchersOfTheDate) {
   books.OpenFirstYear(Date(1, 9, 2003));
-  widget_test::RunResult run = Run("key Enter\nkey Esc\n", false, [](widget_test::Probe& probe) {
+  widget_test::RunResult run = Run("snap day_book\nkey Enter\nkey Esc\n", false, [](widget_test::Probe& probe) {
     probe.Equal(acctmain::BrowseDayBook(0), -3, "answer");
   });
   const std::vector<std::string> texts = WholeTexts(run.trace);
