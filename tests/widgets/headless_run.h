@@ -188,11 +188,13 @@ inline bool HasText(const std::string& trace, int x, int y, int colour, const st
   return false;
 }
 
-// Compares a snapshot with its golden picture under tests/widgets/golden/.
+// Compares a snapshot with its golden picture under the folder of the
+// source tree (tests/widgets/golden/ unless given).
 // ORVANTA_UPDATE_GOLDEN=1 writes the snapshot as the new golden picture.
-inline std::string CompareWithGolden(const RunResult& run, const std::string& name) {
+inline std::string CompareWithGolden(const RunResult& run, const std::string& name,
+                                     const std::string& goldenFolder = "tests/widgets/golden") {
   const std::string produced = run.folder + "/" + name + ".png";
-  const std::string golden = std::string(ORVANTA_SOURCE_DIR) + "/tests/widgets/golden/" + name + ".png";
+  const std::string golden = std::string(ORVANTA_SOURCE_DIR) + "/" + goldenFolder + "/" + name + ".png";
   const char* update = std::getenv("ORVANTA_UPDATE_GOLDEN");
   if (update && std::strcmp(update, "1") == 0) {
     std::filesystem::copy_file(produced, golden, std::filesystem::copy_options::overwrite_existing);

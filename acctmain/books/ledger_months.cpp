@@ -1,0 +1,91 @@
+#include "acctmain/books/books.h"
+#include "acctmain/books/report_run.h"
+#include "acctmain/books/report_screens.h"
+#include "common/byte_codec.h"
+#include "common/chart_tables.h"
+#include "common/fill_bar.h"
+#include "common/mouse_calls.h"
+#include "platform/gfx.h"
+#include "widgets/fatal_error.h"
+#include "widgets/hooks.h"
+#include "widgets/idle_log_out.h"
+#include "widgets/list_picker.h"
+#include "widgets/message_box.h"
+#include "widgets/report_heading.h"
+#include "widgets/screen_state.h"
+
+namespace acctmain {
+
+namespace {
+
+constexpr int16_t kLedgerMonthsCommand = 1;
+constexpr int16_t kAccountOutOfRange = 320;
+
+void DrawGraph(const LedgerMonthsReply& reply) {
+  HideMouseCursor();
+  gfx::SetColour(gfx::kMagenta);
+  for (const LedgerBar& bar : reply.bars) {
+    FillBar(bar.x, bar.topY, bar.centreX, bar.baseY, gfx::kBrown);
+    HideMouseCursor();
+    gfx::Line(bar.x, bar.baseY - 2, bar.x, bar.baseY + 2);
+    gfx::OutTextXY(bar.x + 10, bar.baseY + 8, bar.label.c_str());
+  }
+  gfx::SetColour(gfx::kYellow);
+  gfx::OutTextXY(20, 450, reply.scaleLine.c_str());
+  gfx::Line(8, 420, 540, 420);
+  gfx::Line(8, 360, 8, 460);
+  ShowMouseCursor();
+}
+
+}  // namespace
+
+int16_t ShowLedgerMonths(int16_t account, uint8_t print) {
+  if (account < 0 || account >= accountTable.count) return -1;
+  ByteWriter request;
+  request.I16(account);
+  request.F64(accountTable.broughtForward[static_cast<std::size_t>(account)]);
+  std::vector<uint8_t> bytes;
+  if (!RunReport(kLedgerMonthsCommand, request.Data(), bytes)) return -1;
+  ByteReader in(bytes);
+  LedgerMonthsReply reply;
+  if (!ReplyUsable(DecodeLedgerMonths(in, reply))) return -1;
+  if (reply.cutToLimit) ShowMessageBox("Limit Of Maxyears", 200, 200, 450, 260);
+  if (!print) DrawGraph(reply);
+  if (screenDirty == 1) DrawStatusPanel();
+  ReadHeadingsFrom(in.Position());
+  std::vector<const char*> rows = RowTexts(reply.lines);
+  const int16_t r = PickFromList(8, 80, 540, 360, rows.data(), static_cast<int16_t>(rows.size()), 13, 20, 0, 12, 1,
+                                 reply.title.c_str(), 1, 0, 0, 1, print, reply.title.c_str(),
+                                 accountTable.names[static_cast<std::size_t>(account)].c_str(), kLedgerMonthsList,
+                                 0, nullptr, nullptr, 0, 0, 0, "Total Unknown");
+  FillBar(8, 360, 540, 480, static_cast<int16_t>(gfx::BkColour()));
+  return r;
+}
+
+void BrowseLedger(int16_t account, uint8_t print) {
+  if (account < 0 || account >= accountTable.count) FatalError(kAccountOutOfRange);
+  const int32_t logOuts = idleLogOutCount;
+  // Only the first showing may print; printing answers -3 and ends it.
+  int16_t r = ShowLedgerMonths(account, print);
+  while (r >= 0) {
+    BrowseMonthVouchers(account, r);
+    if (CompanyClosedSince(logOuts)) return;
+    r = ShowLedgerMonths(account, 0);
+  }
+}
+
+int16_t SelectLedger(uint8_t print) {
+  const int32_t logOuts = idleLogOutCount;
+  for (;;) {
+    const int16_t count = accountTable.count;
+    std::vector<const char*> names;
+    for (int16_t i = 0; i < count; ++i) names.push_back(accountTable.names[static_cast<std::size_t>(i)].c_str());
+    const int16_t r = PickFromList(300, 95, 510, 440, names.data(), count, 15, 12, 0, 15, 1, "Select Ledger", 1, 0,
+                                   1, 1, 0, "", "", kPlainList, 0, nullptr, nullptr, 0, 0, 0, "");
+    if (r < 0) return r;
+    BrowseLedger(r, print);
+    if (CompanyClosedSince(logOuts)) return -1;
+  }
+}
+
+}  // namespace acctmain

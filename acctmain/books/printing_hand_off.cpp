@@ -1,0 +1,96 @@
+// The "Printing Menu" and the hand-off of a report list to rpto: the
+// print request written into the exchange file, rpto run in text mode,
+// graphics back for the next screen to repaint. Kept in one file with the
+// menu so that a program with the menu links the hook the picker calls.
+#include "acctmain/books/books.h"
+#include "acctmain/books/report_run.h"
+#include "acctmain/books/report_screens.h"
+#include "acctmain/company/working_state.h"
+#include "common/child_run.h"
+#include "common/exchange_file.h"
+#include "common/file_names.h"
+#include "common/mouse_calls.h"
+#include "common/print_request.h"
+#include "platform/gfx.h"
+#include "widgets/hooks.h"
+#include "widgets/idle_log_out.h"
+#include "widgets/list_picker.h"
+#include "widgets/list_window.h"
+#include "widgets/screen_state.h"
+
+namespace acctmain {
+
+namespace {
+const char* printingMenuItems[] = {"%Balance Sheet", "%trial Balance", "%day Book", "%Ledger", "%P&L Account",
+                                   "B%ack"};
+constexpr int16_t kBackItem = 6;
+constexpr int16_t kPrintCommand = 1;
+constexpr std::size_t kHeadStart = 2 * kPrintTitleSize;
+constexpr std::size_t kHeadEnd = kPrintBodyStart + 2;
+}  // namespace
+
+bool WritePrintRequestHead(CompanyRecord company, int16_t reportType, int16_t count) {
+  PrintRequest head;
+  head.company = company;
+  head.reportType = reportType;
+  head.lines.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
+  const std::vector<uint8_t> bytes = EncodePrintRequest(head);
+  return WriteExchangeBytes(bytes.data() + kHeadStart, kHeadEnd - kHeadStart);
+}
+
+void RunPrintingMenu() {
+  const int32_t logOuts = idleLogOutCount;
+  ++titleTrailDepth;
+  titleTrailPending = 1;
+  ListWindow window;
+  ListWindow::Create(&window, 300, static_cast<int16_t>(100 + 14 * titleTrailDepth), 500, 360);
+  for (;;) {
+    const int16_t r = RunListWindow(window, printingMenuItems, 6, 25, 20, 0, 25, 1, "Printing Menu", 0, 0, 1, 0, 0,
+                                    0, 0, nullptr, nullptr, 0);
+    window.Close();
+    if (r < 0 || r == kBackItem) break;
+    switch (r) {
+      case 1: ShowBalanceSheet(1); break;
+      case 2: BrowseTrialBalance(1); break;
+      case 3: BrowseDayBook(1); break;
+      case 4: SelectLedger(1); break;
+      case 5: ShowProfitAndLoss(1); break;
+      default: break;
+    }
+    if (CompanyClosedSince(logOuts)) break;
+    if (screenDirty) DrawStatusPanel();
+  }
+  --titleTrailDepth;
+  window.Destroy(0);
+}
+
+}  // namespace acctmain
+
+void PrintReportList(const char* const* rows, int16_t count, const char* title, const char* printTextA,
+                     const char* printTextB, int16_t reportType, const char* totalLine) {
+  using namespace acctmain;
+  PrintRequest request;
+  request.titleText = printTextA ? printTextA : "";
+  request.subTitleText = printTextB ? printTextB : "";
+  request.company = activeCompany;
+  request.reportType = reportType;
+  request.totalLine = totalLine ? totalLine : "";
+  request.columnHeading = title ? title : "";
+  for (int16_t i = 0; i < count; ++i) request.lines.emplace_back(rows[i] ? rows[i] : "");
+  const std::vector<uint8_t> bytes = EncodePrintRequest(request);
+  const bool written = ResetExchangeFile() && WriteExchangeBytes(bytes.data(), kHeadStart) &&
+                       WritePrintRequestHead(activeCompany, reportType, count) &&
+                       WriteExchangeBytes(bytes.data() + kHeadEnd, bytes.size() - kHeadEnd);
+  if (!written) {
+    ShowReportMessage("Can Not Write Print Request");
+    return;
+  }
+  // rpto works in text mode; the next list or menu repaints the screen.
+  gfx::CloseGraphics();
+  screenDirty = 1;
+  const ChildRunResult run = RunChildProgram(fileNameTable[kRptoFile], kPrintCommand);
+  gfx::ResumeGraphics();
+  gfx::SetBkColour(3);
+  ShowMouseCursor();
+  if (!run.Succeeded()) ShowReportMessage("Report Not Printed");
+}

@@ -1,0 +1,48 @@
+#include "acctmain/books/books.h"
+#include "acctmain/books/report_run.h"
+#include "common/byte_codec.h"
+#include "widgets/clear_screen.h"
+#include "widgets/idle_log_out.h"
+#include "widgets/list_picker.h"
+#include "widgets/report_heading.h"
+
+namespace acctmain {
+
+namespace {
+constexpr int16_t kDayBookCommand = 3;
+constexpr int16_t kDayBookVoucherCommand = 4;
+}  // namespace
+
+int16_t PickDayBookVoucher(int32_t& voucherId, uint8_t print) {
+  std::vector<uint8_t> bytes;
+  if (!RunReport(kDayBookCommand, {}, bytes)) return -1;
+  ByteReader in(bytes);
+  DayBookReply reply;
+  if (!ReplyUsable(DecodeDayBook(in, reply))) return -1;
+  ClearScreen(0);
+  ReadHeadingsFrom(in.Position());
+  std::vector<const char*> rows = RowTexts(reply.rows);
+  const int16_t r = PickFromList(1, 110, 678, 412, rows.data(), static_cast<int16_t>(rows.size()), 14, 10, 0, 10, 1,
+                                 reply.listTitle.c_str(), 0, 0, 0, 1, print, reply.listTitle.c_str(), " ",
+                                 kDayBookList, 0, nullptr, nullptr, 0, 0, 0, "Total Unknown");
+  if (r < 0) return -1;
+  ByteWriter request;
+  request.I16(r);
+  if (!RunReport(kDayBookVoucherCommand, request.Data(), bytes)) return -1;
+  ByteReader idReply(bytes);
+  if (!ReplyUsable(DecodeVoucherId(idReply, voucherId))) return -1;
+  return r;
+}
+
+int16_t BrowseDayBook(uint8_t print) {
+  const int32_t logOuts = idleLogOutCount;
+  int32_t voucherId = -1;
+  while (PickDayBookVoucher(voucherId, print) >= 0) {
+    ModifyVoucher(voucherId);
+    if (CompanyClosedSince(logOuts)) return -1;
+    ClearScreen(0);
+  }
+  return -3;
+}
+
+}  // namespace acctmain

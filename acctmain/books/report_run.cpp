@@ -1,0 +1,80 @@
+#include "acctmain/books/report_run.h"
+
+#include "common/child_run.h"
+#include "common/exchange_file.h"
+#include "common/exchange_requests.h"
+#include "common/file_names.h"
+#include "widgets/idle_log_out.h"
+#include "widgets/message_box.h"
+
+namespace acctmain {
+
+bool RunReport(int16_t commandCode, std::vector<uint8_t>& reply) {
+  reply.clear();
+  const ChildRunResult run = RunChildProgram(fileNameTable[kVobkFile], commandCode);
+  if (!run.Succeeded() || !run.exchangeReopened) {
+    ShowReportMessage("Report Could Not Be Made");
+    return false;
+  }
+  const int64_t size = exchangeStream.Size();
+  if (size > 0) {
+    reply.resize(static_cast<std::size_t>(size));
+    const std::size_t got = exchangeStream.Read(reply.data(), reply.size());
+    reply.resize(got);
+  }
+  exchangeStream.Clear();
+  exchangeStream.Seek(0);
+  return true;
+}
+
+namespace {
+bool RequestWritten(bool written) {
+  if (!written) ShowReportMessage("Report Could Not Be Made");
+  return written;
+}
+}  // namespace
+
+bool RunReport(int16_t commandCode, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
+  return RequestWritten(ResetExchangeFile() && WriteExchangeBytes(request)) && RunReport(commandCode, reply);
+}
+
+bool RunChartReport(int16_t commandCode, int16_t groupIndex, const std::vector<uint8_t>& fields,
+                    std::vector<uint8_t>& reply) {
+  return RequestWritten(WriteChartBlock(groupIndex, 1) && WriteExchangeBytes(fields)) &&
+         RunReport(commandCode, reply);
+}
+
+bool ReplyUsable(ReplyCheck check) {
+  switch (check) {
+    case ReplyCheck::Good:
+      return true;
+    case ReplyCheck::Short:
+      ShowReportMessage("Report Incomplete");
+      return false;
+    case ReplyCheck::BadCount:
+      ShowReportMessage("Too Many Rows In Report");
+      return false;
+    case ReplyCheck::BadIndex:
+      ShowReportMessage("Report Does Not Fit Chart");
+      return false;
+  }
+  return false;
+}
+
+void ReadHeadingsFrom(std::size_t position) {
+  exchangeStream.Clear();
+  exchangeStream.Seek(static_cast<int64_t>(position));
+}
+
+std::vector<const char*> RowTexts(const std::vector<std::string>& rows) {
+  std::vector<const char*> texts;
+  texts.reserve(rows.size());
+  for (const std::string& row : rows) texts.push_back(row.c_str());
+  return texts;
+}
+
+bool CompanyClosedSince(int32_t logOutsAtStart) { return LoggedOutSince(logOutsAtStart); }
+
+void ShowReportMessage(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
+
+}  // namespace acctmain

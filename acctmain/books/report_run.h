@@ -1,0 +1,42 @@
+#pragma once
+// What every report screen does around its vobk run: the run itself, the
+// reply taken whole from the exchange file, the checks before anything of
+// it is drawn, and the pointer table the list picker takes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/report_replies.h"
+
+namespace acctmain {
+
+// Runs vobk on the request written since ResetExchangeFile and takes the
+// whole reply. A run that did not succeed shows its message and answers
+// false; nothing of the reply is used then.
+bool RunReport(int16_t commandCode, std::vector<uint8_t>& reply);
+// The same on a fresh exchange file holding only `request`.
+bool RunReport(int16_t commandCode, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply);
+// The same on a ChartBlock of the chart tables (for `groupIndex`)
+// followed by the command's own fields.
+bool RunChartReport(int16_t commandCode, int16_t groupIndex, const std::vector<uint8_t>& fields,
+                    std::vector<uint8_t>& reply);
+
+// False after showing what is wrong with a reply that cannot be used.
+bool ReplyUsable(ReplyCheck check);
+
+// The list picker reads the report's two heading lines from the exchange
+// file: from where the decoded part of the reply ended.
+void ReadHeadingsFrom(std::size_t position);
+
+// The picker's table of texts, pointing into the rows.
+std::vector<const char*> RowTexts(const std::vector<std::string>& rows);
+
+// True once an idle log-out has closed the company since `logOutsAtStart`
+// (idleLogOutCount): the screen must end without another run.
+bool CompanyClosedSince(int32_t logOutsAtStart);
+
+// The message box of the report screens.
+void ShowReportMessage(const char* text);
+
+}  // namespace acctmain

@@ -1,0 +1,36 @@
+#include "acctmain/books/books.h"
+#include "acctmain/books/report_run.h"
+#include "common/byte_codec.h"
+#include "widgets/idle_log_out.h"
+#include "widgets/list_picker.h"
+#include "widgets/report_heading.h"
+
+namespace acctmain {
+
+namespace {
+constexpr int16_t kTrialBalanceCommand = 20;
+}
+
+int16_t ShowTrialBalance(uint8_t print) {
+  std::vector<uint8_t> bytes;
+  if (!RunChartReport(kTrialBalanceCommand, 1, {}, bytes)) return -1;
+  ByteReader in(bytes);
+  TrialBalanceReply reply;
+  if (!ReplyUsable(DecodeTrialBalance(in, reply))) return -1;
+  ReadHeadingsFrom(in.Position());
+  std::vector<const char*> rows = RowTexts(reply.lines);
+  const int16_t r = PickFromList(1, 110, 678, 412, rows.data(), static_cast<int16_t>(rows.size()), 12, 12, 0, 5, 1,
+                                 reply.listTitle.c_str(), 0, 0, 0, 0, print, "Trial Balance", "Empty",
+                                 kTrialBalanceList, 1, reply.types.data(), reply.types.data(), 0, 0, 0,
+                                 reply.totalLine.c_str());
+  if (r >= 0 && static_cast<std::size_t>(r) < reply.groups.size()) BrowseGroup(reply.groups[static_cast<std::size_t>(r)]);
+  return r;
+}
+
+void BrowseTrialBalance(uint8_t print) {
+  const int32_t logOuts = idleLogOutCount;
+  int16_t r = ShowTrialBalance(print);
+  while (r >= 0 && !CompanyClosedSince(logOuts)) r = ShowTrialBalance(0);
+}
+
+}  // namespace acctmain

@@ -1,0 +1,31 @@
+#include "acctmain/books/report_two_sided.h"
+
+#include "acctmain/books/report_run.h"
+#include "widgets/list_picker.h"
+
+namespace acctmain {
+
+namespace {
+constexpr int16_t kColumnWidth = 296;
+constexpr int16_t kColumnGap = 3;
+
+int16_t Entry(const std::vector<int16_t>& list, int16_t row) {
+  return row >= 0 && static_cast<std::size_t>(row) < list.size() ? list[static_cast<std::size_t>(row)] : -1;
+}
+}  // namespace
+
+int16_t PickTwoSided(const TwoSidedReply& reply, int16_t bottom, uint8_t print, const char* printTextA,
+                     int16_t reportType) {
+  std::vector<const char*> rows = RowTexts(reply.lines);
+  return PickFromList(1, 110, 678, bottom, rows.data(), reply.Rows(), 12, 12, 0, 5, 0, reply.listTitle.c_str(), 0,
+                      0, 0, 0, print, printTextA, "Empty", reportType, 1, reply.leftTypes.data(),
+                      reply.rightTypes.data(), 1, kColumnWidth, kColumnGap, reply.totalLine.c_str());
+}
+
+int16_t GroupOfTwoSidedPick(const TwoSidedReply& reply, int16_t pick) {
+  const int16_t m = reply.Rows();
+  // The reply's second list is the left column's, its first the right's.
+  return pick < m ? Entry(reply.leftIndices, pick) : Entry(reply.rightIndices, static_cast<int16_t>(pick - m));
+}
+
+}  // namespace acctmain

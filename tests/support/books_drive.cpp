@@ -1,0 +1,55 @@
+#include "tests/support/books_drive.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/chart_files.h"
+#include "common/file_names.h"
+#include "tests/support/program_run.h"
+
+namespace fixture {
+
+BooksDrive::BooksDrive() {
+  setenv("ORVANTA_DRIVE_C", drive_.Path().c_str(), 1);
+  drive_.MakeFolder(kCompany);
+  const std::string vobk = ProgramFile("vobk.dat");
+  if (std::filesystem::exists(vobk)) std::filesystem::create_symlink(vobk, drive_ / "P/vobk.dat");
+}
+
+BooksDrive::~BooksDrive() { unsetenv("ORVANTA_DRIVE_C"); }
+
+void BooksDrive::WriteProgram(const std::string& programFile, const std::string& script) const {
+  const std::string path = drive_ / ("P/" + programFile);
+  drive_.WriteText("P/" + programFile, "#!/bin/sh\n" + script);
+  chmod(path.c_str(), 0755);
+}
+
+void BooksDrive::WriteChart(const std::vector<double>& openings) const {
+  ScopedCurrentDirectory here(CompanyPath());
+  GroupRecordBuffer groups;
+  GroupRecordBuffer::Create(groups);
+  SaveGroups(groups);
+  std::vector<double> balances(accountCapacity, 0.0);
+  for (std::size_t i = 0; i < openings.size() && i < balances.size(); ++i) balances[i] = openings[i];
+  AccountRecord record;
+  SaveAccounts(record, balances);
+}
+
+void BooksDrive::WriteEntries(const std::vector<VoucherSpec>& vouchers) const {
+  drive_.WriteFile(std::string(kCompany) + "/" + fileNameTable[kEntriesFile], EntriesFileBytes(vouchers));
+}
+
+double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, PackedDate from, PackedDate to,
+                 double start) {
+  double balance = start;
+  for (const VoucherSpec& voucher : vouchers) {
+    if (voucher.deleted || PackedDate::IsBefore(voucher.date, from) || PackedDate::IsAfter(voucher.date, to)) continue;
+    for (const VoucherLineSpec& line : voucher.lines)
+      if (line.account == account) balance += line.credit ? -line.amount : line.amount;
+  }
+  return balance;
+}
+
+}  // namespace fixture
