@@ -114,6 +114,11 @@ inline RunResult RunHeadless(const std::string& script, const std::function<void
     setenv("ORVANTA_TRACE", (result.folder + "/trace").c_str(), 1);
     setenv("ORVANTA_MOUSE", "1", 1);
     unsetenv(pc::kMachineVariable);
+    // A program starts inside its drive: with drive C: mapped, the run
+    // starts at the drive's root.
+    if (const char* drive = std::getenv("ORVANTA_DRIVE_C")) {
+      if (chdir(drive) != 0) std::exit(3);
+    }
     pc::Start("widgets_test");
     gfx::OpenGraphics();
     gfx::SetBkColour(3);
