@@ -1,0 +1,41 @@
+#include "acctmain/company/child_reply.h"
+
+#include <cstdio>
+
+#include "common/exchange_file.h"
+#include "common/file_names.h"
+#include "platform/gfx.h"
+#include "widgets/message_box.h"
+
+namespace acctmain {
+
+void WriteRequest(const ByteWriter& request) {
+  ResetExchangeFile();
+  WriteExchangeBytes(request.Data());
+}
+
+void ShowChildFailure(int programFile) {
+  char text[80];
+  std::snprintf(text, sizeof text, "Error: %s Did Not Answer", fileNameTable[programFile]);
+  // Before graphics start (and after they end) the child's own message stands.
+  if (gfx::IsGraphicsMode()) ShowMessageBox(text, 200, 200, 450, 260);
+}
+
+bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySize, std::vector<uint8_t>& reply,
+                      bool showFailure) {
+  reply.clear();
+  const ChildRunResult run = RunChildProgram(fileNameTable[programFile], commandCode);
+  if (run.Succeeded() && run.exchangeReopened) {
+    const int64_t size = exchangeStream.Size();
+    if (size > 0) {
+      reply.resize(static_cast<std::size_t>(size));
+      if (!ReadExchangeBytes(reply.data(), reply.size())) reply.clear();
+      exchangeStream.Seek(0);
+    }
+    if (reply.size() >= replySize) return true;
+  }
+  if (showFailure) ShowChildFailure(programFile);
+  return false;
+}
+
+}  // namespace acctmain
