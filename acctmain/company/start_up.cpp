@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
+#include "platform/machine.h"
 #include "widgets/beep.h"
 #include "widgets/clear_screen.h"
 #include "widgets/clock_widget.h"
@@ -158,7 +159,10 @@ void ShowBanner() {
   gfx::SetColour(gfx::kCyan);
   gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
   gfx::OutTextXY(117, 440, "See terms.txt, working.txt, readme.txt files for help");
-  clk::Delay(kBannerDelay_ms);
+  // A wait that polls, as the key waits do: keys typed meanwhile stay for
+  // the company menu, and a scripted run can look at the banner.
+  const int64_t end_ms = clk::NowMs() + kBannerDelay_ms;
+  while (clk::NowMs() < end_ms) pc::IdlePoll();
   ClearScreen(0);
 }
 
