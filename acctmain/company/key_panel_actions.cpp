@@ -73,7 +73,10 @@ void BackUpCompany() {
   request.TextSlot(name, 80);
   WriteRequest(request);
   std::vector<uint8_t> reply;
-  if (!RunChildForReply(kFimaFile, 2, kBackupReplySize, reply)) return;
+  if (!RunChildForReply(kFimaFile, 2, kBackupReplySize, reply, false)) {
+    ShowFailedReply(kFimaFile, reply, -1, 0, kBackupReplySize);
+    return;
+  }
   ByteReader in(reply);
   ShowBox(in.TextSlot(kBackupReplySize).c_str());
 }
@@ -87,7 +90,10 @@ int16_t RestoreCompany() {
   inspect.I16(currentCompanyNumber);
   WriteRequest(inspect);
   std::vector<uint8_t> reply;
-  if (!RunChildForReply(kFimaFile, 3, kInspectReplySize, reply)) return -1;
+  if (!RunChildForReply(kFimaFile, 3, kInspectReplySize, reply, false)) {
+    ShowFailedReply(kFimaFile, reply, 0, 3, 80);
+    return -1;
+  }
   ByteReader in(reply);
   const uint8_t error = in.U8();
   const int16_t number = in.I16();
@@ -110,8 +116,9 @@ int16_t RestoreCompany() {
   restore.TextSlot(homeDataPath, 80);
   restore.TextSlot(name, 80);
   WriteRequest(restore);
-  const bool restored = RunChildForReply(kFimaFile, 4, kRestoreReplySize, reply);
+  const bool restored = RunChildForReply(kFimaFile, 4, kRestoreReplySize, reply, false);
   if (!restored) {
+    ShowFailedReply(kFimaFile, reply, -1, 65, 40);
     EnterHomeDataFolder();
     return -4;
   }

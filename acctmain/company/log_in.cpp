@@ -205,7 +205,10 @@ uint8_t SaveCompanyRecord(CompanyRecord record, int16_t number, uint8_t create, 
   path.TextSlot(homeDataPath, kHomeDataPathSize);
   WriteExchangeBytes(path.Data());
   std::vector<uint8_t> reply;
-  if (!RunChildForReply(kFimaFile, 7, kSaveReplySize, reply)) return 1;
+  if (!RunChildForReply(kFimaFile, 7, kSaveReplySize, reply, false)) {
+    ShowFailedReply(kFimaFile, reply, 0, 1, 80);
+    return 1;
+  }
   ByteReader in(reply);
   const uint8_t result = in.U8();
   const std::string message = in.TextSlot(80);

@@ -126,8 +126,9 @@ void StartUpMainProgram() {
     EndProgram(1);
   }
   StartGraphics();
+  // A failed check ends fima with its error reply.
   if (!answered) {
-    ShowChildFailure(kFimaFile);
+    ShowFailedReply(kFimaFile, reply, 1, 2, 80);
     FatalError(kEnvironmentError);
   }
   const uint8_t error = in.U8();

@@ -38,6 +38,14 @@ bool AcctmainRun::Drew(const std::string& text) const {
   return false;
 }
 
+int AcctmainRun::Showed(const std::string& text) const {
+  std::string joined;
+  for (const std::string& drawn : DrawnTexts()) joined += drawn;
+  int count = 0;
+  for (std::size_t at = joined.find(text); at != std::string::npos; at = joined.find(text, at + text.size())) ++count;
+  return count;
+}
+
 std::vector<std::string> AcctmainRun::ChildRuns() const {
   std::vector<std::string> runs;
   std::istringstream in(trace);

@@ -28,6 +28,9 @@ struct AcctmainRun {
   // The texts drawn in graphics mode, in order, one a line.
   std::vector<std::string> DrawnTexts() const;
   bool Drew(const std::string& text) const;
+  // How often a text was shown, also as the pieces a message box draws it
+  // in (all drawn texts joined in order).
+  int Showed(const std::string& text) const;
   // Child runs as "run fima.dat" / "end fima.dat 0", in order.
   std::vector<std::string> ChildRuns() const;
 };
