@@ -14,6 +14,7 @@ namespace {
 
 using acctmain_test::CompareWithGolden;
 using acctmain_test::CreateCompanyScript;
+using acctmain_test::SelectScript;
 using fixture::AcctmainDrive;
 using fixture::AcctmainRun;
 
@@ -34,11 +35,6 @@ CompanyRecord SunriseTraders() {
 const char* const kPanelCaptions[] = {"F1: Date",   "Create Cmp",  "Select Cmp", "F4 ShutCmp",
                                       "F5: Period", "F6: Backup",  "F7 Restore", "F8 Settings",
                                       "Calculator", "F9 Add User", "Modify User"};
-
-// Select the only company and log in.
-std::string SelectScript(const std::string& password) {
-  return "key s\nwait 1\nkey Enter\nwait 1\ntext Asha\nkey Enter\ntext " + password + "\nkey Enter\nwait 1\n";
-}
 
 TEST(CompanyCreation, StoresTheRecordThroughFimaAndListsTheCompany) {
   AcctmainDrive drive;
@@ -61,16 +57,7 @@ TEST(CompanyCreation, StoresTheRecordThroughFimaAndListsTheCompany) {
   EXPECT_EQ(drive.DataFile("main.ppk"), EncodeCompanyList(expected));
 }
 
-class CreatedCompany : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const AcctmainRun run = drive.Run(fixture::FirstStartScript() + CreateCompanyScript("Sunrise Traders", true) +
-                                      acctmain_test::AcceptAndConfirmScript() + fixture::QuitScript());
-    ASSERT_EQ(run.status, 0) << run.output;
-    ASSERT_TRUE(drive.HasData("data1/cole.dat"));
-  }
-  AcctmainDrive drive;
-};
+using CreatedCompany = acctmain_test::OneCompany;
 
 TEST_F(CreatedCompany, LogsInAfterAWrongPasswordAndShowsTheMainMenu) {
   const std::string script = fixture::LaterStartScript() + SelectScript("wrong") + "snap refused\nkey Enter\nwait 1\n"

@@ -61,4 +61,34 @@ inline std::string CreateCompanyScript(const std::string& name, bool security, c
 // "  Accept" answered Yes, then fima's "Company Created Successfully!!!" box.
 inline std::string AcceptAndConfirmScript() { return "key y\nwait 1\nkey Enter\nwait 1\n"; }
 
+// Selects the only company and logs in as Asha.
+inline std::string SelectScript(const std::string& password = "secret") {
+  return "key s\nwait 1\nkey Enter\nwait 1\ntext Asha\nkey Enter\ntext " + password + "\nkey Enter\nwait 1\n";
+}
+
+// A drive with one company, "Sunrise Traders" (number 1, books from
+// 01-04-2024, security on, user "Asha" with password "secret").
+class OneCompany : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fixture::AcctmainRun run = drive.Run(fixture::FirstStartScript() + CreateCompanyScript("Sunrise Traders", true) +
+                                               AcceptAndConfirmScript() + fixture::QuitScript());
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_TRUE(drive.HasData("data1/cole.dat"));
+  }
+  // A later start with the company opened, then `script`, then the quit
+  // from the main menu.
+  fixture::AcctmainRun RunOpen(const std::string& script) const {
+    return drive.Run(fixture::LaterStartScript() + SelectScript() + script + fixture::QuitScript());
+  }
+  fixture::AcctmainDrive drive;
+};
+
+// Clears a field that shows an old value and types a new one.
+inline std::string Retype(const std::string& text, int oldLength) {
+  std::string s = "key End\n";
+  for (int i = 0; i < oldLength; ++i) s += "key Backspace\n";
+  return s + "text " + text + "\nkey Enter\n";
+}
+
 }  // namespace acctmain_test
