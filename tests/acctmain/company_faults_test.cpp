@@ -134,7 +134,7 @@ TEST(StartUp, AShortCompanyListStopsWithFimasMessageAndIsKept) {
   fixture::WriteHostFile(drive.Data("main.ppk"), std::vector<uint8_t>(100, 7));
   const AcctmainRun run = drive.Run("wait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\n" + fixture::ClosingScript());
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_EQ(run.Showed("Error: main.ppk Is Damaged"), 1);
+  EXPECT_EQ(run.Showed("Error: Company List main.ppk Is Damaged Or Not Of Orvanta"), 1);
   EXPECT_NE(run.output.find("Error: 58"), std::string::npos) << run.output;
   EXPECT_EQ(drive.DataFile("main.ppk"), std::vector<uint8_t>(100, 7));
 }
