@@ -16,6 +16,7 @@
 #include "widgets/beep.h"
 #include "widgets/clear_screen.h"
 #include "widgets/hooks.h"
+#include "widgets/idle_log_out.h"
 #include "widgets/input_box.h"
 #include "widgets/list_picker.h"
 #include "widgets/list_window.h"
@@ -117,9 +118,11 @@ int16_t RunCompanyForm(char (*values)[kFormValueSize], const char* title) {
   gfx::Bar(420, 41, 608, 53);
   gfx::OutTextXY(422, 43, title);
   ShowMouseCursor();
+  const int32_t logOutsAtStart = idleLogOutCount;
   const int16_t answer = RunForm(kCompanyFormValueCount, kFormLabels, kFormMaxLengths, kFormWidths, values, kFormXs,
                                  kFormYs, kFormKinds, kFormNoEmpty, 0, 1, 0);
-  ClearScreen(1);
+  // After the idle log-out the menu that follows draws its own screen.
+  if (!LoggedOutSince(logOutsAtStart)) ClearScreen(1);
   return answer;
 }
 
@@ -139,6 +142,8 @@ void AlterCompany(int16_t index) {
   const int16_t number = companyList.numbers[index];
   CompanyRecord record = CompanyRecord::Create();
   if (LogInToCompany(number, record) == -4) return;
+  // No company is open: the data folder is current again whatever follows.
+  EnterHomeDataFolder();
   if (record.UsesSecurity() && currentUser != 0) {
     ShowMessageBox("Only The First User Can Alter The Company", 200, 200, 450, 260);
     return;

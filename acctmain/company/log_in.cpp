@@ -74,6 +74,7 @@ void EnterHomeDataFolder() {
 }
 
 int16_t LogInToCompany(int16_t number, CompanyRecord& record) {
+  const int32_t logOutsAtStart = idleLogOutCount;
   char remembered[256] = {};
   ReadCurrentDirectory(remembered);
   EnterHomeDataFolder();
@@ -102,7 +103,8 @@ int16_t LogInToCompany(int16_t number, CompanyRecord& record) {
     // Each further try waits longer.
     clk::Delay(kRetryDelay_ms * attempt);
   }
-  dos::ChangeDirectory(remembered);
+  // After the idle log-out no company is open: the data folder stays current.
+  if (LoggedOutSince(logOutsAtStart) || dos::ChangeDirectory(remembered) != 0) EnterHomeDataFolder();
   return -4;
 }
 

@@ -169,10 +169,13 @@ void ShowBanner() {
 
 void ShutDownMainProgram() {
   if (gfx::IsGraphicsMode()) gfx::CloseGraphics();
-  ByteWriter request;
-  request.TextSlot(homeDataPath, kHomeDataPathSize);
-  WriteRequest(request);
-  RunChildProgram(fileNameTable[kFimaFile], 9);
+  // Stopped before the data folder was known: nothing of a run to clean up.
+  if (homeDataPath[0] != '\0') {
+    ByteWriter request;
+    request.TextSlot(homeDataPath, kHomeDataPathSize);
+    WriteRequest(request);
+    RunChildProgram(fileNameTable[kFimaFile], 9);
+  }
   companyListStream.Close();
 }
 
