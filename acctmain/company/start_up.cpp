@@ -207,14 +207,15 @@ void DrawPictureFromChild(const char* fileName, int16_t x, int16_t y) {
   request.TextSlot(homeDataPath, kHomeDataPathSize);
   WriteRequest(request);
   std::vector<uint8_t> reply;
-  if (!RunChildForReply(kFimaFile, 6, kPictureReplyHeadSize - 4, reply)) return;
+  const bool answered = RunChildForReply(kFimaFile, 6, kPictureReplyHeadSize, reply, false);
   PictureReply picture;
   const bool whole = DecodePictureReply(reply, picture);
-  if (picture.errorFlag != 0) {
+  // fima's own refusal (no picture file, a bitmap it cannot read) ends the run.
+  if (reply.size() >= 1 + kPictureMessageSize && picture.errorFlag == 1) {
     ShowMessageBox(picture.message.c_str(), 200, 200, 450, 260);
     EndProgram(0);
   }
-  if (!whole) {
+  if (!answered || !whole) {
     ShowChildFailure(kFimaFile);
     return;
   }

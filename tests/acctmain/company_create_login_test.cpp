@@ -106,4 +106,41 @@ TEST_F(CreatedCompany, ThreeWrongPasswordsEndTheLogInAsEscDoes) {
   EXPECT_EQ(drive.DataFile("main.ppk"), EncodeCompanyList(expected));
 }
 
+// Records made before the one-way form keep working and are renewed on disk
+// at the first log-in.
+TEST_F(CreatedCompany, AnOlderPasswordIsRenewedAtTheLogIn) {
+  CompanyRecord older = SunriseTraders();
+  const std::string form = OlderPasswordForm("secret");
+  SetSlotText(older.passwords[0], form.c_str());
+  fixture::WriteHostFile(drive.Data("data1/cole.dat"), EncodeCompanyRecord(older));
+  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + SelectScript("secret") + fixture::QuitScript());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(run.Drew("Main Menu"));
+  EXPECT_EQ(drive.DataFile("data1/cole.dat"), EncodeCompanyRecord(SunriseTraders()));
+}
+
+// Without security a company opens at once; two creations in one run take
+// the next two numbers.
+TEST(CompanyNumbers, TwoCreationsTakeTheNextTwoNumbersAndOpenWithoutALogIn) {
+  AcctmainDrive drive;
+  const std::string script = fixture::FirstStartScript() + CreateCompanyScript("First Co", false) +
+                             acctmain_test::AcceptAndConfirmScript() + CreateCompanyScript("Second Co", false) +
+                             acctmain_test::AcceptAndConfirmScript() +
+                             "key s\nwait 1\nkey Down\nkey Enter\nwait 2\n" + fixture::QuitScript();
+  const AcctmainRun run = drive.Run(script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(run.Drew("Cmp - Second Co"));
+  EXPECT_TRUE(run.Drew("Orvanta Ver 2.3  Company - Second Co"));
+  CompanyList expected = CompanyList::Create();
+  expected.Add(1, "First Co", "01-04-2024");
+  expected.Add(2, "Second Co", "01-04-2024");
+  expected.currentCompany = 2;
+  EXPECT_EQ(drive.DataFile("main.ppk"), EncodeCompanyList(expected));
+  ByteReader in(drive.DataFile("data2/cole.dat"));
+  const CompanyRecord record = DecodeCompanyRecord(in);
+  EXPECT_EQ(record.userCount, 0);
+  EXPECT_EQ(record.flags, 0);
+  EXPECT_EQ(record.passwords[0][0], 0);
+}
+
 }  // namespace

@@ -16,6 +16,22 @@ std::string ReadText(const std::string& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+// The trace escapes '"', '\\' and bytes outside printable ASCII.
+std::string Unescape(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 >= text.size()) {
+      plain += text[i];
+    } else if (text[i + 1] == 'x' && i + 3 < text.size()) {
+      plain += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+      i += 3;
+    } else {
+      plain += text[++i];
+    }
+  }
+  return plain;
+}
+
 }  // namespace
 
 std::string AcctmainRun::TextDump(const std::string& name) const { return ReadText(snapshots + "/" + name + ".txt"); }
@@ -27,7 +43,7 @@ std::vector<std::string> AcctmainRun::DrawnTexts() const {
     const std::size_t mark = line.find(" text ");
     const std::size_t open = line.find('"'), close = line.rfind('"');
     if (mark == std::string::npos || open == std::string::npos || close <= open) continue;
-    texts.push_back(line.substr(open + 1, close - open - 1));
+    texts.push_back(Unescape(line.substr(open + 1, close - open - 1)));
   }
   return texts;
 }
