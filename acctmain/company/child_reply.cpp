@@ -15,11 +15,13 @@ void WriteRequest(const ByteWriter& request) {
   WriteExchangeBytes(request.Data());
 }
 
+void ShowNotice(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
+
 void ShowChildFailure(int programFile) {
   char text[80];
   std::snprintf(text, sizeof text, "Error: %s Did Not Answer", fileNameTable[programFile]);
   // Before graphics start (and after they end) the child's own message stands.
-  if (gfx::IsGraphicsMode()) ShowMessageBox(text, 200, 200, 450, 260);
+  if (gfx::IsGraphicsMode()) ShowNotice(text);
 }
 
 std::string ReplyText(const std::vector<uint8_t>& reply, std::size_t offset, std::size_t size) {
@@ -34,7 +36,7 @@ void ShowFailedReply(int programFile, const std::vector<uint8_t>& reply, int fla
   const bool flagged = flagOffset < 0 || (static_cast<std::size_t>(flagOffset) < reply.size() && reply[flagOffset] == 1);
   const std::string text = ReplyText(reply, messageOffset, messageSize);
   if (whole && flagged && !text.empty() && text[0] >= 32 && text[0] < 127 && gfx::IsGraphicsMode()) {
-    ShowMessageBox(text.c_str(), 200, 200, 450, 260);
+    ShowNotice(text);
     return;
   }
   ShowChildFailure(programFile);

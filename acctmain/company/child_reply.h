@@ -21,6 +21,10 @@ void WriteRequest(const ByteWriter& request);
 bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySize, std::vector<uint8_t>& reply,
                       bool showFailure = true);
 
+// A message box at the usual place, (200,200)-(450,260).
+void ShowNotice(const char* text);
+inline void ShowNotice(const std::string& text) { ShowNotice(text.c_str()); }
+
 // The box shown for a child that did not answer.
 void ShowChildFailure(int programFile);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "acctmain/books/menus.h"
+#include "acctmain/company/child_reply.h"
 #include "acctmain/company/log_in.h"
 #include "acctmain/company/start_up.h"
 #include "acctmain/company/working_state.h"
@@ -58,7 +59,7 @@ bool AskQuitProgram() {
 
 bool RoomForCompany() {
   if (companyList.count < kCompanyCapacity && NextCompanyNumber(companyList, homeDataPath) >= 0) return true;
-  ShowMessageBox("Error: No Room For Another Company", 200, 200, 450, 260);
+  ShowNotice("Error: No Room For Another Company");
   return false;
 }
 
@@ -145,7 +146,7 @@ void AlterCompany(int16_t index) {
   // No company is open: the data folder is current again whatever follows.
   EnterHomeDataFolder();
   if (record.UsesSecurity() && currentUser != 0) {
-    ShowMessageBox("Only The First User Can Alter The Company", 200, 200, 450, 260);
+    ShowNotice("Only The First User Can Alter The Company");
     return;
   }
   FormValues values = {};

@@ -62,8 +62,6 @@ constexpr std::size_t kCalculatorSize = 80;
 
 bool loggingOut = false;
 
-void ShowBox(const char* text, int16_t x1 = 200, int16_t y1 = 200) { ShowMessageBox(text, x1, y1, 450, 260); }
-
 void BackUpCompany() {
   char name[kFileNameSize] = "c:\\data.bak";
   if (PromptFileName(name, 75, "Backup To") == 0) return;
@@ -78,7 +76,7 @@ void BackUpCompany() {
     return;
   }
   ByteReader in(reply);
-  ShowBox(in.TextSlot(kBackupReplySize).c_str());
+  ShowNotice(in.TextSlot(kBackupReplySize).c_str());
 }
 
 // -4 when the company was restored (and opened again), else -1.
@@ -132,7 +130,7 @@ int16_t RestoreCompany() {
     companyList.Add(number, restoredName.c_str(), booksBegin.c_str());
     SaveCompanyList();
   }
-  ShowBox(shown);
+  ShowNotice(shown);
   ShowStatusLine("");
   OpenCompany(openedCompany, number);
   // A restore whose log-in is given up leaves the data folder current.
@@ -152,7 +150,7 @@ void StoreUser(int user, const char* name, const char* password, int16_t count) 
 
 void AddUser() {
   if (activeCompany.userCount >= kMaxUsers) {
-    ShowBox("No More Users");
+    ShowNotice("No More Users");
     return;
   }
   char name[kLoginNameSize] = {}, password[kLoginPasswordSize] = {};
@@ -168,7 +166,7 @@ void ModifyUser() {
   char present[kLoginPasswordSize] = {};
   if (PromptPassword(present, "Modifying User") != 0) return;
   if (!PasswordMatches(activeCompany.passwords[user], SlotText(activeCompany.userNames[user]), present)) {
-    ShowBox("User Not Exist");
+    ShowNotice("User Not Exist");
     return;
   }
   char name[kLoginNameSize] = {}, password[kLoginPasswordSize] = {};
@@ -242,7 +240,7 @@ void RunSettingsScreen() {
     bool whole = true;
     for (int i = 0; i < 3; ++i) whole = whole && IsWholeNumberFromOne(values[i]);
     if (whole) break;
-    ShowBox("Enter Whole Numbers From 1");
+    ShowNotice("Enter Whole Numbers From 1");
   }
   if (LoggedOutSince(logOutsAtStart)) {
     // The screen is no longer this window's; nothing is taken.

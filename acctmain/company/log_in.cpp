@@ -32,8 +32,6 @@ namespace {
 constexpr int kSaveReplySize = 1 + 80;
 constexpr int kRetryDelay_ms = 1000;
 
-void ShowBox(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
-
 bool AskQuit(const char* question) { return AskYesNo(question, 190, 200, 450, 280, 7, 11) != 0; }
 
 // The first user whose name (any case) and password match; -1 when none.
@@ -55,13 +53,13 @@ bool LoadChart() {
   AccountRecord scratch{};
   const ChartFileResult accounts = LoadAccounts(scratch, openings);
   if (accounts != ChartFileResult::Loaded && accounts != ChartFileResult::Missing) {
-    ShowBox(ChartFileResultText(accounts, fileNameTable[kAccountsFile]).c_str());
+    ShowNotice(ChartFileResultText(accounts, fileNameTable[kAccountsFile]).c_str());
     return false;
   }
   GroupRecordBuffer buffer{};
   const ChartFileResult groups = LoadGroups(buffer);
   if (groups != ChartFileResult::Loaded && groups != ChartFileResult::Missing) {
-    ShowBox(ChartFileResultText(groups, fileNameTable[kGroupsFile]).c_str());
+    ShowNotice(ChartFileResultText(groups, fileNameTable[kGroupsFile]).c_str());
     return false;
   }
   return true;
@@ -98,7 +96,7 @@ int16_t LogInToCompany(int16_t number, CompanyRecord& record) {
       }
       return 0;
     }
-    ShowBox("User Not Exist");
+    ShowNotice("User Not Exist");
     if (attempt >= kLoginAttempts) break;
     // Each further try waits longer.
     clk::Delay(kRetryDelay_ms * attempt);
@@ -214,14 +212,14 @@ uint8_t SaveCompanyRecord(CompanyRecord record, int16_t number, uint8_t create, 
   ByteReader in(reply);
   const uint8_t result = in.U8();
   const std::string message = in.TextSlot(80);
-  if (show || result != 0) ShowBox(message.c_str());
+  if (show || result != 0) ShowNotice(message.c_str());
   return result;
 }
 
 bool SaveCompanyList() {
   companyList.currentCompany = currentCompanyNumber;
   if (WriteCompanyListFile(CompanyListPath(), companyList)) return true;
-  ShowBox("Error: Company List Not Saved");
+  ShowNotice("Error: Company List Not Saved");
   return false;
 }
 

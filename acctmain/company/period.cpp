@@ -207,7 +207,7 @@ void EditPeriod(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     ParseFullDateText(start, field.text);
     currentEntryLine.date = entryDate;
     if (!PackedDate::IsBefore(start, booksBegin)) break;
-    ShowMessageBox("Error: Start date less than books beginning date", 200, 200, 450, 260);
+    ShowNotice("Error: Start date less than books beginning date");
   }
   field.box.Move(static_cast<int16_t>(x1 + 100), static_cast<int16_t>(y1 + 45));
   std::snprintf(field.box.label, sizeof field.box.label, "%s", "End Date");
@@ -216,9 +216,9 @@ void EditPeriod(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     ParseFullDateText(end, field.text);
     currentEntryLine.date = entryDate;
     if (!PackedDate::IsAfter(end, start)) {
-      ShowMessageBox("Invalid Period", 200, 200, 450, 260);
+      ShowNotice("Invalid Period");
     } else if (end.year - start.year > kMaxPeriodYears) {
-      ShowMessageBox("Period Too Large", 200, 200, 450, 260);
+      ShowNotice("Period Too Large");
     } else {
       break;
     }

@@ -44,8 +44,6 @@ dos::File companyListStream;
 std::string companyListPath;
 bool shutDownDone = false;
 
-void ShowStartUpMessage(const std::string& message) { ShowMessageBox(message.c_str(), 200, 200, 450, 260); }
-
 // The data folder beside the programs: the folder acctmain started in,
 // followed by "\data", when it fits its slot.
 void FixHomeDataPath() {
@@ -85,10 +83,6 @@ void StartGraphics() {
   EndProgram(1);
 }
 
-void ChildMissing(int16_t code) { FatalError(code); }
-
-void ShutDownAfterFatalError() { ShutDownGlobals(); }
-
 }  // namespace
 
 GlbFile GlbFileOfAcctmainRun(int16_t commandCode) { return GlbFileOfRun(commandCode, activeCompany); }
@@ -97,8 +91,8 @@ const char* CompanyListPath() { return companyListPath.c_str(); }
 
 void ConstructGlobals() {
   glbFileSource = &GlbFileOfAcctmainRun;
-  childRunFatalError = &ChildMissing;
-  fatalErrorShutDown = &ShutDownAfterFatalError;
+  childRunFatalError = &FatalError;
+  fatalErrorShutDown = &ShutDownGlobals;
   CompanyRecord::Create(activeCompany);
   exchangeStream.Close();
   EntryLine_Create(&currentEntryLine);
@@ -122,7 +116,7 @@ void StartUpMainProgram() {
     // Never sent by fima; the message would follow.
     StartGraphics();
     in.U8();
-    ShowStartUpMessage(in.TextSlot(80));
+    ShowNotice(in.TextSlot(80));
     EndProgram(1);
   }
   StartGraphics();
@@ -134,7 +128,7 @@ void StartUpMainProgram() {
   const uint8_t error = in.U8();
   const std::string message = in.TextSlot(80);
   if (error != 0) {
-    ShowStartUpMessage(message);
+    ShowNotice(message);
     FatalError(kEnvironmentError);
   }
   ShowBanner();
@@ -145,7 +139,7 @@ void StartUpMainProgram() {
   if (!companyListStream.Open(companyListPath, dos::OpenMode::ReadWrite)) FatalError(kCompanyListFileError);
   // fima's reply is the cleaned list; the file itself is only written.
   if (reply.size() < kEnvironmentReplySize || !DecodeCompanyList(in, companyList)) {
-    ShowStartUpMessage("Error: Company List Damaged");
+    ShowNotice("Error: Company List Damaged");
     FatalError(kCompanyListFileError);
   }
   nextCompanyNumber = in.I16();
@@ -212,7 +206,7 @@ void DrawPictureFromChild(const char* fileName, int16_t x, int16_t y) {
   const bool whole = DecodePictureReply(reply, picture);
   // fima's own refusal (no picture file, a bitmap it cannot read) ends the run.
   if (reply.size() >= 1 + kPictureMessageSize && picture.errorFlag == 1) {
-    ShowMessageBox(picture.message.c_str(), 200, 200, 450, 260);
+    ShowNotice(picture.message.c_str());
     EndProgram(0);
   }
   if (!answered || !whole) {

@@ -121,6 +121,25 @@ TEST_F(CompanyKeyPanel, F9AddsAUserAndF10ChangesTheLoggedInOne) {
   EXPECT_EQ(PasswordMatches(record.passwords[1], "Ravi", "pass12"), 1);
 }
 
+TEST_F(CompanyKeyPanel, AtTwentyUsersF9SaysNoMoreAndF10StillAnswers) {
+  CompanyRecord full = Record();
+  for (int i = 1; i < kMaxUsers; ++i) {
+    const std::string name = "User" + std::to_string(i);
+    SetSlotText(full.userNames[i], name.c_str());
+    StorePassword(full.passwords[i], name, "pass" + std::to_string(i));
+  }
+  full.userCount = kMaxUsers;
+  fixture::WriteHostFile(drive.Data("data1/cole.dat"), EncodeCompanyRecord(full));
+  const AcctmainRun run = RunOpen("key F9\nwait 1\nkey Enter\nwait 1\nkey F10\nwait 1\ntext secret\nkey Enter\nwait 1\n"
+                                  "text Asha\nkey Enter\ntext other1\nkey Enter\nwait 1\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("No More Users"), 1);
+  const CompanyRecord record = Record();
+  EXPECT_EQ(record.userCount, kMaxUsers);
+  EXPECT_EQ(PasswordMatches(record.passwords[0], "Asha", "other1"), 1);
+  EXPECT_EQ(SlotText(record.userNames[19]), "User19");
+}
+
 TEST_F(CompanyKeyPanel, F4ShutsTheCompanyAndTheDataFolderIsCurrentAgain) {
   const AcctmainRun run = RunOpen("key F4\nwait 2\n");
   ASSERT_EQ(run.status, 0) << run.output;
