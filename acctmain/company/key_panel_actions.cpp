@@ -1,5 +1,6 @@
 #include "acctmain/company/key_panel_actions.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -209,13 +210,13 @@ void RunCompanyAction(int16_t& index) {
   }
 }
 
-bool IsWholeNumberFromOne(const char* text) {
+bool IsWholeNumberFromOne(const char* text, long long largest) {
   if (!text || !*text) return false;
   long long value = 0;
   for (const char* p = text; *p; ++p) {
     if (*p < '0' || *p > '9') return false;
     value = value * 10 + (*p - '0');
-    if (value > 999999999) return false;
+    if (value > largest) return false;
   }
   return value >= 1;
 }
@@ -237,8 +238,8 @@ void RunSettingsScreen() {
     answer = RunForm(kSettingsFields, kSettingsLabels, kSettingsMax, kSettingsWidths, values, kSettingsXs,
                      kSettingsYs, kSettingsKinds, kSettingsNoEmpty, 1, 0, 0);
     if (answer != 1 || LoggedOutSince(logOutsAtStart)) break;
-    bool whole = true;
-    for (int i = 0; i < 3; ++i) whole = whole && IsWholeNumberFromOne(values[i]);
+    const bool whole = IsWholeNumberFromOne(values[0], INT16_MAX) && IsWholeNumberFromOne(values[1], UINT32_MAX) &&
+                       IsWholeNumberFromOne(values[2], UINT32_MAX);
     if (whole) break;
     ShowNotice("Enter Whole Numbers From 1");
   }

@@ -16,7 +16,8 @@ void RunCalculator();
 // 1 when it logged out.
 uint8_t LogOutIfIdle();
 
-// The settings form's first three values: whole numbers from 1.
-bool IsWholeNumberFromOne(const char* text);
+// The settings form's first three values: whole numbers from 1 up to what
+// their setting holds.
+bool IsWholeNumberFromOne(const char* text, long long largest);
 
 }  // namespace acctmain

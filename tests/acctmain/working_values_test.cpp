@@ -14,20 +14,26 @@ namespace {
 
 struct NumberCase {
   const char* text;
+  long long largest;
   bool accepted;
 };
 
 class SettingsNumbers : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(SettingsNumbers, TakeWholeNumbersFromOne) {
-  EXPECT_EQ(acctmain::IsWholeNumberFromOne(GetParam().text), GetParam().accepted) << GetParam().text;
+  EXPECT_EQ(acctmain::IsWholeNumberFromOne(GetParam().text, GetParam().largest), GetParam().accepted)
+      << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SettingsNumbers,
-                         ::testing::Values(NumberCase{"1", true}, NumberCase{"60", true}, NumberCase{"100000", true},
-                                           NumberCase{"0", false}, NumberCase{"", false}, NumberCase{"-5", false},
-                                           NumberCase{"1.5", false}, NumberCase{"12a", false},
-                                           NumberCase{" 3", false}, NumberCase{"99999999999", false}));
+                         ::testing::Values(NumberCase{"1", 32767, true}, NumberCase{"60", 32767, true},
+                                           NumberCase{"32767", 32767, true}, NumberCase{"32768", 32767, false},
+                                           NumberCase{"99999", 32767, false},
+                                           NumberCase{"4294967295", 4294967295LL, true},
+                                           NumberCase{"4294967296", 4294967295LL, false},
+                                           NumberCase{"0", 32767, false}, NumberCase{"", 32767, false},
+                                           NumberCase{"-5", 32767, false}, NumberCase{"1.5", 32767, false},
+                                           NumberCase{"12a", 32767, false}, NumberCase{" 3", 32767, false}));
 
 TEST(FullDateText, ReadsDayMonthAndYearAndGivesTheLineTheOldWorkingDate) {
   currentDate = {2020, 9, 9};
