@@ -57,8 +57,9 @@ class SubMenuDepth {
   SubMenuDepth& operator=(const SubMenuDepth&) = delete;
 };
 
+// Not after the company was closed underneath: the company menu draws next.
 void RedrawIfDirty() {
-  if (screenDirty) DrawStatusPanel();
+  if (screenDirty && companyOpen) DrawStatusPanel();
 }
 
 }  // namespace

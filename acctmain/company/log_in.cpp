@@ -32,7 +32,12 @@ namespace {
 constexpr int kSaveReplySize = 1 + 80;
 constexpr int kRetryDelay_ms = 1000;
 
-bool AskQuit(const char* question) { return AskYesNo(question, 190, 200, 450, 280, 7, 11) != 0; }
+// Quit when the user says so, or when the idle log-out came (before or
+// during the question).
+bool AskQuit(const char* question, int32_t logOutsAtStart) {
+  return LoggedOutSince(logOutsAtStart) || AskYesNo(question, 190, 200, 450, 280, 7, 11) != 0 ||
+         LoggedOutSince(logOutsAtStart);
+}
 
 // The first user whose name (any case) and password match; -1 when none.
 int FindUser(const CompanyRecord& record, const char* name, const char* password) {
@@ -120,7 +125,7 @@ int16_t PromptLogin(char (&name)[kLoginNameSize], char (&password)[kLoginPasswor
   for (;;) {
     name[0] = '\0';
     if (user.Edit(kTextInput, name, 0, 1, 0, 0, 0, 1, 0) == 27) {
-      if (LoggedOutSince(logOutsAtStart) || AskQuit(" Quit (Y/n)")) {
+      if (AskQuit(" Quit (Y/n)", logOutsAtStart)) {
         answer = 1;
         break;
       }
@@ -128,7 +133,7 @@ int16_t PromptLogin(char (&name)[kLoginNameSize], char (&password)[kLoginPasswor
     }
     password[0] = '\0';
     if (secret.Edit(kPasswordInput, password, 0, 1, 0, 0, 0, 1, 0) == 27) {
-      if (LoggedOutSince(logOutsAtStart) || AskQuit("    Quit Y/N")) {
+      if (AskQuit("    Quit Y/N", logOutsAtStart)) {
         answer = 1;
         break;
       }
@@ -152,7 +157,7 @@ int16_t PromptPassword(char (&password)[kLoginPasswordSize], const char* title) 
   for (;;) {
     password[0] = '\0';
     if (secret.Edit(kPasswordInput, password, 0, 1, 0, 0, 0, 1, 0) != 27) break;
-    if (LoggedOutSince(logOutsAtStart) || AskQuit("    Quit Y/N")) {
+    if (AskQuit("    Quit Y/N", logOutsAtStart)) {
       answer = 1;
       break;
     }

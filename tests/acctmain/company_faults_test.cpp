@@ -73,6 +73,22 @@ TEST_F(CompanyFaults, TheLogOutInsideTheSettingsFormTakesNothingFromIt) {
   EXPECT_EQ(textModes, 3);  // two log-outs and the closing screen
 }
 
+TEST_F(CompanyFaults, TheLogOutDuringTheQuitQuestionAnswersNo) {
+  std::string rest;
+  for (int i = 0; i < 6; ++i) rest += "key Enter\nwait 1\n";
+  const std::string script = "key F8\nwait 1\n" + Retype("1", 2) + "wait 1\n" + rest + "key y\nwait 1\n" +
+                             "key Esc\nwait 1\nwait 65\nwait 2\nkey Esc\nwait 2\n";
+  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script +
+                                    fixture::QuitScript());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Quit From Orvanta ?"), 2);
+  // The company was not remembered: the program ended from the company menu.
+  CompanyList list;
+  std::string error;
+  ASSERT_TRUE(DecodeCompanyList(drive.DataFile("main.ppk"), list, error)) << error;
+  EXPECT_EQ(list.currentCompany, -1);
+}
+
 TEST(CompanyRoom, ThereIsNoRoomForAHundredAndThirteenthCompany) {
   AcctmainDrive drive;
   CompanyList list = CompanyList::Create();
