@@ -51,9 +51,15 @@ TEST_F(CompanyKeyPanel, F5RefusesBadPeriodsAndTakesAGoodOne) {
   // The balances of the new period came from vobk; the working date is its end.
   EXPECT_TRUE(run.Drew("Period: 1-5-2024 - 30-4-2025"));
   EXPECT_TRUE(run.Drew("Current Date: 30-4-2025"));
+  // Commands 8 and 10 (and the report runs between them) at the opening and
+  // for the new period, each ended well.
   int vobkRuns = 0;
-  for (const std::string& child : run.ChildRuns()) vobkRuns += child == "end vobk.dat 0";
-  EXPECT_EQ(vobkRuns, 4);  // commands 8 and 10 at the opening and for the new period
+  for (const std::string& child : run.ChildRuns()) {
+    if (child.rfind("end vobk.dat", 0) != 0) continue;
+    ++vobkRuns;
+    EXPECT_EQ(child, "end vobk.dat 0");
+  }
+  EXPECT_GE(vobkRuns, 4);
 }
 
 TEST_F(CompanyKeyPanel, F8TakesWholeNumbersFromOneAndTheLogOutFollowsItsMinutes) {
