@@ -136,7 +136,8 @@ TEST(CompanyNumbers, TwoCreationsTakeTheNextTwoNumbersAndOpenWithoutALogIn) {
   expected.Add(2, "Second Co", "01-04-2024");
   expected.currentCompany = 2;
   EXPECT_EQ(drive.DataFile("main.ppk"), EncodeCompanyList(expected));
-  ByteReader in(drive.DataFile("data2/cole.dat"));
+  const std::vector<uint8_t> bytes = drive.DataFile("data2/cole.dat");
+  ByteReader in(bytes);
   const CompanyRecord record = DecodeCompanyRecord(in);
   EXPECT_EQ(record.userCount, 0);
   EXPECT_EQ(record.flags, 0);
