@@ -85,6 +85,19 @@ TEST_F(CompanyKeyPanel, F8TakesWholeNumbersFromOneAndTheLogOutFollowsItsMinutes)
   EXPECT_TRUE(drive.HasData("data1/glbdat"));
 }
 
+TEST_F(CompanyKeyPanel, F8KeepsTheNarrationAndTheAlarmForTheNextTime) {
+  std::string toNarration;
+  for (int i = 0; i < 5; ++i) toNarration += "key Enter\nwait 1\n";
+  const std::string script = "key F8\nwait 1\n" + toNarration + "text Paid By Cash\nkey Enter\nwait 1\n" +
+                             "text 0705\nkey Enter\nwait 1\nkey y\nwait 1\n" + "key F8\nwait 1\n" + toNarration +
+                             "key Enter\nwait 1\nwait 1\nkey Esc\nwait 1\nkey y\nwait 1\n";
+  const AcctmainRun run = RunOpen(script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  // Shown again as the settings screen writes them: the alarm as "%2u:%2u".
+  EXPECT_GE(run.Showed("Paid By Cash"), 2);
+  EXPECT_TRUE(run.Drew(" 7: 5"));
+}
+
 TEST_F(CompanyKeyPanel, AltCRunsTheCalculator) {
   const AcctmainRun run = RunOpen("key Alt+C\nwait 1\ntext 2+3*4\nkey Enter\nwait 1\nkey Esc\nwait 1\n");
   ASSERT_EQ(run.status, 0) << run.output;
