@@ -41,6 +41,26 @@ TEST_F(CompanyFaults, AnAlterationFimaRefusesChangesNothing) {
   EXPECT_EQ(drive.DataFile("main.ppk"), list);
 }
 
+TEST_F(CompanyFaults, AnAlterationFimaStoresRenamesTheListEntryAndKeepsTheUsers) {
+  const std::string script = fixture::LaterStartScript() + "key a\nwait 1\nkey Enter\nwait 1\n" +
+                             "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 1\n" + Retype("Sunrise Trading", 15) +
+                             "key Enter\nkey Enter\nkey Enter\nwait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\n"
+                             "key Enter\ntext newpw1\nkey Enter\ntext newpw1\nkey Enter\nwait 1\n" +
+                             "key y\nwait 1\nkey Enter\nwait 1\n" + fixture::QuitScript();
+  const AcctmainRun run = drive.Run(script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Company Altered Successfully!!!"), 1);
+  const std::vector<uint8_t> bytes = drive.DataFile("data1/cole.dat");
+  ByteReader in(bytes);
+  const CompanyRecord record = DecodeCompanyRecord(in);
+  EXPECT_EQ(SlotText(record.name), "Sunrise Trading");
+  EXPECT_EQ(record.userCount, 1);
+  EXPECT_EQ(SlotText(record.userNames[0]), "Asha");
+  CompanyList expected = CompanyList::Create();
+  expected.Add(1, "Sunrise Trading", "01-04-2024");
+  EXPECT_EQ(drive.DataFile("main.ppk"), EncodeCompanyList(expected));
+}
+
 TEST_F(CompanyFaults, OnlyTheFirstUserAltersACompanyWithSecurity) {
   const AcctmainRun added = RunOpen("key F9\nwait 1\ntext Ravi\nkey Enter\ntext pass12\nkey Enter\nwait 1\n");
   ASSERT_EQ(added.status, 0) << added.output;

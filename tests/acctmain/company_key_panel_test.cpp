@@ -121,6 +121,17 @@ TEST_F(CompanyKeyPanel, F6BacksUpAndF7RestoresTheCompany) {
   EXPECT_EQ(List().count, 1);
 }
 
+TEST_F(CompanyKeyPanel, ARestoreAnsweredNoLeavesTheCompanyOpen) {
+  const std::string script = "key F6\nwait 1\n" + Retype("c:\\sunrise.bak", 11) + "wait 1\nkey Enter\nwait 1\n" +
+                             "key F7\nwait 1\ntext c:\\sunrise.bak\nkey Enter\nwait 1\nkey n\nwait 2\n";
+  const AcctmainRun run = RunOpen(script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Cmp - Sunrise Traders"), 1);
+  EXPECT_TRUE(run.Drew("Tip:- If You Are Not Sure,Firstly Take A Backup At This Point And Than Restore"));
+  // Still open when the program ended from the main menu.
+  EXPECT_EQ(List().currentCompany, 1);
+}
+
 TEST_F(CompanyKeyPanel, F9AddsAUserAndF10ChangesTheLoggedInOne) {
   const std::string script = "key F9\nwait 1\ntext Ravi\nkey Enter\ntext pass12\nkey Enter\nwait 1\n"
                              "key F10\nwait 1\ntext wrong\nkey Enter\nwait 1\nkey Enter\nwait 1\n"
