@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
-# Builds the system and starts it in its window, from the program folder.
+# Builds the system, installs the program folder into the drive folder (drive
+# C:, the programs in its ORVANTA folder, the books in C:\ORVANTA\DATA) and
+# starts acctmain there in its window. The books survive a rebuild; new
+# program files replace the old ones.
 set -eu
 cd "$(dirname "$0")"
 ./build.sh >/dev/null
-dir=${BUILD_DIR:-build}/orvanta
-if [ -x "$dir/acctmain" ]; then
-  cd "$dir" && exec ./acctmain
+built=$(pwd)/${BUILD_DIR:-build}/orvanta
+drive=${ORVANTA_DRIVE_C:-${XDG_DATA_HOME:-$HOME/.local/share}/orvanta}
+programs="$drive/ORVANTA"
+if [ ! -x "$built/acctmain" ]; then
+  echo "acctmain is not built in $built" >&2
+  exit 1
 fi
-echo "Built into $dir:"
-for p in acctmain vobk.dat fima.dat query.dat rpto.dat; do
-  if [ -x "$dir/$p" ]; then echo "  $p"; else echo "  $p (not built yet)"; fi
+mkdir -p "$programs"
+for p in acctmain vobk.dat fima.dat query.dat rpto.dat logo; do
+  if [ -e "$built/$p" ]; then
+    cp -f "$built/$p" "$programs/$p.new" && mv -f "$programs/$p.new" "$programs/$p"
+  fi
 done
+# fima's start-up check wants the print program beside the others: until it
+# is built, a stand-in says so when printing is asked for.
+if [ ! -e "$built/rpto.dat" ] && [ ! -e "$programs/rpto.dat" ]; then
+  printf '#!/bin/sh\necho "rpto.dat: printing is not built yet"\nexit 1\n' >"$programs/rpto.dat"
+  chmod +x "$programs/rpto.dat"
+fi
+cd "$programs"
+export ORVANTA_DRIVE_C="$drive"
+exec ./acctmain

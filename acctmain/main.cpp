@@ -1,2 +1,9 @@
-// Placeholder until start-up is built.
-int main() { return 0; }
+// acctmain, the program the user starts.
+#include "acctmain/company/start_up.h"
+#include "platform/machine.h"
+
+int main() {
+  pc::Start("acctmain");
+  acctmain::ConstructGlobals();
+  acctmain::RunMainProgram();
+}

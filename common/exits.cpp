@@ -6,12 +6,16 @@
 
 #include "platform/dos.h"
 
-void ExitWithError(int16_t code) {
+void ShowErrorAndWait(int16_t code) {
   const char* text = dos::ErrorText(errno);
   dos::PrintOut("\n");
   dos::PrintOut("Error: %d %s", code, text);
   std::fflush(stdout);
   dos::WaitChar();
+}
+
+void ExitWithError(int16_t code) {
+  ShowErrorAndWait(code);
   std::exit(1);
 }
 

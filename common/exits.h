@@ -5,6 +5,8 @@
 // "\nError: %d %s" with the system's text for the current error, a key,
 // exit status 1.
 [[noreturn]] void ExitWithError(int16_t code);
+// The message and the key of ExitWithError, without the exit.
+void ShowErrorAndWait(int16_t code);
 // "\nNot Enough Memory." and a key; returns, the caller gives up the
 // operation that asked for the memory.
 void ReportOutOfMemory();

@@ -3,11 +3,13 @@
 #include <cctype>
 
 #include "common/flush_keyboard.h"
+#include "common/idle_time.h"
 #include "common/keys.h"
 #include "common/push_button.h"
 #include "platform/kbd.h"
 #include "widgets/clock_widget.h"
 #include "widgets/get_key.h"
+#include "widgets/idle_log_out.h"
 #include "widgets/message_window.h"
 
 namespace {
@@ -32,10 +34,17 @@ uint8_t AskYesNo(const char* text, int16_t x1, int16_t y1, int16_t x2, int16_t y
   int focus = 0;
   FlushKeyboard();
   int answer = kUndecided;
+  idleStart = NowSeconds();
   while (answer == kUndecided) {
     int16_t key = kNoKey;
     while (answer == kUndecided && key == kNoKey) {
       screenClock.Update();
+      // A question left open counts as idle too; the log-out answers No.
+      idleSeconds = NowSeconds() - idleStart;
+      if (LoggedOutWhileIdle()) {
+        answer = 0;
+        break;
+      }
       if (kbd::KeyWaiting()) key = GetKey();
       if (key == kKeyTab || key == kKeyLeft || key == kKeyRight) {
         buttons[focus].Unfocus(normalColour);

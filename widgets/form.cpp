@@ -19,7 +19,10 @@ constexpr int16_t kAccepted = 1;
 constexpr int kSettingsHintField = 5;
 constexpr int kRepeatSize = 10;
 
-bool AskQuit() { return AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11) != 0; }
+// The idle log-out during the question quits as Yes does.
+bool AskQuit(int32_t logOutsAtStart) {
+  return AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11) != 0 || LoggedOutSince(logOutsAtStart);
+}
 
 enum class Repeat { Matched, Quit, LoggedOut };
 
@@ -32,7 +35,7 @@ Repeat RepeatPassword(InputBox& box, int16_t y, const char* password, int32_t lo
     const int16_t r = box.Edit(kPasswordInput, repeated, 0, 0, 0, 0, 0, 1, 0);
     if (LoggedOutSince(logOutsAtStart)) return Repeat::LoggedOut;
     if (r == kKeyEsc) {
-      if (AskQuit()) return Repeat::Quit;
+      if (AskQuit(logOutsAtStart)) return Repeat::Quit;
       continue;
     }
     if (std::strcmp(repeated, password) == 0) return Repeat::Matched;
@@ -76,7 +79,7 @@ int16_t RunForm(int16_t count, const char* const* labels, const int16_t* maxLeng
         continue;
       }
       if (r == kKeyEsc) {
-        if (AskQuit()) return kQuit;
+        if (AskQuit(logOutsAtStart)) return kQuit;
         continue;
       }
       if (kinds[i] == kYesNoInput && values[i][0] == 'N' && !isSettings) break;
@@ -87,5 +90,6 @@ int16_t RunForm(int16_t count, const char* const* labels, const int16_t* maxLeng
       ++i;
     }
     if (AskYesNo("  Accept", 300, 280, 480, 330, 7, 11)) return kAccepted;
+    if (LoggedOutSince(logOutsAtStart)) return kQuit;
   }
 }

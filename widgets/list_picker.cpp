@@ -123,6 +123,10 @@ int16_t PickFromList(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char*
       release();
       return r;
     }
+    if (LoggedOutSince(logOutsAtStart)) {
+      release();
+      return kListLoggedOut;
+    }
     preselected = 0;
   }
   if (HasReportHeading(reportType)) ClearScreen(0);

@@ -8,6 +8,9 @@ CompanyRecord activeCompany = CompanyRecord::Create();
 CompanyRecord openedCompany = CompanyRecord::Create();
 CompanyList companyList = CompanyList::Create();
 int16_t nextCompanyNumber = 0;
+int16_t currentCompanyNumber = -1;
+int16_t currentUser = 0;
+uint8_t firstCreationPending = 1;
 uint32_t nextVoucherNumber = 0;
 uint8_t balanceSheetSideFlag = 0;
 
@@ -23,6 +26,9 @@ void ResetWorkingState() {
   openedCompany = CompanyRecord::Create();
   companyList = CompanyList::Create();
   nextCompanyNumber = 0;
+  currentCompanyNumber = -1;
+  currentUser = 0;
+  firstCreationPending = 1;
   nextVoucherNumber = 0;
   balanceSheetSideFlag = 0;
   logOutMinutes = 60;

@@ -20,6 +20,11 @@ extern CompanyRecord openedCompany;
 // company gets.
 extern CompanyList companyList;
 extern int16_t nextCompanyNumber;
+// The open company's number (-1 none), stored in the list by SaveCompanyList;
+// the user who logged in to it; cleared by the first creation of a run.
+extern int16_t currentCompanyNumber;
+extern int16_t currentUser;
+extern uint8_t firstCreationPending;
 // The number offered to the next voucher (vobk command 10, +1 per saved
 // voucher).
 extern uint32_t nextVoucherNumber;

@@ -62,15 +62,27 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"PressOnNoReleasedOutside", widget_test::Drag(332, 266, 400, 200) + "key y\n", 1}),
     [](const auto& info) { return info.param.name; });
 
-TEST(AskYesNo, CountsNoIdleTimeAndNeverLogsOut) {
-  // Long past the log-out minutes; the question still waits for its key.
+// A question left open must not keep a company open past its log-out.
+TEST(AskYesNo, CountsIdleTimeAndAnswersNoAtTheLogOut) {
   auto run = RunHeadless("wait 200\nkey y\n", [](Probe& probe) {
     screenDirty = 1;
     widget_test::logOutMinutes = 1;
     idleSeconds = 0;
+    probe.Equal(static_cast<int>(AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)), 0, "answer");
+    probe.Check(widget_test::logOutCalls > 0, "log-out asked");
+    probe.Check(idleSeconds >= 60, "idle seconds counted");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+TEST(AskYesNo, AKeyBeforeTheLogOutMinutesIsAnswered) {
+  auto run = RunHeadless("wait 30\nkey y\n", [](Probe& probe) {
+    screenDirty = 1;
+    widget_test::logOutMinutes = 1;
+    idleSeconds = 0;
     probe.Equal(static_cast<int>(AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)), 1, "answer");
-    probe.Equal(widget_test::logOutCalls, 0, "log-out calls");
-    probe.Equal(idleSeconds, 0, "idle seconds");
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");

@@ -163,4 +163,25 @@ TEST(Forms, IdleLogOutEndsTheFormWithoutAQuestion) {
   }
 }
 
+// The questions of the form count idle time too: the log-out during one
+// ends the form as a quit, nothing asked after it.
+TEST(Forms, IdleLogOutDuringItsQuestionsEndsTheForm) {
+  const std::vector<FormCase> cases = {
+      {"InTheAcceptQuestion", kTwoTexts, "key a\nkey Enter\nkey b\nkey Enter\nwait 70\n", -1, {"A", "B"}},
+      {"InTheQuitQuestion", kTwoTexts, "key Esc\nwait 70\n", -1, {"", ""}},
+  };
+  for (const FormCase& c : cases) {
+    auto run = RunHeadless(c.script, [&c](Probe& probe) {
+      screenDirty = 1;
+      widget_test::logOutMinutes = 1;
+      std::vector<std::string> values;
+      // Without the check the form would wait for keys again: status 2.
+      probe.Equal(RunFields(c, values), -1, "result");
+    });
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.failures, "") << c.name;
+    widget_test::Discard(run);
+  }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "fima/picture_reply.h"
+#include "common/picture_reply.h"
 
 #include "common/byte_codec.h"
 

@@ -1,0 +1,195 @@
+#include "acctmain/books/menus.h"
+
+#include <vector>
+
+#include "acctmain/books/books.h"
+#include "acctmain/company/log_in.h"
+#include "acctmain/company/start_up.h"
+#include "common/chart_tables.h"
+#include "common/child_run.h"
+#include "common/file_names.h"
+#include "widgets/ask_yes_no.h"
+#include "widgets/beep.h"
+#include "widgets/clear_screen.h"
+#include "widgets/hooks.h"
+#include "widgets/list_picker.h"
+#include "widgets/list_window.h"
+#include "widgets/screen_state.h"
+
+namespace acctmain {
+namespace {
+
+constexpr int16_t kMenuLeft = 300, kMenuRight = 500, kMenuBottom = 360;
+
+struct MenuSpacing {
+  int16_t topGap, rowGap, textOffset;
+};
+constexpr MenuSpacing kSubMenuSpacing = {25, 20, 15};
+constexpr MenuSpacing kWideSubMenuSpacing = {25, 20, 25};
+
+// A menu's window for its lifetime at the depth it was opened at.
+class MenuWindow {
+ public:
+  MenuWindow() { ListWindow::Create(&window_, kMenuLeft, MenuTop(), kMenuRight, kMenuBottom); }
+  ~MenuWindow() { window_.Destroy(0); }
+  MenuWindow(const MenuWindow&) = delete;
+  MenuWindow& operator=(const MenuWindow&) = delete;
+
+  // Runs the list once and closes the window.
+  int16_t Run(const char* title, std::vector<const char*> items, MenuSpacing spacing) {
+    const int16_t answer =
+        RunListWindow(window_, items.data(), static_cast<int16_t>(items.size()), spacing.topGap, spacing.rowGap, 0,
+                      spacing.textOffset, 1, title, 0, 0, 1, 0, 0, 0, 0, nullptr, nullptr, 0);
+    window_.Close();
+    return answer;
+  }
+
+ private:
+  ListWindow window_;
+};
+
+// One level deeper in the cascade while it lives.
+class SubMenuDepth {
+ public:
+  SubMenuDepth() { ++titleTrailDepth; }
+  ~SubMenuDepth() { --titleTrailDepth; }
+  SubMenuDepth(const SubMenuDepth&) = delete;
+  SubMenuDepth& operator=(const SubMenuDepth&) = delete;
+};
+
+// Not after the company was closed underneath: the company menu draws next.
+void RedrawIfDirty() {
+  if (screenDirty && companyOpen) DrawStatusPanel();
+}
+
+}  // namespace
+
+int16_t MenuTop() { return static_cast<int16_t>(100 + 14 * titleTrailDepth); }
+
+void RunMainMenu() {
+  ClearScreen(0);
+  DrawStatusPanel();
+  MenuWindow menu;
+  while (companyOpen == 1) {
+    const int16_t answer = menu.Run("Main Menu",
+                                    {"%Accounts Info", "%Transactions", "%Balance Sheet", "%Profit & Loss A/c",
+                                     "%Display Reports", "  P%rintings", "    %Exit"},
+                                    {17, 17, 10});
+    switch (answer) {
+      case 1: RunAccountsInfoMenu(); break;
+      case 2: RunTransactionsMenu(); break;
+      case 3: ShowBalanceSheet(0); break;
+      case 4: ShowProfitAndLoss(0); break;
+      case 5: RunDisplayMenu(); break;
+      case 6: RunPrintingMenu(); break;
+      case 7:
+      case -3:
+        Beep();
+        if (AskYesNo("Quit From Orvanta ?", 200, 200, 380, 255, 7, 11) && companyOpen) {
+          SaveCompanyList();
+          EndProgram(0);
+        }
+        break;
+      case -4: break;
+      default: continue;
+    }
+    RedrawIfDirty();
+  }
+  keyPanelActive = 0;
+}
+
+void RunAccountsInfoMenu() {
+  SubMenuDepth depth;
+  MenuWindow menu;
+  for (;;) {
+    titleTrailPending = 1;
+    const int16_t answer = menu.Run("ACCOUNTS INFO", {"%groups", "%ledger", "%back"}, kSubMenuSpacing);
+    RedrawIfDirty();
+    if (answer == 1) RunGroupsMenu();
+    else if (answer == 2) RunAccountsMenu();
+    else if (answer == 3 || answer <= 0) return;
+  }
+}
+
+void RunTransactionsMenu() {
+  SubMenuDepth depth;
+  MenuWindow menu;
+  titleTrailPending = 1;
+  for (;;) {
+    RedrawIfDirty();
+    const int16_t answer = menu.Run(
+        "Transactions Menu", {"%New", "%Vouchers Query", "%Modify Old", "%Delete Voucher", "%back"}, kSubMenuSpacing);
+    if (answer <= 0 || answer == 5) return;
+    if (answer == 1) {
+      EnterVouchers();
+      ClearScreen(0);
+    } else if (answer == 2) {
+      RunVoucherQuery();
+    } else if (answer == 3) {
+      if (ChooseModifyRoute()) ClearScreen(0);
+    } else if (answer == 4) {
+      DeleteVouchers();
+    }
+  }
+}
+
+void RunDisplayMenu() {
+  SubMenuDepth depth;
+  MenuWindow menu;
+  titleTrailPending = 1;
+  for (;;) {
+    const int16_t answer = menu.Run(
+        "Display Menu", {"%trial Balance", "%day Book", "%Ledger", "%Group Summary", "%back"}, kWideSubMenuSpacing);
+    if (answer == -3 || answer == 5) return;
+    if (answer == 1) BrowseTrialBalance(0);
+    else if (answer == 2) BrowseDayBook(0);
+    else if (answer == 3) SelectLedger(0);
+    else if (answer == 4) SelectGroupSummary();
+    if (!companyOpen) return;
+    DrawStatusPanel();
+  }
+}
+
+uint8_t ChooseModifyRoute() {
+  int16_t answer = 0;
+  {
+    SubMenuDepth depth;
+    MenuWindow menu;
+    titleTrailPending = 1;
+    keyPanelActive = 0;
+    answer = menu.Run("Select Entry Through", {"%Date", "%Account Name"}, kSubMenuSpacing);
+    keyPanelActive = 1;
+  }
+  if (answer == 1) {
+    ModifyVoucherByDate();
+    return 1;
+  }
+  if (answer == 2) {
+    ModifyVoucherByAccount();
+    return 1;
+  }
+  return 0;
+}
+
+void ModifyVoucherByDate() {
+  int32_t voucherId = 0;
+  if (PickDayBookVoucher(voucherId, 0) < 0) return;
+  ModifyVoucher(voucherId);
+  ClearScreen(0);
+}
+
+void ModifyVoucherByAccount() {
+  std::vector<const char*> names;
+  for (int a = 0; a < accountTable.count; ++a) names.push_back(accountTable.names[a].c_str());
+  const int16_t account =
+      PickFromList(300, 100, 540, 380, names.data(), static_cast<int16_t>(names.size()), 10, 10, 0, 2, 1,
+                   "Select Entry Account No", 1, 0, 1, 1, 0, "", "", 0, 0, nullptr, nullptr, 0, 0, 0, "");
+  if (account >= 0) BrowseLedger(account, 0);
+}
+
+void RunVoucherQuery() {
+  screenDirty = 1;
+  RunChildProgram(fileNameTable[kQueryFile], 1);
+}
+
+}  // namespace acctmain

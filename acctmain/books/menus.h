@@ -1,0 +1,20 @@
+#pragma once
+// The cascade of menus while a company is open.
+#include <cstdint>
+
+namespace acctmain {
+
+void RunMainMenu();
+void RunAccountsInfoMenu();
+void RunTransactionsMenu();
+void RunDisplayMenu();
+// 1 when a route was taken, 0 when the menu was left.
+uint8_t ChooseModifyRoute();
+void ModifyVoucherByDate();
+void ModifyVoucherByAccount();
+void RunVoucherQuery();
+
+// The top of a menu window at the current depth.
+int16_t MenuTop();
+
+}  // namespace acctmain

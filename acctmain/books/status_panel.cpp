@@ -1,0 +1,58 @@
+// The title bar at the top of every screen and the status panel around the
+// menus.
+#include <cstdio>
+
+#include "acctmain/company/start_up.h"
+#include "acctmain/company/working_state.h"
+#include "common/company_record.h"
+#include "common/mouse_calls.h"
+#include "common/working_dates.h"
+#include "platform/gfx.h"
+#include "widgets/hooks.h"
+#include "widgets/key_panel.h"
+#include "widgets/screen_state.h"
+
+void DrawTitleBar(uint8_t withLogo) {
+  HideMouseCursor();
+  gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kBlue);
+  gfx::Bar(1, 1, 639, 16);
+  gfx::SetColour(gfx::kWhite);
+  char title[96];
+  std::snprintf(title, sizeof title, "Orvanta Ver 2.3  Company - %-.*s", 44,
+                SlotText(acctmain::activeCompany.name).c_str());
+  gfx::OutTextXY(28, 4, title);
+  if (withLogo) {
+    acctmain::DrawPictureFromChild("logo", 270, 16);
+    gfx::SetColour(gfx::kBlue);
+    gfx::Line(0, 16, 640, 16);
+    // Short of the clock while the panel stands.
+    gfx::SetLineStyle(gfx::LineStyle::Solid, gfx::kThickWidth);
+    gfx::Line(0, 56, screenDirty ? 640 : 540, 56);
+    gfx::SetLineStyle(gfx::LineStyle::Solid, gfx::kNormalWidth);
+  }
+  ShowMouseCursor();
+}
+
+void DrawStatusPanel() {
+  HideMouseCursor();
+  DrawTitleBar(1);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kDarkGrey);
+  gfx::Bar(540, 16, 639, 83);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kLightGrey);
+  gfx::Bar(541, 378, 635, 479);
+  const int colour = gfx::GetColour();
+  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
+  gfx::Bar(16, 85, 250, 113);
+  gfx::SetColour(gfx::kYellow);
+  char text[64];
+  std::snprintf(text, sizeof text, "Period: %d-%d-%d - %d-%d-%d", periodStart.day, periodStart.month,
+                periodStart.year, periodEnd.day, periodEnd.month, periodEnd.year);
+  gfx::OutTextXY(16, 85, text);
+  std::snprintf(text, sizeof text, "Current Date: %d-%d-%d", currentDate.day, currentDate.month, currentDate.year);
+  gfx::OutTextXY(16, 105, text);
+  gfx::SetColour(colour);
+  keyPanel.Draw();
+  keyPanelActive = 1;
+  screenDirty = 0;
+  ShowMouseCursor();
+}

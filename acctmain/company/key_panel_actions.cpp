@@ -1,0 +1,308 @@
+#include "acctmain/company/key_panel_actions.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "acctmain/company/child_reply.h"
+#include "acctmain/company/company_menu.h"
+#include "acctmain/company/log_in.h"
+#include "acctmain/company/period.h"
+#include "acctmain/company/working_state.h"
+#include "common/child_run.h"
+#include "common/exchange_file.h"
+#include "common/file_names.h"
+#include "common/idle_time.h"
+#include "common/keys.h"
+#include "common/mouse_calls.h"
+#include "common/password_form.h"
+#include "common/working_dates.h"
+#include "platform/gfx.h"
+#include "widgets/ask_yes_no.h"
+#include "widgets/clock_widget.h"
+#include "widgets/form.h"
+#include "widgets/framed_window.h"
+#include "widgets/hooks.h"
+#include "widgets/idle_log_out.h"
+#include "widgets/input_box.h"
+#include "widgets/key_panel.h"
+#include "widgets/message_box.h"
+#include "widgets/screen_state.h"
+#include "widgets/status_line.h"
+
+namespace acctmain {
+namespace {
+
+constexpr int kPanelEntries = 11;
+constexpr int kPanelAnswering = 9;
+const char kCaptions[kPanelEntries][kKeyPanelCaptionSize] = {
+    "F1: Date",   "Create Cmp",  "Select Cmp", "F4 ShutCmp",  "F5: Period", "F6: Backup",
+    "F7 Restore", "F8 Settings", "Calculator", "F9 Add User", "Modify User"};
+const int16_t kCodes[kPanelEntries] = {kKeyF1, kKeyF2, kKeyF3,   kKeyF4, kKeyF5, kKeyF6,
+                                       kKeyF7, kKeyF8, kKeyAltC, kKeyF9, kKeyF10};
+
+constexpr int kSettingsFields = 7;
+const char* const kSettingsLabels[kSettingsFields] = {"Log Out After Min",    "Scale Bal Sheet To",
+                                                      "Scale Grp Summary To", "Show % In Bal Sheet",
+                                                      "Show % In Grp Summary", "Std. Narration", "Alarm"};
+const int16_t kSettingsMax[kSettingsFields] = {5, 10, 10, 5, 5, 79, 6};
+const int16_t kSettingsWidths[kSettingsFields] = {5, 5, 5, 5, 5, 16, 6};
+const int16_t kSettingsXs[kSettingsFields] = {320, 320, 320, 320, 320, 320, 320};
+const int16_t kSettingsYs[kSettingsFields] = {130, 170, 190, 220, 240, 270, 290};
+const uint8_t kSettingsKinds[kSettingsFields] = {kNumberInput, kNumberInput, kNumberInput, kYesNoInput,
+                                                 kYesNoInput,  kTextInput,   kTimeInput};
+const uint8_t kSettingsNoEmpty[kSettingsFields] = {1, 1, 1, 1, 1, 0, 0};
+
+constexpr std::size_t kBackupReplySize = 60;
+constexpr std::size_t kInspectReplySize = 1 + 2 + 80 + 80;
+constexpr std::size_t kRestoreReplySize = 1 + 52 + 12 + 40;
+constexpr std::size_t kCalculatorSize = 80;
+
+bool loggingOut = false;
+
+void BackUpCompany() {
+  char name[kFileNameSize] = "c:\\data.bak";
+  if (PromptFileName(name, 75, "Backup To") == 0) return;
+  ByteWriter request;
+  request.I16(currentCompanyNumber);
+  request.TextSlot(homeDataPath, 80);
+  request.TextSlot(name, 80);
+  WriteRequest(request);
+  std::vector<uint8_t> reply;
+  if (!RunChildForReply(kFimaFile, 2, kBackupReplySize, reply, false)) {
+    ShowFailedReply(kFimaFile, reply, -1, 0, kBackupReplySize);
+    return;
+  }
+  ByteReader in(reply);
+  ShowNotice(in.TextSlot(kBackupReplySize).c_str());
+}
+
+// -4 when the company was restored (and opened again), else -1.
+int16_t RestoreCompany() {
+  char name[kFileNameSize] = {};
+  if (PromptFileName(name, 75, "Restore From") == 0) return -1;
+  ByteWriter inspect;
+  inspect.TextSlot(name, 80);
+  inspect.I16(currentCompanyNumber);
+  WriteRequest(inspect);
+  std::vector<uint8_t> reply;
+  if (!RunChildForReply(kFimaFile, 3, kInspectReplySize, reply, false)) {
+    ShowFailedReply(kFimaFile, reply, 0, 3, 80);
+    return -1;
+  }
+  ByteReader in(reply);
+  const uint8_t error = in.U8();
+  const int16_t number = in.I16();
+  const std::string message = in.TextSlot(80);
+  const std::string tip = in.TextSlot(80);
+  if (error) {
+    ShowMessageBox(message.c_str(), 160, 160, 450, 260);
+    return -1;
+  }
+  // The list must have room before a new folder is made.
+  if (companyList.IndexOf(number) < 0 && !RoomForCompany()) return -1;
+  ShowStatusLine(tip.c_str());
+  if (!AskYesNo(message.c_str(), 190, 200, 450, 280, 7, 11)) {
+    keyPanelActive = 1;
+    screenDirty = 1;
+    return -1;
+  }
+  CloseCompany();
+  ByteWriter restore;
+  restore.TextSlot(homeDataPath, 80);
+  restore.TextSlot(name, 80);
+  WriteRequest(restore);
+  const bool restored = RunChildForReply(kFimaFile, 4, kRestoreReplySize, reply, false);
+  if (!restored) {
+    ShowFailedReply(kFimaFile, reply, -1, 65, 40);
+    EnterHomeDataFolder();
+    return -4;
+  }
+  ByteReader out(reply);
+  const uint8_t newFolder = out.U8();
+  const std::string restoredName = out.TextSlot(52);
+  const std::string booksBegin = out.TextSlot(12);
+  char shown[41] = {};
+  out.Bytes(shown, 40);
+  if (newFolder || companyList.IndexOf(number) < 0) {
+    companyList.Add(number, restoredName.c_str(), booksBegin.c_str());
+    SaveCompanyList();
+  }
+  ShowNotice(shown);
+  ShowStatusLine("");
+  OpenCompany(openedCompany, number);
+  // A restore whose log-in is given up leaves the data folder current.
+  if (!companyOpen) EnterHomeDataFolder();
+  return -4;
+}
+
+// The record with its change stored through fima; the record in memory
+// changes only when fima stored it.
+void StoreUser(int user, const char* name, const char* password, int16_t count) {
+  CompanyRecord changed = activeCompany;
+  SetSlotText(changed.userNames[user], name);
+  StorePassword(changed.passwords[user], SlotText(changed.userNames[user]), password);
+  changed.userCount = count;
+  if (SaveCompanyRecord(changed, currentCompanyNumber, 0, 0) == 0) activeCompany = changed;
+}
+
+void AddUser() {
+  if (activeCompany.userCount >= kMaxUsers) {
+    ShowNotice("No More Users");
+    return;
+  }
+  char name[kLoginNameSize] = {}, password[kLoginPasswordSize] = {};
+  if (PromptLogin(name, password, "Adding User") != 0) return;
+  const int16_t count = activeCompany.userCount < 0 ? 0 : activeCompany.userCount;
+  StoreUser(count, name, password, static_cast<int16_t>(count + 1));
+}
+
+void ModifyUser() {
+  const int user = currentUser;
+  if (user < 0 || user >= activeCompany.ValidUserCount()) return;
+  // Only the user who knows the present password may change it.
+  char present[kLoginPasswordSize] = {};
+  if (PromptPassword(present, "Modifying User") != 0) return;
+  if (!PasswordMatches(activeCompany.passwords[user], SlotText(activeCompany.userNames[user]), present)) {
+    ShowNotice("User Not Exist");
+    return;
+  }
+  char name[kLoginNameSize] = {}, password[kLoginPasswordSize] = {};
+  if (PromptLogin(name, password, "Modifying User") != 0) return;
+  StoreUser(user, name, password, activeCompany.userCount);
+}
+
+void ShutCompany() {
+  CloseCompany();
+  EnterHomeDataFolder();
+}
+
+}  // namespace
+
+void BuildCompanyKeyPanel() {
+  currentDate = TodayPackedDate();
+  keyPanel.Layout(kCaptions, kCodes, kPanelEntries);
+  keyPanel.visibleCount = kPanelAnswering;
+}
+
+void RunCompanyAction(int16_t& index) {
+  switch (index) {
+    case 0: EditCurrentDate(); index = -1; break;
+    case 1: RunCompanyCreationScreen(); index = -4; break;
+    case 2: {
+      const int16_t picked = PickCompany("Select Company");
+      if (picked >= 0 && picked < companyList.count) OpenCompany(openedCompany, companyList.numbers[picked]);
+      index = -4;
+      break;
+    }
+    case 3: ShutCompany(); index = -1; break;
+    case 4: EditPeriod(200, 200, 440, 280); index = -1; break;
+    case 5: BackUpCompany(); index = -1; break;
+    case 6: index = RestoreCompany(); break;
+    case 7: RunSettingsScreen(); index = -1; break;
+    case 8: RunCalculator(); index = -1; break;
+    case 9: AddUser(); index = -1; break;
+    case 10: ModifyUser(); index = -1; break;
+    default: break;
+  }
+}
+
+bool IsWholeNumberFromOne(const char* text, long long largest) {
+  if (!text || !*text) return false;
+  long long value = 0;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    value = value * 10 + (*p - '0');
+    if (value > largest) return false;
+  }
+  return value >= 1;
+}
+
+void RunSettingsScreen() {
+  const int32_t logOutsAtStart = idleLogOutCount;
+  char values[kSettingsFields][kFormValueSize] = {};
+  std::snprintf(values[0], kFormValueSize, "%d", logOutMinutes);
+  std::snprintf(values[1], kFormValueSize, "%u", balanceSheetScale);
+  std::snprintf(values[2], kFormValueSize, "%u", groupSummaryScale);
+  SetSlotText(values[5], kFormValueSize, standardNarration);
+  std::snprintf(values[6], kFormValueSize, "%2u:%2u", screenClock.alarmHour, screenClock.alarmMinute);
+  FramedWindow window;
+  FramedWindow::Create(&window, 120, 100, 520, 360);
+  window.SetTitle(0, 1, "Settings", 1);
+  window.Open(7);
+  int16_t answer = -1;
+  for (;;) {
+    answer = RunForm(kSettingsFields, kSettingsLabels, kSettingsMax, kSettingsWidths, values, kSettingsXs,
+                     kSettingsYs, kSettingsKinds, kSettingsNoEmpty, 1, 0, 0);
+    if (answer != 1 || LoggedOutSince(logOutsAtStart)) break;
+    const bool whole = IsWholeNumberFromOne(values[0], INT16_MAX) && IsWholeNumberFromOne(values[1], UINT32_MAX) &&
+                       IsWholeNumberFromOne(values[2], UINT32_MAX);
+    if (whole) break;
+    ShowNotice("Enter Whole Numbers From 1");
+  }
+  if (LoggedOutSince(logOutsAtStart)) {
+    // The screen is no longer this window's; nothing is taken.
+    window.Destroy(0);
+    return;
+  }
+  window.Close();
+  window.Destroy(0);
+  ShowMouseCursor();
+  if (answer != 1) return;
+  logOutMinutes = static_cast<int16_t>(std::atoi(values[0]));
+  balanceSheetScale = static_cast<uint32_t>(std::strtoul(values[1], nullptr, 10));
+  groupSummaryScale = static_cast<uint32_t>(std::strtoul(values[2], nullptr, 10));
+  showPercentInBalanceSheet = values[3][0] == 'Y';
+  showPercentInGroupSummary = values[4][0] == 'Y';
+  std::snprintf(standardNarration, sizeof standardNarration, "%s", values[5]);
+  if (values[6][0]) {
+    screenClock.alarmHour = static_cast<uint8_t>(std::atoi(std::string(values[6], 2).c_str()));
+    screenClock.alarmMinute = static_cast<uint8_t>(std::atoi(values[6] + 3));
+  }
+}
+
+void RunCalculator() {
+  const int32_t logOutsAtStart = idleLogOutCount;
+  InputBox field;
+  InputBox::Place(&field, 60, 447, 40, 78, "Calc:", 1);
+  field.Draw(" ", -1, kTextInput, 0, 0, 0);
+  for (;;) {
+    char expression[kFormValueSize] = {};
+    if (field.Edit(kTextInput, expression, 0, 1, 0, 0, 0, 1, 0) == 27) break;
+    if (LoggedOutSince(logOutsAtStart)) return;
+    ByteWriter request;
+    request.TextSlot(expression, kCalculatorSize);
+    WriteRequest(request);
+    std::vector<uint8_t> reply;
+    if (!RunChildForReply(kFimaFile, 10, kCalculatorSize, reply)) continue;
+    ByteReader in(reply);
+    ShowStatusLine(in.TextSlot(kCalculatorSize).c_str());
+  }
+  if (LoggedOutSince(logOutsAtStart)) return;
+  HideMouseCursor();
+  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
+  gfx::Bar(60, 447, 410, 464);
+  ShowMouseCursor();
+}
+
+uint8_t LogOutIfIdle() {
+  if (loggingOut || idleSeconds / 60 < logOutMinutes) return 0;
+  loggingOut = true;
+  CloseCompany();
+  EnterHomeDataFolder();
+  idleSeconds = 0;
+  gfx::CloseGraphics();
+  screenDirty = 1;
+  RunChildProgram(fileNameTable[kFimaFile], 5);
+  gfx::ResumeGraphics();
+  gfx::SetBkColour(3);
+  ShowMouseCursor();
+  idleStart = NowSeconds();
+  loggingOut = false;
+  return 1;
+}
+
+}  // namespace acctmain

@@ -1,0 +1,231 @@
+#include "acctmain/company/log_in.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "acctmain/company/child_reply.h"
+#include "acctmain/company/period.h"
+#include "acctmain/company/start_up.h"
+#include "acctmain/company/working_state.h"
+#include "common/chart_files.h"
+#include "common/current_directory.h"
+#include "common/exchange_file.h"
+#include "common/exchange_requests.h"
+#include "common/file_names.h"
+#include "common/password_form.h"
+#include "platform/clock.h"
+#include "platform/dos.h"
+#include "widgets/ask_yes_no.h"
+#include "widgets/fatal_error.h"
+#include "widgets/hooks.h"
+#include "widgets/idle_log_out.h"
+#include "widgets/input_box.h"
+#include "widgets/message_box.h"
+#include "widgets/message_window.h"
+
+namespace acctmain {
+namespace {
+
+constexpr int kSaveReplySize = 1 + 80;
+constexpr int kRetryDelay_ms = 1000;
+
+// Quit when the user says so, or when the idle log-out came (before or
+// during the question).
+bool AskQuit(const char* question, int32_t logOutsAtStart) {
+  return LoggedOutSince(logOutsAtStart) || AskYesNo(question, 190, 200, 450, 280, 7, 11) != 0 ||
+         LoggedOutSince(logOutsAtStart);
+}
+
+// The first user whose name (any case) and password match; -1 when none.
+int FindUser(const CompanyRecord& record, const char* name, const char* password) {
+  int found = -1;
+  // Every slot is compared, so the time does not tell which one matched.
+  for (int i = 0; i < record.ValidUserCount(); ++i) {
+    const bool nameMatches = strcasecmp(SlotText(record.userNames[i]).c_str(), name) == 0;
+    const bool passwordMatches = PasswordMatches(record.passwords[i], SlotText(record.userNames[i]), password);
+    if (found < 0 && nameMatches && passwordMatches) found = i;
+  }
+  return found;
+}
+
+// The chart files of the current folder; false (shown) when either cannot
+// be taken whole, so that nothing is later saved from half of it.
+bool LoadChart() {
+  std::vector<double> openings(accountCapacity, 0.0);
+  AccountRecord scratch{};
+  const ChartFileResult accounts = LoadAccounts(scratch, openings);
+  if (accounts != ChartFileResult::Loaded && accounts != ChartFileResult::Missing) {
+    ShowNotice(ChartFileResultText(accounts, fileNameTable[kAccountsFile]).c_str());
+    return false;
+  }
+  GroupRecordBuffer buffer{};
+  const ChartFileResult groups = LoadGroups(buffer);
+  if (groups != ChartFileResult::Loaded && groups != ChartFileResult::Missing) {
+    ShowNotice(ChartFileResultText(groups, fileNameTable[kGroupsFile]).c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void EnterHomeDataFolder() {
+  if (dos::ChangeDirectory(homeDataPath) != 0) FatalError(kHomeFolderError);
+}
+
+int16_t LogInToCompany(int16_t number, CompanyRecord& record) {
+  const int32_t logOutsAtStart = idleLogOutCount;
+  char remembered[256] = {};
+  ReadCurrentDirectory(remembered);
+  EnterHomeDataFolder();
+  if (dos::ChangeDirectory(CompanyFolder(homeDataPath, number)) != 0) FatalError(kCompanyFolderError);
+  std::string error;
+  if (!ReadCompanyFile("", record, error)) FatalError(kCompanyFileError);
+  if (!record.UsesSecurity()) return 0;
+  char title[32];
+  std::snprintf(title, sizeof title, "Cmp - %-.15s", SlotText(record.name).c_str());
+  for (int attempt = 1;; ++attempt) {
+    char name[kLoginNameSize] = {}, password[kLoginPasswordSize] = {};
+    if (PromptLogin(name, password, title) != 0) break;
+    const int user = FindUser(record, name, password);
+    if (user >= 0) {
+      currentUser = static_cast<int16_t>(user);
+      if (IsOlderPasswordForm(record.passwords[user])) {
+        // Renewed to the one-way form on disk at once.
+        CompanyRecord renewed = record;
+        StorePassword(renewed.passwords[user], SlotText(renewed.userNames[user]), password);
+        if (SaveCompanyRecord(renewed, number, 0, 0) == 0) record = renewed;
+      }
+      return 0;
+    }
+    ShowNotice("User Not Exist");
+    if (attempt >= kLoginAttempts) break;
+    // Each further try waits longer.
+    clk::Delay(kRetryDelay_ms * attempt);
+  }
+  // After the idle log-out no company is open: the data folder stays current.
+  if (LoggedOutSince(logOutsAtStart) || dos::ChangeDirectory(remembered) != 0) EnterHomeDataFolder();
+  return -4;
+}
+
+int16_t PromptLogin(char (&name)[kLoginNameSize], char (&password)[kLoginPasswordSize], const char* title) {
+  const int32_t logOutsAtStart = idleLogOutCount;
+  MessageWindow window;
+  MessageWindow::Create(&window, 220, 220, 420, 295);
+  window.Open("", title, 1, 0);
+  InputBox user, secret;
+  InputBox::Place(&user, 310, 240, 10, 20, "User:  ", 1);
+  user.Draw(" ", -1, kTextInput, 0, 0, 0);
+  InputBox::Place(&secret, 310, 270, 9, 9, "Password", 1);
+  secret.Draw(" ", -1, kTextInput, 0, 0, 0);
+  int16_t answer = 0;
+  for (;;) {
+    name[0] = '\0';
+    if (user.Edit(kTextInput, name, 0, 1, 0, 0, 0, 1, 0) == 27) {
+      if (AskQuit(" Quit (Y/n)", logOutsAtStart)) {
+        answer = 1;
+        break;
+      }
+      continue;
+    }
+    password[0] = '\0';
+    if (secret.Edit(kPasswordInput, password, 0, 1, 0, 0, 0, 1, 0) == 27) {
+      if (AskQuit("    Quit Y/N", logOutsAtStart)) {
+        answer = 1;
+        break;
+      }
+      continue;
+    }
+    break;
+  }
+  window.Destroy(0);
+  return answer;
+}
+
+int16_t PromptPassword(char (&password)[kLoginPasswordSize], const char* title) {
+  const int32_t logOutsAtStart = idleLogOutCount;
+  MessageWindow window;
+  MessageWindow::Create(&window, 220, 220, 420, 280);
+  window.Open("", title, 1, 0);
+  InputBox secret;
+  InputBox::Place(&secret, 310, 250, 9, 9, "Password", 1);
+  secret.Draw(" ", -1, kTextInput, 0, 0, 0);
+  int16_t answer = 0;
+  for (;;) {
+    password[0] = '\0';
+    if (secret.Edit(kPasswordInput, password, 0, 1, 0, 0, 0, 1, 0) != 27) break;
+    if (AskQuit("    Quit Y/N", logOutsAtStart)) {
+      answer = 1;
+      break;
+    }
+  }
+  window.Destroy(0);
+  return answer;
+}
+
+int16_t PromptFileName(char (&text)[kFileNameSize], int16_t maxLength, const char* title) {
+  if (maxLength > kFileNameSize - 2) maxLength = kFileNameSize - 2;
+  MessageWindow window;
+  MessageWindow::Create(&window, 170, 170, 425, 235);
+  window.Open("", title, 1, 0);
+  InputBox field;
+  InputBox::Place(&field, 235, 200, 18, maxLength, "File:", 1);
+  field.Draw(" ", -1, kTextInput, 0, 0, 0);
+  const int16_t r = field.Edit(kTextInput, text, 1, 1, 0, 0, 0, 1, 0);
+  window.Destroy(0);
+  return r == 27 ? 0 : 1;
+}
+
+int16_t OpenCompany(CompanyRecord& target, int16_t number) {
+  CompanyRecord record = CompanyRecord::Create();
+  if (LogInToCompany(number, record) == -4) return -4;
+  if (companyOpen) CloseCompany();
+  ResetChart();
+  if (!LoadChart()) {
+    ResetChart();
+    EnterHomeDataFolder();
+    return -4;
+  }
+  companyOpen = 1;
+  currentCompanyNumber = number;
+  target = record;
+  return ApplyCompany(target);
+}
+
+void CloseCompany() {
+  SetSlotText(activeCompany.name, kNoCompanyName);
+  ResetChart();
+  currentCompanyNumber = -1;
+  companyOpen = 0;
+  SaveCompanyList();
+}
+
+uint8_t SaveCompanyRecord(CompanyRecord record, int16_t number, uint8_t create, uint8_t show) {
+  ResetExchangeFile();
+  WriteCompanySaveRequest(record, number, create);
+  ByteWriter path;
+  path.TextSlot(homeDataPath, kHomeDataPathSize);
+  WriteExchangeBytes(path.Data());
+  std::vector<uint8_t> reply;
+  if (!RunChildForReply(kFimaFile, 7, kSaveReplySize, reply, false)) {
+    ShowFailedReply(kFimaFile, reply, 0, 1, 80);
+    return 1;
+  }
+  ByteReader in(reply);
+  const uint8_t result = in.U8();
+  const std::string message = in.TextSlot(80);
+  if (show || result != 0) ShowNotice(message.c_str());
+  return result;
+}
+
+bool SaveCompanyList() {
+  companyList.currentCompany = currentCompanyNumber;
+  if (WriteCompanyListFile(CompanyListPath(), companyList)) return true;
+  ShowNotice("Error: Company List Not Saved");
+  return false;
+}
+
+}  // namespace acctmain

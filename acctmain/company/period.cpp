@@ -1,0 +1,243 @@
+#include "acctmain/company/period.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "acctmain/books/books.h"
+#include "acctmain/company/child_reply.h"
+#include "acctmain/company/working_state.h"
+#include "common/chart_files.h"
+#include "common/chart_tables.h"
+#include "common/date_text.h"
+#include "common/exchange_file.h"
+#include "common/file_names.h"
+#include "common/group_record.h"
+#include "common/mouse_calls.h"
+#include "common/working_dates.h"
+#include "platform/gfx.h"
+#include "widgets/idle_log_out.h"
+#include "widgets/input_box.h"
+#include "widgets/key_panel.h"
+#include "widgets/message_box.h"
+#include "widgets/message_window.h"
+#include "widgets/screen_state.h"
+
+namespace acctmain {
+namespace {
+
+constexpr uint16_t kLineSideAndAccount = 0x7FFF;
+constexpr int kDateFieldSize = 16;
+constexpr int kMaxPeriodYears = 7;
+
+int Number(const char* text, std::size_t from, std::size_t length) {
+  std::string part;
+  for (std::size_t i = from; i < from + length && text[i] != '\0'; ++i) part += text[i];
+  // Like the run-time library: the leading digits, 0 when there are none.
+  return std::atoi(part.c_str());
+}
+
+// Every opening balance of the chart files, in account order; broughtForward takes them too.
+std::vector<double> LoadOpenings() {
+  std::vector<double> openings(accountCapacity, 0.0);
+  AccountRecord scratch{};
+  LoadAccounts(scratch, openings);
+  for (int a = 0; a < accountTable.count; ++a) accountTable.broughtForward[a] = openings[a];
+  return openings;
+}
+
+bool LastEntryBeforePeriod(PackedDate& last) {
+  ResetExchangeFile();
+  std::vector<uint8_t> reply;
+  if (!RunChildForReply(kVobkFile, 8, kPackedDateSize, reply)) return false;
+  last = DecodePackedDate(reply.data());
+  return true;
+}
+
+// Period balances of vobk (command 10) from the carried result.
+bool TakePeriodBalances(double carried, const std::vector<double>& openings) {
+  ByteWriter request;
+  request.F64(carried);
+  for (int a = 0; a < accountTable.count; ++a) request.F64(openings[a]);
+  WriteRequest(request);
+  std::vector<uint8_t> reply;
+  const std::size_t size = 4 + 8 * static_cast<std::size_t>(accountTable.count);
+  if (!RunChildForReply(kVobkFile, 10, size, reply)) return false;
+  ByteReader in(reply);
+  nextVoucherNumber = in.U32();
+  for (int a = 0; a < accountTable.count; ++a) accountTable.broughtForward[a] = in.F64();
+  return true;
+}
+
+struct DateDialogField {
+  InputBox box;
+  char text[kDateFieldSize] = {};
+};
+
+// Edits a date field from `shown`; false on Esc or the idle log-out.
+bool EditDate(DateDialogField& field, const PackedDate& shown, uint8_t checkBooks, int32_t logOutsAtStart) {
+  std::snprintf(field.text, sizeof field.text, "%s", FormatDateText(shown).c_str());
+  field.box.Draw(" ", -1, kTextInput, 0, 0, 0);
+  const int16_t r = field.box.Edit(kDateInput, field.text, 1, 1, 0, checkBooks, 0, 1, 0);
+  return r != 27 && !LoggedOutSince(logOutsAtStart);
+}
+
+void WriteAt(int x, int y, const char* text) {
+  HideMouseCursor();
+  gfx::SetColour(gfx::kBrown);
+  gfx::OutTextXY(x, y, text);
+  ShowMouseCursor();
+}
+
+}  // namespace
+
+void ParseFullDateText(PackedDate& date, const char* text) {
+  const int day = Number(text, 0, 2) & 0x1F;
+  const int month = Number(text, 3, 2) & 0x0F;
+  const int year = Number(text, 6, 4) & 0x7FFF;
+  currentEntryLine.date = currentDate;
+  date.day = static_cast<uint8_t>(day);
+  date.month = static_cast<uint8_t>(month);
+  date.year = static_cast<uint16_t>(year);
+}
+
+void ResetChart() {
+  ResetGroupTable();
+  ResetAccountTable();
+  currentDate = TodayPackedDate();
+  keyPanelActive = 0;
+}
+
+int16_t ApplyCompany(const CompanyRecord& record) {
+  ParseFullDateText(currentDate, SlotText(record.booksBegin).c_str());
+  activeCompany = record;
+  // Modify User stays for the twentieth user; F9 then says there is no room.
+  keyPanel.visibleCount = record.UsesSecurity() ? 11 : 9;
+  SetDefaultPeriod(SlotText(record.booksBegin).c_str());
+  screenDirty = 1;
+  showPercentInBalanceSheet = showPercentInGroupSummary = 1;
+  balanceSheetScale = groupSummaryScale = 1;
+  return 0;
+}
+
+void SetDefaultPeriod(const char* booksBeginText) {
+  ParseFullDateText(periodStart, booksBeginText);
+  periodEnd = periodStart;
+  periodEnd.day = 31;
+  periodEnd.month = 12;
+  LoadPeriodBalances();
+}
+
+bool IsIncomeOrExpenseAccount(int account) {
+  int group = accountTable.group[account];
+  if (group < 0 || group >= groupTable.count) return false;
+  // A stored cycle must not hold the walk.
+  for (int depth = 0; depth < kGroupCapacity && groupTable.parent[group] != 0; ++depth) group = groupTable.parent[group];
+  if (group == 0) return false;
+  const uint8_t nature = groupTable.nature[group];
+  return nature >= kIndirectExpense && nature <= kDirectIncome;
+}
+
+void LoadPeriodBalances() {
+  const std::vector<double> openings = LoadOpenings();
+  ParseFullDateText(currentDate, SlotText(activeCompany.booksBegin).c_str());
+  const PackedDate booksBegin = currentDate;
+  const PackedDate start = periodStart, end = periodEnd;
+  periodStart = booksBegin;
+  periodEnd = start;
+  PackedDate last = booksBegin;
+  bool answered = LastEntryBeforePeriod(last);
+  double carried = 0;
+  if (answered) {
+    periodEnd = last;
+    currentDate = periodEnd;
+    int16_t pickedGroup = -1, profitAndLossRow = -1;
+    double profitAndLoss = 0;
+    uint8_t side = balanceSheetSideFlag;
+    FetchProfitAndLoss(pickedGroup, profitAndLoss, 0, 0, 0);
+    FetchBalanceSheet(pickedGroup, profitAndLossRow, profitAndLoss, 0, carried, 1, side);
+    balanceSheetSideFlag = side;
+  }
+  periodStart = start;
+  periodEnd = end;
+  if (answered) answered = TakePeriodBalances(carried, openings);
+  // A later period starts the income and expense accounts from nothing, so
+  // that its reports tie.
+  if (answered && PackedDate::IsAfter(periodStart, booksBegin)) {
+    for (int a = 0; a < accountTable.count; ++a) {
+      if (IsIncomeOrExpenseAccount(a)) accountTable.broughtForward[a] = 0;
+    }
+  }
+  currentDate = periodEnd;
+}
+
+void EditCurrentDate() {
+  const int32_t logOutsAtStart = idleLogOutCount;
+  MessageWindow window;
+  MessageWindow::Create(&window, 200, 180, 440, 262);
+  window.Open("", "Date", 1, 0);
+  WriteAt(300, 212, "DD- MM- YY");
+  DateDialogField field;
+  InputBox::Place(&field.box, 300, 225, 10, 10, "DATE", 1);
+  if (EditDate(field, currentDate, 0, logOutsAtStart)) {
+    screenDirty = 1;
+    ParseFullDateText(currentDate, field.text);
+    currentEntryLine.date = currentDate;
+  }
+  window.Destroy(0);
+}
+
+void EditPeriod(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  const int32_t logOutsAtStart = idleLogOutCount;
+  MessageWindow window;
+  MessageWindow::Create(&window, x1, static_cast<int16_t>(y1 - 15), x2, y2);
+  window.Open("", "Period", 1, 0);
+  WriteAt(x1 + 92, y1 + 8, "dd-mm-yy");
+  DateDialogField field;
+  InputBox::Place(&field.box, static_cast<int16_t>(x1 + 100), static_cast<int16_t>(y1 + 20), 10, 10, "Start At:", 1);
+  PackedDate start{}, end{};
+  PackedDate booksBegin{};
+  const PackedDate entryDate = currentEntryLine.date;
+  ParseFullDateText(booksBegin, SlotText(activeCompany.booksBegin).c_str());
+  currentEntryLine.date = entryDate;
+  for (;;) {
+    if (!EditDate(field, periodStart, 1, logOutsAtStart)) return window.Destroy(0);
+    ParseFullDateText(start, field.text);
+    currentEntryLine.date = entryDate;
+    if (!PackedDate::IsBefore(start, booksBegin)) break;
+    ShowNotice("Error: Start date less than books beginning date");
+  }
+  field.box.Move(static_cast<int16_t>(x1 + 100), static_cast<int16_t>(y1 + 45));
+  std::snprintf(field.box.label, sizeof field.box.label, "%s", "End Date");
+  for (;;) {
+    if (!EditDate(field, periodEnd, 1, logOutsAtStart)) return window.Destroy(0);
+    ParseFullDateText(end, field.text);
+    currentEntryLine.date = entryDate;
+    if (!PackedDate::IsAfter(end, start)) {
+      ShowNotice("Invalid Period");
+    } else if (end.year - start.year > kMaxPeriodYears) {
+      ShowNotice("Period Too Large");
+    } else {
+      break;
+    }
+  }
+  periodStart = start;
+  periodEnd = end;
+  screenDirty = 1;
+  LoadPeriodBalances();
+  window.Destroy(0);
+}
+
+EntryLine* EntryLine_Create(EntryLine* storage) {
+  EntryLine* line = storage ? storage : new (std::nothrow) EntryLine{};
+  if (!line) return nullptr;
+  line->text[0] = '\0';
+  line->flags &= static_cast<uint16_t>(~kLineSideAndAccount);
+  line->date = currentDate;
+  line->next = nullptr;
+  return line;
+}
+
+}  // namespace acctmain

@@ -1,0 +1,223 @@
+#include "acctmain/company/start_up.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "acctmain/company/child_reply.h"
+#include "acctmain/company/company_menu.h"
+#include "acctmain/company/key_panel_actions.h"
+#include "acctmain/company/period.h"
+#include "acctmain/company/working_state.h"
+#include "common/company_record.h"
+#include "common/current_directory.h"
+#include "common/exchange_file.h"
+#include "common/file_names.h"
+#include "common/glbfile.h"
+#include "common/keys.h"
+#include "common/mouse_calls.h"
+#include "common/picture_reply.h"
+#include "entries/entry_line.h"
+#include "platform/clock.h"
+#include "platform/dos.h"
+#include "platform/gfx.h"
+#include "platform/machine.h"
+#include "widgets/beep.h"
+#include "widgets/clear_screen.h"
+#include "widgets/clock_widget.h"
+#include "widgets/fatal_error.h"
+#include "widgets/key_panel.h"
+#include "widgets/message_box.h"
+
+namespace acctmain {
+namespace {
+
+constexpr const char* kDataFolderName = "\\data";
+constexpr std::size_t kEnvironmentReplyHead = 1 + 1 + 80;
+constexpr std::size_t kEnvironmentReplySize = kEnvironmentReplyHead + kCompanyListSize + 2;
+static_assert(kEnvironmentReplySize == 6024);
+constexpr int kBannerDelay_ms = 5000;
+
+// "main.ppk", open from start-up to shut-down.
+dos::File companyListStream;
+std::string companyListPath;
+bool shutDownDone = false;
+
+// The data folder beside the programs: the folder acctmain started in,
+// followed by "\data", when it fits its slot.
+void FixHomeDataPath() {
+  char start[256] = {};
+  ReadCurrentDirectory(start);
+  if (std::strlen(start) + std::strlen(kDataFolderName) >= kHomeDataPathSize) {
+    dos::PrintOut("\nPath Too Long: %s", start);
+    FatalError(kDataFolderNotMade);
+  }
+  SetSlotText(homeDataPath, (std::string(start) + kDataFolderName).c_str());
+}
+
+// The prompt of a first start, in text mode.
+void EnterDataFolder() {
+  if (dos::ChangeDirectory(homeDataPath) == 0) return;
+  dos::PrintOut("\nDirectory Missing:%s", homeDataPath);
+  dos::PrintOut("\nNo Earlier Data Will Be Accessed. Proceed Anyway(Y/N)");
+  std::fflush(stdout);
+  for (;;) {
+    const int16_t key = ReadKey();
+    if (key == 'y' || key == 'Y' || key == kKeyEnter) {
+      if (dos::MakeDirectory(homeDataPath) != 0) FatalError(kDataFolderNotMade);
+      if (dos::ChangeDirectory(homeDataPath) != 0) FatalError(kDataFolderNotEntered);
+      return;
+    }
+    if (key == 'n' || key == 'N') EndProgram(0);
+    Beep();
+  }
+}
+
+void StartGraphics() {
+  const int error = gfx::OpenGraphics();
+  if (error >= 0) return;
+  dos::PrintOut("Graphics Error: %s\n", gfx::ErrorText(error));
+  std::fflush(stdout);
+  dos::WaitChar();
+  EndProgram(1);
+}
+
+}  // namespace
+
+GlbFile GlbFileOfAcctmainRun(int16_t commandCode) { return GlbFileOfRun(commandCode, activeCompany); }
+
+const char* CompanyListPath() { return companyListPath.c_str(); }
+
+void ConstructGlobals() {
+  glbFileSource = &GlbFileOfAcctmainRun;
+  childRunFatalError = &FatalError;
+  fatalErrorShutDown = &ShutDownGlobals;
+  CompanyRecord::Create(activeCompany);
+  exchangeStream.Close();
+  EntryLine_Create(&currentEntryLine);
+  ClockWidget::Create(&screenClock, 546, 36);
+  KeyPanel::Create(&keyPanel, 541, 83, 637, 383);
+  StartUpMainProgram();
+  CompanyRecord::Create(openedCompany);
+}
+
+void StartUpMainProgram() {
+  CompanyList::Create(companyList);
+  FixHomeDataPath();
+  companyListPath = std::string(homeDataPath) + "\\" + kCompanyListFileName;
+  EnterDataFolder();
+  ResetExchangeFile();
+  std::vector<uint8_t> reply;
+  const bool answered = RunChildForReply(kFimaFile, 1, kEnvironmentReplyHead, reply, false);
+  ByteReader in(reply);
+  const uint8_t fatal = in.U8();
+  if (answered && fatal != 0) {
+    // Never sent by fima; the message would follow.
+    StartGraphics();
+    in.U8();
+    ShowNotice(in.TextSlot(80));
+    EndProgram(1);
+  }
+  StartGraphics();
+  // A failed check ends fima with its error reply.
+  if (!answered) {
+    ShowFailedReply(kFimaFile, reply, 1, 2, 80);
+    FatalError(kEnvironmentError);
+  }
+  const uint8_t error = in.U8();
+  const std::string message = in.TextSlot(80);
+  if (error != 0) {
+    ShowNotice(message);
+    FatalError(kEnvironmentError);
+  }
+  ShowBanner();
+  ResetMouse();
+  ShowMouseCursor();
+  gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
+  gfx::SetBkColour(3);
+  if (!companyListStream.Open(companyListPath, dos::OpenMode::ReadWrite)) FatalError(kCompanyListFileError);
+  // fima's reply is the cleaned list; the file itself is only written.
+  if (reply.size() < kEnvironmentReplySize || !DecodeCompanyList(in, companyList)) {
+    ShowNotice("Error: Company List Damaged");
+    FatalError(kCompanyListFileError);
+  }
+  nextCompanyNumber = in.I16();
+  if (companyList.currentCompany != -1) currentCompanyNumber = companyList.currentCompany;
+}
+
+void ShowBanner() {
+  gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kBrown);
+  gfx::Bar(190, 120, 470, 330);
+  gfx::SetTextStyle(gfx::Font::Triplex, gfx::Direction::Horizontal, 5);
+  gfx::OutTextXY(260, 180, "Orvanta");
+  gfx::SetColour(gfx::kCyan);
+  gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
+  gfx::OutTextXY(117, 440, "See terms.txt, working.txt, readme.txt files for help");
+  // A wait that polls, as the key waits do: keys typed meanwhile stay for
+  // the company menu, and a scripted run can look at the banner.
+  const int64_t end_ms = clk::NowMs() + kBannerDelay_ms;
+  while (clk::NowMs() < end_ms) pc::IdlePoll();
+  ClearScreen(0);
+}
+
+void ShutDownMainProgram() {
+  if (gfx::IsGraphicsMode()) gfx::CloseGraphics();
+  // Stopped before the data folder was known: nothing of a run to clean up.
+  if (homeDataPath[0] != '\0') {
+    ByteWriter request;
+    request.TextSlot(homeDataPath, kHomeDataPathSize);
+    WriteRequest(request);
+    RunChildProgram(fileNameTable[kFimaFile], 9);
+  }
+  companyListStream.Close();
+}
+
+void ShutDownGlobals() {
+  // A fatal error inside the shut-down (fima missing) must not start it again.
+  if (shutDownDone) return;
+  shutDownDone = true;
+  ShutDownMainProgram();
+  for (PushButton& button : keyPanel.buttons) button.Destroy(0);
+  exchangeStream.Close();
+}
+
+void RunMainProgram() {
+  BuildCompanyKeyPanel();
+  RunCompanyMenu();
+  EndProgram(0);
+}
+
+void EndProgram(int status) {
+  ShutDownGlobals();
+  std::fflush(stdout);
+  std::exit(status);
+}
+
+void DrawPictureFromChild(const char* fileName, int16_t x, int16_t y) {
+  ByteWriter request;
+  request.TextSlot(fileName, 80);
+  request.I16(currentCompanyNumber);
+  request.TextSlot(homeDataPath, kHomeDataPathSize);
+  WriteRequest(request);
+  std::vector<uint8_t> reply;
+  const bool answered = RunChildForReply(kFimaFile, 6, kPictureReplyHeadSize, reply, false);
+  PictureReply picture;
+  const bool whole = DecodePictureReply(reply, picture);
+  // fima's own refusal (no picture file, a bitmap it cannot read) ends the run.
+  if (reply.size() >= 1 + kPictureMessageSize && picture.errorFlag == 1) {
+    ShowNotice(picture.message.c_str());
+    EndProgram(0);
+  }
+  if (!answered || !whole) {
+    ShowChildFailure(kFimaFile);
+    return;
+  }
+  HideMouseCursor();
+  for (int row = 0; row < picture.rows; ++row) {
+    for (int column = 0; column < picture.columns; ++column) gfx::PutPixel(x + column, y + row, picture.At(row, column));
+  }
+  ShowMouseCursor();
+}
+
+}  // namespace acctmain

@@ -1,0 +1,178 @@
+// What goes wrong around the companies: fima refusing a record, a list with
+// no room, the idle log-out inside a form, damaged or missing files and a
+// missing child program. Each ends with a clear message and loses nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/byte_codec.h"
+#include "common/company_list.h"
+#include "common/company_record.h"
+#include "tests/acctmain/screens.h"
+#include "tests/support/voucher_table.h"
+
+namespace {
+
+using acctmain_test::Retype;
+using fixture::AcctmainDrive;
+using fixture::AcctmainRun;
+
+class CompanyFaults : public acctmain_test::OneCompany {};
+
+TEST_F(CompanyFaults, AnAlterationFimaRefusesChangesNothing) {
+  // A voucher before the new books-begin date makes fima refuse the record.
+  fixture::VoucherSpec voucher;
+  voucher.date = fixture::Date(15, 6, 2024);
+  voucher.number = 1;
+  voucher.lines = {{false, 0, 100}, {true, 1, 100}};
+  fixture::WriteHostFile(drive.Data("data1/ensif.dat"), fixture::EntriesFileBytes({voucher}));
+  const std::vector<uint8_t> record = drive.DataFile("data1/cole.dat");
+  const std::vector<uint8_t> list = drive.DataFile("main.ppk");
+  const std::string script = fixture::LaterStartScript() + "key a\nwait 1\nkey Enter\nwait 1\n" +
+                             "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 1\n" +
+                             "key Enter\nkey Enter\nkey Enter\n" + Retype("01-04-25", 8) + "wait 1\nkey Enter\nwait 1\n" +
+                             "key Enter\nwait 1\nkey Enter\ntext secret\nkey Enter\ntext secret\nkey Enter\nwait 1\n" +
+                             "key y\nwait 1\nkey Enter\nwait 1\n" + fixture::QuitScript();
+  const AcctmainRun run = drive.Run(script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(run.Drew("  Alter Company Screen"));
+  EXPECT_EQ(run.Showed("Error: Entry Exists Earlier As On 15-6-2024"), 1);
+  EXPECT_EQ(drive.DataFile("data1/cole.dat"), record);
+  EXPECT_EQ(drive.DataFile("main.ppk"), list);
+}
+
+TEST_F(CompanyFaults, AnAlterationFimaStoresRenamesTheListEntryAndKeepsTheUsers) {
+  const std::string script = fixture::LaterStartScript() + "key a\nwait 1\nkey Enter\nwait 1\n" +
+                             "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 1\n" + Retype("Sunrise Trading", 15) +
+                             "key Enter\nkey Enter\nkey Enter\nwait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\n"
+                             "key Enter\ntext newpw1\nkey Enter\ntext newpw1\nkey Enter\nwait 1\n" +
+                             "key y\nwait 1\nkey Enter\nwait 1\n" + fixture::QuitScript();
+  const AcctmainRun run = drive.Run(script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Company Altered Successfully!!!"), 1);
+  const std::vector<uint8_t> bytes = drive.DataFile("data1/cole.dat");
+  ByteReader in(bytes);
+  const CompanyRecord record = DecodeCompanyRecord(in);
+  EXPECT_EQ(SlotText(record.name), "Sunrise Trading");
+  EXPECT_EQ(record.userCount, 1);
+  EXPECT_EQ(SlotText(record.userNames[0]), "Asha");
+  CompanyList expected = CompanyList::Create();
+  expected.Add(1, "Sunrise Trading", "01-04-2024");
+  EXPECT_EQ(drive.DataFile("main.ppk"), EncodeCompanyList(expected));
+}
+
+TEST_F(CompanyFaults, OnlyTheFirstUserAltersACompanyWithSecurity) {
+  const AcctmainRun added = RunOpen("key F9\nwait 1\ntext Ravi\nkey Enter\ntext pass12\nkey Enter\nwait 1\n");
+  ASSERT_EQ(added.status, 0) << added.output;
+  // The quit from the main menu remembered the company: its log-in comes first.
+  const std::string script = fixture::LaterStartScript() + "key Esc\nwait 1\nkey y\nwait 1\n" +
+                             "key a\nwait 1\nkey Enter\nwait 1\ntext Ravi\nkey Enter\ntext pass12\nkey Enter\nwait 1\n"
+                             "key Enter\nwait 1\n" + fixture::QuitScript();
+  const AcctmainRun run = drive.Run(script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Only The First User Can Alter The Company"), 1);
+  EXPECT_FALSE(run.Drew("  Alter Company Screen"));
+}
+
+TEST_F(CompanyFaults, TheLogOutInsideTheSettingsFormTakesNothingFromIt) {
+  // One idle minute logs out; in the second pass of the form the field
+  // holds 5 when the minute passes.
+  std::string rest;
+  for (int i = 0; i < 6; ++i) rest += "key Enter\nwait 1\n";
+  const std::string script = "key F8\nwait 1\n" + Retype("1", 2) + "wait 1\n" + rest + "key y\nwait 1\n" +
+                             "key F8\nwait 1\n" + Retype("5", 1) + "wait 1\nwait 65\nwait 2\nkey Esc\nwait 2\n" +
+                             acctmain_test::SelectScript() + "wait 65\nwait 2\nkey Esc\nwait 2\n";
+  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script +
+                                    fixture::QuitScript());
+  ASSERT_EQ(run.status, 0) << run.output;
+  // No "  Accept" after the log-out, and the minute still counted after it.
+  EXPECT_EQ(run.Showed("Accept"), 1);
+  int textModes = 0;
+  for (std::size_t at = run.trace.find(" mode text"); at != std::string::npos; at = run.trace.find(" mode text", at + 1))
+    ++textModes;
+  EXPECT_EQ(textModes, 3);  // two log-outs and the closing screen
+}
+
+TEST_F(CompanyFaults, TheLogOutDuringTheQuitQuestionAnswersNo) {
+  std::string rest;
+  for (int i = 0; i < 6; ++i) rest += "key Enter\nwait 1\n";
+  const std::string script = "key F8\nwait 1\n" + Retype("1", 2) + "wait 1\n" + rest + "key y\nwait 1\n" +
+                             "key Esc\nwait 1\nwait 65\nwait 2\nkey Esc\nwait 2\n";
+  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script +
+                                    fixture::QuitScript());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Quit From Orvanta ?"), 2);
+  // The company was not remembered: the program ended from the company menu.
+  CompanyList list;
+  std::string error;
+  ASSERT_TRUE(DecodeCompanyList(drive.DataFile("main.ppk"), list, error)) << error;
+  EXPECT_EQ(list.currentCompany, -1);
+}
+
+TEST(CompanyRoom, ThereIsNoRoomForAHundredAndThirteenthCompany) {
+  AcctmainDrive drive;
+  CompanyList list = CompanyList::Create();
+  CompanyRecord record = CompanyRecord::Create();
+  SetSlotText(record.booksBegin, "01-04-2024");
+  for (int n = 1; n <= kCompanyCapacity; ++n) {
+    SetSlotText(record.name, ("Company " + std::to_string(n)).c_str());
+    drive.MakeFolder(std::string(AcctmainDrive::kDataFolder) + "/data" + std::to_string(n));
+    fixture::WriteHostFile(drive.Data("data" + std::to_string(n) + "/cole.dat"), EncodeCompanyRecord(record));
+    list.Add(static_cast<int16_t>(n), SlotText(record.name).c_str(), "01-04-2024");
+  }
+  fixture::WriteHostFile(drive.Data("main.ppk"), EncodeCompanyList(list));
+  drive.WriteText(std::string(AcctmainDrive::kProgramFolder) + "/Readme.TXT", "readme\n");
+  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + "key c\nwait 1\nkey Enter\nwait 1\n" +
+                                    fixture::QuitScript());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Error: No Room For Another Company"), 1);
+  EXPECT_FALSE(run.Drew("Company Creation Screen"));
+  EXPECT_FALSE(drive.HasData("data113"));
+  EXPECT_EQ(drive.DataFile("main.ppk"), EncodeCompanyList(list));
+}
+
+TEST_F(CompanyFaults, AShortCompanyRecordStopsTheLogInWithItsCode) {
+  std::vector<uint8_t> record = drive.DataFile("data1/cole.dat");
+  record.resize(100);
+  fixture::WriteHostFile(drive.Data("data1/cole.dat"), record);
+  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + "key s\nwait 1\nkey Enter\nwait 1\nkey Enter\n" +
+                                    fixture::ClosingScript());
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("Error: 180"), std::string::npos) << run.output;
+  EXPECT_EQ(drive.DataFile("data1/cole.dat"), record);
+  EXPECT_EQ(run.ChildRuns().back(), "end fima.dat 0");  // the shut-down ran
+}
+
+TEST_F(CompanyFaults, ADamagedGroupsFileKeepsTheCompanyClosed) {
+  ByteWriter groups;
+  groups.I16(5000);  // far more groups than a chart holds
+  fixture::WriteHostFile(drive.Data("data1/grs.dat"), groups.Data());
+  const AcctmainRun run = RunOpen("key Enter\nwait 1\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_GE(run.Showed("grs.dat"), 1);
+  EXPECT_FALSE(run.Drew("Main Menu"));
+  EXPECT_EQ(drive.DataFile("data1/grs.dat"), groups.Data());
+}
+
+TEST(StartUp, AMissingChildProgramStopsWithItsCodeAfterTheShutDown) {
+  AcctmainDrive drive;
+  std::filesystem::remove(drive / "ORVANTA/fima.dat");
+  const AcctmainRun run = drive.Run("key y\nwait 1\nkey Enter\nkey Enter\n");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("\nFile Missing : C:\\ORVANTA\\fima.dat"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Error: 1260"), std::string::npos) << run.output;
+}
+
+TEST(StartUp, AShortCompanyListStopsWithFimasMessageAndIsKept) {
+  AcctmainDrive drive;
+  drive.MakeFolder(AcctmainDrive::kDataFolder);
+  drive.WriteText(std::string(AcctmainDrive::kProgramFolder) + "/Readme.TXT", "readme\n");
+  fixture::WriteHostFile(drive.Data("main.ppk"), std::vector<uint8_t>(100, 7));
+  const AcctmainRun run = drive.Run("wait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\n" + fixture::ClosingScript());
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(run.Showed("Error: Company List main.ppk Is Damaged Or Not Of Orvanta"), 1);
+  EXPECT_NE(run.output.find("Error: 58"), std::string::npos) << run.output;
+  EXPECT_EQ(drive.DataFile("main.ppk"), std::vector<uint8_t>(100, 7));
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#pragma once
+// Shared pieces of the acctmain screen tests: golden pictures and the
+// scripts that reach the usual places.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/headless/snapshot.h"
+#include "tests/support/acctmain_drive.h"
+
+namespace acctmain_test {
+
+// Compares a snapshot with tests/acctmain/golden/NAME.png;
+// ORVANTA_UPDATE_GOLDEN=1 writes it as the new golden picture.
+inline std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string& name) {
+  const std::string produced = run.Picture(name);
+  const std::string golden = std::string(ORVANTA_SOURCE_DIR) + "/tests/acctmain/golden/" + name + ".png";
+  const char* update = std::getenv("ORVANTA_UPDATE_GOLDEN");
+  if (update && std::strcmp(update, "1") == 0) {
+    std::filesystem::copy_file(produced, golden, std::filesystem::copy_options::overwrite_existing);
+    return "";
+  }
+  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+  std::vector<uint32_t> a, b;
+  if (!headless::ReadPng(produced, w1, h1, a)) return "no snapshot " + produced;
+  if (!headless::ReadPng(golden, w2, h2, b)) return "no golden picture " + golden;
+  if (w1 != w2 || h1 != h2) return "picture size differs from " + golden;
+  int differing = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+  return differing ? std::to_string(differing) + " pixels differ from " + golden : "";
+}
+
+// Keys that type a text into the field that waits.
+inline std::string Type(const std::string& text) { return "text " + text + "\n"; }
+
+// The company creation screen filled in from the company menu: name, books
+// from 01-04-2024, security on with one user and password.
+inline std::string CreateCompanyScript(const std::string& name, bool security, const std::string& user = "Asha",
+                                       const std::string& password = "secret", const std::string& repeat = "") {
+  std::string s = "key c\nwait 1\n";
+  s += Type(name) + "key Enter\n";           // Company Name
+  s += "text 12 Main Road\nkey Enter\n";     // Address
+  s += "text GST-1\nkey Enter\n";            // Tax Number
+  s += "text 01-04-24\nkey Enter\n";         // Books Begin From
+  s += "text Rs\nkey Enter\n";               // Currency Symbol
+  s += security ? "key Enter\n" : "key Down\nkey Enter\n";  // Use Security: Yes / No.
+  s += "wait 1\n";
+  if (security) {
+    s += Type(user) + "key Enter\n";
+    s += Type(password) + "key Enter\n";
+    s += Type(repeat.empty() ? password : repeat) + "key Enter\n";
+    s += "wait 1\n";
+  }
+  return s;
+}
+
+// "  Accept" answered Yes, then fima's "Company Created Successfully!!!" box.
+inline std::string AcceptAndConfirmScript() { return "key y\nwait 1\nkey Enter\nwait 1\n"; }
+
+// Selects the only company and logs in as Asha.
+inline std::string SelectScript(const std::string& password = "secret") {
+  return "key s\nwait 1\nkey Enter\nwait 1\ntext Asha\nkey Enter\ntext " + password + "\nkey Enter\nwait 1\n";
+}
+
+// A drive with one company, "Sunrise Traders" (number 1, books from
+// 01-04-2024, security on, user "Asha" with password "secret").
+class OneCompany : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fixture::AcctmainRun run = drive.Run(fixture::FirstStartScript() + CreateCompanyScript("Sunrise Traders", true) +
+                                               AcceptAndConfirmScript() + fixture::QuitScript());
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_TRUE(drive.HasData("data1/cole.dat"));
+  }
+  // A later start with the company opened, then `script`, then the quit
+  // from the main menu.
+  fixture::AcctmainRun RunOpen(const std::string& script) const {
+    return drive.Run(fixture::LaterStartScript() + SelectScript() + script + fixture::QuitScript());
+  }
+  fixture::AcctmainDrive drive;
+};
+
+// Clears a field that shows an old value and types a new one.
+inline std::string Retype(const std::string& text, int oldLength) {
+  std::string s = "key End\n";
+  for (int i = 0; i < oldLength; ++i) s += "key Backspace\n";
+  return s + "text " + text + "\nkey Enter\n";
+}
+
+}  // namespace acctmain_test
