@@ -159,6 +159,9 @@ void LoadPeriodBalances() {
     FetchProfitAndLoss(pickedGroup, profitAndLoss, 0, 0, 0);
     FetchBalanceSheet(pickedGroup, profitAndLossRow, profitAndLoss, 0, carried, 1, side);
     balanceSheetSideFlag = side;
+    // The sheet answers the size of the result and its side; "P&L A/C"
+    // carries it signed, a profit on the credit side, so the books tie.
+    if (side == 1) carried = -carried;
   }
   periodStart = start;
   periodEnd = end;

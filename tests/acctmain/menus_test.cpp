@@ -35,7 +35,7 @@ TEST_F(Menus, EachSubMenuOpensOneStepLowerAndComesBack) {
       "key a\nwait 1\nkey G\nwait 1\nkey b\nwait 1\n"           // ACCOUNTS INFO, its groups, back
       "key T\nwait 1\nkey m\nwait 1\nkey F8\nwait 1\nkey Esc\nwait 1\nkey b\nwait 1\n"  // Select Entry Through
       "key d\nwait 1\nkey B\nwait 1\n"                           // Display Menu
-      "key R\nwait 1\n"                                          // Printings
+      "key R\nwait 1\nkey Esc\nwait 1\n"                         // Printings, left
       "key Esc\nwait 1\nkey n\nwait 1\n";                        // Quit? No
   const AcctmainRun run = RunOpen(script);
   ASSERT_EQ(run.status, 0) << run.output;

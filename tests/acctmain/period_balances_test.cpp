@@ -83,9 +83,9 @@ TEST_F(PeriodBalances, TheFirstPeriodStartsFromTheOpenings) {
 }
 
 TEST_F(PeriodBalances, ALaterPeriodStartsIncomeAndExpenseFromZero) {
-  // Cash and Bank carry the vouchers before the period; Sales and Rent
-  // start from nothing.
-  EXPECT_EQ(BalancesOf(drive, {2025, 1, 4}, {2025, 31, 3}), "3 800.00 0.00 0.00 0.00 950.00@31-3-2025");
+  // Cash and Bank carry the vouchers before the period, "P&L A/C" the
+  // profit of 250 on the credit side; Sales and Rent start from nothing.
+  EXPECT_EQ(BalancesOf(drive, {2025, 1, 4}, {2025, 31, 3}), "3 800.00 -250.00 0.00 0.00 950.00@31-3-2025");
 }
 
 }  // namespace

@@ -14,8 +14,11 @@ namespace fixture {
 BooksDrive::BooksDrive() {
   setenv("ORVANTA_DRIVE_C", drive_.Path().c_str(), 1);
   drive_.MakeFolder(kCompany);
-  const std::string vobk = ProgramFile("vobk.dat");
-  if (std::filesystem::exists(vobk)) std::filesystem::create_symlink(vobk, drive_ / "P/vobk.dat");
+  // The children and the title picture, as the program folder holds them.
+  for (const char* file : {"vobk.dat", "fima.dat", "query.dat", "rpto.dat", "logo"}) {
+    const std::string built = ProgramFile(file);
+    if (std::filesystem::exists(built)) std::filesystem::create_symlink(built, drive_ / (std::string("P/") + file));
+  }
 }
 
 BooksDrive::~BooksDrive() { unsetenv("ORVANTA_DRIVE_C"); }

@@ -18,7 +18,7 @@ class BooksDrive {
   static constexpr const char* kCompany = "P/data/data1";
 
   // Maps drive C: (ORVANTA_DRIVE_C, inherited by every child) and links
-  // the build's "vobk.dat".
+  // the build's children and "logo".
   BooksDrive();
   ~BooksDrive();
   BooksDrive(const BooksDrive&) = delete;
