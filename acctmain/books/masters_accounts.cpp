@@ -93,7 +93,7 @@ void EditAccounts(uint8_t modify, std::span<double> openings) {
   InputBox::Place(&boxes.side, 250, 220, 4, 4, "", 0);
   int16_t side = 0;
   char name[kChartNameSize] = "";
-  char balance[kBalanceTextSize] = "";
+  char balance[kBalanceTextSize + 1] = "";
   for (;;) {
     if (!modify && accountTable.count >= accountCapacity) {
       ShowMastersMessage("No More Accounts Can Be Created");
@@ -137,7 +137,7 @@ void EditAccounts(uint8_t modify, std::span<double> openings) {
       side = picked;
       boxes.side.Draw(kSideLabels[side], -1, kTextInput, 1, 0, 0);
     }
-    char signedText[kBalanceTextSize];
+    char signedText[kBalanceTextSize + 1];
     std::memcpy(signedText, balance, sizeof signedText);
     ApplySide(signedText, side);
     if (!AskMasters("Accept It")) continue;

@@ -61,6 +61,7 @@ NameCheck CheckGroupName(const char* name, int self) {
 
 // Edits the name until it is one a group may take; false when the screen ends.
 bool EditGroupName(InputBox& box, char* name, int self) {
+  box.Draw(name, -1, kTextInput, 1, 0, 0);
   for (;;) {
     const int16_t result = box.Edit(kTextInput, name, 1, 1, 0, 0, 0, 1, 0);
     if (LoggedOut()) return false;
