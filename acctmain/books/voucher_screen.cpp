@@ -32,7 +32,7 @@ void DateText(const PackedDate& date, char (&text)[12]) {
 void DrawVoucherHeading(int16_t x, int16_t y) {
   HideMouseCursor();
   FillBar(0, 25, 639, 45, 7);
-  gfx::SetColour(0);
+  gfx::SetColour(gfx::kBlue);
   gfx::OutTextXY(4, 31, "   TYPE      PARTICULARS                      DEBIT           CREDIT");
   gfx::SetColour(8);
   gfx::Line(x + 380, y + 320, x + 580, y + 320);
