@@ -46,7 +46,7 @@ const std::string kToSundryDebtors = "key s\nkey s\nkey s\nkey s\nkey s\n";
 
 TEST_F(GroupsMaster, GroupUnderSundryDebtorsTakesItsNatureAndIsSaved) {
   const auto run = Run("key n\ntext Branch Debtors\nkey Enter\n" + kToSundryDebtors +
-                       "key Enter\nkey y\nkey Esc\nkey y\nwait 1\nkey Esc\n");
+                       "snap groups_picker\nkey Enter\nkey y\nkey Esc\nkey y\nwait 1\nkey Esc\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   const std::vector<uint8_t> bytes = GroupsFile();
@@ -59,6 +59,7 @@ TEST_F(GroupsMaster, GroupUnderSundryDebtorsTakesItsNatureAndIsSaved) {
   EXPECT_EQ(groups[0].nature, 0);
   // No nature question for a group under a group.
   EXPECT_FALSE(Shown(run.trace, "Nature Of Group"));
+  EXPECT_EQ(widget_test::CompareWithGolden(run, "groups_picker", "tests/acctmain/golden"), "");
   widget_test::Discard(run);
 }
 
