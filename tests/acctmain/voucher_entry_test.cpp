@@ -9,6 +9,7 @@
 #include "common/file_names.h"
 #include "tests/acctmain/books_screen.h"
 #include "tests/support/voucher_table.h"
+#include "common/working_dates.h"
 #include "widgets/hooks.h"
 
 namespace {
@@ -23,9 +24,10 @@ using books_test::Shown;
 
 // Keys of one line: side kept, account kept, the amount typed (or the
 // proposed one kept when empty).
+// A pause before each list: a list drops keys typed ahead of it.
 std::string Line(const std::string& sideKeys, const std::string& accountKeys, const std::string& amount) {
-  return sideKeys + "key Enter\n" + accountKeys + "key Enter\n" + (amount.empty() ? "" : "text " + amount + "\n") +
-         "key Enter\n";
+  return "wait 1\n" + sideKeys + "key Enter\nwait 1\n" + accountKeys + "key Enter\n" +
+         (amount.empty() ? "" : "text " + amount + "\n") + "key Enter\n";
 }
 // The proposed amount rubbed out first.
 std::string Changed(int proposedLength, const std::string& amount) {
@@ -107,20 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Dr Cash 30.30 against Cr P&L A/C 10.10 and the proposed Cr Capital 20.20.
         CentsCase{"ThirtyThirtyAgainstTenTenAndTwentyTwenty",
-                  Line("", "", "30.3") + "key Enter\nkey Enter\n" + Changed(4, "10.1") + "key Enter\n" + Line("", "", ""),
+                  Line("", "", "30.3") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(4, "10.1") + "key Enter\n" + Line("", "", ""),
                   {30.30, 10.10, 20.20}},
         // 0.1 + 0.2 as reals is not 0.3. (The editor takes no amount that
         // starts with 0: the proposed 0.2 is typed again.)
         CentsCase{"PointThreeAgainstPointOneAndPointTwo",
-                  Line("", "", ".3") + "key Enter\nkey Enter\n" + Changed(3, ".1") + "key Enter\n" +
-                      "key Enter\nkey Enter\n" + Changed(3, ".2") + "key Enter\n",
+                  Line("", "", ".3") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(3, ".1") + "key Enter\n" +
+                      "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(3, ".2") + "key Enter\n",
                   {0.3, 0.1, 0.2}}),
     [](const ::testing::TestParamInfo<CentsCase>& info) { return info.param.name; });
 
 TEST_F(VoucherEntry, DebitExcessBelowOneIsNotBalancedAndTheDifferenceIsProposed) {
   // Dr Cash 100.50, Cr P&L A/C 100: the third line is proposed as Cr 0.5 on
   // Capital; the user quits there.
-  const std::string script = Line("", "", "100.5") + "key Enter\nkey Enter\n" + Changed(5, "100") + "key Enter\n" +
+  const std::string script = Line("", "", "100.5") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(5, "100") + "key Enter\n" +
                              "snap proposed\nkey Esc\nkey y\n";
   const auto run = Enter(script);
   EXPECT_EQ(run.status, 0);
@@ -192,6 +194,57 @@ TEST_F(VoucherEntry, FailedPostingKeepsTheNumberAndTheLines) {
   // The question comes again after the failure; nothing was posted.
   EXPECT_EQ(widget_test::TraceLines(run.trace, "\"Yes\"").size(), 3u);
   EXPECT_TRUE(Records().empty());
+  widget_test::Discard(run);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VoucherEntry, DeclinedVoucherIsOfferedAgainAndTheChangedAmountIsPosted) {
+  // Dr Cash 100 against Cr P&L A/C 100, declined; walked again, Cash
+  // becomes 150, P&L A/C stays, and the proposed Cr 50 on Capital closes it.
+  const std::string script = Line("", "", "100") + Line("", "", "") + "text Rent\nkey Enter\nkey n\n" +
+                             "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(3, "150") + "key Enter\n" + Line("", "", "") +
+                             Line("", "", "") + "key Enter\nkey y\n" + kQuit;
+  const auto run = Enter(script, [](books_test::Probe& probe) {
+    probe.Equal(acctmain::nextVoucherNumber, 2u, "next voucher number");
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  const auto records = Records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].amount, 150);
+  EXPECT_EQ(records[0].Account(), kCash);
+  EXPECT_EQ(records[1].amount, 100);
+  EXPECT_EQ(records[1].Account(), kProfitAndLoss);
+  EXPECT_EQ(records[2].amount, 50);
+  EXPECT_EQ(records[2].Account(), kCapital);
+  EXPECT_TRUE(records[2].IsCredit());
+  EXPECT_EQ(std::string(records[0].text), "Rent");
+  widget_test::Discard(run);
+}
+
+TEST_F(VoucherEntry, UpAtTheAmountEditsNumberAndDateAndCountsTheLineOnce) {
+  // Up at the amount; the number becomes 7; the date 20-12-2003; the
+  // amount again.
+  const std::string script = "key Enter\nkey Enter\ntext 100\nkey Up\nkey End\nkey Backspace\ntext 7\nkey Enter\n"
+                             "text 201203\nkey Enter\nkey Enter\n" +
+                             Line("", "", "") + "key Enter\nkey y\n" + kQuit;
+  const auto run = Enter(script, [](books_test::Probe& probe) {
+    probe.Equal(acctmain::nextVoucherNumber, 8u, "next voucher number");
+    probe.Equal(static_cast<int>(currentDate.day), 20, "working date");
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  // Cash's running balance, shown under the amount: 100, never 200.
+  EXPECT_TRUE(widget_test::HasText(run.trace, 378, 121, 14, "100"));
+  EXPECT_FALSE(widget_test::HasText(run.trace, 378, 121, 14, "200"));
+  const auto records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].voucherNumber, 7u);
+  EXPECT_EQ(records[0].date.day, 20);
+  EXPECT_EQ(records[1].date.day, 20);
   widget_test::Discard(run);
 }
 
