@@ -113,6 +113,16 @@ void PlaceViewBoxes(GroupBoxes& boxes, int16_t nameMax) {
   InputBox::Place(&boxes.nature, 150, 220, 14, 15, "Group Type", 1);
 }
 
+// "Select Group" over the groups from `first` on, the pick shown in the
+// boxes; -1 when the screen ends.
+int PickShownGroup(GroupBoxes& boxes, int first) {
+  ClearScreen(1);
+  const int16_t picked = PickOne(220, 73, 420, 456, GroupItems(first), 15, 12, 15, "Select Group", 0, 0, 1);
+  if (picked < 0 || LoggedOut()) return -1;
+  ShowGroupBoxes(boxes.name, boxes.parent, boxes.nature, picked + first);
+  return picked + first;
+}
+
 }  // namespace
 
 void CreateGroups() {
@@ -151,11 +161,7 @@ void ShowGroups() {
   logOutsAtStart = idleLogOutCount;
   GroupBoxes boxes;
   PlaceViewBoxes(boxes, 25);
-  for (;;) {
-    ClearScreen(1);
-    const int16_t picked = PickOne(220, 73, 420, 456, GroupItems(1), 15, 12, 15, "Select Group", 0, 0, 1);
-    if (picked < 0 || LoggedOut()) return;
-    ShowGroupBoxes(boxes.name, boxes.parent, boxes.nature, picked + 1);
+  while (PickShownGroup(boxes, 1) >= 0) {
     if (GetKey() == 27) return;
   }
 }
@@ -165,12 +171,8 @@ void ModifyGroups() {
   GroupBoxes boxes;
   PlaceViewBoxes(boxes, 40);
   for (;;) {
-    ClearScreen(1);
-    const int16_t picked =
-        PickOne(220, 73, 420, 456, GroupItems(kReservedGroupCount), 15, 12, 15, "Select Group", 0, 0, 1);
-    if (picked < 0 || LoggedOut()) return;
-    const int group = picked + kReservedGroupCount;
-    ShowGroupBoxes(boxes.name, boxes.parent, boxes.nature, group);
+    const int group = PickShownGroup(boxes, kReservedGroupCount);
+    if (group < 0) return;
     char name[kChartNameSize];
     SetBuffer(name, sizeof name, groupTable.names[group]);
     for (;;) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "acctmain/books/books.h"
+#include "acctmain/books/voucher_screen.h"
 #include "acctmain/company/working_state.h"
 #include "common/chart_tables.h"
 #include "common/child_run.h"
@@ -245,6 +246,47 @@ TEST_F(VoucherEntry, UpAtTheAmountEditsNumberAndDateAndCountsTheLineOnce) {
   EXPECT_EQ(records[0].voucherNumber, 7u);
   EXPECT_EQ(records[0].date.day, 20);
   EXPECT_EQ(records[1].date.day, 20);
+  widget_test::Discard(run);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VoucherEntry, CreditTakingCashBelowZeroWarnsAndGoesOn) {
+  const std::string script =
+      "key Down\nkey Enter\nwait 1\nkey Enter\ntext 100\nkey Enter\nwait 1\nkey Enter\nsnap after\n" + kQuit;
+  const auto run = Enter(script);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_TRUE(Shown(run.trace, "Warning!!! Negative Cash"));
+  // The line stays: the next one is proposed as a debit.
+  EXPECT_TRUE(widget_test::HasText(run.trace, 28, 155, 14, "Dr"));
+  widget_test::Discard(run);
+}
+
+TEST(VoucherRows, ScrollMovesTheRowsFortyPixelsUp) {
+  const auto run = widget_test::RunHeadless("", [](books_test::Probe& probe) {
+    widget_test::PaintPattern();
+    const widget_test::Screen before = widget_test::GrabScreen();
+    acctmain::MoveScreenRegion(20, 140, 630, 370, 20, 100);
+    const widget_test::Screen after = widget_test::GrabScreen();
+    auto at = [](const widget_test::Screen& s, int x, int y) { return s[y * pc::kScreenWidth + x]; };
+    int moved = 0, cleared = 0, outside = 0;
+    for (int y = 0; y < pc::kScreenHeight; ++y) {
+      for (int x = 0; x < pc::kScreenWidth; ++x) {
+        const bool inside = x >= 20 && x <= 630;
+        if (inside && y >= 100 && y < 340) moved += at(after, x, y) != at(before, x, y + 40);
+        else if (inside && y >= 340 && y <= 370) cleared += at(after, x, y) != 3;
+        else outside += at(after, x, y) != at(before, x, y);
+      }
+    }
+    probe.Equal(moved, 0, "pixels not moved");
+    probe.Equal(cleared, 0, "pixels not cleared");
+    probe.Equal(outside, 0, "pixels changed outside");
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
   widget_test::Discard(run);
 }
 
