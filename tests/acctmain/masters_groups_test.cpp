@@ -124,6 +124,23 @@ TEST_F(GroupsMaster, IdleLogOutInTheMenuWritesNothing) {
   widget_test::Discard(run);
 }
 
+TEST_F(GroupsMaster, AcceptedGroupIsSavedAtOnceAndNothingAfterTheLogOut) {
+  const auto run = RunBooksScreen(folder, "key n\ntext Branch Debtors\nkey Enter\nkey Enter\nkey y\nwait 120\n",
+                                  [](books_test::Probe& probe) {
+                                    books_test::LogOutAfterIdleSeconds(60);
+                                    acctmain::RunGroupsMenu();
+                                    probe.Check(companyOpen == 0, "logged out");
+                                  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  const auto groups = StoredGroups(GroupsFile());
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].name, "Branch Debtors");
+  EXPECT_EQ(groups[0].parent, 1);
+  EXPECT_FALSE(Shown(run.trace, "Quit Y/N"));
+  widget_test::Discard(run);
+}
+
 // The cycle test of the parent pickers, on the chart tables alone.
 TEST(GroupCycle, RefusesTheGroupItselfAndItsSubgroupsOnly) {
   ResetGroupTable();

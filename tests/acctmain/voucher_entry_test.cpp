@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Line("", "", ".3") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(3, ".1") + "key Enter\n" +
                       "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(3, ".2") + "key Enter\n",
                   {0.3, 0.1, 0.2}}),
-    [](const ::testing::TestParamInfo<CentsCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CentsCase>& param) { return param.param.name; });
 
 TEST_F(VoucherEntry, DebitExcessBelowOneIsNotBalancedAndTheDifferenceIsProposed) {
   // Dr Cash 100.50, Cr P&L A/C 100: the third line is proposed as Cr 0.5 on

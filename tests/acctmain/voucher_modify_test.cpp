@@ -149,3 +149,20 @@ TEST_F(PostedVoucher, VanishedVoucherIsNeverDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PostedVoucher, LongNarrationOfManyLinesIsTakenBounded) {
+  // Twelve lines of 26 characters each: more text than the narration holds.
+  std::vector<fixture::VoucherLineSpec> lines;
+  for (int i = 0; i < 12; ++i) lines.push_back({i % 2 == 1, i % 2 ? kCapital : kCash, 10, std::string(26, 'a' + i)});
+  folder.WriteEntries({{fixture::Date(25, 12, 2003), 1, lines}});
+  before = Entries();
+  const auto run = Modify("key Esc\nkey y\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_EQ(Entries(), before);
+  widget_test::Discard(run);
+}
+
+}  // namespace
