@@ -19,8 +19,6 @@ int logOutAfterSeconds = 0;
 
 void LogOutAfterIdleSeconds(int seconds) { logOutAfterSeconds = seconds; }
 
-std::vector<fixture::GroupSpec> SampleGroups() { return {{"Local Debtors", 27, 0}}; }
-
 std::vector<fixture::AccountSpec> SampleAccounts() {
   return fixture::WithBuiltInAccounts({{"Capital", 1, "-5000"}, {"Rent", 14, "0"}, {"Sales", 9, "0"}});
 }

@@ -17,9 +17,8 @@ namespace books_test {
 using widget_test::Probe;
 using widget_test::RunResult;
 
-// The chart the tests start from: user group 28 "Local Debtors" under
-// "Sundry Debtors", accounts Cash, P&L A/C, Capital, Rent, Sales.
-std::vector<fixture::GroupSpec> SampleGroups();
+// The accounts the voucher tests start from: Cash, P&L A/C, Capital
+// (5000 Cr), Rent, Sales.
 std::vector<fixture::AccountSpec> SampleAccounts();
 enum : int { kCash = 0, kProfitAndLoss = 1, kCapital = 2, kRent = 3, kSales = 4 };
 
