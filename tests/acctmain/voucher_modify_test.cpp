@@ -26,7 +26,7 @@ std::string Changed(int oldLength, const std::string& amount) {
 // each line the screen looks for a key typed ahead: the pause keeps the
 // next line's keys from it.
 std::string Line(const std::string& accountKeys, const std::string& amountKeys) {
-  return "key Enter\n" + accountKeys + "key Enter\n" + amountKeys + "key Enter\nwait 1\n";
+  return "wait 1\nkey Enter\nwait 1\n" + accountKeys + "key Enter\n" + amountKeys + "key Enter\nwait 1\n";
 }
 
 class PostedVoucher : public ::testing::Test {
@@ -162,6 +162,27 @@ TEST_F(PostedVoucher, LongNarrationOfManyLinesIsTakenBounded) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(Entries(), before);
+  widget_test::Discard(run);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PostedVoucher, DeclinedLongerWalkStillGoesBackInPlace) {
+  // First walk: Capital 600 and a proposed third line of 400, declined.
+  // Second walk: Capital back to 1000, balanced on two lines: in place.
+  const std::string firstWalk = Line("", "") + Line("", Changed(4, "600")) + Line("", "") + "key Enter\nwait 1\nkey n\n";
+  const std::string secondWalk = Line("", "") + Line("", Changed(3, "1000")) + "key Enter\nkey y\n";
+  const auto run = Modify(firstWalk + secondWalk);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  ASSERT_EQ(Entries().size(), before.size());
+  const auto records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].amount, 1000);
+  EXPECT_FALSE(records[1].IsDeleted());
+  EXPECT_FALSE(records[1].HasMoreRecords());
   widget_test::Discard(run);
 }
 
