@@ -1,0 +1,81 @@
+#include "acctmain/books/masters_frame.h"
+
+#include <cstring>
+
+#include "common/chart_tables.h"
+#include "common/current_directory.h"
+#include "widgets/ask_yes_no.h"
+#include "widgets/clear_screen.h"
+#include "widgets/hooks.h"
+#include "widgets/idle_log_out.h"
+#include "widgets/list_picker.h"
+#include "widgets/message_box.h"
+#include "widgets/screen_state.h"
+
+namespace acctmain {
+
+ChartOwner::ChartOwner() : logOutsAtStart_(idleLogOutCount) { ReadCurrentDirectory(folder_); }
+
+bool ChartOwner::StillOpen() const {
+  if (!companyOpen || LoggedOutSince(logOutsAtStart_)) return false;
+  char now[kHomeDataPathSize];
+  ReadCurrentDirectory(now);
+  return std::strcmp(now, folder_) == 0;
+}
+
+void RunMastersMenu(const char* title, const std::function<void(int16_t)>& act) {
+  static const char* items[] = {"%new", "%show Old", "%modify", "%Back"};
+  ++titleTrailDepth;
+  ListWindow window;
+  ListWindow::Create(&window, 300, static_cast<int16_t>(100 + 14 * titleTrailDepth), 500, 360);
+  for (;;) {
+    titleTrailPending = 1;
+    if (screenDirty == 1) {
+      ClearScreen(0);
+      DrawStatusPanel();
+    }
+    const int16_t answer =
+        RunListWindow(window, items, 4, 25, 20, 0, 15, 1, title, 0, 0, 1, 0, 0, 0, 0, nullptr, nullptr, 0);
+    window.Close();
+    if (answer <= 0 || answer == 4 || !companyOpen) break;
+    act(answer);
+  }
+  --titleTrailDepth;
+  window.Destroy(0);
+}
+
+uint8_t AskQuit() { return AskMasters("    Quit Y/N"); }
+
+uint8_t AskMasters(const char* text) { return AskYesNo(text, 190, 200, 450, 280, 7, 11); }
+
+void ShowMastersMessage(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
+
+std::vector<const char*> GroupItems(int first) {
+  std::vector<const char*> items;
+  for (int i = first; i < groupTable.count; ++i) items.push_back(groupTable.names[i].c_str());
+  return items;
+}
+
+std::vector<const char*> AccountItems() {
+  std::vector<const char*> items;
+  for (int i = 0; i < accountTable.count; ++i) items.push_back(accountTable.names[i].c_str());
+  return items;
+}
+
+uint8_t WouldMakeCycle(int group, int parent) {
+  // Bounded by the table, so that a cycle already stored cannot hold us.
+  for (int steps = 0; steps <= kGroupCapacity; ++steps) {
+    if (parent == group) return 1;
+    if (parent <= 0 || parent >= groupTable.count) return 0;
+    parent = groupTable.parent[parent];
+  }
+  return 1;
+}
+
+void SetBuffer(char* buffer, std::size_t size, const std::string& text) {
+  if (size == 0) return;
+  std::strncpy(buffer, text.c_str(), size - 1);
+  buffer[size - 1] = '\0';
+}
+
+}  // namespace acctmain

@@ -1,0 +1,61 @@
+#include "acctmain/books/voucher_exchange.h"
+
+#include <cstdio>
+#include <string>
+
+#include "common/exchange_file.h"
+#include "common/file_names.h"
+#include "platform/dos.h"
+#include "widgets/message_box.h"
+
+namespace acctmain {
+
+namespace {
+
+const char* WhatFailed(int16_t code) {
+  switch (code) {
+    case kDeleteVoucherCommand:
+      return "Voucher Not Deleted";
+    case kLoadVoucherCommand:
+      return "Voucher Not Read";
+    case kCurrentBalancesCommand:
+      return "Balances Not Read";
+    default:
+      return "Voucher Not Saved";
+  }
+}
+
+void ShowFailure(int16_t code, const char* why) {
+  char text[120];
+  std::snprintf(text, sizeof text, "%s:\r%s", WhatFailed(code), why);
+  ShowMessageBox(text, 200, 200, 450, 260);
+}
+
+}  // namespace
+
+bool RunVoucherCommand(int16_t code, const ByteWriter& request, std::vector<uint8_t>& reply) {
+  reply.clear();
+  if (!ResetExchangeFile() || !WriteExchangeBytes(request.Data())) {
+    exchangeStream.Close();
+    ShowFailure(code, "Exchange File Not Written");
+    return false;
+  }
+  const ChildRunResult run = RunChildProgram(fileNameTable[kVobkFile], code);
+  if (!run.Succeeded()) {
+    // What vobk could not do it has said on its console; the reply is not its answer.
+    char why[60];
+    if (run.outcome == ChildRunResult::Outcome::Ended) {
+      std::snprintf(why, sizeof why, "vobk Stopped With Error %d", run.status);
+    } else {
+      std::snprintf(why, sizeof why, "vobk Could Not Be Run");
+    }
+    ShowFailure(code, why);
+    return false;
+  }
+  exchangeStream.Close();
+  if (!dos::ReadWholeFile(fileNameTable[kExchangeFile], reply)) reply.clear();
+  ReopenExchangeFile();
+  return true;
+}
+
+}  // namespace acctmain

@@ -1,0 +1,74 @@
+#include "tests/acctmain/books_screen.h"
+
+#include <cstring>
+
+#include "acctmain/company/working_state.h"
+#include "common/idle_time.h"
+#include "widgets/hooks.h"
+
+// The test program is linked with --wrap on LogOutIfIdle's symbol, so the
+// widgets' waits come here whatever hooks the library holds.
+extern "C" uint8_t __real__Z12LogOutIfIdlev();
+extern "C" uint8_t __wrap__Z12LogOutIfIdlev();
+
+namespace books_test {
+
+namespace {
+int logOutAfterSeconds = 0;
+}
+
+void LogOutAfterIdleSeconds(int seconds) { logOutAfterSeconds = seconds; }
+
+std::vector<fixture::AccountSpec> SampleAccounts() {
+  return fixture::WithBuiltInAccounts({{"Capital", 1, "-5000"}, {"Rent", 14, "0"}, {"Sales", 9, "0"}});
+}
+
+RunResult RunBooksScreen(const fixture::CompanyFolder& folder, const std::string& script,
+                         const std::function<void(Probe&)>& body) {
+  return widget_test::RunHeadless(script, [&](Probe& probe) {
+    acctmain::ResetWorkingState();
+    CompanyRecord company = CompanyRecord::Create();
+    SetSlotText(company.name, "Test Traders");
+    SetSlotText(company.booksBegin, "01-04-2003");
+    acctmain::activeCompany = company;
+    const fixture::ScreenChart chart = fixture::EnterScreenCompany(folder.Path(), company);
+    probe.Check(chart.groups == ChartFileResult::Loaded || chart.groups == ChartFileResult::Missing, "groups read");
+    probe.Check(chart.accounts == ChartFileResult::Loaded || chart.accounts == ChartFileResult::Missing,
+                "accounts read");
+    companyOpen = 1;
+    acctmain::nextVoucherNumber = 1;
+    body(probe);
+  });
+}
+
+bool Shown(const std::string& trace, const std::string& text) {
+  if (trace.find("\"" + text + "\"") != std::string::npos) return true;
+  std::string words, letters;
+  for (const auto& t : widget_test::DrawnTexts(trace)) {
+    words += t.text + (t.text.size() > 1 ? " " : "");
+    letters += t.text;
+  }
+  return words.find(text) != std::string::npos || letters.find(text) != std::string::npos;
+}
+
+int16_t I16At(const std::vector<uint8_t>& bytes, std::size_t at) {
+  if (at + 2 > bytes.size()) return -32768;
+  return static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+std::string TextAt(const std::vector<uint8_t>& bytes, std::size_t at) {
+  std::string text;
+  for (std::size_t i = at; i < bytes.size() && bytes[i] != 0; ++i) text.push_back(static_cast<char>(bytes[i]));
+  return text;
+}
+
+}  // namespace books_test
+
+uint8_t __wrap__Z12LogOutIfIdlev() {
+  const int after = books_test::logOutAfterSeconds;
+  if (after <= 0) return __real__Z12LogOutIfIdlev();
+  if (idleSeconds < after) return 0;
+  // What the company side's log-out leaves behind: no company open.
+  companyOpen = 0;
+  return 1;
+}
