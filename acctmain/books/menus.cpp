@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "acctmain/books/books.h"
+#include "acctmain/books/modify_routes.h"
 #include "acctmain/company/log_in.h"
 #include "acctmain/company/start_up.h"
 #include "common/chart_tables.h"
@@ -169,22 +170,6 @@ uint8_t ChooseModifyRoute() {
     return 1;
   }
   return 0;
-}
-
-void ModifyVoucherByDate() {
-  int32_t voucherId = 0;
-  if (PickDayBookVoucher(voucherId, 0) < 0) return;
-  ModifyVoucher(voucherId);
-  ClearScreen(0);
-}
-
-void ModifyVoucherByAccount() {
-  std::vector<const char*> names;
-  for (int a = 0; a < accountTable.count; ++a) names.push_back(accountTable.names[a].c_str());
-  const int16_t account =
-      PickFromList(300, 100, 540, 380, names.data(), static_cast<int16_t>(names.size()), 10, 10, 0, 2, 1,
-                   "Select Entry Account No", 1, 0, 1, 1, 0, "", "", 0, 0, nullptr, nullptr, 0, 0, 0, "");
-  if (account >= 0) BrowseLedger(account, 0);
 }
 
 void RunVoucherQuery() {

@@ -10,8 +10,6 @@ void RunTransactionsMenu();
 void RunDisplayMenu();
 // 1 when a route was taken, 0 when the menu was left.
 uint8_t ChooseModifyRoute();
-void ModifyVoucherByDate();
-void ModifyVoucherByAccount();
 void RunVoucherQuery();
 
 // The top of a menu window at the current depth.

@@ -28,10 +28,12 @@ const char* const kMonths[] = {"Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", 
 
 // Twelve month rows with closing balances that follow the vouchers, one
 // bar of colour 6 per month with its label under the base line; May
-// (row 1) lists its voucher and opens it; June has none.
+// (row 1) lists its voucher and opens it (the voucher screen, left with
+// its quit question); June has none.
 TEST_F(LedgerDrillDown, LedgerOfCashByMonthWithItsGraph) {
   widget_test::RunResult run =
-      Run("snap ledger_months\nkey Down\nkey Enter\nsnap month_vouchers\nkey Enter\nkey Esc\nkey Down\nkey Down\nkey Enter\nkey Space\nkey Esc\n",
+      Run("snap ledger_months\nkey Down\nkey Enter\nsnap month_vouchers\nkey Enter\nwait 1\nkey Esc\nwait 1\nkey y\nwait 1\n"
+          "key Esc\nwait 1\nkey Down\nkey Down\nkey Enter\nkey Space\nkey Esc\n",
           [](widget_test::Probe& probe) {
             probe.Equal(acctmain::ShowLedgerMonths(kCash, 1) , -3, "printed");
             acctmain::BrowseLedger(kCash, 0);

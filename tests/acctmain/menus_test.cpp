@@ -32,7 +32,7 @@ class Menus : public acctmain_test::OneCompany {
 
 TEST_F(Menus, EachSubMenuOpensOneStepLowerAndComesBack) {
   const std::string script =
-      "key a\nwait 1\nkey G\nwait 1\nkey b\nwait 1\n"           // ACCOUNTS INFO, its groups, back
+      "key a\nwait 1\nkey G\nwait 1\nkey b\nwait 1\nkey b\nwait 1\n"  // ACCOUNTS INFO, its groups, back twice
       "key T\nwait 1\nkey m\nwait 1\nkey F8\nwait 1\nkey Esc\nwait 1\nkey b\nwait 1\n"  // Select Entry Through
       "key d\nwait 1\nkey B\nwait 1\n"                           // Display Menu
       "key R\nwait 1\nkey Esc\nwait 1\n"                         // Printings, left

@@ -279,10 +279,12 @@ TEST_F(ReportScreens, LaterPeriodParksAndRestoresTheBalances) {
 }
 
 // The day book of 1-9-2003 lists its two vouchers; Enter opens the first
-// (the voucher screen) and the list comes back afresh.
+// (the voucher screen, left with its quit question) and the list comes
+// back afresh.
 TEST_F(ReportScreens, DayBookShowsTheVouchersOfTheDate) {
   books.OpenFirstYear(Date(1, 9, 2003));
-  widget_test::RunResult run = Run("snap day_book\nkey Enter\nkey Esc\n", false, [](widget_test::Probe& probe) {
+  widget_test::RunResult run =
+      Run("snap day_book\nkey Enter\nwait 1\nkey Esc\nwait 1\nkey y\nwait 1\nkey Esc\n", false, [](widget_test::Probe& probe) {
     probe.Equal(acctmain::BrowseDayBook(0), -3, "answer");
   });
   const std::vector<std::string> texts = WholeTexts(run.trace);
@@ -292,8 +294,8 @@ TEST_F(ReportScreens, DayBookShowsTheVouchersOfTheDate) {
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "For 1-Sep"));
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Rent"));
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Cash"));
-  // Day book, the picked row's voucher id, the day book again.
-  EXPECT_EQ(VobkRuns(run.trace), 3);
+  // Day book, the picked row's voucher id, the voucher loaded, the day book again.
+  EXPECT_EQ(VobkRuns(run.trace), 4);
   widget_test::Discard(run);
 
   // A date without vouchers: the empty-list message, nothing picked.
