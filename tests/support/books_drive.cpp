@@ -25,6 +25,8 @@ BooksDrive::~BooksDrive() { unsetenv("ORVANTA_DRIVE_C"); }
 
 void BooksDrive::WriteProgram(const std::string& programFile, const std::string& script) const {
   const std::string path = drive_ / ("P/" + programFile);
+  // Never through a link to the build's own program.
+  std::filesystem::remove(path);
   drive_.WriteText("P/" + programFile, "#!/bin/sh\n" + script);
   chmod(path.c_str(), 0755);
 }
