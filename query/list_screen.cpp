@@ -93,7 +93,9 @@ void RowBoxes::DrawHead(int16_t rowOffset, const EntryLine& first, int16_t numbe
   char text[32];
   number_.Move(kNumberX, RowY(rowOffset), "No Change");
   std::snprintf(text, sizeof text, "%u", first.voucherNumber);
-  number_.Draw(text, 0, kPlainStyle, 0, numberColour);
+  // Like an amount, a number too wide for its column shows '#' rather than
+  // other digits.
+  number_.Draw(FitAmountColumn(text, kNumberWidth - 1).c_str(), 0, kPlainStyle, 0, numberColour);
   date_.Move(dateX_, RowY(rowOffset), "No Change");
   std::snprintf(text, sizeof text, "%d-%d-%d", first.date.day, first.date.month, first.date.year);
   date_.Draw(text, 0, kPlainStyle, 0, dateColour);
