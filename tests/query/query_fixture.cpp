@@ -34,6 +34,7 @@ std::string Settle() {
 
 QueryRun QueryTest::Run(const std::string& script) {
   folder.WriteGlbFile(glb);
+  std::remove((folder / ".trace").c_str());
   if (!folder.Exists(fileNameTable[kExchangeFile])) folder.WriteRequest(exchangeBytes);
   fixture::RunOptions options;
   options.script = script;
@@ -76,6 +77,10 @@ VoucherSpec Voucher(uint32_t number, PackedDate date, int debit, double amount, 
   voucher.lines.push_back({false, debit, amount});
   for (int i = 0; i < creditLines; ++i) voucher.lines.push_back({true, 0, amount / creditLines});
   return voucher;
+}
+
+std::string Click(int x, int y) {
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\npress\nwait 1\nrelease\n" + Settle();
 }
 
 std::string K(const std::string& name) { return "key " + name + "\n" + Settle(); }

@@ -57,6 +57,10 @@ class QueryTest : public ::testing::Test {
 VoucherSpec Voucher(uint32_t number, PackedDate date, int debit, double amount, int creditLines = 1);
 // One key of a script, with the settling after it.
 std::string K(const std::string& name);
+// A click of the left button at the pixel, with the settling after it.
+std::string Click(int x, int y);
+// The voucher list's ToggleSort button.
+inline std::string ClickToggleSort() { return Click(540, 464); }
 // Each character of the text as a key.
 std::string Type(const std::string& text);
 // The operator list's keys: Down so many times, then Enter.
