@@ -40,7 +40,7 @@ QueryRun QueryTest::Run(const std::string& script) {
   options.script = script;
   options.environment = {{"ORVANTA_TRACE", folder / ".trace"},
                          {"ORVANTA_SNAPSHOTS", folder.Path()},
-                         {"ORVANTA_PRINTER", folder / ".printer"}};
+                         {"ORVANTA_PRINTER", printer.empty() ? folder / ".printer" : printer}};
   const fixture::ProgramRun program = fixture::RunProgramIn(folder.Path(), "query.dat", options);
   QueryRun run;
   run.status = program.status;

@@ -51,6 +51,8 @@ class QueryTest : public ::testing::Test {
   std::string Printed() const;  // what reached the printer sink
 
   std::vector<uint8_t> exchangeBytes = {7, 7, 7};
+  // The printer sink; a file of the folder unless a test names another.
+  std::string printer;
 };
 
 // A voucher of one debit on `debit` and credits of the amounts on Cash.
