@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(QueryHeaders, QueryHeaderTest,
                          ::testing::Values(BadHeader{"Missing", Missing}, BadHeader{"NegativeCount", NegativeCount},
                                            BadHeader{"CountBeyondTable", CountBeyondTable},
                                            BadHeader{"TooShortForItsNames", TooShortForItsNames}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // A name slot without its NUL gives the account its first 41 characters.
 TEST_F(QueryFrameTest, LongNamesAreCutToTheirSlot) {

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"AccountLessThanEqualTo", "F3", 4, "2", "", V{"10", "40"}},
         QueryCase{"AccountBetween", "F3", 1, "2", "4", V{"20", "50"}},
         QueryCase{"AccountNotEqualTo", "F3", 7, "3", "", V{"10", "40", "30"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 class QueryScreenTest : public QueryTest {};
 
@@ -184,6 +184,32 @@ TEST_F(QueryScreenTest, ResultOfOnePageEndsAfterTwoKeys) {
   const QueryRun run = Run(K("F1") + PickOperator(0) + K("Enter") + K("Space") + K("Space"));
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.Drew("From 1-9 Of 9"));
+}
+
+}  // namespace
+
+namespace {
+
+// The account query sorts the names through "SRTFILE2" (left on disk, one
+// 80-byte slot per account in table order); the result is in account
+// order (here descending) and every row still shows its own account's
+// name, though the names were sorted.
+TEST_F(QueryScreenTest, AccountQueryKeepsNamesWithTheirAccounts) {
+  glb.accountNames = {"Cash", "P&L A/C", "Zeta Stores", "alpha Bank", "Mid Rent"};
+  WriteEntries({Voucher(1, Date(1, 5, 2003), 4, 10), Voucher(2, Date(1, 5, 2003), 2, 10),
+                Voucher(3, Date(1, 5, 2003), 3, 10)});
+  const QueryRun run = Run(ClickToggleSort() + K("F3") + PickOperator(3) + Type("1") + K("Enter") + K("Enter") +
+                           K("Space"));
+  EXPECT_EQ(run.status, 0);
+  // Descending: accounts 4, 3, 2.
+  EXPECT_EQ(ResultNumbers(run), (std::vector<std::string>{"1", "3", "2"}));
+  EXPECT_EQ(QueryRun::AtX(run.After("Output To:"), 203),
+            (std::vector<std::string>{"Mid Rent", "Cash", "alpha Bank", "Cash", "Zeta Stores", "Cash"}));
+  const std::vector<uint8_t> slots = folder.ReadFile("SRTFILE2");
+  ASSERT_EQ(slots.size(), 5u * 80);
+  for (std::size_t i = 0; i < glb.accountNames.size(); ++i)
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(slots.data() + 80 * i)), glb.accountNames[i]);
+  EXPECT_FALSE(folder.Exists("SRTFILE"));
 }
 
 }  // namespace

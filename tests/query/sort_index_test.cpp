@@ -221,8 +221,8 @@ std::vector<IndexCase> Cases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Index, SortIndexOracleTest, ::testing::ValuesIn(Cases()), [](const auto& info) {
-  return std::string(info.param.kind) + std::to_string(info.param.count) + (info.param.ascending ? "Up" : "Down");
+INSTANTIATE_TEST_SUITE_P(Index, SortIndexOracleTest, ::testing::ValuesIn(Cases()), [](const auto& instance) {
+  return std::string(instance.param.kind) + std::to_string(instance.param.count) + (instance.param.ascending ? "Up" : "Down");
 });
 
 }  // namespace

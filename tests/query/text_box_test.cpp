@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"TextCapitalisesWords", query::kTextBox, 20, {"c", "a", "s", "h", "Space", "i", "n", "Enter"},
                  kKeyEnter, "Cash In", 0},
         EditCase{"EscLeavesTheTextAlone", query::kDateBox, 9, {"1", "5", "Esc"}, kKeyEsc, "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(QueryTextBox, PlainTextIsCutToTheVisibleWidth) {
   const auto run = RunHeadless("", [](Probe&) {
