@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
@@ -30,59 +29,18 @@ int StopWith(const char* message) {
   return 1;
 }
 
-// The query program only reads the entries file: it is opened read-only
-// and never created. When it cannot be opened the list shows no voucher.
-void OpenEntriesForReading(EntriesFileCursor& cursor) {
-  EntryRecord::Create(&cursor.record);
-  cursor.atEnd = 0;
-  cursor.position = 0;
-  cursor.DropBuffer();
-  cursor.opened = entriesStream.Open(fileNameTable[kEntriesFile], dos::OpenMode::Read);
-  if (!cursor.opened) {
-    dos::PrintOut("Entries File can't be opened");
-    std::fflush(stdout);
-    dos::WaitChar();
-  }
-}
-
-void TakeHeader(const QueryHeader& header) {
-  periodStart = header.periodStart;
-  periodEnd = header.periodEnd;
-  currentDate = header.currentDate;
+// The dates and the account names (each at most 41 characters, as its
+// slot holds them with their NUL); the books-begin text and the company
+// name are not used.
+void TakeHeader(const GlbFile& header) {
+  TakeWorkingDates(header);
   accountTable.count = static_cast<int16_t>(header.accountNames.size());
-  for (std::size_t i = 0; i < header.accountNames.size(); ++i) accountTable.names[i] = header.accountNames[i];
+  for (std::size_t i = 0; i < header.accountNames.size(); ++i) {
+    accountTable.names[i] = header.accountNames[i].substr(0, kCopiedNameLength);
+  }
 }
 
 }  // namespace
-
-bool DecodeQueryHeader(const std::vector<uint8_t>& bytes, QueryHeader& header, std::string& error) {
-  ByteReader in(bytes);
-  header.periodStart = ReadPackedDate(in);
-  header.periodEnd = ReadPackedDate(in);
-  header.currentDate = ReadPackedDate(in);
-  const int16_t count = in.I16();
-  header.commandCode = in.I16();
-  if (!in.Ok()) {
-    error = "GLBFILE is too short";
-    return false;
-  }
-  if (count < 0 || count > accountCapacity) {
-    error = "GLBFILE holds a bad account count";
-    return false;
-  }
-  header.accountNames.clear();
-  for (int i = 0; i < count; ++i) {
-    std::string name = in.TextSlot(kAccountNameSize);
-    if (name.size() > kCopiedNameLength) name.resize(kCopiedNameLength);
-    header.accountNames.push_back(std::move(name));
-  }
-  in.Skip(kBooksBeginSize);
-  if (!in.Ok()) {
-    error = "GLBFILE is too short";
-    return false;
-  }
-  return true;
-}
 
 int RunQueryProgram() {
   const int graphics = gfx::OpenGraphics();
@@ -101,15 +59,16 @@ int RunQueryProgram() {
     exchangeStream.Close();
     return StopWith("Error 1a");
   }
-  QueryHeader header;
+  GlbFile header;
   std::string error;
-  if (!DecodeQueryHeader(bytes, header, error)) {
+  if (!DecodeGlbFile(bytes, header, error)) {
     exchangeStream.Close();
     dos::PrintOut("\n%s\n", error.c_str());
     return StopWith("Error 1a");
   }
   TakeHeader(header);
-  OpenEntriesForReading(entriesFile);
+  // The query program only reads the entries file: never created.
+  OpenEntriesFile(entriesFile, dos::OpenMode::Read);
   if (header.commandCode == kListCommand) {
     ShowVoucherList();
     ClearGraphicsScreen();

@@ -13,7 +13,8 @@ constexpr int ListRowTop(int listTop, int topGap, int rowGap, int row) { return 
 void DrawListItems(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items, int16_t lastRow,
                    int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour);
 // The same with the cut of a long row where x + (shown characters) x 8 +
-// cutReach passes x2 (DrawListItems: 36, the next cell past x2 - 16).
+// cutReach passes x2.
+constexpr int kToolkitCutReach = 36;  // DrawListItems: the next cell past x2 - 16
 void DrawListItemsCutAt(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items,
                         int16_t lastRow, int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour,
                         int cutReach);

@@ -1,31 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-
-#include "platform/headless/snapshot.h"
 #include "tests/query/query_fixture.h"
+#include "tests/widgets/headless_run.h"
 
 namespace {
 
-// Compares a snapshot of the run's folder with tests/query/golden/NAME.png;
-// ORVANTA_UPDATE_GOLDEN=1 writes the snapshot as the new golden picture.
+// The snapshot of a run's folder against tests/query/golden/NAME.png.
 std::string CompareWithGolden(const std::string& produced, const std::string& name) {
-  const std::string golden = std::string(ORVANTA_SOURCE_DIR) + "/tests/query/golden/" + name + ".png";
-  const char* update = std::getenv("ORVANTA_UPDATE_GOLDEN");
-  if (update && std::strcmp(update, "1") == 0) {
-    std::filesystem::copy_file(produced, golden, std::filesystem::copy_options::overwrite_existing);
-    return "";
-  }
-  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-  std::vector<uint32_t> a, b;
-  if (!headless::ReadPng(produced, w1, h1, a)) return "no snapshot " + produced;
-  if (!headless::ReadPng(golden, w2, h2, b)) return "no golden picture " + golden;
-  if (w1 != w2 || h1 != h2) return "picture size differs from " + golden;
-  int differing = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
-  return differing ? std::to_string(differing) + " pixels differ from " + golden : "";
+  return widget_test::ComparePictureWithGolden(produced,
+                                               std::string(ORVANTA_SOURCE_DIR) + "/tests/query/golden/" + name + ".png");
 }
 
 class GoldenScreenTest : public QueryTest {
