@@ -1,6 +1,7 @@
 #include "query/key_panel.h"
 
 #include "platform/gfx.h"
+#include "platform/kbd.h"
 #include "widgets/beep.h"
 
 namespace query {
@@ -70,6 +71,18 @@ int16_t KeyPanel::Poll(int16_t key) {
     }
   }
   return -1;
+}
+
+int16_t KeyPanel::WaitForInput(int16_t& key) {
+  for (;;) {
+    key = -1;
+    if (kbd::KeyWaiting()) {
+      key = static_cast<int16_t>(kbd::ReadKey());
+      return Poll(key);
+    }
+    const int16_t clicked = Poll(kClicksOnly);
+    if (clicked >= 0) return clicked;
+  }
 }
 
 void KeyPanel::Destroy() {

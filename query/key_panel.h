@@ -26,6 +26,9 @@ struct KeyPanel {
   // The first visible entry whose key is `key` or whose button was
   // clicked, after a Beep; -1 when none.
   int16_t Poll(int16_t key);
+  // Waits for a click on an entry or a key. A click: its entry, and key -1.
+  // A key: the entry it selects (-1 when none), and the key.
+  int16_t WaitForInput(int16_t& key);
   void Destroy();
 };
 

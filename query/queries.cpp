@@ -231,20 +231,13 @@ PageEnd ResultScreen::WaitAtPageEnd(Index& index, Key& key, int32_t& offset, Ent
   const int32_t readThisPage = page_.pageNext - page_.pageFirst;
   page_.pageFirst = page_.pageNext;
   for (;;) {
-    int16_t pressed = -1;
-    if (!kbd::KeyWaiting()) {
-      pressed = bar_.Poll(kClicksOnly);
-      if (pressed >= 0 && HandlePageButton(pressed, index, readThisPage, key, offset, page_, list))
-        return PageEnd::kNewPage;
-      continue;
-    }
-    const int16_t typed = ReadKey();
+    int16_t typed = -1;
+    int16_t pressed = bar_.WaitForInput(typed);
     if (typed == kKeyEsc) {
       EntryLineList::Clear(list);
       ClearGraphicsScreen();
       return PageEnd::kEndQuery;
     }
-    pressed = bar_.Poll(typed);
     if (pressed >= 0) {
       if (HandlePageButton(pressed, index, readThisPage, key, offset, page_, list)) return PageEnd::kNewPage;
       continue;

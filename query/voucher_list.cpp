@@ -6,7 +6,6 @@
 #include "common/keys.h"
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"
-#include "platform/kbd.h"
 #include "query/key_panel.h"
 #include "query/list_screen.h"
 #include "query/queries.h"
@@ -59,20 +58,16 @@ VoucherList::Wait VoucherList::WaitAtPageEnd() {
   ShowPageEnd();
   pageStart_ = shown_;
   for (;;) {
-    int16_t pressed = -1;
-    if (!kbd::KeyWaiting()) {
-      pressed = bar_.Poll(kClicksOnly);
-      if (pressed >= 0 && HandleSortButton(pressed) == 1) return Wait::kEndList;
-      continue;
-    }
-    const int16_t key = ReadKey();
+    int16_t key = -1;
+    int16_t pressed = bar_.WaitForInput(key);
     if (key == kKeyEsc) {
       EntryLineList::Clear(list_);
       ClearGraphicsScreen();
       return Wait::kEndList;
     }
-    pressed = bar_.Poll(key);
     if (pressed >= 0 && HandleSortButton(pressed) == 1) return Wait::kEndList;
+    // A click on ToggleSort waits on; a key (F5 too) shows the next page.
+    if (key < 0) continue;
     rowOffset_ = 0;
     ClearGraphicsScreen();
     DrawListHeader(kListX0, kListY0);
@@ -83,19 +78,15 @@ VoucherList::Wait VoucherList::WaitAtPageEnd() {
 void VoucherList::WaitAtLastPage() {
   ShowPageEnd();
   for (;;) {
-    int16_t pressed = -1;
-    if (!kbd::KeyWaiting()) {
-      pressed = bar_.Poll(kClicksOnly);
-      if (pressed >= 0 && HandleSortButton(pressed) == 1) return;
+    int16_t key = -1;
+    int16_t pressed = bar_.WaitForInput(key);
+    if (key < 0) {
+      if (HandleSortButton(pressed) == 1) return;
       continue;
     }
-    const int16_t key = ReadKey();
-    pressed = bar_.Poll(key);
-    if (pressed >= 0) {
-      HandleSortButton(pressed);
-      return;
-    }
-    ClearGraphicsScreen();
+    // A key that selects an entry runs it and the list ends either way.
+    if (pressed >= 0) HandleSortButton(pressed);
+    else ClearGraphicsScreen();
     return;
   }
 }
