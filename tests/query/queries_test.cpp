@@ -213,3 +213,17 @@ TEST_F(QueryScreenTest, AccountQueryKeepsNamesWithTheirAccounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without its name file the account query cannot run: error 101 and status 1.
+TEST_F(QueryScreenTest, AccountQueryWithoutItsNameFileStops) {
+  WriteEntries(Table());
+  folder.MakeFolder("SRTFILE2");
+  const QueryRun run = Run(K("F3") + K("Space"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("Error: 101 "), std::string::npos);
+  EXPECT_EQ(folder.ReadFile("prsc"), exchangeBytes);
+}
+
+}  // namespace
