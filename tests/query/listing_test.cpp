@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "tests/query/query_fixture.h"
 
 namespace {
@@ -98,6 +100,25 @@ TEST_F(ListingTest, AFailedWriteShowsTheOkBox) {
   const QueryRun run = Run(ToOutput(1) + K("Enter") + K("Space"));
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.Drew("Output Write Error"));
+}
+
+}  // namespace
+
+namespace {
+
+class LongListingTest : public QueryTest {};
+
+// Esc while the lines go out stops the listing; a key then goes back.
+TEST_F(LongListingTest, EscStopsTheListing) {
+  std::vector<VoucherSpec> vouchers;
+  for (uint32_t n = 1; n <= 200; ++n) vouchers.push_back(Voucher(n, Date(1, 5, 2003), 2, 10));
+  WriteEntries(vouchers);
+  const QueryRun run = Run(K("F1") + PickOperator(0) + K("Down") + "key Enter\nkey Esc\n" + K("Space"));
+  EXPECT_EQ(run.status, 0);
+  const std::string printed = Printed();
+  const auto lines = std::count(printed.begin(), printed.end(), '\n');
+  EXPECT_GT(lines, 0);
+  EXPECT_LT(lines, 10);
 }
 
 }  // namespace

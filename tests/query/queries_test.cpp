@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class QueryScreenTest : public QueryTest {};
 
-// The in-batch exchange sort of the design, which decides among equal keys.
+// The in-batch exchange sort, which decides among equal keys.
 std::vector<std::string> ExchangeSorted(std::vector<std::pair<int, std::string>> items, bool ascending) {
   for (std::size_t i = 0; i + 1 < items.size(); ++i)
     for (std::size_t j = i + 1; j < items.size(); ++j)

@@ -38,7 +38,7 @@ TestKey Of(const PackedDate& d) {
   return {static_cast<int64_t>(d.year) << 9 | d.month << 5 | d.day, LittleEndian(v, 3)};
 }
 
-// The batch-merge index as the design gives it, entry for entry: each
+// The batch-merge index written out plainly, entry for entry: each
 // batch of 128 exchange-sorted, then merged with the run into the other
 // file, batch entries first on equal keys; the files swap at every merge
 // and the old run is emptied.
