@@ -87,8 +87,9 @@ int16_t RunListWindow(ListWindow& window, const char** items, int16_t count, int
   const int16_t lastRow = static_cast<int16_t>(std::min(rowsFit, count - 1));
   window.SetTitle(spare, titled, title, saveBackground);
   window.Open(gfx::kLightGrey);
-  int16_t result = RunScrollingList(window, static_cast<int16_t>(window.requestedX1 + textXOffset),
-                                    static_cast<int16_t>(window.requestedY1 + 8), static_cast<int16_t>(window.requestedX2),
+  const int16_t x = static_cast<int16_t>(window.requestedX1 + textXOffset);
+  const int16_t y = static_cast<int16_t>(window.requestedY1 + 8);
+  int16_t result = RunScrollingList(window, x, y, static_cast<int16_t>(window.requestedX2),
                                     static_cast<int16_t>(window.requestedY2), gfx::kLightGrey, preselected, lastRow,
                                     static_cast<int16_t>(count - 1), items, topGap, rowGap, twoColumns, columnWidth,
                                     columnGap, useRowTypes, rowTypes1, rowTypes2);

@@ -29,8 +29,14 @@
 
 namespace query {
 
-const char* const queryOperatorTexts[8] = {"All",          "Between",  "Less Than",   "Greater Than", "Less Than Equal To",
-                                           "Greater Than Equal To", "Equal To", "Not Equal To"};
+const char* const queryOperatorTexts[8] = {"All",
+                                           "Between",
+                                           "Less Than",
+                                           "Greater Than",
+                                           "Less Than Equal To",
+                                           "Greater Than Equal To",
+                                           "Equal To",
+                                           "Not Equal To"};
 
 namespace {
 

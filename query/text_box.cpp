@@ -324,8 +324,10 @@ void DrawTextBoxContent(const TextBox& box, const std::string& text, int16_t vis
   const gfx::FillSettings fill = gfx::GetFillSettings();
   gfx::Bar(box.x1 + 2, box.y1 + 2, box.x2 - 2, box.y2 - 2);
   gfx::SetFillStyle(fill.pattern, fill.colour);
-  const std::string from = offset < static_cast<int16_t>(text.size()) ? text.substr(static_cast<std::size_t>(offset)) : "";
-  DrawTextAt(box.x1 + box.charWidth, box.y1 + 5, box.charWidth / 8, gfx::GetColour(), Cut(from.c_str(), visibleWidth - 1));
+  const std::size_t first = offset > 0 ? static_cast<std::size_t>(offset) : 0;
+  const std::string from = first < text.size() ? text.substr(first) : "";
+  DrawTextAt(box.x1 + box.charWidth, box.y1 + 5, box.charWidth / 8, gfx::GetColour(),
+             Cut(from.c_str(), visibleWidth - 1));
   gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
   ShowMouseCursor();
 }

@@ -43,8 +43,8 @@ class ScrollingList {
                 int16_t lastRow, int16_t lastItem, const char* const* items, int16_t topGap, int16_t rowGap,
                 uint8_t twoColumns, int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes,
                 const uint8_t* rowTypes1, const uint8_t* rowTypes2, bool plain, int cutReach)
-      : plain_(plain), cutReach_(cutReach), window_(window), x_(x), x2_(x2), y2_(y2), fillColour_(fillColour), lastRow_(lastRow),
-        lastItem_(lastItem), items_(items), topGap_(topGap), rowGap_(rowGap), twoColumns_(twoColumns),
+      : plain_(plain), cutReach_(cutReach), window_(window), x_(x), x2_(x2), y2_(y2), fillColour_(fillColour),
+        lastRow_(lastRow), lastItem_(lastItem), items_(items), topGap_(topGap), rowGap_(rowGap), twoColumns_(twoColumns),
         columnWidth_(columnWidth), columnGap_(columnGap), useRowTypes_(useRowTypes), rowTypes1_(rowTypes1),
         rowTypes2_(rowTypes2), listTop_(static_cast<int16_t>(y + topGap)),
         totalHidden_(static_cast<int16_t>(lastItem - lastRow)),

@@ -41,7 +41,13 @@ std::string Settle();
 class QueryTest : public ::testing::Test {
  protected:
   // Accounts "Cash", "P&L A/C", "Sales", "Bank", "Rent"; command 1.
-  fixture::GlbContents glb{1, {2003, 1, 4}, {2004, 31, 3}, {2003, 25, 12}, {"Cash", "P&L A/C", "Sales", "Bank", "Rent"}, "01-04-2003", "Test Traders"};
+  fixture::GlbContents glb{1,
+                           {2003, 1, 4},
+                           {2004, 31, 3},
+                           {2003, 25, 12},
+                           {"Cash", "P&L A/C", "Sales", "Bank", "Rent"},
+                           "01-04-2003",
+                           "Test Traders"};
   fixture::CompanyFolder folder;
 
   void WriteEntries(const std::vector<VoucherSpec>& vouchers) const { folder.WriteEntries(vouchers); }

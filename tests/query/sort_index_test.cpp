@@ -189,7 +189,8 @@ class SortIndexOracleTest : public ::testing::TestWithParam<IndexCase> {
     EXPECT_TRUE(folder.ReadFile(other).empty());
     EXPECT_EQ(read, OffsetsOf(run, entryBytes));
     if (c.count > 0) {
-      EXPECT_EQ(OffsetsOf(run, entryBytes), OrderBySystemSort(folder.Path(), testKeys, reference.Places(), c.ascending));
+      EXPECT_EQ(OffsetsOf(run, entryBytes),
+                OrderBySystemSort(folder.Path(), testKeys, reference.Places(), c.ascending));
     }
     SortIndex<KeyKind>::Destroy(&index, 0);
   }
@@ -199,7 +200,9 @@ TEST_P(SortIndexOracleTest, RunFilesAreThoseOfTheBatchMerge) {
   const std::string kind = GetParam().kind;
   // Few distinct keys, so that most entries tie with entries of other batches.
   if (kind == "number") {
-    Check<NumberKey>([](std::mt19937& r) { return static_cast<uint32_t>(r() % 7 == 0 ? 0xFFFFFFFFu - r() % 3 : r() % 5); });
+    Check<NumberKey>([](std::mt19937& r) {
+      return static_cast<uint32_t>(r() % 7 == 0 ? 0xFFFFFFFFu - r() % 3 : r() % 5);
+    });
   } else if (kind == "date") {
     Check<DateKey>([](std::mt19937& r) {
       PackedDate d;
@@ -222,7 +225,8 @@ std::vector<IndexCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Index, SortIndexOracleTest, ::testing::ValuesIn(Cases()), [](const auto& instance) {
-  return std::string(instance.param.kind) + std::to_string(instance.param.count) + (instance.param.ascending ? "Up" : "Down");
+  const IndexCase& c = instance.param;
+  return std::string(c.kind) + std::to_string(c.count) + (c.ascending ? "Up" : "Down");
 });
 
 }  // namespace

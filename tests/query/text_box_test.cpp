@@ -49,8 +49,8 @@ TEST_P(TextBoxEditTest, EditsByItsKindsRules) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TextBoxEditTest,
     ::testing::Values(
-        EditCase{"NumberOfEightCharacters", query::kNumberBox, 9, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "Enter"},
-                 kKeyEnter, "12345678", 1},
+        EditCase{"NumberOfEightCharacters", query::kNumberBox, 9,
+                 {"1", "2", "3", "4", "5", "6", "7", "8", "9", "Enter"}, kKeyEnter, "12345678", 1},
         EditCase{"MinusOnlyFirst", query::kNumberBox, 9, {"-", "5", "-", "Enter"}, kKeyEnter, "-5", 1},
         EditCase{"NoLeadingZero", query::kNumberBox, 9, {"0", "7", "0", "Enter"}, kKeyEnter, "70", 1},
         EditCase{"NumberCutAfterTwoDecimals", query::kNumberBox, 9, {"1", ".", "2", "3", "4", "Enter"}, kKeyEnter,
