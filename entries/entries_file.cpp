@@ -136,12 +136,12 @@ int64_t EntriesFileCursor::RecordCount() const {
   return size > 0 ? size / kEntryRecordSize : 0;
 }
 
-void OpenEntriesFile(EntriesFileCursor& cursor) {
+void OpenEntriesFile(EntriesFileCursor& cursor, dos::OpenMode mode) {
   EntryRecord::Create(&cursor.record);
   cursor.atEnd = 0;
   cursor.position = 0;
   cursor.DropBuffer();
-  cursor.opened = entriesStream.Open(fileNameTable[kEntriesFile], dos::OpenMode::ReadWriteCreate);
+  cursor.opened = entriesStream.Open(fileNameTable[kEntriesFile], mode);
   if (!cursor.opened) {
     dos::PrintOut("Entries File can't be opened");
     std::fflush(stdout);

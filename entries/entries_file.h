@@ -47,8 +47,9 @@ struct EntriesFileCursor {
 // The program's cursor, built at start-up by the programs that read the file.
 extern EntriesFileCursor entriesFile;
 
-// Opens the file for a cursor built in place (the program's start-up).
-void OpenEntriesFile(EntriesFileCursor& cursor);
+// Opens the file for a cursor built in place (the program's start-up); a
+// program that only reads it opens it with dos::OpenMode::Read.
+void OpenEntriesFile(EntriesFileCursor& cursor, dos::OpenMode mode = dos::OpenMode::ReadWriteCreate);
 
 void RewindEntriesFile(EntriesFileCursor& cursor);
 

@@ -12,7 +12,7 @@ declare -A allowed=(
   [rpto]="platform common rpto"
   [vobk]="platform common entries vobk"
   [fima]="platform common entries rpto fima"
-  [query]="platform common entries query"
+  [query]="platform common entries widgets query"
   [acctmain]="platform common entries widgets acctmain"
 )
 status=0

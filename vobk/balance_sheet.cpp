@@ -6,7 +6,7 @@
 #include "common/group_record.h"
 #include "common/working_dates.h"
 #include "platform/dos.h"
-#include "vobk/amount_text.h"
+#include "common/amount_text.h"
 #include "vobk/chart_block.h"
 #include "vobk/opening_balances.h"
 #include "vobk/report_side.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "vobk/amount_text.h"
+#include "common/amount_text.h"
 #include "vobk/month_names.h"
 
 std::string DayBookRow(uint32_t voucherNumber, const std::string& accountName, bool credit, double amount) {

@@ -1,7 +1,7 @@
 #include "vobk/reports.h"
 
 #include "common/working_dates.h"
-#include "vobk/amount_text.h"
+#include "common/amount_text.h"
 #include "vobk/chart_block.h"
 #include "vobk/report_lines.h"
 #include "vobk/roll_up.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "vobk/amount_text.h"
+#include "common/amount_text.h"
 #include "vobk/month_names.h"
 
 int CountMonthsFrom(int aYear, int aMonth, int bYear, int bMonth) {

@@ -5,7 +5,7 @@
 
 #include "common/group_record.h"
 #include "common/working_dates.h"
-#include "vobk/amount_text.h"
+#include "common/amount_text.h"
 #include "vobk/chart_block.h"
 #include "vobk/report_side.h"
 #include "vobk/roll_up.h"

@@ -27,7 +27,7 @@ void DrawRuleRow(int x, int rowTop, int rowGap) {
   }
 }
 
-void DrawRow(int x, int x2, int rowTop, int rowGap, const char* text) {
+void DrawRow(int x, int x2, int rowTop, int rowGap, const char* text, int cutReach) {
   const int length = static_cast<int>(std::strlen(text));
   int hidden = 0;
   for (int j = 0; j < length; ++j) {
@@ -35,7 +35,7 @@ void DrawRow(int x, int x2, int rowTop, int rowGap, const char* text) {
       DrawRuleRow(x, rowTop, rowGap);
       return;
     }
-    if (x + (j - hidden) * 8 + 36 > x2) {
+    if (x + (j - hidden) * 8 + cutReach > x2) {
       ShowStatusLine(text);
       gfx::SetColour(gfx::kBlue);
       return;
@@ -60,11 +60,17 @@ void DrawRow(int x, int x2, int rowTop, int rowGap, const char* text) {
 
 void DrawListItems(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items, int16_t lastRow,
                    int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour) {
+  DrawListItemsCutAt(x, listTop, x2, y2, items, lastRow, topGap, rowGap, twoColumns, fillColour, kToolkitCutReach);
+}
+
+void DrawListItemsCutAt(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items,
+                        int16_t lastRow, int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour,
+                        int cutReach) {
   HideMouseCursor();
   gfx::SetColour(gfx::kBlue);
   FillBar(x + 8, listTop + 8, x2 - 8, y2 - 8, fillColour);
   for (int i = 0; i <= lastRow; ++i) {
-    DrawRow(x, x2, ListRowTop(listTop, topGap, rowGap, i), rowGap, items[i]);
+    DrawRow(x, x2, ListRowTop(listTop, topGap, rowGap, i), rowGap, items[i], cutReach);
   }
   if (twoColumns) {
     gfx::SetColour(gfx::kMagenta);

@@ -42,9 +42,9 @@ class ScrollingList {
   ScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2, int16_t fillColour,
                 int16_t lastRow, int16_t lastItem, const char* const* items, int16_t topGap, int16_t rowGap,
                 uint8_t twoColumns, int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes,
-                const uint8_t* rowTypes1, const uint8_t* rowTypes2)
-      : window_(window), x_(x), x2_(x2), y2_(y2), fillColour_(fillColour), lastRow_(lastRow),
-        lastItem_(lastItem), items_(items), topGap_(topGap), rowGap_(rowGap), twoColumns_(twoColumns),
+                const uint8_t* rowTypes1, const uint8_t* rowTypes2, bool plain, int cutReach)
+      : plain_(plain), cutReach_(cutReach), window_(window), x_(x), x2_(x2), y2_(y2), fillColour_(fillColour),
+        lastRow_(lastRow), lastItem_(lastItem), items_(items), topGap_(topGap), rowGap_(rowGap), twoColumns_(twoColumns),
         columnWidth_(columnWidth), columnGap_(columnGap), useRowTypes_(useRowTypes), rowTypes1_(rowTypes1),
         rowTypes2_(rowTypes2), listTop_(static_cast<int16_t>(y + topGap)),
         totalHidden_(static_cast<int16_t>(lastItem - lastRow)),
@@ -59,7 +59,8 @@ class ScrollingList {
   int RowTop(int r) const { return ListRowTop(listTop_, topGap_, rowGap_, r); }
   int16_t Count() const { return static_cast<int16_t>(lastItem_ + 1); }
   void Redraw() const {
-    DrawListItems(x_, listTop_, x2_, y2_, items_ + top_, lastRow_, topGap_, rowGap_, twoColumns_, fillColour_);
+    DrawListItemsCutAt(x_, listTop_, x2_, y2_, items_ + top_, lastRow_, topGap_, rowGap_, twoColumns_, fillColour_,
+                       cutReach_);
   }
   void PlaceBar() {
     bar_.MoveTo(static_cast<int16_t>(x_ + 10), static_cast<int16_t>(RowTop(row_) - 3),
@@ -82,12 +83,20 @@ class ScrollingList {
   void SwitchColumn();
   // The key waits, the clock and the panel; a row clicked becomes Enter.
   int16_t WaitForKey(bool& clicked, int16_t& result);
+  // A plain list's wait: keys and clicks on rows only.
+  int16_t WaitForPlainKey(bool& clicked);
+  // A click on a row as Enter; false when there was none.
+  bool TakeRowClick(bool& clicked);
   bool Navigate(int16_t key);
   void FindByInitial(int16_t key);
   // The answer for picking item `index` (Enter on its row or its hotkey);
   // -1 to go on.
   int16_t Answer(int16_t index) const;
 
+  // A plain list has no clock, idle time, key panel, calculator key,
+  // Ctrl+A copy, Home or End.
+  const bool plain_;
+  const int cutReach_;
   const ListWindow& window_;
   const int16_t x_, x2_, y2_, fillColour_, lastRow_, lastItem_;
   const char* const* items_;
@@ -133,6 +142,7 @@ int16_t ScrollingList::PollPanel(int16_t key, bool& acted) const {
 int16_t ScrollingList::WaitForKey(bool& clicked, int16_t& result) {
   clicked = false;
   result = 0;
+  if (plain_) return WaitForPlainKey(clicked);
   idleStart = NowSeconds();
   while (!kbd::KeyWaiting()) {
     idleSeconds = NowSeconds() - idleStart;
@@ -145,16 +155,7 @@ int16_t ScrollingList::WaitForKey(bool& clicked, int16_t& result) {
     result = PollPanel(kPanelClicksOnly, acted);
     if (result != 0) return kNoKey;
     if (keyPanelActive && screenDirty) DrawStatusPanel();
-    int16_t clickedColumn = 0;
-    const int16_t n =
-        GetListRowAtMousePress(window_, x_, listTop_, x2_, lastRow_, topGap_, rowGap_, twoColumns_, clickedColumn);
-    if (n != -1) {
-      // The bar stays where it is unless the click is answered.
-      clicked = true;
-      row_ = n;
-      column_ = clickedColumn;
-      return kKeyEnter;
-    }
+    if (TakeRowClick(clicked)) return kKeyEnter;
   }
   int16_t key = GetKey();
   HandleCalculatorKey(key);
@@ -168,6 +169,25 @@ int16_t ScrollingList::WaitForKey(bool& clicked, int16_t& result) {
   result = PollPanel(key, acted);
   if (result != 0 || acted) return kNoKey;
   return key;
+}
+
+bool ScrollingList::TakeRowClick(bool& clicked) {
+  int16_t clickedColumn = 0;
+  const int16_t n =
+      GetListRowAtMousePress(window_, x_, listTop_, x2_, lastRow_, topGap_, rowGap_, twoColumns_, clickedColumn);
+  if (n == -1) return false;
+  // The bar stays where it is unless the click is answered.
+  clicked = true;
+  row_ = n;
+  column_ = clickedColumn;
+  return true;
+}
+
+int16_t ScrollingList::WaitForPlainKey(bool& clicked) {
+  while (!kbd::KeyWaiting()) {
+    if (TakeRowClick(clicked)) return kKeyEnter;
+  }
+  return static_cast<int16_t>(kbd::ReadKey());
 }
 
 void ScrollingList::SwitchColumn() {
@@ -185,6 +205,7 @@ void ScrollingList::SwitchColumn() {
 
 bool ScrollingList::Navigate(int16_t key) {
   if (key != kKeyUp && key != kKeyDown && key != kKeyHome && key != kKeyEnd) return false;
+  if (plain_ && (key == kKeyHome || key == kKeyEnd)) return false;
   const bool upwards = key == kKeyUp || key == kKeyHome;
   // Home and End have nothing to do in a list that fits.
   if (totalHidden_ <= 0 && (key == kKeyHome || key == kKeyEnd)) return true;
@@ -305,7 +326,7 @@ int16_t ScrollingList::Run(int16_t preselected) {
         }
       }
       if (Navigate(key)) continue;
-      if (key == kKeyCtrlA) {
+      if (key == kKeyCtrlA && !plain_) {
         CopyToClipboard(items_[top_ + row_], 1);
       }
     }
@@ -327,7 +348,19 @@ int16_t RunScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t
   if (lastItem < 0 || lastRow < 0) return kListEscaped;
   if (lastRow > lastItem) lastRow = lastItem;
   ScrollingList list(window, x, y, x2, y2, fillColour, lastRow, lastItem, items, topGap, rowGap, twoColumns,
-                     columnWidth, columnGap, useRowTypes, rowTypes1, rowTypes2);
+                     columnWidth, columnGap, useRowTypes, rowTypes1, rowTypes2, false, kToolkitCutReach);
+  return list.Run(preselected);
+}
+
+int16_t RunPlainScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2,
+                              int16_t fillColour, int16_t preselected, int16_t lastRow, int16_t lastItem,
+                              const char* const* items, int16_t topGap, int16_t rowGap, uint8_t twoColumns,
+                              int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes, const uint8_t* rowTypes1,
+                              const uint8_t* rowTypes2, int cutReach) {
+  if (lastItem < 0 || lastRow < 0) return kListEscaped;
+  if (lastRow > lastItem) lastRow = lastItem;
+  ScrollingList list(window, x, y, x2, y2, fillColour, lastRow, lastItem, items, topGap, rowGap, twoColumns,
+                     columnWidth, columnGap, useRowTypes, rowTypes1, rowTypes2, true, cutReach);
   return list.Run(preselected);
 }
 

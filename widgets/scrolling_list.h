@@ -28,6 +28,16 @@ int16_t RunScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t
                          int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes, const uint8_t* rowTypes1,
                          const uint8_t* rowTypes2);
 
+// The same list for a program without the company's services: no clock,
+// idle time or log-out, no key panel, no calculator key, no Ctrl+A copy, no
+// Home and End; a row is cut where x + (shown characters) x 8 + cutReach
+// passes x2 (DrawListItemsCutAt).
+int16_t RunPlainScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2,
+                              int16_t fillColour, int16_t preselected, int16_t lastRow, int16_t lastItem,
+                              const char* const* items, int16_t topGap, int16_t rowGap, uint8_t twoColumns,
+                              int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes, const uint8_t* rowTypes1,
+                              const uint8_t* rowTypes2, int cutReach);
+
 // The view row under a press made since the last look, or -1; `column`
 // receives the column it fell in.
 int16_t GetListRowAtMousePress(const ListWindow& window, int16_t x, int16_t listTop, int16_t x2, int16_t lastRow,

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "vobk/amount_text.h"
+#include "common/amount_text.h"
 #include "vobk/day_book_rows.h"
 #include "vobk/ledger_rows.h"
 

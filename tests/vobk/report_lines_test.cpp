@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "vobk/amount_text.h"
+#include "common/amount_text.h"
 
 namespace {
 

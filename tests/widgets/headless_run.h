@@ -193,13 +193,9 @@ inline bool HasText(const std::string& trace, int x, int y, int colour, const st
   return false;
 }
 
-// Compares a snapshot with its golden picture under the folder of the
-// source tree (tests/widgets/golden/ unless given).
-// ORVANTA_UPDATE_GOLDEN=1 writes the snapshot as the new golden picture.
-inline std::string CompareWithGolden(const RunResult& run, const std::string& name,
-                                     const std::string& goldenFolder = "tests/widgets/golden") {
-  const std::string produced = run.folder + "/" + name + ".png";
-  const std::string golden = std::string(ORVANTA_SOURCE_DIR) + "/" + goldenFolder + "/" + name + ".png";
+// Compares a picture with a golden one; ORVANTA_UPDATE_GOLDEN=1 writes the
+// picture as the new golden one. Empty when they agree.
+inline std::string ComparePictureWithGolden(const std::string& produced, const std::string& golden) {
   const char* update = std::getenv("ORVANTA_UPDATE_GOLDEN");
   if (update && std::strcmp(update, "1") == 0) {
     std::filesystem::copy_file(produced, golden, std::filesystem::copy_options::overwrite_existing);
@@ -214,6 +210,14 @@ inline std::string CompareWithGolden(const RunResult& run, const std::string& na
   for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
   if (differing) return std::to_string(differing) + " pixels differ from " + golden;
   return "";
+}
+
+// Compares a snapshot with its golden picture under a folder of the source
+// tree (tests/widgets/golden/ unless given).
+inline std::string CompareWithGolden(const RunResult& run, const std::string& name,
+                                     const std::string& goldenFolder = "tests/widgets/golden") {
+  return ComparePictureWithGolden(run.folder + "/" + name + ".png",
+                                  std::string(ORVANTA_SOURCE_DIR) + "/" + goldenFolder + "/" + name + ".png");
 }
 
 }  // namespace widget_test

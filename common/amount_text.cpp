@@ -1,4 +1,4 @@
-#include "vobk/amount_text.h"
+#include "common/amount_text.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,5 @@
 #pragma once
-// Amount texts of the posting program's lists: a double as the report columns
+// Amount texts of the report lists: a double as the report columns
 // show it, and the fit of such a text into its column.
 #include <string>
 

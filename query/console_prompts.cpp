@@ -1,0 +1,118 @@
+#include "query/console_prompts.h"
+
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/con.h"
+#include "platform/dos.h"
+#include "platform/kbd.h"
+#include "query/text_box.h"
+
+namespace query {
+
+namespace {
+
+constexpr std::size_t kNameLength = 79;
+
+// Files of the books, the exchange, the list sorts and the query's own
+// runs: a listing must never overwrite one of them.
+const char* const kSystemFiles[] = {"ensif.dat", "prsc",  "glbdat",   "cole.dat", "grs.dat",  "acf.dat",
+                                    "ab01.dat",  "main.ppk", "srt23", "srt126tm", "SRTFILE2", "SRTFILE"};
+
+std::string LastComponent(const std::string& path) {
+  const std::size_t cut = path.find_last_of("\\/:");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// One word of standard input, as the stream's word read takes it: blanks
+// and line ends before it skipped, the word up to the next one. The keys
+// are echoed on the text screen.
+bool ReadWord(std::string& word) {
+  word.clear();
+  for (;;) {
+    const int c = dos::WaitChar();
+    if (c == EOF) return !word.empty();
+    if (c == '\b') {
+      if (!word.empty()) {
+        word.pop_back();
+        con::PutS("\b \b");
+      }
+      continue;
+    }
+    if (c == '\n' || c == ' ' || c == '\t') {
+      if (c == '\n') con::PutS("\r\n");
+      if (!word.empty()) return true;
+      continue;
+    }
+    if (c <= 0) continue;
+    word.push_back(static_cast<char>(c));
+    con::PutCh(c);
+  }
+}
+
+bool IsRegularFile(const std::string& name) {
+  const std::string host = dos::HostPath(name);
+  struct stat status {};
+  return !host.empty() && stat(host.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+int RefusedOutputName(const std::string& name) {
+  if (name.empty()) return ENOENT;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    // A drive letter's colon and the folder separator belong to a path.
+    if (c == ':' && i == 1) continue;
+    if (c < 32 || c >= 127 || std::strchr("\"*+,/;<=>?[]|", c) || c == ':') return EINVAL;
+  }
+  const std::string file = LastComponent(name);
+  if (file.empty() || file == "." || file == "..") return EINVAL;
+  for (const char* own : kSystemFiles) {
+    if (strcasecmp(file.c_str(), own) == 0) return EACCES;
+  }
+  return 0;
+}
+
+bool AskOutputFileName(std::string& name) {
+  for (;;) {
+    dos::PrintOut("\nEnter File Name : ");
+    std::fflush(stdout);
+    std::string word;
+    if (!ReadWord(word)) return false;
+    if (word.size() > kNameLength) word.resize(kNameLength);
+    name = word;
+    const int refusal = RefusedOutputName(name);
+    if (refusal != 0) {
+      dos::PrintOut("\n Can Not Open File %s", dos::ErrorText(refusal));
+      continue;
+    }
+    if (IsRegularFile(name) && !AskConsoleYesNo("\r\nFile already exists. Replace it? ")) continue;
+    dos::File file;
+    if (!file.Open(name, dos::OpenMode::WriteTruncate)) {
+      dos::PrintOut("\n Can Not Open File %s", dos::LastErrorText());
+      continue;
+    }
+    file.Close();
+    return true;
+  }
+}
+
+bool AskConsoleYesNo(const char* question) {
+  con::TextColour(4);
+  con::PutS(question);
+  con::TextColour(15);
+  for (;;) {
+    const int c = dos::WaitChar();
+    if (c == EOF || c == 0) return false;
+    if (c == 'y' || c == 'Y') return true;
+    if (c == 'n' || c == 'N') return false;
+    SoundKeyBeep();
+  }
+}
+
+}  // namespace query

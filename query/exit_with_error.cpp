@@ -1,0 +1,9 @@
+#include "query/exit_with_error.h"
+
+#include "common/exits.h"
+
+namespace query {
+
+void ExitWithError(int16_t code) { ::ExitWithError(code); }
+
+}  // namespace query

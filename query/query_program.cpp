@@ -1,0 +1,81 @@
+#include "query/query_program.h"
+
+#include <cstdio>
+
+#include "common/chart_tables.h"
+#include "common/exchange_file.h"
+#include "common/file_names.h"
+#include "common/glbfile.h"
+#include "common/keys.h"
+#include "common/working_dates.h"
+#include "entries/entries_file.h"
+#include "platform/dos.h"
+#include "platform/gfx.h"
+#include "query/list_screen.h"
+#include "query/voucher_list.h"
+
+namespace query {
+
+namespace {
+
+constexpr int16_t kListCommand = 1;
+constexpr std::size_t kCopiedNameLength = kAccountNameSize - 1;
+
+// Stops before anything is shown: the message, a character, status 1.
+int StopWith(const char* message) {
+  dos::PrintOut("%s", message);
+  std::fflush(stdout);
+  dos::WaitChar();
+  return 1;
+}
+
+// The dates and the account names (each at most 41 characters, as its
+// slot holds them with their NUL); the books-begin text and the company
+// name are not used.
+void TakeHeader(const GlbFile& header) {
+  TakeWorkingDates(header);
+  accountTable.count = static_cast<int16_t>(header.accountNames.size());
+  for (std::size_t i = 0; i < header.accountNames.size(); ++i) {
+    accountTable.names[i] = header.accountNames[i].substr(0, kCopiedNameLength);
+  }
+}
+
+}  // namespace
+
+int RunQueryProgram() {
+  const int graphics = gfx::OpenGraphics();
+  if (graphics != 0) {
+    dos::PrintOut("Graphics error: %s\n", gfx::ErrorText(graphics));
+    dos::PrintOut("Press any key to halt:");
+    std::fflush(stdout);
+    ReadKey();
+    return 1;
+  }
+  gfx::SetBkColour(gfx::kCyan);
+  // The exchange file stays open for the run and is never written.
+  if (!exchangeStream.Open(fileNameTable[kExchangeFile], dos::OpenMode::ReadWrite)) return StopWith("Error 121");
+  std::vector<uint8_t> bytes;
+  if (!dos::ReadWholeFile(fileNameTable[kGlbFile], bytes)) {
+    exchangeStream.Close();
+    return StopWith("Error 1a");
+  }
+  GlbFile header;
+  std::string error;
+  if (!DecodeGlbFile(bytes, header, error)) {
+    exchangeStream.Close();
+    dos::PrintOut("\n%s\n", error.c_str());
+    return StopWith("Error 1a");
+  }
+  TakeHeader(header);
+  // The query program only reads the entries file: never created.
+  OpenEntriesFile(entriesFile, dos::OpenMode::Read);
+  if (header.commandCode == kListCommand) {
+    ShowVoucherList();
+    ClearGraphicsScreen();
+  }
+  entriesStream.Close();
+  exchangeStream.Close();
+  return 0;
+}
+
+}  // namespace query
