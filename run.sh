@@ -19,12 +19,6 @@ for p in acctmain vobk.dat fima.dat query.dat rpto.dat logo; do
     cp -f "$built/$p" "$programs/$p.new" && mv -f "$programs/$p.new" "$programs/$p"
   fi
 done
-# fima's start-up check wants the print program beside the others: until it
-# is built, a stand-in says so when printing is asked for.
-if [ ! -e "$built/rpto.dat" ] && [ ! -e "$programs/rpto.dat" ]; then
-  printf '#!/bin/sh\necho "rpto.dat: printing is not built yet"\nexit 1\n' >"$programs/rpto.dat"
-  chmod +x "$programs/rpto.dat"
-fi
 cd "$programs"
 export ORVANTA_DRIVE_C="$drive"
 exec ./acctmain
