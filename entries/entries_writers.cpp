@@ -109,14 +109,14 @@ bool MarkVoucherDeleted(EntriesFileCursor& cursor, int32_t offset, const std::ve
 // deleted, then the first record's bit alone, which makes the whole voucher
 // live at once, then the further records' bits. Cut short anywhere, the
 // place reads as the deleted voucher or as the new one. On failure the
-// place is left deleted.
+// place is deleted again where the disk lets it, further records first.
 bool FillDeletedVoucher(EntriesFileCursor& cursor, int32_t offset, const std::vector<uint8_t>& live) {
   std::vector<uint8_t> staged = live;
   SetDeletedBits(staged, true);
   if (WriteAt(cursor, offset, staged.data(), staged.size()) && FlushEntriesFile(cursor) &&
       WriteFirstFlagByteAndFlush(cursor, offset, live)) {
     if (WriteTailAndFlush(cursor, offset, live)) return true;
-    WriteFirstFlagByteAndFlush(cursor, offset, staged);
+    if (WriteTailAndFlush(cursor, offset, staged)) WriteFirstFlagByteAndFlush(cursor, offset, staged);
   }
   return false;
 }

@@ -54,15 +54,17 @@ TEST_P(VobkCrash, KilledAtEachWriteTheBookStaysWhole) {
   ASSERT_EQ(whole.status, 0);
   ASSERT_FALSE(whole.writes.empty());
 
-  // Per write: killed before it, after it, and with part of it written.
-  const int trials = std::max(3, crashtest::TrialCount(3));
+  // Per write: killed before it, after it, with a quarter, a half and three
+  // quarters of it written, then with random parts of it.
+  const int trials = std::max(5, crashtest::TrialCount(5));
   int runs = 0, failures = 0;
   for (std::size_t w = 0; w < whole.writes.size(); ++w) {
     const int64_t size = static_cast<int64_t>(whole.writes[w].bytes.size());
     for (int t = 0; t < trials; ++t) {
       crashtest::KillPoint kill{static_cast<int>(w), 0};
       if (t == 1) kill.keepBytes = size;
-      if (t >= 2 && size > 1) kill.keepBytes = 1 + static_cast<int64_t>(random() % static_cast<uint64_t>(size - 1));
+      if (t >= 2 && t <= 4) kill.keepBytes = std::max<int64_t>(1, size * (t - 1) / 4);
+      if (t > 4 && size > 1) kill.keepBytes = 1 + static_cast<int64_t>(random() % static_cast<uint64_t>(size - 1));
       crashtest::PrepareBook(folder, command);
       const crashtest::TracedRun cut = crashtest::RunVobkTraced(folder.Path(), kill);
       ++runs;
