@@ -72,8 +72,8 @@ std::string Signature(const std::vector<EntryRecord>& records) {
     char line[160];
     uint64_t amountBits = 0;
     std::memcpy(&amountBits, &r.amount, sizeof amountBits);
-    std::snprintf(line, sizeof line, "[%.*s|%04x|%d-%d-%d|%016llx|%u]", static_cast<int>(strnlen(r.text, sizeof r.text)),
-                  r.text, r.flags & ~kEntryDeleted & 0xFFFF, r.date.day, r.date.month, r.date.year,
+    std::snprintf(line, sizeof line, "[%.*s|%04x|%d-%d-%d|%016llx|%u]",
+                  static_cast<int>(strnlen(r.text, sizeof r.text)), r.text, r.flags & ~kEntryDeleted & 0xFFFF, r.date.day, r.date.month, r.date.year,
                   static_cast<unsigned long long>(amountBits), r.voucherNumber);
     s += line;
   }

@@ -85,7 +85,8 @@ TEST_P(VobkCrash, KilledAtRandomMomentsTheBookStaysWhole) {
   crashtest::PrepareBook(folder, command);
   const auto started = std::chrono::steady_clock::now();
   ASSERT_EQ(fixture::RunProgramIn(folder.Path(), "vobk.dat").status, 0);
-  const int64_t span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+  const int64_t span =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
 
   const int trials = crashtest::TrialCount(10);
   int failures = 0, killed = 0;

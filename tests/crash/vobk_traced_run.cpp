@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "tests/support/program_run.h"
@@ -34,6 +35,10 @@ namespace {
   unsetenv("ORVANTA_SCRIPT");
   setenv("ORVANTA_FRONTEND", "headless", 1);
   if (traced) {
+    // The leak check of a sanitizer build traces the program's threads at
+    // its end, which a traced program cannot allow.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
     if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(125);
     raise(SIGSTOP);
   }
@@ -183,7 +188,8 @@ int RunVobkKilledAfter(const std::string& folder, int64_t delayMicroseconds) {
   pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) StartVobk(folder, false);
-  timespec delay{static_cast<time_t>(delayMicroseconds / 1000000), static_cast<long>(delayMicroseconds % 1000000) * 1000};
+  timespec delay{static_cast<time_t>(delayMicroseconds / 1000000),
+                 static_cast<long>(delayMicroseconds % 1000000) * 1000};
   while (nanosleep(&delay, &delay) != 0) {
   }
   kill(pid, SIGKILL);
@@ -209,7 +215,8 @@ std::vector<uint8_t> ApplyWritePrefix(const std::vector<uint8_t>& start, const s
     const std::size_t n = static_cast<std::size_t>(std::min<int64_t>(prefix, static_cast<int64_t>(w.bytes.size())));
     const std::size_t at = static_cast<std::size_t>(w.offset);
     if (file.size() < at + n) file.resize(at + n);
-    std::copy(w.bytes.begin(), w.bytes.begin() + static_cast<std::ptrdiff_t>(n), file.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy(w.bytes.begin(), w.bytes.begin() + static_cast<std::ptrdiff_t>(n),
+              file.begin() + static_cast<std::ptrdiff_t>(at));
     prefix -= static_cast<int64_t>(n);
   }
   return file;

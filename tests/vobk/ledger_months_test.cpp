@@ -53,7 +53,8 @@ TEST_F(LedgerTest, MonthsRunFromThePeriodStartAcrossTheYearsEnd) {
   EXPECT_EQ(centre, 8 + 22);
   EXPECT_EQ(base, 420);
   // The labels are 4-byte slots: "June", "July" and "Sept" fill theirs.
-  const char* const labels[12] = {"Apr", "May", "June", "July", "Aug", "Sept", "Oct", "Nov", "Dec", "Jan", "Feb", "Mar"};
+  const char* const labels[12] = {"Apr", "May", "June", "July", "Aug", "Sept",
+                                  "Oct", "Nov", "Dec",  "Jan",  "Feb", "Mar"};
   for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(Slot(flagAt + 1 + 12 * i + 8, 4), labels[i]) << i;
   EXPECT_EQ(reply[flagAt + 1 + 8 + 3], 0);
   EXPECT_EQ(Slot(flagAt + 1 + 12 * 12, 80), "Vertical Scaling Used Per Pixel : 10.00 ");
