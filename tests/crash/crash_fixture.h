@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -62,7 +63,11 @@ class CrashFixture : public ::testing::Test {
     drive.WriteFile(folder + "/prsc", request);
   }
   Launch FimaIn(const std::string& folder) const {
-    return {drive / folder, "fima.dat", {{"ORVANTA_DRIVE_C", drive.Path()}}};
+    // A leak check at exit would trace the program itself, which a traced
+    // program cannot allow.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
+    return {drive / folder, "fima.dat", {{"ORVANTA_DRIVE_C", drive.Path()}, {"ASAN_OPTIONS", options}}};
   }
   fixture::ProgramRun RunFima(const std::string& folder) const {
     fixture::RunOptions options;

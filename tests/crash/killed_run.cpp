@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -89,6 +91,63 @@ bool ChangesFiles(const user_regs_struct& regs) {
   }
 }
 
+// A text of the traced program's memory (a path argument).
+std::string TraceeString(pid_t pid, unsigned long long address) {
+  std::string text;
+  for (int word = 0; word < 64; ++word) {
+    errno = 0;
+    long bytes = ptrace(PTRACE_PEEKDATA, pid, reinterpret_cast<void*>(address + word * sizeof(long)), nullptr);
+    if (errno != 0) break;
+    for (std::size_t i = 0; i < sizeof(long); ++i) {
+      char c = static_cast<char>((bytes >> (8 * i)) & 0xFF);
+      if (c == 0) return text;
+      text.push_back(c);
+    }
+  }
+  return text;
+}
+
+std::string DescriptorTarget(pid_t pid, unsigned long long fd) {
+  char link[64], target[4096];
+  std::snprintf(link, sizeof link, "/proc/%d/fd/%llu", static_cast<int>(pid), fd);
+  ssize_t size = readlink(link, target, sizeof target - 1);
+  return size > 0 ? std::string(target, static_cast<std::size_t>(size)) : std::string();
+}
+
+// The machine's own shared memory (made, sized, and cleared of what killed
+// runs left) is no file of the program's: its calls come and go with the
+// runs before, so they are not counted.
+bool OnMachineMemory(pid_t pid, const user_regs_struct& regs) {
+  std::string path;
+  switch (static_cast<long>(regs.orig_rax)) {
+    case SYS_unlink:
+    case SYS_open:
+    case SYS_creat:
+    case SYS_truncate:
+      path = TraceeString(pid, regs.rdi);
+      break;
+    case SYS_unlinkat:
+    case SYS_openat:
+      path = TraceeString(pid, regs.rsi);
+      break;
+    case SYS_write:
+    case SYS_pwrite64:
+    case SYS_writev:
+    case SYS_pwritev:
+    case SYS_pwritev2:
+    case SYS_ftruncate:
+    case SYS_fallocate:
+    case SYS_fsync:
+    case SYS_fdatasync:
+    case SYS_fchmod:
+      path = DescriptorTarget(pid, regs.rdi);
+      break;
+    default:
+      return false;
+  }
+  return path.rfind("/dev/shm/", 0) == 0;
+}
+
 void Reap(pid_t pid, int& status) {
   while (waitpid(pid, &status, 0) == pid) {
     if (WIFEXITED(status) || WIFSIGNALED(status)) return;
@@ -136,7 +195,7 @@ bool Trace(const Launch& launch, Census* census, int call, long bytes) {
       }
       continue;
     }
-    if (!ChangesFiles(regs)) continue;
+    if (!ChangesFiles(regs) || OnMachineMemory(pid, regs)) continue;
     const bool isWrite = IsWriteCall(static_cast<long>(regs.orig_rax));
     if (census) {
       census->writeSizes.push_back(isWrite ? static_cast<long>(regs.rdx) : -1);

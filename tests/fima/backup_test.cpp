@@ -386,8 +386,9 @@ TEST_F(Backup, FullDiskDuringARestoreIntoANewFolderTakesTheFolderAway) {
   std::filesystem::remove_all(drive / Company(3));
   Restoration failed;
   {
-    // The staged entries file cannot be written whole.
-    FileSizeLimit full;
+    // The staged entries file cannot be written whole; the signal is
+    // fima's to ignore.
+    FileSizeLimit full(false);
     failed = Restore("C:\\BK\\big.bak");
   }
   EXPECT_EQ(lastRun.status, 1);
@@ -429,6 +430,20 @@ TEST_F(Backup, FileSizeLimitIsReportedNotFatal) {
   EXPECT_EQ(lastRun.status, 1);
   EXPECT_EQ(message.rfind("Error Backup Not Written - ", 0), 0u) << message;
   EXPECT_FALSE(drive.Exists("BK/big.bak"));
+}
+
+// A company whose files would give a backup that the restore refuses gets
+// no backup at all, rather than one found useless when it is needed.
+TEST_F(Backup, DamagedCompanyGetsNoBackup) {
+  MakeFullCompany();  // three accounts
+  std::vector<uint8_t> entries = File(Company(3) + "/ensif.dat");
+  std::vector<uint8_t> stray = Entry(7, false, 's');
+  stray[27] = static_cast<uint8_t>(5 << kEntryAccountShift);
+  entries.insert(entries.end(), stray.begin(), stray.end());
+  drive.WriteFile(Company(3) + "/ensif.dat", entries);
+  EXPECT_EQ(BackUp("C:\\BK\\damaged.bak"), "Error Company Files Are Damaged");
+  EXPECT_EQ(lastRun.status, 1);
+  EXPECT_FALSE(drive.Exists("BK/damaged.bak"));
 }
 
 TEST_F(Backup, ABackupLeavesNoTemporaryAndClearsThoseOfAKilledOne) {
