@@ -88,6 +88,7 @@ class CrashFixture : public ::testing::Test {
   template <typename Prepare, typename Check>
   void KillEverywhere(const char* scenario, Prepare prepare, Check check) {
     Census census = CountWritePoints(prepare());
+    if (!census.traced) GTEST_SKIP() << "this system lets no program be traced (ptrace)";
     ASSERT_EQ(census.status, 0) << scenario << ": the untouched run fails";
     ASSERT_FALSE(census.writeSizes.empty()) << scenario;
     int trials = 0, killed = 0, failed = 0;

@@ -20,6 +20,8 @@ namespace crashtest {
 
 namespace {
 
+constexpr int kCannotTrace = 125;
+
 // What the child does between fork and exec: the program's folder, its
 // environment, standard streams on /dev/null; `traced` stops it for the tracer.
 [[noreturn]] void StartChild(const Launch& launch, bool traced) {
@@ -36,7 +38,7 @@ namespace {
   for (const auto& [name, value] : launch.environment) setenv(name.c_str(), value.c_str(), 1);
   std::string file = fixture::ProgramFile(launch.program);
   if (traced) {
-    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kCannotTrace);
     raise(SIGSTOP);
   }
   execl(file.c_str(), file.c_str(), static_cast<char*>(nullptr));
@@ -162,10 +164,17 @@ bool Trace(const Launch& launch, Census* census, int call, long bytes) {
   if (pid == 0) StartChild(launch, true);
   int status = 0;
   if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotTrace && census) census->traced = false;
     Reap(pid, status);
     return false;
   }
-  ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  if (ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+    // Not traced (a sandbox that forbids it): nothing to count or kill.
+    kill(pid, SIGKILL);
+    Reap(pid, status);
+    if (census) census->traced = false;
+    return false;
+  }
   bool inCall = false, killAtExit = false;
   int changing = 0;
   int deliver = 0;

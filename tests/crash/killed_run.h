@@ -20,7 +20,8 @@ struct Launch {
 // write (a call that writes a buffer), or -1 for other calls.
 struct Census {
   std::vector<long> writeSizes;
-  int status = -1;  // the untouched run's exit status
+  int status = -1;     // the untouched run's exit status
+  bool traced = true;  // false where the system lets no program be traced
 };
 Census CountWritePoints(const Launch& launch);
 
