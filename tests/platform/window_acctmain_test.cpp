@@ -319,7 +319,7 @@ class AcctmainWindow : public ::testing::Test {
     user.Key(keysym, false);
     if (shift) user.Key("Shift_L", false);
     ASSERT_TRUE(WaitFor([&] { return KeyRingEmpty(); }, 10)) << keysym << " was not read";
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
   }
 
   void Type(const std::string& text) {
@@ -383,7 +383,9 @@ TEST_F(AcctmainWindow, FirstStartCompanyAndVoucherByKeysAndClicks) {
   ExpectWindowShowsTheMachine("the company menu");
   user.Click(300, 161);
   ASSERT_NO_FATAL_FAILURE(AwaitDrawn("Company Creation Screen"));
-  for (const char* field : {"Sunrise Traders", "12 Main Road", "GST-1", "01-04-24", "Rs"})
+  // The date field puts in its dashes itself; a dash typed there is refused
+  // with a beep, and a beep drops the keys typed meanwhile.
+  for (const char* field : {"Sunrise Traders", "12 Main Road", "GST-1", "010424", "Rs"})
     ASSERT_NO_FATAL_FAILURE(Field(field));
   ExpectWindowShowsTheMachine("the filled creation screen");
   ASSERT_NO_FATAL_FAILURE(Press("Down"));  // Use Security: No
