@@ -215,12 +215,18 @@ class AcctmainWindow : public ::testing::Test {
   }
 
   void StartAcctmain() {
-    std::vector<std::string> environment;
+    // In a sanitizer build the leak check passes by libdbus's buffer (SDL
+    // opens it; it is no allocation of ours), as in the window tests.
+    std::ofstream(drive + "/leaks.supp") << "leak:libdbus-1.so\n";
+    const char* leakOptions = std::getenv("LSAN_OPTIONS");
+    std::vector<std::string> environment = {std::string("LSAN_OPTIONS=") + (leakOptions ? leakOptions : "") +
+                                            (leakOptions && *leakOptions ? ":" : "") + "suppressions=" + drive +
+                                            "/leaks.supp"};
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string text = *entry;
       const std::string name = text.substr(0, text.find('='));
       if (name.rfind("ORVANTA_", 0) == 0 || name.rfind("SDL_", 0) == 0 || name == "DISPLAY" ||
-          name == "WAYLAND_DISPLAY" || name == "DBUS_SESSION_BUS_ADDRESS")
+          name == "WAYLAND_DISPLAY" || name == "DBUS_SESSION_BUS_ADDRESS" || name == "LSAN_OPTIONS")
         continue;
       environment.push_back(text);
     }
