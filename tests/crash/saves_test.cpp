@@ -1,0 +1,174 @@
+// The saves of whole files killed at every write point and at random
+// moments: the chart ("grs.dat", "acf.dat"), the company list ("main.ppk"),
+// the company record ("cole.dat", fima command 7) and the narration
+// counters ("ab01.dat", vobk command 22). ORVANTA_CRASH_SAVES_TRIALS sets
+// the trials per write point (tools/crash-saves-long.sh runs 1,000).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "common/byte_codec.h"
+#include "common/chart_files.h"
+#include "common/chart_tables.h"
+#include "common/company_list.h"
+#include "common/company_record.h"
+#include "common/file_names.h"
+#include "common/glbfile.h"
+#include "tests/crash/saves_trials.h"
+#include "tests/support/company_folder.h"
+#include "tests/support/program_run.h"
+
+namespace crash {
+namespace {
+
+constexpr int kCiTrialsPerPoint = 3;  // before the call, half a write, a random cut
+constexpr long kCiRandomTrials = 20;
+
+void CopyInto(const fixture::TempFolder& from, const fixture::TempFolder& to) {
+  std::filesystem::copy(from.Path(), to.Path(), std::filesystem::copy_options::recursive);
+}
+
+void ExpectNoFaults(const SaveScenario& scenario, const char* what, unsigned seed) {
+  int perPoint = TrialsPerPoint(kCiTrialsPerPoint);
+  long random = perPoint == kCiTrialsPerPoint ? kCiRandomTrials : 10L * perPoint;
+  TrialFigures figures = RunSaveTrials(scenario, perPoint, random, seed);
+  std::cout << what << ": " << FiguresText(figures) << std::endl;
+  EXPECT_FALSE(figures.points.empty()) << what;
+  EXPECT_EQ(figures.failures, 0) << what << ": " << FiguresText(figures);
+}
+
+// What the groups and accounts masters do when a change is accepted: the
+// chart loaded, a group and an account made when missing, the opening
+// balances set, both files saved. Run twice it saves the same files.
+int SaveChartIn(const std::string& folder) {
+  fixture::ScopedCurrentDirectory here(folder);
+  ResetGroupTable();
+  ResetAccountTable();
+  std::vector<double> openings(accountCapacity);
+  AccountRecord scratch;
+  if (LoadAccounts(scratch, openings) != ChartFileResult::Loaded) return 3;
+  GroupRecordBuffer buffer;
+  if (LoadGroups(GroupRecordBuffer::Create(buffer)) != ChartFileResult::Loaded) return 4;
+  if (!NameExists(groupTable.names.data(), groupTable.count, "Crash Group", -1)) AddGroup("Crash Group", 3, 1);
+  if (!NameExists(accountTable.names.data(), accountTable.count, "Crash Account", -1))
+    AddAccount("Crash Account", static_cast<int16_t>(groupTable.count - 1), "0", openings);
+  for (int i = 0; i < accountTable.count; ++i) openings[static_cast<std::size_t>(i)] = 100.5 * i;
+  if (!SaveGroups(GroupRecordBuffer::Create(buffer))) return 5;
+  if (!SaveAccounts(scratch, openings)) return 6;
+  return 0;
+}
+
+TEST(SavesCrash, ChartFilesAreOldOrNew) {
+  fixture::CompanyFolder old;
+  std::vector<fixture::GroupSpec> groups;
+  for (int i = 0; i < 40; ++i) groups.push_back({"Group " + std::to_string(i), 1 + i % 20, i % 4});
+  old.WriteGroups(groups);
+  std::vector<fixture::AccountSpec> accounts;
+  for (int i = 0; i < 300; ++i) accounts.push_back({"Account " + std::to_string(i), 28 + i % 40, "12.50"});
+  old.WriteAccounts(fixture::WithBuiltInAccounts(accounts));
+  SaveScenario scenario;
+  scenario.files = {fileNameTable[kGroupsFile], fileNameTable[kAccountsFile]};
+  scenario.setUp = [&old](const fixture::TempFolder& root) { CopyInto(old, root); };
+  scenario.body = [](const fixture::TempFolder& root) {
+    std::string folder = root.Path();
+    return std::function<int()>([folder] { return SaveChartIn(folder); });
+  };
+  ExpectNoFaults(scenario, "grs.dat and acf.dat", 1);
+}
+
+// acctmain's list save after a company is made or renamed.
+int SaveListIn(const std::string& folder) {
+  fixture::ScopedCurrentDirectory here(folder);
+  CompanyList list;
+  std::string error;
+  if (!ReadCompanyListFile(kCompanyListFileName, list, error)) return 3;
+  if (list.IndexOf(7) < 0 && !list.Add(7, "Crash Company", "01-04-2003")) return 4;
+  if (!list.Update(0, "First Company Renamed", "01-04-2004")) return 5;
+  list.currentCompany = 7;
+  return WriteCompanyListFile(kCompanyListFileName, list) ? 0 : 6;
+}
+
+TEST(SavesCrash, CompanyListIsOldOrNew) {
+  fixture::TempFolder old;
+  CompanyList list;
+  for (int16_t number = 1; number <= 6; ++number)
+    list.Add(number, ("Company " + std::to_string(number)).c_str(), "01-04-2003");
+  old.WriteFile(kCompanyListFileName, EncodeCompanyList(list));
+  SaveScenario scenario;
+  scenario.files = {kCompanyListFileName};
+  scenario.setUp = [&old](const fixture::TempFolder& root) { CopyInto(old, root); };
+  scenario.body = [](const fixture::TempFolder& root) {
+    std::string folder = root.Path();
+    return std::function<int()>([folder] { return SaveListIn(folder); });
+  };
+  ExpectNoFaults(scenario, "main.ppk", 2);
+}
+
+// fima altering company 2 the way acctmain asks it, from the data folder
+// of an installation on a drive of its own.
+TEST(SavesCrash, CompanyRecordIsOldOrNew) {
+  fixture::TempFolder old;
+  old.MakeFolder("P/data/data2");
+  old.WriteText("P/vobk.dat", "");
+  old.WriteText("P/rpto.dat", "");
+  CompanyRecord record = CompanyRecord::Create();
+  SetSlotText(record.name, "Test Traders");
+  SetSlotText(record.booksBegin, "01-04-2003");
+  old.WriteFile("P/data/data2/cole.dat", EncodeCompanyRecord(record));
+  SetSlotText(record.name, "Renamed Traders");
+  SetSlotText(record.booksBegin, "01-04-2004");
+  ByteWriter request;
+  EncodeCompanyRecord(request, record);
+  request.I16(2);
+  request.U8(0);  // alter, not create
+  request.TextSlot("C:\\P\\DATA", 90);
+  SaveScenario scenario;
+  scenario.files = {"P/data/data2/cole.dat"};
+  scenario.setUp = [&old](const fixture::TempFolder& root) { CopyInto(old, root); };
+  scenario.prepare = [bytes = request.Data()](const fixture::TempFolder& root) {
+    root.WriteFile(std::string("P/data/") + fileNameTable[kGlbFile], EncodeGlbFile(NoCompanyGlbFile(7)));
+    root.WriteFile(std::string("P/data/") + fileNameTable[kExchangeFile], bytes);
+  };
+  scenario.body = [](const fixture::TempFolder& root) {
+    return ProgramBody(root / "P/data", "fima.dat", {{"ORVANTA_DRIVE_C", root.Path()}});
+  };
+  ExpectNoFaults(scenario, "cole.dat", 3);
+}
+
+// vobk expanding a narration's counters and storing them (command 22), on
+// a company with no counters file yet and on one that has it.
+TEST(SavesCrash, NarrationCountersAreOldOrNew) {
+  ByteWriter request;
+  request.TextSlot("Bill %cn=10!5 of %cn", 200);
+  request.F64(0);
+  request.F64(0);
+  auto prepare = [bytes = request.Data()](const fixture::TempFolder& root) {
+    root.WriteFile(fileNameTable[kGlbFile], EncodeGlbFile(fixture::MakeGlbFile(fixture::GlbContents{22})));
+    root.WriteFile(fileNameTable[kExchangeFile], bytes);
+  };
+  fixture::CompanyFolder first;
+  first.WriteEntries({});
+  fixture::CompanyFolder again;
+  again.WriteEntries({});
+  prepare(again);
+  ASSERT_EQ(fixture::RunProgramIn(again.Path(), "vobk.dat").status, 0);
+  ASSERT_TRUE(again.Exists("ab01.dat"));
+  struct Case {
+    const char* what;
+    const fixture::TempFolder& old;
+  };
+  unsigned seed = 4;
+  for (const Case& c : {Case{"ab01.dat made", first}, Case{"ab01.dat rewritten", again}}) {
+    SaveScenario scenario;
+    scenario.files = {"ab01.dat"};
+    scenario.setUp = [&c](const fixture::TempFolder& root) { CopyInto(c.old, root); };
+    scenario.prepare = prepare;
+    scenario.body = [](const fixture::TempFolder& root) { return ProgramBody(root.Path(), "vobk.dat"); };
+    ExpectNoFaults(scenario, c.what, seed++);
+  }
+}
+
+}  // namespace
+}  // namespace crash

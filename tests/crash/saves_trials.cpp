@@ -1,0 +1,173 @@
+#include "tests/crash/saves_trials.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <set>
+
+namespace crash {
+
+namespace {
+
+using FileState = std::optional<std::vector<uint8_t>>;  // nullopt: no file
+using Listing = std::set<std::string>;
+
+constexpr std::size_t kFaultsKept = 10;
+
+std::vector<FileState> ReadStates(const fixture::TempFolder& root, const std::vector<std::string>& files) {
+  std::vector<FileState> states;
+  for (const std::string& file : files) {
+    if (root.Exists(file)) states.emplace_back(root.ReadFile(file));
+    else states.emplace_back(std::nullopt);
+  }
+  return states;
+}
+
+// The names in the folders that hold the rewritten files.
+Listing ListFolders(const fixture::TempFolder& root, const std::vector<std::string>& files) {
+  Listing names;
+  for (const std::string& file : files) {
+    std::filesystem::path folder = std::filesystem::path(root / file).parent_path();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+      names.insert(entry.path().string().substr(root.Path().size() + 1));
+  }
+  return names;
+}
+
+std::string Extra(const Listing& now, const Listing& expected) {
+  std::string extra;
+  for (const std::string& name : now)
+    if (!expected.count(name)) extra += (extra.empty() ? "" : ", ") + name;
+  return extra;
+}
+
+std::string StateText(const FileState& state, const FileState& old, const FileState& fresh) {
+  if (state == old) return "old";
+  if (state == fresh) return "new";
+  if (!state) return "missing";
+  return "torn (" + std::to_string(state->size()) + " bytes)";
+}
+
+struct Reference {
+  std::vector<WritePoint> points;
+  long syscalls = 0;
+  std::vector<FileState> before, once, twice;  // the files before, after one run, after two
+  Listing listing;                             // the folders after two runs
+};
+
+TracedRun RunOnce(const SaveScenario& scenario, const fixture::TempFolder& root, const KillAt& kill) {
+  scenario.prepare(root);
+  return RunTraced(scenario.body(root), root.Path(), kill);
+}
+
+}  // namespace
+
+int TrialsPerPoint(int fallback) {
+  const char* text = std::getenv("ORVANTA_CRASH_SAVES_TRIALS");
+  int trials = text ? std::atoi(text) : 0;
+  return trials > 0 ? trials : fallback;
+}
+
+std::string FiguresText(const TrialFigures& figures) {
+  std::string text = std::to_string(figures.points.size()) + " write points, " + std::to_string(figures.trials) +
+                     " kills at them, " + std::to_string(figures.randomTrials) + " at random moments, " +
+                     std::to_string(figures.leftTemporaries) + " left a stray file, " +
+                     std::to_string(figures.failures) + " failures";
+  for (const std::string& fault : figures.faults) text += "\n  " + fault;
+  return text;
+}
+
+TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, long randomTrials, unsigned seed) {
+  TrialFigures figures;
+  auto fail = [&figures](const std::string& what) {
+    ++figures.failures;
+    if (figures.faults.size() < kFaultsKept) figures.faults.push_back(what);
+  };
+  Reference reference;
+  {
+    fixture::TempFolder root("orvanta-crash");
+    scenario.setUp(root);
+    reference.before = ReadStates(root, scenario.files);
+    TracedRun first = RunOnce(scenario, root, {});
+    if (first.status != 0) fail("the save does not run: status " + std::to_string(first.status));
+    reference.points = first.points;
+    reference.syscalls = first.syscalls;
+    reference.once = ReadStates(root, scenario.files);
+    TracedRun second = RunOnce(scenario, root, {});
+    if (second.status != 0) fail("the save does not run twice: status " + std::to_string(second.status));
+    reference.twice = ReadStates(root, scenario.files);
+    reference.listing = ListFolders(root, scenario.files);
+  }
+  figures.points = reference.points;
+  if (figures.failures > 0) return figures;
+
+  // One kill, then the checks: old or new after it; the next run reads the
+  // file, saves again, and leaves only the files a clean run leaves.
+  // A random moment past the end of a shorter run is not a fault of the
+  // save: `mustReach` is false for those.
+  auto trial = [&](const KillAt& kill, const std::string& where, bool mustReach) {
+    fixture::TempFolder root("orvanta-crash");
+    scenario.setUp(root);
+    TracedRun killed = RunOnce(scenario, root, kill);
+    if (!killed.killed) {
+      if (mustReach) fail(where + ": not reached (status " + std::to_string(killed.status) + ")");
+      return;
+    }
+    std::vector<FileState> after = ReadStates(root, scenario.files);
+    std::vector<FileState> expected;
+    for (std::size_t i = 0; i < scenario.files.size(); ++i) {
+      const FileState& state = after[i];
+      if (state == reference.before[i]) {
+        expected.push_back(reference.once[i]);
+      } else if (state == reference.once[i]) {
+        expected.push_back(reference.twice[i]);
+      } else {
+        fail(where + ": " + scenario.files[i] + " " + StateText(state, reference.before[i], reference.once[i]));
+        return;
+      }
+    }
+    if (!Extra(ListFolders(root, scenario.files), reference.listing).empty()) ++figures.leftTemporaries;
+    TracedRun next = RunOnce(scenario, root, {});
+    if (next.status != 0) {
+      fail(where + ": the next run fails with status " + std::to_string(next.status));
+      return;
+    }
+    std::vector<FileState> saved = ReadStates(root, scenario.files);
+    for (std::size_t i = 0; i < scenario.files.size(); ++i)
+      if (saved[i] != expected[i]) fail(where + ": the next run leaves " + scenario.files[i] + " wrong");
+    std::string extra = Extra(ListFolders(root, scenario.files), reference.listing);
+    if (!extra.empty()) fail(where + ": the next run leaves " + extra);
+  };
+
+  std::mt19937 random(seed);
+  for (std::size_t index = 0; index < reference.points.size(); ++index) {
+    const WritePoint& point = reference.points[index];
+    std::string name = "point " + std::to_string(index) + " (" + point.call + " " +
+                       point.path.substr(point.path.rfind('/') + 1);
+    for (int t = 0; t < trialsPerPoint; ++t) {
+      KillAt kill;
+      kill.point = static_cast<int>(index);
+      if (t > 0 && point.bytes > 1) {
+        kill.cut = t == 1 ? point.bytes / 2 : std::uniform_int_distribution<uint64_t>(1, point.bytes - 1)(random);
+      }
+      trial(kill, name + (kill.cut ? ", " + std::to_string(kill.cut) + " of " + std::to_string(point.bytes) +
+                                          " bytes)"
+                                    : ", before)"),
+            true);
+      ++figures.trials;
+    }
+  }
+  if (reference.syscalls > 0) {
+    std::uniform_int_distribution<long> moment(0, reference.syscalls - 1);
+    for (long t = 0; t < randomTrials; ++t) {
+      KillAt kill;
+      kill.syscall = moment(random);
+      trial(kill, "system call " + std::to_string(kill.syscall), false);
+      ++figures.randomTrials;
+    }
+  }
+  return figures;
+}
+
+}  // namespace crash
