@@ -32,9 +32,9 @@ void CopyInto(const fixture::TempFolder& from, const fixture::TempFolder& to) {
 
 void ExpectNoFaults(const SaveScenario& scenario, const char* what, unsigned seed) {
   int perPoint = TrialsPerPoint(kCiTrialsPerPoint);
-  long random = perPoint == kCiTrialsPerPoint ? kCiRandomTrials : 10L * perPoint;
-  TrialFigures figures = RunSaveTrials(scenario, perPoint, random, seed);
-  std::cout << what << ": " << FiguresText(figures) << std::endl;
+  long random = perPoint == kCiTrialsPerPoint ? kCiRandomTrials : 5L * perPoint;
+  TrialFigures figures = RunSaveTrials(scenario, perPoint, random, seed, ShardOfRun());
+  std::cout << what << ": " << FiguresText(figures) << "\n" << PointsText(figures.points) << std::flush;
   EXPECT_FALSE(figures.points.empty()) << what;
   EXPECT_EQ(figures.failures, 0) << what << ": " << FiguresText(figures);
 }

@@ -1,5 +1,6 @@
 #include "tests/crash/saves_trials.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -69,6 +70,26 @@ int TrialsPerPoint(int fallback) {
   return trials > 0 ? trials : fallback;
 }
 
+Shard ShardOfRun() {
+  Shard shard;
+  const char* text = std::getenv("ORVANTA_CRASH_SAVES_SHARD");
+  if (text && std::sscanf(text, "%d/%d", &shard.index, &shard.count) == 2 && shard.count > 0 && shard.index >= 0 &&
+      shard.index < shard.count)
+    return shard;
+  return {};
+}
+
+std::string PointsText(const std::vector<WritePoint>& points) {
+  std::string text;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const WritePoint& point = points[i];
+    text += "  " + std::to_string(i) + " " + point.call + " " + point.path.substr(point.path.rfind('/') + 1);
+    if (point.bytes) text += " (" + std::to_string(point.bytes) + " bytes)";
+    text += "\n";
+  }
+  return text;
+}
+
 std::string FiguresText(const TrialFigures& figures) {
   std::string text = std::to_string(figures.points.size()) + " write points, " + std::to_string(figures.trials) +
                      " kills at them, " + std::to_string(figures.randomTrials) + " at random moments, " +
@@ -78,7 +99,8 @@ std::string FiguresText(const TrialFigures& figures) {
   return text;
 }
 
-TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, long randomTrials, unsigned seed) {
+TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, long randomTrials, unsigned seed,
+                           Shard shard) {
   TrialFigures figures;
   auto fail = [&figures](const std::string& what) {
     ++figures.failures;
@@ -114,6 +136,10 @@ TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, lon
       if (mustReach) fail(where + ": not reached (status " + std::to_string(killed.status) + ")");
       return;
     }
+    if (kill.point >= 0 && killed.points.back().call != reference.points[static_cast<std::size_t>(kill.point)].call) {
+      fail(where + ": the run went another way (" + killed.points.back().call + ")");
+      return;
+    }
     std::vector<FileState> after = ReadStates(root, scenario.files);
     std::vector<FileState> expected;
     for (std::size_t i = 0; i < scenario.files.size(); ++i) {
@@ -140,8 +166,9 @@ TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, lon
     if (!extra.empty()) fail(where + ": the next run leaves " + extra);
   };
 
-  std::mt19937 random(seed);
+  std::mt19937 random(seed + static_cast<unsigned>(shard.index));
   for (std::size_t index = 0; index < reference.points.size(); ++index) {
+    if (static_cast<int>(index % static_cast<std::size_t>(shard.count)) != shard.index) continue;
     const WritePoint& point = reference.points[index];
     std::string name = "point " + std::to_string(index) + " (" + point.call + " " +
                        point.path.substr(point.path.rfind('/') + 1);
@@ -160,7 +187,7 @@ TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, lon
   }
   if (reference.syscalls > 0) {
     std::uniform_int_distribution<long> moment(0, reference.syscalls - 1);
-    for (long t = 0; t < randomTrials; ++t) {
+    for (long t = shard.index; t < randomTrials; t += shard.count) {
       KillAt kill;
       kill.syscall = moment(random);
       trial(kill, "system call " + std::to_string(kill.syscall), false);

@@ -37,12 +37,24 @@ struct TrialFigures {
 // Trials per write point: ORVANTA_CRASH_SAVES_TRIALS, else `fallback`.
 int TrialsPerPoint(int fallback);
 
+// A share of the trials, so that a long count runs in several processes:
+// ORVANTA_CRASH_SAVES_SHARD="I/N" takes the points and random trials whose
+// index is I modulo N. The whole of them when unset.
+struct Shard {
+  int index = 0;
+  int count = 1;
+};
+Shard ShardOfRun();
+
 // `trialsPerPoint` kills at each write point: the first before the call,
 // the second inside a write at half its length, the others inside it at a
 // random length; then `randomTrials` kills at random system calls.
-TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, long randomTrials, unsigned seed);
+TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, long randomTrials, unsigned seed,
+                           Shard shard = {});
 
 // The figures in a line, and the faults below it.
 std::string FiguresText(const TrialFigures& figures);
+// The write points, one a line.
+std::string PointsText(const std::vector<WritePoint>& points);
 
 }  // namespace crash
