@@ -16,6 +16,7 @@
 #include "common/company_record.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
+#include "entries/entry_line.h"
 #include "tests/crash/saves_trials.h"
 #include "tests/support/company_folder.h"
 #include "tests/support/program_run.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kCiTrialsPerPoint = 3;  // before the call, half a write, a random cut
 constexpr long kCiRandomTrials = 20;
+constexpr std::size_t kNarrationSlotSize = 200;
 
 void CopyInto(const fixture::TempFolder& from, const fixture::TempFolder& to) {
   std::filesystem::copy(from.Path(), to.Path(), std::filesystem::copy_options::recursive);
@@ -137,34 +139,58 @@ TEST(SavesCrash, CompanyRecordIsOldOrNew) {
   ExpectNoFaults(scenario, "cole.dat", 3);
 }
 
-// vobk expanding a narration's counters and storing them (command 22), on
-// a company with no counters file yet and on one that has it.
+// vobk expanding a narration's counters and storing them: for the current
+// balances (command 22) and on posting a voucher (command 11, where the
+// counters are stored before the voucher is appended), on a company with no
+// counters file yet and on one that has it.
 TEST(SavesCrash, NarrationCountersAreOldOrNew) {
-  ByteWriter request;
-  request.TextSlot("Bill %cn=10!5 of %cn", 200);
-  request.F64(0);
-  request.F64(0);
-  auto prepare = [bytes = request.Data()](const fixture::TempFolder& root) {
-    root.WriteFile(fileNameTable[kGlbFile], EncodeGlbFile(fixture::MakeGlbFile(fixture::GlbContents{22})));
-    root.WriteFile(fileNameTable[kExchangeFile], bytes);
+  const char* narration = "Bill %cn=10!5 of %cn";
+  ByteWriter balances;
+  balances.TextSlot(narration, kNarrationSlotSize);
+  balances.F64(0);
+  balances.F64(0);
+  ByteWriter posting;
+  for (int side = 0; side < 2; ++side) {
+    EntryLine line{};
+    SetSlotText(line.text, "Crash sale");
+    line.date = {2003, 25, 12};
+    line.flags = static_cast<uint16_t>((side ? kLineCredit : 0) | side << kLineAccountShift);
+    line.amount = 125.5;
+    line.voucherNumber = 1;
+    uint8_t bytes[kEntryLineSize];
+    EncodeEntryLine(line, side == 0, bytes);
+    posting.Bytes(bytes, sizeof bytes);
+  }
+  posting.TextSlot(narration, kNarrationSlotSize);
+  auto prepare = [](int16_t command, const std::vector<uint8_t>& request) {
+    return [command, request](const fixture::TempFolder& root) {
+      root.WriteFile(fileNameTable[kGlbFile], EncodeGlbFile(fixture::MakeGlbFile(fixture::GlbContents{command})));
+      root.WriteFile(fileNameTable[kExchangeFile], request);
+    };
   };
   fixture::CompanyFolder first;
   first.WriteEntries({});
   fixture::CompanyFolder again;
   again.WriteEntries({});
-  prepare(again);
+  prepare(22, balances.Data())(again);
   ASSERT_EQ(fixture::RunProgramIn(again.Path(), "vobk.dat").status, 0);
   ASSERT_TRUE(again.Exists("ab01.dat"));
   struct Case {
     const char* what;
     const fixture::TempFolder& old;
+    int16_t command;
+    std::vector<uint8_t> request;
   };
+  const Case cases[] = {{"ab01.dat made (22)", first, 22, balances.Data()},
+                        {"ab01.dat rewritten (22)", again, 22, balances.Data()},
+                        {"ab01.dat made (11)", first, 11, posting.Data()},
+                        {"ab01.dat rewritten (11)", again, 11, posting.Data()}};
   unsigned seed = 4;
-  for (const Case& c : {Case{"ab01.dat made", first}, Case{"ab01.dat rewritten", again}}) {
+  for (const Case& c : cases) {
     SaveScenario scenario;
     scenario.files = {"ab01.dat"};
     scenario.setUp = [&c](const fixture::TempFolder& root) { CopyInto(c.old, root); };
-    scenario.prepare = prepare;
+    scenario.prepare = prepare(c.command, c.request);
     scenario.body = [](const fixture::TempFolder& root) { return ProgramBody(root.Path(), "vobk.dat"); };
     ExpectNoFaults(scenario, c.what, seed++);
   }

@@ -62,6 +62,30 @@ TracedRun RunOnce(const SaveScenario& scenario, const fixture::TempFolder& root,
   return RunTraced(scenario.body(root), root.Path(), kill);
 }
 
+// A kill keeps what the program wrote; a machine that loses its power keeps
+// only what was synced. So a temporary must be synced after its last write
+// and before its rename, and its folder synced after the rename.
+template <typename Fail>
+void CheckSyncOrder(const std::vector<WritePoint>& points, Fail fail) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (points[i].call != "rename") continue;
+    const std::string& temp = points[i].path;
+    long lastWrite = -1, lastSync = -1;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (points[j].path != temp) continue;
+      if (points[j].call == "write") lastWrite = static_cast<long>(j);
+      if (points[j].call == "fsync" || points[j].call == "fdatasync") lastSync = static_cast<long>(j);
+    }
+    const std::string name = temp.substr(temp.rfind('/') + 1);
+    if (lastSync < lastWrite || lastSync < 0) fail(name + " is renamed before its data is synced");
+    const std::string folder = temp.substr(0, temp.rfind('/'));
+    bool folderSynced = false;
+    for (std::size_t j = i + 1; j < points.size(); ++j)
+      folderSynced |= points[j].call == "fsync" && points[j].path == folder;
+    if (!folderSynced) fail("the folder of " + name + " is not synced after its rename");
+  }
+}
+
 }  // namespace
 
 int TrialsPerPoint(int fallback) {
@@ -123,6 +147,7 @@ TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, lon
   }
   figures.points = reference.points;
   if (figures.failures > 0) return figures;
+  CheckSyncOrder(reference.points, fail);
 
   // One kill, then the checks: old or new after it; the next run reads the
   // file, saves again, and leaves only the files a clean run leaves.
