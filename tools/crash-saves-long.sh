@@ -13,8 +13,8 @@ program="$build/tests/crash/crash_tests"
 [ -x "$program" ] || { echo "build first: $program is missing" >&2; exit 2; }
 tests=$("$program" --gtest_list_tests --gtest_filter='SavesCrash.*' | awk '/^ / {print "SavesCrash." $1}')
 count=$(wc -w <<<"$tests")
-# Shards per test so that all of them together keep the processors busy.
-shards=$(( (jobs + count - 1) / count ))
+# Each test in JOBS shares: the longest one then keeps no processor waiting.
+shards=$jobs
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 pids=()
