@@ -12,7 +12,6 @@ jobs=${JOBS:-$(nproc)}
 program="$build/tests/crash/crash_tests"
 [ -x "$program" ] || { echo "build first: $program is missing" >&2; exit 2; }
 tests=$("$program" --gtest_list_tests --gtest_filter='SavesCrash.*' | awk '/^ / {print "SavesCrash." $1}')
-count=$(wc -w <<<"$tests")
 # Each test in JOBS shares: the longest one then keeps no processor waiting.
 shards=$jobs
 logs=$(mktemp -d)

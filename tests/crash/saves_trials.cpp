@@ -159,11 +159,11 @@ TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, lon
     TracedRun killed = RunOnce(scenario, root, kill);
     if (!killed.killed) {
       if (mustReach) fail(where + ": not reached (status " + std::to_string(killed.status) + ")");
-      return;
+      return false;
     }
     if (kill.point >= 0 && killed.points.back().call != reference.points[static_cast<std::size_t>(kill.point)].call) {
       fail(where + ": the run went another way (" + killed.points.back().call + ")");
-      return;
+      return true;
     }
     std::vector<FileState> after = ReadStates(root, scenario.files);
     std::vector<FileState> expected;
@@ -175,20 +175,21 @@ TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, lon
         expected.push_back(reference.twice[i]);
       } else {
         fail(where + ": " + scenario.files[i] + " " + StateText(state, reference.before[i], reference.once[i]));
-        return;
+        return true;
       }
     }
     if (!Extra(ListFolders(root, scenario.files), reference.listing).empty()) ++figures.leftTemporaries;
     TracedRun next = RunOnce(scenario, root, {});
     if (next.status != 0) {
       fail(where + ": the next run fails with status " + std::to_string(next.status));
-      return;
+      return true;
     }
     std::vector<FileState> saved = ReadStates(root, scenario.files);
     for (std::size_t i = 0; i < scenario.files.size(); ++i)
       if (saved[i] != expected[i]) fail(where + ": the next run leaves " + scenario.files[i] + " wrong");
     std::string extra = Extra(ListFolders(root, scenario.files), reference.listing);
     if (!extra.empty()) fail(where + ": the next run leaves " + extra);
+    return true;
   };
 
   std::mt19937 random(seed + static_cast<unsigned>(shard.index));
@@ -215,8 +216,7 @@ TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, lon
     for (long t = shard.index; t < randomTrials; t += shard.count) {
       KillAt kill;
       kill.syscall = moment(random);
-      trial(kill, "system call " + std::to_string(kill.syscall), false);
-      ++figures.randomTrials;
+      if (trial(kill, "system call " + std::to_string(kill.syscall), false)) ++figures.randomTrials;
     }
   }
   return figures;
