@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <vector>
 
 #include "common/byte_codec.h"
@@ -108,35 +109,111 @@ TEST(SavesCrash, CompanyListIsOldOrNew) {
   ExpectNoFaults(scenario, "main.ppk", 2);
 }
 
-// fima altering company 2 the way acctmain asks it, from the data folder
-// of an installation on a drive of its own.
-TEST(SavesCrash, CompanyRecordIsOldOrNew) {
-  fixture::TempFolder old;
-  old.MakeFolder("P/data/data2");
-  old.WriteText("P/vobk.dat", "");
-  old.WriteText("P/rpto.dat", "");
+// An installation on a drive of its own for fima's command 7: the program
+// folder "P" with stand-ins for the programs fima looks for, the data
+// folder "P\\data" where fima runs, the way acctmain runs it.
+void MakeInstallation(const fixture::TempFolder& drive) {
+  drive.MakeFolder("P/data");
+  drive.WriteText("P/vobk.dat", "");
+  drive.WriteText("P/rpto.dat", "");
+}
+
+CompanyRecord NamedRecord(const char* name, const char* booksBegin) {
   CompanyRecord record = CompanyRecord::Create();
-  SetSlotText(record.name, "Test Traders");
-  SetSlotText(record.booksBegin, "01-04-2003");
-  old.WriteFile("P/data/data2/cole.dat", EncodeCompanyRecord(record));
-  SetSlotText(record.name, "Renamed Traders");
-  SetSlotText(record.booksBegin, "01-04-2004");
+  SetSlotText(record.name, name);
+  SetSlotText(record.booksBegin, booksBegin);
+  return record;
+}
+
+std::vector<uint8_t> CompanySaveRequest(const CompanyRecord& record, int16_t number, bool create) {
   ByteWriter request;
   EncodeCompanyRecord(request, record);
-  request.I16(2);
-  request.U8(0);  // alter, not create
+  request.I16(number);
+  request.U8(create ? 1 : 0);
   request.TextSlot("C:\\P\\DATA", 90);
+  return request.Data();
+}
+
+void PrepareCompanySave(const fixture::TempFolder& drive, const std::vector<uint8_t>& request) {
+  drive.WriteFile(std::string("P/data/") + fileNameTable[kGlbFile], EncodeGlbFile(NoCompanyGlbFile(7)));
+  drive.WriteFile(std::string("P/data/") + fileNameTable[kExchangeFile], request);
+}
+
+std::function<int()> FimaBody(const fixture::TempFolder& drive) {
+  return ProgramBody(drive / "P/data", "fima.dat", {{"ORVANTA_DRIVE_C", drive.Path()}});
+}
+
+// fima altering company 2.
+TEST(SavesCrash, CompanyRecordIsOldOrNew) {
+  fixture::TempFolder old;
+  MakeInstallation(old);
+  old.MakeFolder("P/data/data2");
+  old.WriteFile("P/data/data2/cole.dat", EncodeCompanyRecord(NamedRecord("Test Traders", "01-04-2003")));
   SaveScenario scenario;
   scenario.files = {"P/data/data2/cole.dat"};
   scenario.setUp = [&old](const fixture::TempFolder& root) { CopyInto(old, root); };
-  scenario.prepare = [bytes = request.Data()](const fixture::TempFolder& root) {
-    root.WriteFile(std::string("P/data/") + fileNameTable[kGlbFile], EncodeGlbFile(NoCompanyGlbFile(7)));
-    root.WriteFile(std::string("P/data/") + fileNameTable[kExchangeFile], bytes);
-  };
-  scenario.body = [](const fixture::TempFolder& root) {
-    return ProgramBody(root / "P/data", "fima.dat", {{"ORVANTA_DRIVE_C", root.Path()}});
-  };
+  scenario.prepare = [request = CompanySaveRequest(NamedRecord("Renamed Traders", "01-04-2004"), 2, false)](
+                         const fixture::TempFolder& root) { PrepareCompanySave(root, request); };
+  scenario.body = FimaBody;
   ExpectNoFaults(scenario, "cole.dat", 3);
+}
+
+// fima making company 5, killed: the folder holds no record or the whole
+// new one (a folder without it is dropped from the list), and the next
+// company is made under the next number whose folder does not exist, as
+// acctmain picks it.
+TEST(SavesCrash, MadeCompanyRecordIsMissingOrWhole) {
+  const CompanyRecord record = NamedRecord("New Traders", "01-04-2003");
+  const std::vector<uint8_t> whole = EncodeCompanyRecord(record);
+  std::vector<WritePoint> points;
+  {
+    fixture::TempFolder drive;
+    MakeInstallation(drive);
+    PrepareCompanySave(drive, CompanySaveRequest(record, 5, true));
+    TracedRun reference = RunTraced(FimaBody(drive), drive.Path(), {});
+    ASSERT_EQ(reference.status, 0);
+    ASSERT_EQ(drive.ReadFile("P/data/data5/cole.dat"), whole);
+    points = reference.points;
+  }
+  int perPoint = TrialsPerPoint(kCiTrialsPerPoint);
+  std::mt19937 random(6 + static_cast<unsigned>(ShardOfRun().index));
+  long trials = 0, failures = 0, strays = 0;
+  const Shard shard = ShardOfRun();
+  for (std::size_t index = 0; index < points.size(); ++index) {
+    if (static_cast<int>(index % static_cast<std::size_t>(shard.count)) != shard.index) continue;
+    for (int t = 0; t < perPoint; ++t, ++trials) {
+      KillAt kill = TrialKill(points[index], static_cast<int>(index), t, random);
+      fixture::TempFolder drive;
+      MakeInstallation(drive);
+      PrepareCompanySave(drive, CompanySaveRequest(record, 5, true));
+      TracedRun killed = RunTraced(FimaBody(drive), drive.Path(), kill);
+      const std::string where = KillText(points[index], kill);
+      bool ok = killed.killed;
+      EXPECT_TRUE(killed.killed) << where;
+      if (drive.Exists("P/data/data5/cole.dat")) {
+        ok &= drive.ReadFile("P/data/data5/cole.dat") == whole;
+        EXPECT_EQ(drive.ReadFile("P/data/data5/cole.dat"), whole) << where;
+      }
+      // A temporary left in the abandoned folder stays there: no save of
+      // that company follows.
+      if (drive.Exists("P/data/data5")) {
+        auto entries = std::distance(std::filesystem::directory_iterator(drive / "P/data/data5"),
+                                     std::filesystem::directory_iterator{});
+        if (entries > (drive.Exists("P/data/data5/cole.dat") ? 1 : 0)) ++strays;
+      }
+      const int16_t next = drive.Exists("P/data/data5") ? 6 : 5;
+      PrepareCompanySave(drive, CompanySaveRequest(record, next, true));
+      TracedRun after = RunTraced(FimaBody(drive), drive.Path(), {});
+      const std::string nextFile = "P/data/data" + std::to_string(next) + "/cole.dat";
+      ok &= after.status == 0 && drive.Exists(nextFile) && drive.ReadFile(nextFile) == whole;
+      EXPECT_EQ(after.status, 0) << where;
+      EXPECT_TRUE(drive.Exists(nextFile) && drive.ReadFile(nextFile) == whole) << where;
+      failures += ok ? 0 : 1;
+    }
+  }
+  std::cout << "cole.dat made: " << points.size() << " write points, " << trials << " kills at them, 0 at random moments, "
+            << strays << " left a stray file, " << failures << " failures\n"
+            << PointsText(points) << std::flush;
 }
 
 // vobk expanding a narration's counters and storing them: for the current

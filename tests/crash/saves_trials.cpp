@@ -123,6 +123,21 @@ std::string FiguresText(const TrialFigures& figures) {
   return text;
 }
 
+KillAt TrialKill(const WritePoint& point, int index, int trial, std::mt19937& random) {
+  KillAt kill;
+  kill.point = index;
+  if (trial > 0 && point.bytes > 1)
+    kill.cut = trial == 1 ? point.bytes / 2 : std::uniform_int_distribution<uint64_t>(1, point.bytes - 1)(random);
+  return kill;
+}
+
+std::string KillText(const WritePoint& point, const KillAt& kill) {
+  std::string text = "point " + std::to_string(kill.point) + " (" + point.call + " " +
+                     point.path.substr(point.path.rfind('/') + 1);
+  if (kill.cut) return text + ", " + std::to_string(kill.cut) + " of " + std::to_string(point.bytes) + " bytes)";
+  return text + ", before)";
+}
+
 TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, long randomTrials, unsigned seed,
                            Shard shard) {
   TrialFigures figures;
@@ -196,18 +211,9 @@ TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, lon
   for (std::size_t index = 0; index < reference.points.size(); ++index) {
     if (static_cast<int>(index % static_cast<std::size_t>(shard.count)) != shard.index) continue;
     const WritePoint& point = reference.points[index];
-    std::string name = "point " + std::to_string(index) + " (" + point.call + " " +
-                       point.path.substr(point.path.rfind('/') + 1);
     for (int t = 0; t < trialsPerPoint; ++t) {
-      KillAt kill;
-      kill.point = static_cast<int>(index);
-      if (t > 0 && point.bytes > 1) {
-        kill.cut = t == 1 ? point.bytes / 2 : std::uniform_int_distribution<uint64_t>(1, point.bytes - 1)(random);
-      }
-      trial(kill, name + (kill.cut ? ", " + std::to_string(kill.cut) + " of " + std::to_string(point.bytes) +
-                                          " bytes)"
-                                    : ", before)"),
-            true);
+      KillAt kill = TrialKill(point, static_cast<int>(index), t, random);
+      trial(kill, KillText(point, kill), true);
       ++figures.trials;
     }
   }

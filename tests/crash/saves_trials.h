@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ struct Shard {
   int count = 1;
 };
 Shard ShardOfRun();
+
+// The kill of trial `trial` at write point `index`: before the call, then
+// inside a write at half its length, then at random lengths.
+KillAt TrialKill(const WritePoint& point, int index, int trial, std::mt19937& random);
+// How a kill is named in a fault.
+std::string KillText(const WritePoint& point, const KillAt& kill);
 
 // `trialsPerPoint` kills at each write point: the first before the call,
 // the second inside a write at half its length, the others inside it at a
