@@ -176,9 +176,9 @@ TEST(SavesCrash, MadeCompanyRecordIsMissingOrWhole) {
     points = reference.points;
   }
   int perPoint = TrialsPerPoint(kCiTrialsPerPoint);
-  std::mt19937 random(6 + static_cast<unsigned>(ShardOfRun().index));
-  long trials = 0, failures = 0, strays = 0;
   const Shard shard = ShardOfRun();
+  std::mt19937 random(6 + static_cast<unsigned>(shard.index));
+  long trials = 0, failures = 0, strays = 0;
   for (std::size_t index = 0; index < points.size(); ++index) {
     if (static_cast<int>(index % static_cast<std::size_t>(shard.count)) != shard.index) continue;
     for (int t = 0; t < perPoint; ++t, ++trials) {
