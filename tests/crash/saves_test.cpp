@@ -1,8 +1,10 @@
 // The saves of whole files killed at every write point and at random
 // moments: the chart ("grs.dat", "acf.dat"), the company list ("main.ppk"),
-// the company record ("cole.dat", fima command 7) and the narration
-// counters ("ab01.dat", vobk command 22). ORVANTA_CRASH_SAVES_TRIALS sets
-// the trials per write point (tools/crash-saves-long.sh runs 1,000).
+// the company record ("cole.dat", fima command 7, altered and made) and the
+// narration counters ("ab01.dat", vobk commands 22 and 11). Each kill is
+// followed by a run that must read the file and save again.
+// ORVANTA_CRASH_SAVES_TRIALS sets the trials per write point
+// (tools/crash-saves-long.sh runs 1,000).
 #include <gtest/gtest.h>
 
 #include <filesystem>
