@@ -1,6 +1,8 @@
 // Whole-file reads and safe whole-file writes: a rewritten file is either the
 // old one or the complete new one, never a mixture.
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,22 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// A save killed before its rename leaves its temporary behind; the next
+// save of the same file removes it. (A save of that file running at the
+// same moment would then fail its rename and report it: nothing is torn.)
+void RemoveStrayTemporaries(const std::string& folder, const std::string& name) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  const std::string prefix = "." + name + ".";
+  constexpr std::size_t kUniqueLength = 6;  // the XXXXXX of mkostemp
+  while (const dirent* entry = readdir(dir)) {
+    std::string found = entry->d_name;
+    if (found.size() == prefix.size() + kUniqueLength && strncasecmp(found.c_str(), prefix.c_str(), prefix.size()) == 0)
+      unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const void* data, std::size_t n) {
@@ -64,6 +82,7 @@ bool WriteFileAtomically(const std::string& path, const void* data, std::size_t 
     errno = error;
     return false;
   }
+  RemoveStrayTemporaries(folder, name);
   // The rename itself must reach the disk; the data already has.
   int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
