@@ -1,0 +1,195 @@
+#pragma once
+// The bookkeeper's road through the real acctmain: a script written as the
+// user's actions ("create company", "add account", "enter voucher") on an
+// installed drive, with a model of the books the script made, so that the
+// screens, the printed reports and the files can be checked against what
+// went in (and against hledger on the same vouchers).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/packed_date.h"
+#include "tests/support/acctmain_drive.h"
+
+namespace road {
+
+// Amounts of the model are whole cents, + debit, - credit.
+std::string CentsText(int64_t cents);     // as the voucher screen shows them: "1000", "100.5", "0.25"
+std::string JournalCents(int64_t cents);  // "-12.30" for hledger
+
+struct Group {
+  std::string name;
+  int parent = 0;
+  int nature = 0;
+};
+struct Account {
+  std::string name;
+  int group = 0;
+  int64_t opening = 0;
+};
+
+// The chart as acctmain keeps it: the reserved groups, then the user's;
+// "Cash" and "P&L A/C" first among the accounts.
+struct Chart {
+  Chart();
+  std::vector<Group> groups;
+  std::vector<Account> accounts;
+  int GroupOf(const std::string& name) const;
+  int AccountOf(const std::string& name) const;
+  // The group at the top of the tree above `group` (its child of "Primary").
+  int TopGroup(int group) const;
+  bool IsIncomeOrExpense(int account) const;
+};
+
+struct Line {
+  std::string account;
+  bool credit = false;
+  int64_t cents = 0;
+};
+struct Voucher {
+  PackedDate date{};
+  uint32_t number = 0;
+  std::vector<Line> lines;
+  std::string narration;  // as stored: typed, or the counter's expansion
+  bool deleted = false;
+};
+
+// The books the script made.
+struct Books {
+  Chart chart;
+  std::vector<Voucher> vouchers;
+  uint32_t nextNumber = 1;
+
+  // The balance of an account over the vouchers dated from `from` to `to`,
+  // on top of its opening when asked.
+  int64_t Balance(int account, PackedDate from, PackedDate to, bool withOpening) const;
+  // The books as an hledger journal: the openings on the books' first day
+  // (their difference to "equity:OpeningDiff"), then every live voucher.
+  std::string Journal(PackedDate booksBegin) const;
+  // "ensif.dat" as vobk writes these vouchers, each line holding its slice
+  // of the narration.
+  std::vector<uint8_t> EntriesFile() const;
+};
+
+// Keys of one run, built as the bookkeeper's actions. Each action starts
+// and ends where the text says (the company menu, the main menu).
+class Bookkeeper {
+ public:
+  explicit Bookkeeper(Books& books) : books_(books) {}
+  const std::string& Script() const { return script_; }
+
+  Bookkeeper& Raw(const std::string& lines);
+  Bookkeeper& Key(const std::string& name, int waitAfter = 0);
+  Bookkeeper& Type(const std::string& text);  // typed, then Enter
+  Bookkeeper& Wait(int seconds = 1);
+  Bookkeeper& Snap(const std::string& name);
+
+  // Starts: in an empty drive (data folder made, readme declined), or
+  // later (the banner; a remembered company then asks its log-in).
+  Bookkeeper& FirstStart();
+  Bookkeeper& LaterStart();
+  // Company menu: the creation screen filled in and accepted; books begin
+  // on 01-04-24.
+  Bookkeeper& CreateCompany(const std::string& name, const std::string& user = "",
+                            const std::string& password = "");
+  // Company menu: "Select Company", the company `downs` rows below the
+  // first, then the log-in when the company has security.
+  Bookkeeper& SelectCompany(int downs, const std::string& user = "", const std::string& password = "");
+  // The log-in box of a company with security.
+  Bookkeeper& LogIn(const std::string& user, const std::string& password);
+  // "Quit From Orvanta ?" from the company menu or the main menu.
+  Bookkeeper& Quit();
+
+  // Main menu: Accounts Info, the groups master, new groups (a nature for
+  // a group under "Primary"), back to the main menu.
+  Bookkeeper& AddGroups(const std::vector<Group>& groups);
+  // The same with the accounts master; openings + debit, - credit.
+  Bookkeeper& AddAccounts(const std::vector<Account>& accounts);
+  // F1: the working date.
+  Bookkeeper& SetDate(PackedDate date);
+  // Main menu: Transactions, New, the vouchers on the working date (each
+  // line's side and account picked, its amount typed unless the proposed
+  // one fits; the narration typed, or the counter's expansion kept when
+  // `narration` of the voucher is what vobk proposes), back to the main menu.
+  // `cashBefore` is Cash's balance at the working date before the first.
+  struct Entry {
+    std::vector<Line> lines;
+    std::string typed;     // typed into the narration box
+    std::string stored;    // the narration stored; the typed text when empty
+  };
+  Bookkeeper& EnterVouchers(PackedDate date, const std::vector<Entry>& vouchers, int64_t cashBefore);
+  // The walk through a voucher on the modify screen: side and account
+  // kept, amounts changed where given (0 keeps), narration kept, accepted.
+  Bookkeeper& WalkVoucher(const std::vector<int64_t>& amounts, const std::vector<int64_t>& before);
+
+  // The keys that bring a sorted picker from `from` to `to` by their
+  // initials (Enter not included).
+  static std::string PickerKeys(const std::vector<std::string>& items, int from, int to);
+
+ private:
+  std::string AccountPick(int from, int to) const;
+  Books& books_;
+  std::string script_;
+};
+
+// A drive with acctmain installed whose data folder is a copy of another's.
+void CopyData(const fixture::AcctmainDrive& from, const fixture::AcctmainDrive& to);
+
+// Runs hledger on a journal; an empty optional text when hledger is not
+// installed and ORVANTA_ALLOW_NO_HLEDGER allows that (the test then skips).
+bool HledgerAvailable();
+std::string Hledger(const std::string& journalPath, const std::string& arguments);
+
+// The words of a printed or drawn line that read as amounts, in cents.
+std::vector<int64_t> AmountsIn(const std::string& line);
+int64_t ToCents(const std::string& text);
+
+}  // namespace road
+
+namespace road {
+
+// Dates of the road's books (the first period runs from 1-4-2024).
+PackedDate Day(int day, int month, int year = 2024);
+
+// Sunrise Traders, the company of the road: created with security (user
+// "Asha", password "secret"), a user group under "Sundry Debtors" and one
+// under "Primary", seven accounts with openings that do not balance, four
+// vouchers with typed narrations (one taking Cash below zero), then the
+// standard narration "Bill No %cn=100" and two vouchers with cents that
+// keep its expansion. The run ends with the quit from the main menu.
+std::string BuildSunriseTraders(Books& books);
+
+// Each test starts from a copy of the drive the company was built on, once
+// per test program.
+class RoadSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+
+  // A later start into the remembered company, its log-in, the body, the
+  // quit from the main menu.
+  fixture::AcctmainRun RunOpen(const std::string& body,
+                               const std::vector<std::pair<std::string, std::string>>& environment = {}) const;
+  // A bookkeeper on this test's books.
+  Bookkeeper Clerk() { return Bookkeeper(books); }
+
+  static fixture::AcctmainDrive* built;
+  static Books builtBooks;
+  static fixture::AcctmainRun buildRun;
+
+  fixture::AcctmainDrive drive;
+  Books books;
+};
+
+}  // namespace road
+
+namespace road {
+// Empty when the bytes agree, else where they first differ (record and
+// offset in it, both sides' bytes from there).
+std::string Difference(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected,
+                       std::size_t recordSize, std::size_t head = 0);
+}  // namespace road

@@ -1,0 +1,50 @@
+// The road's books as a bookkeeper builds them through acctmain: groups
+// and accounts with openings from the masters, vouchers with cents, a
+// counter in the narration and a warning for Cash below zero; the chart
+// files, the entries file and the counter file byte for byte.
+#include <gtest/gtest.h>
+
+#include "common/byte_codec.h"
+#include "tests/e2e/road.h"
+#include "tests/support/company_folder.h"
+#include "tests/support/reply_reader.h"
+
+namespace road {
+namespace {
+
+class RoadBooks : public RoadSuite {};
+
+TEST_F(RoadBooks, MastersWriteTheChartAsTyped) {
+  EXPECT_TRUE(buildRun.Drew("Main Menu"));
+  // The files the masters write, laid out as the chart's own writers lay them.
+  fixture::CompanyFolder expected;
+  std::vector<fixture::GroupSpec> groups;
+  for (std::size_t g = 28; g < books.chart.groups.size(); ++g)
+    groups.push_back({books.chart.groups[g].name, books.chart.groups[g].parent, books.chart.groups[g].nature});
+  expected.WriteGroups(groups);
+  std::vector<fixture::AccountSpec> accounts;
+  for (std::size_t a = 2; a < books.chart.accounts.size(); ++a) {
+    const Account& account = books.chart.accounts[a];
+    accounts.push_back({account.name, account.group, account.opening == 0 ? "0" : CentsText(account.opening)});
+  }
+  expected.WriteAccounts(fixture::WithBuiltInAccounts(accounts));
+  EXPECT_EQ(Difference(drive.DataFile("data1/grs.dat"), expected.ReadFile("grs.dat"), 46, 2), "");
+  EXPECT_EQ(Difference(drive.DataFile("data1/acf.dat"), expected.ReadFile("acf.dat"), 66, 2), "");
+  // "Other Income" under "Primary" took the nature picked for it.
+  EXPECT_EQ(books.chart.groups[29].nature, kIndirectIncome);
+}
+
+TEST_F(RoadBooks, VouchersArePostedWithTheirNarrationsAndCents) {
+  ASSERT_EQ(books.vouchers.size(), 6u);
+  EXPECT_EQ(Difference(drive.DataFile("data1/ensif.dat"), books.EntriesFile(), 44), "");
+  // The rent took Cash to -200.40: the warning, once.
+  EXPECT_EQ(buildRun.Showed("Warning!!! Negative Cash"), 1);
+  // The counter file: the standard narration and the number the next voucher gets.
+  fixture::ReplyReader counters(drive.DataFile("data1/ab01.dat"));
+  EXPECT_EQ(counters.Text(200), "Bill No %cn=100");
+  EXPECT_EQ(counters.I16(), 1);
+  EXPECT_EQ(counters.I32(), 102);
+}
+
+}  // namespace
+}  // namespace road
