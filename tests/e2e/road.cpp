@@ -340,6 +340,12 @@ Bookkeeper& Bookkeeper::WalkVoucher(const std::vector<int64_t>& amounts, const s
   return Key("Enter").Key("y", 1);  // narration kept, "  Accept"
 }
 
+Bookkeeper& Bookkeeper::PrintToPrinter() {
+  // The fourth item of the set-up menu, then its second; printing runs
+  // without keys, so the idle time lets it finish.
+  return Key("Down").Key("Down").Key("Down").Key("Enter").Key("Down").Key("Enter").Wait(300).Key("Esc", 2);
+}
+
 void CopyData(const fixture::AcctmainDrive& from, const fixture::AcctmainDrive& to) {
   std::filesystem::copy(from / fixture::AcctmainDrive::kDataFolder, to / fixture::AcctmainDrive::kDataFolder,
                         std::filesystem::copy_options::recursive);
@@ -361,6 +367,29 @@ std::string Hledger(const std::string& journalPath, const std::string& arguments
     EXPECT_EQ(pclose(pipe), 0) << command;
   }
   return output;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& output) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::size_t p = 0;
+    while ((p = line.find('"', p)) != std::string::npos) {
+      const std::size_t end = line.find('"', p + 1);
+      if (end == std::string::npos) break;
+      fields.push_back(line.substr(p + 1, end - p - 1));
+      p = end + 1;
+    }
+    rows.push_back(fields);
+  }
+  return rows;
 }
 
 int64_t ToCents(const std::string& text) { return std::llround(std::atof(text.c_str()) * 100); }

@@ -125,6 +125,9 @@ class Bookkeeper {
   // kept, amounts changed where given (0 keeps), narration kept, accepted.
   Bookkeeper& WalkVoucher(const std::vector<int64_t>& amounts, const std::vector<int64_t>& before);
 
+  // rpto's set-up menu: print to the printer, let the print finish, leave.
+  Bookkeeper& PrintToPrinter();
+
   // The keys that bring a sorted picker from `from` to `to` by their
   // initials (Enter not included).
   static std::string PickerKeys(const std::vector<std::string>& items, int from, int to);
@@ -146,6 +149,9 @@ std::string Hledger(const std::string& journalPath, const std::string& arguments
 // The words of a printed or drawn line that read as amounts, in cents.
 std::vector<int64_t> AmountsIn(const std::string& line);
 int64_t ToCents(const std::string& text);
+std::string Trimmed(const std::string& text);
+// The quoted fields of each line of hledger's CSV output.
+std::vector<std::vector<std::string>> CsvRows(const std::string& output);
 
 }  // namespace road
 
