@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/chart_tables.h"
+#include "platform/headless/snapshot.h"
 #include "tests/support/voucher_table.h"
 
 namespace road {
@@ -373,6 +374,45 @@ std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string DrawnInOrder(const fixture::AcctmainRun& run, const std::vector<std::string>& starts) {
+  const std::vector<std::string> texts = run.DrawnTexts();
+  std::size_t at = 0;
+  for (const std::string& start : starts) {
+    while (at < texts.size() && texts[at].rfind(start, 0) != 0) ++at;
+    if (at == texts.size()) return start;
+    ++at;
+  }
+  return "";
+}
+
+std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string& snapshot, const std::string& name) {
+  const std::string produced = run.Picture(snapshot);
+  const std::string golden = std::string(ORVANTA_SOURCE_DIR) + "/tests/e2e/golden/" + name + ".png";
+  const char* update = std::getenv("ORVANTA_UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+    std::filesystem::copy_file(produced, golden, std::filesystem::copy_options::overwrite_existing);
+    return "";
+  }
+  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+  std::vector<uint32_t> a, b;
+  if (!headless::ReadPng(produced, w1, h1, a)) return "no snapshot " + produced;
+  if (!headless::ReadPng(golden, w2, h2, b)) return "no golden picture " + golden;
+  if (w1 != w2 || h1 != h2) return "picture size differs from " + golden;
+  int differing = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+  return differing ? std::to_string(differing) + " pixels differ from " + golden : "";
+}
+
+std::string DrawnStarting(const fixture::AcctmainRun& run, const std::string& start, const std::string& after) {
+  bool past = after.empty();
+  for (const std::string& text : run.DrawnTexts()) {
+    if (past && text.rfind(start, 0) == 0) return text;
+    if (!past && text.rfind(after, 0) == 0) past = true;
+  }
+  return "";
 }
 
 std::vector<std::vector<std::string>> CsvRows(const std::string& output) {

@@ -150,6 +150,15 @@ std::string Hledger(const std::string& journalPath, const std::string& arguments
 std::vector<int64_t> AmountsIn(const std::string& line);
 int64_t ToCents(const std::string& text);
 std::string Trimmed(const std::string& text);
+// Empty when texts starting with these were drawn in this order, else the
+// first one missing.
+std::string DrawnInOrder(const fixture::AcctmainRun& run, const std::vector<std::string>& starts);
+// Compares a snapshot with tests/e2e/golden/NAME.png; ORVANTA_UPDATE_GOLDEN=1
+// writes it as the new golden picture.
+std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string& snapshot, const std::string& name);
+// The first drawn text that starts with `start`, after the first one that
+// starts with `after` when given; empty when none.
+std::string DrawnStarting(const fixture::AcctmainRun& run, const std::string& start, const std::string& after = "");
 // The quoted fields of each line of hledger's CSV output.
 std::vector<std::vector<std::string>> CsvRows(const std::string& output);
 

@@ -6,6 +6,7 @@
 // and the day book opening a voucher.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -231,6 +232,81 @@ TEST_F(RoadReports, PrintedReportsAgreeWithTheVouchersAndWithHledger) {
   for (const std::vector<std::string>& row : CsvRows(Hledger(drive / "books.journal", "is -O csv -b 2024-04-01 -e 2024-06-21")))
     if (!row.empty() && row[0] == "Net:") net = ToCents(row[1]);
   EXPECT_EQ(-net, loss);
+}
+
+}  // namespace
+}  // namespace road
+
+namespace road {
+namespace {
+
+// Display Reports, the trial balance: "Current Assets", its "Cash-In-Hand",
+// Cash's months, June's vouchers, the voucher itself; Esc all the way back.
+TEST_F(RoadReports, TrialBalanceDrillsDownToAVoucherAndBack) {
+  Bookkeeper clerk = Clerk();
+  clerk.SetDate(kToday).Key("d", 1).Key("t", 2);
+  clerk.Key("Down").Key("Enter", 2).Key("Down").Key("Enter", 2).Key("Enter", 2).Snap("ledger_months");
+  clerk.Key("Down").Key("Down").Key("Enter", 2).Key("Enter", 2);
+  // The voucher walked line by line, nothing changed, accepted.
+  clerk.WalkVoucher({0, 0, 0}, {150010, 100005, 50005}).Snap("voucher").Wait(2);
+  for (int i = 0; i < 5; ++i) clerk.Key("Esc", 1);
+  clerk.Key("Esc", 1);
+  const std::vector<uint8_t> entries = drive.DataFile("data1/ensif.dat");
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(DrawnInOrder(run, {"  Trial Balance For 1-4-2024 - 31-12-2024", "  Current Assets ", "  Cash-In-Hand ",
+                               "Monthly Summary Of A/c Cash", "Journal Vouchers Of A/c Cash for month June", "Cash",
+                               "Sales A/c", "Interest",
+                               "Journal Vouchers Of A/c Cash for month June", "Monthly Summary Of A/c Cash",
+                               "  Cash-In-Hand ", "  Current Assets ", "  Trial Balance For", "Display Menu", "Main Menu"}),
+            "");
+  // The summary of "Current Assets": its sub-groups, the total of the
+  // accounts under it.
+  for (const char* row : {"Bank Accounts (G)", "Cash-In-Hand (G)", "Sundry Debtors (G)"})
+    EXPECT_GE(run.Showed(row), 1) << row;
+  const std::string total = DrawnStarting(run, "  GrandTotal", "  Current Assets ");
+  const int64_t currentAssets = books.Balance(0, kBooksBegin, kToday, true) + books.Balance(3, kBooksBegin, kToday, true) +
+                                books.Balance(7, kBooksBegin, kToday, true);
+  ASSERT_FALSE(AmountsIn(total).empty()) << total;
+  EXPECT_EQ(AmountsIn(total).front(), currentAssets) << total;
+  const std::string cashInHand = DrawnStarting(run, "  GrandTotal", "  Cash-In-Hand ");
+  ASSERT_FALSE(AmountsIn(cashInHand).empty()) << cashInHand;
+  EXPECT_EQ(AmountsIn(cashInHand).front(), books.Balance(0, kBooksBegin, kToday, true)) << cashInHand;
+  // The voucher, stored again as it was, in its place.
+  EXPECT_GE(run.Showed("Bill No 100"), 1);
+  EXPECT_EQ(run.Showed("  Accept"), 1);
+  EXPECT_EQ(drive.DataFile("data1/ensif.dat"), entries);
+  // Bars of the months (the credit balance of May hangs below the line).
+  EXPECT_TRUE(std::filesystem::exists(run.Picture("ledger_months")));
+  EXPECT_EQ(CompareWithGolden(run, "ledger_months", "road_ledger_months"), "");
+}
+
+// Main menu, Balance Sheet: its "Net Loss" row opens the profit and loss
+// account; Esc comes back to the sheet, Esc to the menu.
+TEST_F(RoadReports, BalanceSheetOpensTheProfitAndLossAccount) {
+  Bookkeeper clerk = Clerk();
+  clerk.SetDate(kToday).Key("b", 2).Snap("balance_sheet").Key("Right").Key("Down").Key("Enter", 2);
+  clerk.Snap("profit_and_loss").Key("Esc", 2).Key("Esc", 2);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(DrawnInOrder(run, {"Balance Sheet ", "Profit and Loss", "Balance Sheet ", "Main Menu"}), "");
+  EXPECT_GE(run.Showed("1199.65"), 2);  // on the sheet and in the account
+  EXPECT_GE(run.Showed("Gross Profit c/d"), 1);
+}
+
+// Display Reports, the day book of the working date: the second voucher
+// opens on the modify screen; Esc and Yes leave it as it was.
+TEST_F(RoadReports, DayBookOpensAVoucher) {
+  Bookkeeper clerk = Clerk();
+  clerk.SetDate(kToday).Key("d", 1).Key("d", 2).Key("Down").Key("Enter", 2).Snap("day_book_voucher");
+  // Esc at the first line's side, "    Quit Y/N"; the day book, the menus.
+  clerk.Key("Esc", 1).Key("y", 2).Key("Esc", 1).Key("Esc", 1);
+  const std::vector<uint8_t> entries = drive.DataFile("data1/ensif.dat");
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_GE(run.Showed("Bill No 101"), 1);
+  EXPECT_EQ(DrawnInOrder(run, {"VoucherNo.", "Voucher No.", "Dr", "Main Menu"}), "");
+  EXPECT_EQ(drive.DataFile("data1/ensif.dat"), entries);
 }
 
 }  // namespace
