@@ -68,6 +68,23 @@ bool Chart::IsIncomeOrExpense(int account) const {
   return nature >= kIndirectExpense;
 }
 
+void Books::Post(const Voucher& voucher) {
+  for (Voucher& slot : vouchers) {
+    if (slot.deleted && slot.lines.size() == voucher.lines.size()) {
+      slot = voucher;
+      return;
+    }
+  }
+  vouchers.push_back(voucher);
+}
+
+Voucher& Books::Live(uint32_t number) {
+  for (Voucher& v : vouchers)
+    if (!v.deleted && v.number == number) return v;
+  ADD_FAILURE() << "no voucher " << number;
+  return vouchers.front();
+}
+
 int64_t Books::Balance(int account, PackedDate from, PackedDate to, bool withOpening) const {
   int64_t balance = withOpening ? chart.accounts[static_cast<std::size_t>(account)].opening : 0;
   for (const Voucher& v : vouchers) {
@@ -273,12 +290,10 @@ Bookkeeper& Bookkeeper::SetDate(PackedDate date) {
   return Key("F1", 1).Type(text).Wait();
 }
 
-namespace {
-
 // The amount box holds the proposed amount: rubbed out, the new one typed.
 // A proposed amount below one ("0.2") is refused on Enter as a number
 // starting with 0: it is typed again without its 0.
-std::string AmountKeys(int64_t proposed, int64_t wanted) {
+std::string Bookkeeper::AmountKeys(int64_t proposed, int64_t wanted) {
   if (proposed == wanted && (proposed >= 100 || proposed <= -100)) return "";
   std::string keys;
   if (proposed != 0) {
@@ -291,7 +306,9 @@ std::string AmountKeys(int64_t proposed, int64_t wanted) {
   return keys + "text " + text + "\n";
 }
 
-}  // namespace
+std::string Bookkeeper::AccountKeys(const std::string& from, const std::string& to) const {
+  return AccountPick(books_.chart.AccountOf(from), books_.chart.AccountOf(to));
+}
 
 Bookkeeper& Bookkeeper::EnterVouchers(PackedDate date, const std::vector<Entry>& vouchers, int64_t cashBefore) {
   Key("t", 1).Key("n", 1);
@@ -326,7 +343,7 @@ Bookkeeper& Bookkeeper::EnterVouchers(PackedDate date, const std::vector<Entry>&
     voucher.number = books_.nextNumber++;
     voucher.lines = entry.lines;
     voucher.narration = entry.stored.empty() ? entry.typed : entry.stored;
-    books_.vouchers.push_back(voucher);
+    books_.Post(voucher);
   }
   // Esc at the next voucher's side: "    Quit Y/N"; back from Transactions.
   return Wait().Key("Esc").Key("y", 1).Key("b", 1);

@@ -63,6 +63,12 @@ struct Books {
   std::vector<Voucher> vouchers;
   uint32_t nextNumber = 1;
 
+  // vobk's posting: into the first deleted voucher of as many lines, else
+  // at the end of the file.
+  void Post(const Voucher& voucher);
+  // The voucher of this number, live.
+  Voucher& Live(uint32_t number);
+
   // The balance of an account over the vouchers dated from `from` to `to`,
   // on top of its opening when asked.
   int64_t Balance(int account, PackedDate from, PackedDate to, bool withOpening) const;
@@ -131,6 +137,10 @@ class Bookkeeper {
   // The keys that bring a sorted picker from `from` to `to` by their
   // initials (Enter not included).
   static std::string PickerKeys(const std::vector<std::string>& items, int from, int to);
+  // The same in a picker of the accounts, by account name.
+  std::string AccountKeys(const std::string& from, const std::string& to) const;
+  // The amount box from the amount it shows to another.
+  static std::string AmountKeys(int64_t shown, int64_t wanted);
 
  private:
   std::string AccountPick(int from, int to) const;
