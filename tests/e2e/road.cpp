@@ -531,7 +531,10 @@ fixture::AcctmainRun RoadSuite::RunOpen(const std::string& body,
   Books scratch;
   Bookkeeper start(scratch);
   start.LaterStart().LogIn("Asha", "secret");
-  return drive.Run(start.Script() + body + fixture::QuitScript(), environment);
+  const std::string script = start.Script() + body + fixture::QuitScript();
+  // ORVANTA_ROAD_SCRIPT names a file that keeps the last script, to run it by hand.
+  if (const char* keep = std::getenv("ORVANTA_ROAD_SCRIPT")) fixture::WriteHostFile(keep, {script.begin(), script.end()});
+  return drive.Run(script, environment);
 }
 
 }  // namespace road
