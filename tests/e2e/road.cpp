@@ -364,6 +364,13 @@ Bookkeeper& Bookkeeper::PrintToPrinter() {
   return Key("Down").Key("Down").Key("Down").Key("Enter").Key("Down").Key("Enter").Wait(300).Key("Esc", 2);
 }
 
+Bookkeeper& Bookkeeper::PrintToFile(const std::string& name) {
+  // The print menu's first item; Backspace clears the proposed name; "y"
+  // answers the question before the print.
+  return Key("Down").Key("Down").Key("Down").Key("Enter").Key("Enter").Key("Backspace").Type(name).Key("y").Wait(300).Key(
+      "Esc", 2);
+}
+
 void CopyData(const fixture::AcctmainDrive& from, const fixture::AcctmainDrive& to) {
   std::filesystem::copy(from / fixture::AcctmainDrive::kDataFolder, to / fixture::AcctmainDrive::kDataFolder,
                         std::filesystem::copy_options::recursive);

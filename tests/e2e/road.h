@@ -133,6 +133,8 @@ class Bookkeeper {
 
   // rpto's set-up menu: print to the printer, let the print finish, leave.
   Bookkeeper& PrintToPrinter();
+  // The same into a file of the company's folder, by its name.
+  Bookkeeper& PrintToFile(const std::string& name);
 
   // The keys that bring a sorted picker from `from` to `to` by their
   // initials (Enter not included).

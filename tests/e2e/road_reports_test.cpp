@@ -68,6 +68,10 @@ std::string LineStarting(const std::vector<std::string>& lines, const std::strin
 
 class RoadReports : public RoadSuite {
  protected:
+  std::string Printed() const {
+    const std::vector<uint8_t> bytes = drive.ReadFile(".printer");
+    return std::string(bytes.begin(), bytes.end());
+  }
   // The trial balance as the books say it: each top-level group's accounts
   // split into debit balances and the sizes of credit ones.
   std::vector<std::pair<std::string, std::pair<int64_t, int64_t>>> ExpectedTrialRows(
@@ -279,6 +283,19 @@ TEST_F(RoadReports, TrialBalanceDrillsDownToAVoucherAndBack) {
   // Bars of the months (the credit balance of May hangs below the line).
   EXPECT_TRUE(std::filesystem::exists(run.Picture("ledger_months")));
   EXPECT_EQ(CompareWithGolden(run, "ledger_months", "road_ledger_months"), "");
+}
+
+// The same report printed into a file by its name holds what the printer got.
+TEST_F(RoadReports, TrialBalancePrintedToAFileHoldsWhatThePrinterGot) {
+  Bookkeeper clerk = Clerk();
+  clerk.SetDate(kToday).Key("r", 1).Key("t", 2).PrintToPrinter().Key("t", 2).PrintToFile("tb.txt").Key("Esc", 1);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_TRUE(drive.HasData("data1/tb.txt"));
+  const std::vector<uint8_t> file = drive.DataFile("data1/tb.txt");
+  EXPECT_EQ(std::string(file.begin(), file.end()), Printed());
+  EXPECT_NE(Printed().find("GrandTotal                                          59000.75         59000.75"),
+            std::string::npos);
 }
 
 // Main menu, Balance Sheet: its "Net Loss" row opens the profit and loss
