@@ -5,6 +5,7 @@
 // game, and F4.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -139,6 +140,63 @@ TEST_F(RoadPanel, IdleLogOutRunsTheGameAndTheCompanyOpensAgain) {
             "");
   EXPECT_EQ(Books4(), before);
   EXPECT_EQ(CurrentCompany(), 1);
+}
+
+// The idle log-out inside a screen of a sub-menu: after the game the
+// company menu, as after a log-out in the main menu, never the sub-menu
+// again with no company open (whose "New" would post into the data folder).
+TEST_F(RoadPanel, IdleLogOutInsideASubMenuScreenEndsInTheCompanyMenu) {
+  struct Case {
+    const char* what;
+    const char* keys;  // from the main menu to a wait inside the screen
+  } cases[] = {
+      {"voucher screen", "key t\nwait 1\nkey n\nwait 1\nkey Enter\nwait 1\nkey Enter\ntext 55\n"},
+      {"new group", "key a\nwait 1\nkey g\nwait 1\nkey n\nwait 1\ntext Branch\n"},
+      {"delete voucher", "key t\nwait 1\nkey d\nwait 2\n"},
+      {"modify by account", "key t\nwait 1\nkey m\nwait 1\nkey a\nwait 2\n"},
+      {"new account", "key a\nwait 1\nkey l\nwait 1\nkey n\nwait 1\ntext Branch\n"},
+  };
+  const auto before = Books4();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(drive / fixture::AcctmainDrive::kDataFolder);
+    CopyData(*built, drive);
+    Bookkeeper clerk = Clerk();
+    clerk.Key("F8", 1).Raw(Retype("1", 2)).Wait();
+    for (int i = 0; i < 6; ++i) clerk.Key("Enter", 1);
+    clerk.Key("y", 1).Raw(c.keys).Wait(70).Wait(2).Snap("game").Key("Esc", 2).Snap("after_game");
+    // "n" would be the "New" of the Transactions menu; in the company menu
+    // it does nothing.
+    clerk.Key("n", 1);
+    clerk.SelectCompany(0, "Asha", "secret");
+    const fixture::AcctmainRun run = RunOpen(clerk.Script());
+    EXPECT_EQ(run.status, 0) << run.output.substr(0, 200);
+    EXPECT_NE(run.TextDump("game").find("Turn: "), std::string::npos);
+    std::istringstream trace(run.trace);
+    std::vector<std::string> afterGame;
+    bool inText = false, past = false;
+    for (std::string line; std::getline(trace, line);) {
+      if (line.find(" mode text") != std::string::npos) inText = true;
+      if (inText && line.find(" mode graphics") != std::string::npos) past = true;
+      if (past) afterGame.push_back(line);
+    }
+    std::string rest;
+    for (const std::string& line : afterGame) rest += line + "\n";
+    const std::size_t menu = rest.find("\"Company Menu\"");
+    EXPECT_NE(menu, std::string::npos);
+    // Nothing of the books ran between the game and the next log-in.
+    const std::size_t login = rest.find("\"Cmp - Sunrise Traders\"");
+    if (login == std::string::npos) {
+      ADD_FAILURE() << "no log-in after the game";
+      continue;
+    }
+    EXPECT_EQ(rest.substr(0, login).find("run vobk.dat"), std::string::npos) << rest.substr(0, login);
+    EXPECT_EQ(rest.substr(0, login).find("Transactions Menu"), std::string::npos) << rest.substr(0, login);
+    EXPECT_EQ(rest.substr(0, login).find("ACCOUNTS INFO"), std::string::npos) << rest.substr(0, login);
+    EXPECT_FALSE(drive.HasData("ensif.dat"));
+    EXPECT_FALSE(drive.HasData("grs.dat"));
+    EXPECT_EQ(Books4(), before);
+  }
 }
 
 TEST_F(RoadPanel, F4ShutsTheCompanyAndTheNextStartShowsTheCompanyMenu) {
