@@ -46,5 +46,24 @@ TEST_F(RoadBooks, VouchersArePostedWithTheirNarrationsAndCents) {
   EXPECT_EQ(counters.I32(), 102);
 }
 
+// Up at the first amount goes back to the number and the date: the
+// voucher takes both, the next one the number after it and the same date.
+TEST_F(RoadBooks, UpAtTheAmountRenumbersAndRedatesTheVoucher) {
+  Bookkeeper clerk = Clerk();
+  clerk.SetDate(Day(20, 6)).Key("t", 1).Key("n", 1);
+  clerk.Wait().Key("Enter", 1).Key("Enter").Raw("text 10\n").Key("Up").Key("End").Key("Backspace").Type("50");
+  clerk.Type("250624").Key("Enter");
+  clerk.Wait().Key("Enter", 1).Raw(clerk.AccountKeys("P&L A/C", "Sales A/c")).Key("Enter").Key("Enter");
+  clerk.Wait().Raw("text Moved\n").Key("Enter").Key("y", 1).Snap("next").Wait().Key("Esc").Key("y", 1).Key("b", 1);
+  clerk.Key("d", 1).Key("d", 2).Key("Esc", 1).Key("Esc", 1);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  books.vouchers.push_back({Day(25, 6), 50, {{"Cash", false, 1000}, {"Sales A/c", true, 1000}}, "Moved", false});
+  EXPECT_EQ(Difference(drive.DataFile("data1/ensif.dat"), books.EntriesFile(), 44), "");
+  // The next voucher's number and date; the working date moved with it.
+  EXPECT_EQ(DrawnInOrder(run, {"25-06-2024", "51", "Current Date: 25-6-2024"}), "");
+  EXPECT_GE(run.Showed("For 25-Jun-2024"), 1);  // the day book of the working date
+}
+
 }  // namespace
 }  // namespace road

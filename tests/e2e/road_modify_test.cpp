@@ -27,6 +27,22 @@ TEST_F(RoadModify, ByDateRewritesTheVoucherInPlace) {
   EXPECT_EQ(books.Balance(0, Day(1, 4), Day(15, 5), true), 29960);
 }
 
+// Up at the first amount of the walk: the voucher moves to another date,
+// still in its place in the file.
+TEST_F(RoadModify, ByDateMovesTheVoucherToAnotherDate) {
+  Bookkeeper clerk = Clerk();
+  clerk.SetDate(Day(15, 5)).Key("t", 1).Key("m", 1).Key("d", 2).Key("Down").Key("Enter", 2);
+  clerk.Wait().Key("Enter", 1).Key("Enter").Key("Up").Key("Enter").Key("End");
+  for (int i = 0; i < 10; ++i) clerk.Key("Backspace");
+  clerk.Type("160524").Key("Enter", 1);
+  clerk.Wait().Key("Enter", 1).Key("Enter").Key("Enter", 1).Key("Enter").Key("y", 1);
+  clerk.Key("b", 1).Key("d", 1).Key("d", 2).Snap("day_book").Key("Esc", 1).Key("Esc", 1);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  books.Live(4).date = Day(16, 5);
+  EXPECT_EQ(Difference(drive.DataFile("data1/ensif.dat"), books.EntriesFile(), 44), "");
+}
+
 TEST_F(RoadModify, ByAccountNameReplacesAVoucherThatGrowsALine) {
   // Ravi Stores' ledger, May, voucher 3: Sales takes 2000.35 of it, the
   // proposed third line of 500 goes to Interest.
