@@ -46,6 +46,35 @@ TEST_F(RoadBooks, VouchersArePostedWithTheirNarrationsAndCents) {
   EXPECT_EQ(counters.I32(), 102);
 }
 
+// Accounts, modify: City Bank's opening becomes 30000; the file holds it
+// and the trial balance of the same run moves Current Assets and the
+// openings' difference by the change.
+TEST_F(RoadBooks, ModifiedOpeningMovesTheTrialBalanceAtOnce) {
+  Bookkeeper clerk = Clerk();
+  std::vector<std::string> names;
+  for (const Account& account : books.chart.accounts) names.push_back(account.name);
+  clerk.Key("a", 1).Key("l", 1).Key("m", 1).Raw(Bookkeeper::PickerKeys(names, 0, 3)).Key("Enter", 1);
+  clerk.Key("Enter", 1).Wait().Key("Enter", 1).Key("End");  // name and group kept
+  for (int i = 0; i < 7; ++i) clerk.Key("Backspace");
+  clerk.Type("30000").Wait().Key("Enter", 1).Key("y", 1);  // Dr kept, "Accept It"
+  clerk.Key("Esc", 1).Key("y", 1).Key("Esc", 1).Key("b", 1);
+  clerk.SetDate(Day(20, 6)).Key("d", 1).Key("t", 2).Key("Esc", 1).Key("Esc", 1);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  books.chart.accounts[3].opening = 3000000;
+  fixture::CompanyFolder expected;
+  std::vector<fixture::AccountSpec> accounts;
+  for (std::size_t a = 2; a < books.chart.accounts.size(); ++a) {
+    const Account& account = books.chart.accounts[a];
+    accounts.push_back({account.name, account.group, account.opening == 0 ? "0" : CentsText(account.opening)});
+  }
+  expected.WriteAccounts(fixture::WithBuiltInAccounts(accounts));
+  EXPECT_EQ(Difference(drive.DataFile("data1/acf.dat"), expected.ReadFile("acf.dat"), 66, 2), "");
+  EXPECT_GE(run.Showed("34101.1"), 1);   // Current Assets, 4999.50 more
+  EXPECT_GE(run.Showed("19699.25"), 1);  // the openings' difference, as much less
+  EXPECT_NE(DrawnStarting(run, "GrandTotal").find("59000.75         59000.75"), std::string::npos);
+}
+
 // Up at the first amount goes back to the number and the date: the
 // voucher takes both, the next one the number after it and the same date.
 TEST_F(RoadBooks, UpAtTheAmountRenumbersAndRedatesTheVoucher) {
