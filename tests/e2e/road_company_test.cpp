@@ -94,7 +94,9 @@ TEST_F(RoadCompanies, SecondCompanyKeepsItsBooksApart) {
   fixture::CompanyFolder expected;
   expected.WriteAccounts(fixture::WithBuiltInAccounts({{"Tide Bank", 22, "1000"}}));
   EXPECT_EQ(drive.DataFile("data2/acf.dat"), expected.ReadFile("acf.dat"));
-  if (drive.HasData("data2/grs.dat")) EXPECT_EQ(drive.DataFile("data2/grs.dat"), (std::vector<uint8_t>{0, 0}));
+  if (drive.HasData("data2/grs.dat")) {
+    EXPECT_EQ(drive.DataFile("data2/grs.dat"), (std::vector<uint8_t>{0, 0}));
+  }
   const std::vector<uint8_t> printed = drive.ReadFile(".printer");
   const std::string text(printed.begin(), printed.end());
   EXPECT_NE(text.find("Tidewater Stores"), std::string::npos);

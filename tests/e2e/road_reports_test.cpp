@@ -125,8 +125,11 @@ TEST_F(RoadReports, PrintedReportsAgreeWithTheVouchersAndWithHledger) {
   for (const std::string& child : run.ChildRuns())
     if (child.find("rpto") != std::string::npos) children.push_back(child);
   EXPECT_EQ(children.size(), 10u);  // five runs, each ended well
-  for (const std::string& child : children)
-    if (child.rfind("end", 0) == 0) EXPECT_EQ(child, "end rpto.dat 0");
+  for (const std::string& child : children) {
+    if (child.rfind("end", 0) == 0) {
+      EXPECT_EQ(child, "end rpto.dat 0");
+    }
+  }
 
   const auto reports = PrintedReports(drive.ReadFile(".printer"));
   for (const char* title : {"Balance Sheet", "Trial Balance", "Day Book", "Ledger", "P&L Account"})
