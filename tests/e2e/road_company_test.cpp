@@ -76,6 +76,22 @@ class RoadCompanies : public RoadSuite {
   }
 };
 
+// F9 adds a user; the next start takes that user's log-in into the same books.
+TEST_F(RoadCompanies, AddedUserLogsInToTheSameBooks) {
+  Bookkeeper clerk = Clerk();
+  clerk.Key("F9", 1).Type("Ravi").Type("pass12").Wait();
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(run.Drew("Adding User"));
+  Books scratch;
+  Bookkeeper next(scratch);
+  next.LaterStart().LogIn("Ravi", "pass12").Key("d", 1).Key("t", 2).Key("Esc", 1).Key("Esc", 1).Quit();
+  const fixture::AcctmainRun later = drive.Run(next.Script());
+  ASSERT_EQ(later.status, 0) << later.output;
+  EXPECT_EQ(later.Showed("User Not Exist"), 0);
+  EXPECT_NE(DrawnStarting(later, "GrandTotal").find("59000.75         59000.75"), std::string::npos);
+}
+
 TEST_F(RoadCompanies, SecondCompanyKeepsItsBooksApart) {
   const auto sunrise = Folder("data1");
   // F4 shuts Sunrise Traders; Tidewater Stores, without security, gets an
