@@ -290,18 +290,19 @@ Bookkeeper& Bookkeeper::SetDate(PackedDate date) {
   return Key("F1", 1).Type(text).Wait();
 }
 
-// The amount box holds the proposed amount: rubbed out, the new one typed.
-// A proposed amount below one ("0.2") is refused on Enter as a number
-// starting with 0: it is typed again without its 0.
+// The amount box holds the proposed amount: kept, or rubbed out and the
+// new one typed.
 std::string Bookkeeper::AmountKeys(int64_t proposed, int64_t wanted) {
-  if (proposed == wanted && (proposed >= 100 || proposed <= -100)) return "";
+  if (proposed == wanted) return "";
   std::string keys;
   if (proposed != 0) {
     keys += "key End\n";
-    for (std::size_t i = 0; i < CentsText(proposed).size(); ++i) keys += "key Backspace\n";
+    // Below one the box shows the amount without its 0.
+    const std::string shown = CentsText(proposed);
+    for (std::size_t i = shown.rfind("0.", 0) == 0 ? 1 : 0; i < shown.size(); ++i) keys += "key Backspace\n";
   }
   std::string text = CentsText(wanted);
-  // The editor takes no amount that starts with 0.
+  // The editor takes no 0 in the first place: ".25" for 0.25.
   if (text.rfind("0.", 0) == 0) text = text.substr(1);
   return keys + "text " + text + "\n";
 }

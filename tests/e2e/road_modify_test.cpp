@@ -43,6 +43,22 @@ TEST_F(RoadModify, ByDateMovesTheVoucherToAnotherDate) {
   EXPECT_EQ(Difference(drive.DataFile("data1/ensif.dat"), books.EntriesFile(), 44), "");
 }
 
+// A voucher of amounts below one walked with Enter on each: every amount
+// kept, the voucher stored again as it was.
+TEST_F(RoadModify, AmountsBelowOneAreKeptByEnter) {
+  Bookkeeper clerk = Clerk();
+  clerk.SetDate(Day(20, 6)).Key("t", 1).Key("m", 1).Key("d", 2).Key("Down").Key("Enter", 2);
+  clerk.WalkVoucher({0, 0, 0}, {30, 10, 20}).Wait(1).Key("b", 1);
+  const std::vector<uint8_t> entries = drive.DataFile("data1/ensif.dat");
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_GE(run.Showed("Bill No 101"), 1);  // voucher 6: 0.30 against 0.10 and 0.20
+  EXPECT_EQ(run.Showed("  Accept"), 1);
+  EXPECT_EQ(drive.DataFile("data1/ensif.dat"), entries);
+  ASSERT_EQ(books.vouchers.size(), 6u);
+  EXPECT_EQ(Difference(entries, books.EntriesFile(), 44), "");
+}
+
 TEST_F(RoadModify, ByAccountNameReplacesAVoucherThatGrowsALine) {
   // Ravi Stores' ledger, May, voucher 3: Sales takes 2000.35 of it, the
   // proposed third line of 500 goes to Interest.
