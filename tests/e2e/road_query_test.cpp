@@ -104,5 +104,39 @@ TEST_F(RoadQuery, EachKindOfQueryShowsItsVouchersAndAListingGoesToAFile) {
   EXPECT_EQ(drive.DataFile("data1/ensif.dat"), entries);
 }
 
+// After a deletion and a modify that replaced a voucher, the listing on
+// the printer holds the live vouchers only, the replaced one with its new
+// lines, in number order.
+TEST_F(RoadQuery, ListingAfterChangesHoldsTheLiveVouchersOnly) {
+  Bookkeeper clerk = Clerk();
+  clerk.SetDate(Day(15, 5)).Key("t", 1).Key("d", 2).Key("Down").Key("Enter", 1).Key("y", 1).Key("n", 1);  // voucher 4
+  // Voucher 3 from the day book of its date: Sales 2000.35, Interest 500.
+  clerk.Key("m", 1).Key("d", 2).Key("Enter", 2);
+  clerk.Wait().Key("Enter", 1).Key("Enter").Key("Enter", 1);
+  clerk.Wait().Key("Enter", 1).Key("Enter").Raw(Bookkeeper::AmountKeys(250035, 200035)).Key("Enter", 1);
+  clerk.Wait().Key("Enter", 1).Raw(clerk.AccountKeys("Sales A/c", "Interest")).Key("Enter").Key("Enter", 1);
+  clerk.Key("Enter").Key("y", 2);
+  // Every voucher by number, to the printer.
+  clerk.Key("v", 2).Raw(QueryKey("F1") + QueryKey("Enter") + QueryKey("Down") + QueryKey("Enter") + QueryKey("Space"));
+  clerk.Wait(1).Key("b", 1);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  books.Live(4).deleted = true;
+  Voucher replaced = books.Live(3);
+  books.Live(3).deleted = true;
+  replaced.lines = {{"Ravi Stores", false, 250035}, {"Sales A/c", true, 200035}, {"Interest", true, 50000}};
+  books.Post(replaced);
+  EXPECT_EQ(Difference(drive.DataFile("data1/ensif.dat"), books.EntriesFile(), 44), "");
+  const std::vector<uint8_t> bytes = drive.ReadFile(".printer");
+  const std::string listing(bytes.begin(), bytes.end());
+  std::vector<std::string> numbers;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] != ' ' && line.find('|') != std::string::npos) numbers.push_back(Trimmed(line.substr(0, line.find('|'))));
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "5", "6"})) << listing;
+  EXPECT_NE(listing.find("2000.35"), std::string::npos);
+  EXPECT_EQ(listing.find("4000.00"), std::string::npos);  // the deleted rent
+}
+
 }  // namespace
 }  // namespace road
