@@ -73,6 +73,18 @@ TEST_F(RoadPanel, SettingsScaleTheBalanceSheetAndTheCalculatorAnswers) {
   EXPECT_TRUE(run.Drew("1500.10+2500.35 : 4000.45")) << DrawnStarting(run, "1500.10+2500.35");
 }
 
+// The alarm set to 10:03 rings while the main menu waits (the run's clock
+// starts at 10:00).
+TEST_F(RoadPanel, AlarmRingsInTheMainMenu) {
+  Bookkeeper clerk = Clerk();
+  clerk.Key("F8", 1);
+  for (int i = 0; i < 6; ++i) clerk.Key("Enter", 1);
+  clerk.Type("1003").Wait().Key("y", 1).Wait(200).Snap("alarm").Key("Enter", 1);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("It is 10- 3!"), 1);
+}
+
 TEST_F(RoadPanel, NewPeriodCarriesTheResultAndCountsOnlyItsOwnVouchers) {
   // 1-7-2024 to 31-3-2025; a voucher on 15-7-2024; the trial balance and
   // the profit and loss account printed.
