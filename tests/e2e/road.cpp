@@ -350,10 +350,10 @@ Bookkeeper& Bookkeeper::EnterVouchers(PackedDate date, const std::vector<Entry>&
   return Wait().Key("Esc").Key("y", 1).Key("b", 1);
 }
 
-Bookkeeper& Bookkeeper::WalkVoucher(const std::vector<int64_t>& amounts, const std::vector<int64_t>& before) {
+Bookkeeper& Bookkeeper::WalkVoucher(const std::vector<int64_t>& amounts, const std::vector<int64_t>& shown) {
   for (std::size_t i = 0; i < amounts.size(); ++i) {
     Wait().Key("Enter", 1).Key("Enter");
-    if (amounts[i] != 0) Raw(AmountKeys(before[i], amounts[i]));
+    if (amounts[i] != 0) Raw(AmountKeys(shown[i], amounts[i]));
     Key("Enter", 1);
   }
   return Key("Enter").Key("y", 1);  // narration kept, "  Accept"
@@ -471,10 +471,6 @@ std::vector<int64_t> AmountsIn(const std::string& line) {
   return amounts;
 }
 
-}  // namespace road
-
-namespace road {
-
 PackedDate Day(int day, int month, int year) { return fixture::Date(day, month, year); }
 
 std::string BuildSunriseTraders(Books& books) {
@@ -544,10 +540,6 @@ fixture::AcctmainRun RoadSuite::RunOpen(const std::string& body,
   if (const char* keep = std::getenv("ORVANTA_ROAD_SCRIPT")) fixture::WriteHostFile(keep, {script.begin(), script.end()});
   return drive.Run(script, environment);
 }
-
-}  // namespace road
-
-namespace road {
 
 std::string Difference(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected,
                        std::size_t recordSize, std::size_t head) {

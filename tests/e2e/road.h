@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,20 +115,23 @@ class Bookkeeper {
   Bookkeeper& AddAccounts(const std::vector<Account>& accounts);
   // F1: the working date.
   Bookkeeper& SetDate(PackedDate date);
-  // Main menu: Transactions, New, the vouchers on the working date (each
-  // line's side and account picked, its amount typed unless the proposed
-  // one fits; the narration typed, or the counter's expansion kept when
-  // `narration` of the voucher is what vobk proposes), back to the main menu.
-  // `cashBefore` is Cash's balance at the working date before the first.
+  // Main menu: Transactions, New, the vouchers on the working date `date`
+  // (each line's side and account picked from what the screen proposes,
+  // its amount typed unless the proposed one is it; the narration typed
+  // after what the box offers), back to the main menu. `cashBefore` is
+  // Cash's balance at the working date before the first voucher: the
+  // warning of Cash below zero is answered where it comes. The vouchers
+  // go into the model as vobk posts them.
   struct Entry {
     std::vector<Line> lines;
-    std::string typed;     // typed into the narration box
-    std::string stored;    // the narration stored; the typed text when empty
+    std::string typed;   // typed into the narration box
+    std::string stored;  // the narration stored when the box offered one (a counter's expansion)
   };
   Bookkeeper& EnterVouchers(PackedDate date, const std::vector<Entry>& vouchers, int64_t cashBefore);
   // The walk through a voucher on the modify screen: side and account
-  // kept, amounts changed where given (0 keeps), narration kept, accepted.
-  Bookkeeper& WalkVoucher(const std::vector<int64_t>& amounts, const std::vector<int64_t>& before);
+  // kept, amounts changed where given (0 keeps the amount `shown`),
+  // narration kept, accepted.
+  Bookkeeper& WalkVoucher(const std::vector<int64_t>& amounts, const std::vector<int64_t>& shown);
 
   // rpto's set-up menu: print to the printer, let the print finish, leave.
   Bookkeeper& PrintToPrinter();
@@ -153,8 +155,8 @@ class Bookkeeper {
 // A drive with acctmain installed whose data folder is a copy of another's.
 void CopyData(const fixture::AcctmainDrive& from, const fixture::AcctmainDrive& to);
 
-// Runs hledger on a journal; an empty optional text when hledger is not
-// installed and ORVANTA_ALLOW_NO_HLEDGER allows that (the test then skips).
+// hledger on a journal file: its output. (A test without hledger fails,
+// or skips where ORVANTA_ALLOW_NO_HLEDGER is set.)
 bool HledgerAvailable();
 std::string Hledger(const std::string& journalPath, const std::string& arguments);
 
@@ -173,10 +175,10 @@ std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string
 std::string DrawnStarting(const fixture::AcctmainRun& run, const std::string& start, const std::string& after = "");
 // The quoted fields of each line of hledger's CSV output.
 std::vector<std::vector<std::string>> CsvRows(const std::string& output);
-
-}  // namespace road
-
-namespace road {
+// Empty when the bytes agree, else where they first differ (record and
+// offset in it, both sides' bytes from there).
+std::string Difference(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected,
+                       std::size_t recordSize, std::size_t head = 0);
 
 // Dates of the road's books (the first period runs from 1-4-2024).
 PackedDate Day(int day, int month, int year = 2024);
@@ -189,8 +191,8 @@ PackedDate Day(int day, int month, int year = 2024);
 // keep its expansion. The run ends with the quit from the main menu.
 std::string BuildSunriseTraders(Books& books);
 
-// Each test starts from a copy of the drive the company was built on, once
-// per test program.
+// Each test starts from a copy of the drive the company was built on; the
+// company is built once for all the tests one run of the program holds.
 class RoadSuite : public ::testing::Test {
  protected:
   static void SetUpTestSuite();
@@ -212,11 +214,4 @@ class RoadSuite : public ::testing::Test {
   Books books;
 };
 
-}  // namespace road
-
-namespace road {
-// Empty when the bytes agree, else where they first differ (record and
-// offset in it, both sides' bytes from there).
-std::string Difference(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected,
-                       std::size_t recordSize, std::size_t head = 0);
 }  // namespace road
