@@ -314,6 +314,30 @@ TEST_F(RoadReports, BalanceSheetOpensTheProfitAndLossAccount) {
   EXPECT_GE(run.Showed("Gross Profit c/d"), 1);
 }
 
+// A sale that turns the period into a profit: "Net Profit" on the
+// liabilities' side, picked there, opens the account too; the printed
+// sheet's sides agree.
+TEST_F(RoadReports, BalanceSheetWithAProfitOpensTheAccountFromItsLeftSide) {
+  Bookkeeper clerk = Clerk();
+  clerk.SetDate(kToday).EnterVouchers(kToday, {{{{"Cash", false, 500000}, {"Sales A/c", true, 500000}}, "Big Sale", ""}},
+                                      books.Balance(0, kBooksBegin, kToday, true));
+  clerk.Key("b", 2).Key("Down").Key("Enter", 2).Key("Esc", 2).Key("Esc", 2);
+  clerk.Key("r", 1).Key("b", 2).PrintToPrinter().Key("Esc", 1);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(DrawnInOrder(run, {"Balance Sheet ", "Profit and Loss", "Balance Sheet ", "Main Menu"}), "");
+  const int64_t profit = -ModelResult();
+  EXPECT_EQ(profit, 380035);
+  const auto reports = PrintedReports(drive.ReadFile(".printer"));
+  ASSERT_TRUE(reports.count("Balance Sheet"));
+  const std::vector<std::string>& bs = reports.at("Balance Sheet");
+  EXPECT_EQ(AmountsIn(LineStarting(bs, "Net Profit").substr(0, 30)), std::vector<int64_t>{profit});
+  const auto totals = AmountsIn(LineStarting(bs, "Total"));
+  ASSERT_EQ(totals.size(), 2u);
+  EXPECT_EQ(totals[0], totals[1]);
+  EXPECT_EQ(totals[0], -books.Balance(2, kBooksBegin, kToday, true) + profit);
+}
+
 // Display Reports, the day book of the working date: the second voucher
 // opens on the modify screen; Esc and Yes leave it as it was.
 TEST_F(RoadReports, DayBookOpensAVoucher) {
