@@ -1,24 +1,18 @@
 #!/usr/bin/env bash
-# Builds the system, installs the program folder into the drive folder (drive
-# C:, the programs in its ORVANTA folder, the books in C:\ORVANTA\DATA) and
-# starts acctmain there in its window. The books survive a rebuild; new
-# program files replace the old ones.
+# Builds the system and starts it: acctmain in its window on the books of the
+# drive folder, or, where no display can be opened, a demo headless in a
+# scratch drive (tools/start.sh says which, and why).
 set -eu
+# Paths given relative to where the command is typed stay there: the program
+# starts in its own folder.
+for variable in ORVANTA_SCRIPT ORVANTA_SNAPSHOTS ORVANTA_TRACE ORVANTA_DRIVE_C ORVANTA_PRINTER; do
+  value=${!variable:-}
+  case $value in '' | /* | '|'*) ;; *) export "$variable=$PWD/$value" ;; esac
+done
+# Snapshots of a scripted run land where the command is typed.
+if [ "${ORVANTA_FRONTEND:-}" = headless ] && [ -z "${ORVANTA_SNAPSHOTS:-}" ]; then
+  export ORVANTA_SNAPSHOTS=$PWD
+fi
 cd "$(dirname "$0")"
 ./build.sh >/dev/null
-built=$(pwd)/${BUILD_DIR:-build}/orvanta
-drive=${ORVANTA_DRIVE_C:-${XDG_DATA_HOME:-$HOME/.local/share}/orvanta}
-programs="$drive/ORVANTA"
-if [ ! -x "$built/acctmain" ]; then
-  echo "acctmain is not built in $built" >&2
-  exit 1
-fi
-mkdir -p "$programs"
-for p in acctmain vobk.dat fima.dat query.dat rpto.dat logo; do
-  if [ -e "$built/$p" ]; then
-    cp -f "$built/$p" "$programs/$p.new" && mv -f "$programs/$p.new" "$programs/$p"
-  fi
-done
-cd "$programs"
-export ORVANTA_DRIVE_C="$drive"
-exec ./acctmain
+exec ./tools/start.sh

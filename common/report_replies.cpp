@@ -78,8 +78,8 @@ ReplyCheck DecodeLedgerMonths(ByteReader& in, LedgerMonthsReply& reply) {
       bar.topY = in.I16();
       bar.centreX = in.I16();
       bar.baseY = in.I16();
-      bar.label = in.TextSlot(kLedgerBarLabelSize - 1);
-      in.Skip(1);
+      // "June", "July" and "Sept" fill the slot with no NUL.
+      bar.label = in.TextSlot(kLedgerBarLabelSize);
       reply.bars.push_back(bar);
     }
   }

@@ -37,7 +37,7 @@ enum class ReplyCheck {
 // its own record of the same 12 bytes).
 struct LedgerBar {
   int16_t x = 0, topY = 0, centreX = 0, baseY = 0;
-  std::string label;  // at most 3 characters
+  std::string label;  // at most 4 characters
 };
 
 struct LedgerMonthsReply {

@@ -277,12 +277,11 @@ uint32_t FindHighestVoucherNumber(EntriesFileCursor& cursor) {
 void FindFreeVoucherSlot(EntriesFileCursor& cursor, int16_t n, int32_t& offset) {
   RewindEntriesFile(cursor);
   offset = -1;
-  for (;;) {
-    if (!cursor.ReadRecord()) break;
-    if (!cursor.record.IsDeleted()) continue;
+  // Voucher by voucher: the further records of a live voucher are never a
+  // slot, whatever their bits say, or a new voucher would be chained onto
+  // the live one's first record.
+  while (cursor.ReadRecord()) {
     int32_t start = OffsetOfRecordJustRead(cursor);
-    // Only a whole deleted voucher is a slot: a live record in its run, or
-    // a run cut off by the end of the file, would be lost to the new one.
     bool allDeleted = true;
     int count = SkipRun(cursor, [&](const EntryRecord& r) { allDeleted &= r.IsDeleted(); });
     if (cursor.atEnd) break;
@@ -293,6 +292,22 @@ void FindFreeVoucherSlot(EntriesFileCursor& cursor, int16_t n, int32_t& offset) 
   }
   cursor.atEnd = 0;
   entriesStream.Clear();
+}
+
+std::vector<int32_t> FindTornVouchers(EntriesFileCursor& cursor) {
+  RewindEntriesFile(cursor);
+  std::vector<int32_t> torn;
+  while (cursor.ReadRecord()) {
+    int32_t start = OffsetOfRecordJustRead(cursor);
+    const bool firstDeleted = cursor.record.IsDeleted();
+    bool differs = false;
+    SkipRun(cursor, [&](const EntryRecord& r) { differs |= r.IsDeleted() != firstDeleted; });
+    if (cursor.atEnd) break;
+    if (differs) torn.push_back(start);
+  }
+  RewindEntriesFile(cursor);
+  entriesStream.Clear();
+  return torn;
 }
 
 int16_t LoadVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
@@ -315,6 +330,7 @@ VoucherRun InspectVoucherRun(EntriesFileCursor& cursor, int32_t offset) {
   }
   cursor.SeekTo(offset);
   if (!cursor.ReadRecord()) return run;
+  run.firstLive = !cursor.record.IsDeleted();
   bool complete = true;
   run.count = ReadRun(cursor, complete, [&](const EntryRecord& r) {
     run.allDeleted &= r.IsDeleted();
@@ -331,7 +347,7 @@ bool CheckVoucherId(EntriesFileCursor& cursor, int32_t offset, std::string& erro
   if (run.count == 0) return false;
   cursor.atEnd = 0;
   entriesStream.Clear();
-  if (!run.found || !run.allLive) return false;
+  if (!run.found || !run.firstLive) return false;
   error.clear();
   return true;
 }

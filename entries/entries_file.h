@@ -66,8 +66,12 @@ int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int
                                        int16_t year);
 PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limit);
 uint32_t FindHighestVoucherNumber(EntriesFileCursor& cursor);
-// The first deleted voucher, in file order, of exactly n records; -1 when none.
+// The first deleted voucher, in file order, of exactly n records; -1 when
+// none. Only whole vouchers count, each deleted in every record.
 void FindFreeVoucherSlot(EntriesFileCursor& cursor, int16_t n, int32_t& offset);
+// The complete vouchers whose further records' deleted bits do not all
+// agree with the first record's, as a marking cut short leaves them.
+std::vector<int32_t> FindTornVouchers(EntriesFileCursor& cursor);
 // The number of records of the voucher at the offset, its lines loaded.
 int16_t LoadVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset);
 
@@ -78,6 +82,7 @@ int16_t LoadVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t of
 struct VoucherRun {
   bool found = false;
   int count = 0;
+  bool firstLive = false;  // the readers' test: the voucher is live
   bool allDeleted = true;
   bool allLive = true;
 };
@@ -85,6 +90,7 @@ VoucherRun InspectVoucherRun(EntriesFileCursor& cursor, int32_t offset);
 
 // A voucher id that a request names: a multiple of 44 inside the file, the
 // start of a voucher (offset 0 or after a record without the more-records
-// bit), live in every record, and complete before the end of the file.
+// bit), live by its first record as the readers have it, and complete
+// before the end of the file.
 // False with a message otherwise.
 bool CheckVoucherId(EntriesFileCursor& cursor, int32_t offset, std::string& error);

@@ -75,6 +75,52 @@ void SetDeletedBits(std::vector<uint8_t>& raw, bool deleted) {
   }
 }
 
+// The records after the first, at offset + 44, flushed. A write cut short
+// anywhere in them leaves each record old or new: only records whose first
+// record decides nothing are written here.
+bool WriteTailAndFlush(EntriesFileCursor& cursor, int32_t offset, const std::vector<uint8_t>& raw) {
+  if (raw.size() <= static_cast<std::size_t>(kEntryRecordSize)) return true;
+  return WriteAt(cursor, offset + kEntryRecordSize, raw.data() + kEntryRecordSize, raw.size() - kEntryRecordSize) &&
+         FlushEntriesFile(cursor);
+}
+
+// The byte of the first record that holds its deleted bit, alone, flushed:
+// one byte is written whole or not at all, so the voucher turns at once.
+bool WriteFirstFlagByteAndFlush(EntriesFileCursor& cursor, int32_t offset, const std::vector<uint8_t>& raw) {
+  return WriteAt(cursor, offset + kEntryTextSize, raw.data() + kEntryTextSize, 1) && FlushEntriesFile(cursor);
+}
+
+// The readers take a voucher as live by its first record and then read its
+// whole chain, whatever the further records' bits say. So a voucher is
+// marked deleted from its further records to its first, and the marking
+// can stop anywhere with the voucher whole or gone. `raw` holds the
+// voucher's records as stored; on failure they are put back.
+bool MarkVoucherDeleted(EntriesFileCursor& cursor, int32_t offset, const std::vector<uint8_t>& raw) {
+  std::vector<uint8_t> marked = raw;
+  SetDeletedBits(marked, true);
+  if (WriteTailAndFlush(cursor, offset, marked) && WriteFirstFlagByteAndFlush(cursor, offset, marked)) return true;
+  WriteAt(cursor, offset, raw.data(), raw.size());
+  FlushEntriesFile(cursor);
+  return false;
+}
+
+// Writes a voucher over a deleted one of as many records (so the chain bits
+// stay as they are): first every record with its new content but still
+// deleted, then the first record's bit alone, which makes the whole voucher
+// live at once, then the further records' bits. Cut short anywhere, the
+// place reads as the deleted voucher or as the new one. On failure the
+// place is deleted again where the disk lets it, further records first.
+bool FillDeletedVoucher(EntriesFileCursor& cursor, int32_t offset, const std::vector<uint8_t>& live) {
+  std::vector<uint8_t> staged = live;
+  SetDeletedBits(staged, true);
+  if (WriteAt(cursor, offset, staged.data(), staged.size()) && FlushEntriesFile(cursor) &&
+      WriteFirstFlagByteAndFlush(cursor, offset, live)) {
+    if (WriteTailAndFlush(cursor, offset, live)) return true;
+    if (WriteTailAndFlush(cursor, offset, staged)) WriteFirstFlagByteAndFlush(cursor, offset, staged);
+  }
+  return false;
+}
+
 // Cuts what a crash may have left at the end: a piece shorter than a
 // record, and, when `unfinished` is set, the records of a voucher whose
 // chain runs into the end of the file. Returns the new size, -1 on failure.
@@ -136,13 +182,17 @@ EntriesWriteResult OverwriteVoucherAt(EntriesFileCursor& cursor, EntryLineList& 
   cursor.SeekTo(readPosition);
   // Only a whole voucher of as many records may be written over: anything
   // else would run into the records of its neighbours.
-  if (!run.found || run.count != list.Count() || !(run.allDeleted || run.allLive))
-    return Refused(kCannotOverwriteEntry);
+  if (!run.found || run.count != list.Count()) return Refused(kCannotOverwriteEntry);
   std::vector<uint8_t> old(static_cast<std::size_t>(run.count) * kEntryRecordSize);
   if (!ReadRaw(offset, old)) return Refused(kCannotOverwriteEntry);
   std::vector<uint8_t> bytes = EncodeListRecords(cursor, list);
-  if (!WriteAt(cursor, offset, bytes.data(), bytes.size())) {
-    WriteAt(cursor, offset, old.data(), old.size());
+  // A live voucher is rewritten by way of a deleted one: a rewrite cut short
+  // then leaves the old voucher, none, or the new one, never a mixture of
+  // the two that would not balance.
+  if (run.firstLive && !MarkVoucherDeleted(cursor, offset, old)) return Refused(kCannotOverwriteEntry);
+  if (!FillDeletedVoucher(cursor, offset, bytes)) {
+    if (run.firstLive) FillDeletedVoucher(cursor, offset, old);
+    cursor.SeekTo(readPosition);
     return Refused(kCannotOverwriteEntry);
   }
   cursor.SeekTo(readPosition);
@@ -159,12 +209,7 @@ EntriesWriteResult DeleteVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
   std::vector<uint8_t> raw(static_cast<std::size_t>(count) * kEntryRecordSize);
   if (!ReadRaw(offset, raw)) return Refused(kCannotOverwrite);
   // Only bit 0 changes: every other byte of the records stays as stored.
-  SetDeletedBits(raw, true);
-  if (!WriteAt(cursor, offset, raw.data(), raw.size())) {
-    SetDeletedBits(raw, false);
-    WriteAt(cursor, offset, raw.data(), raw.size());
-    return Refused(kCannotOverwrite);
-  }
+  if (!MarkVoucherDeleted(cursor, offset, raw)) return Refused(kCannotOverwrite);
   EntriesWriteResult result;
   result.offset = offset;
   return result;
@@ -174,6 +219,18 @@ bool FlushEntriesFile(EntriesFileCursor&) {
   bool flushed = entriesStream.Flush();
   entriesStream.Clear();
   return flushed;
+}
+
+EntriesWriteResult RepairTornVouchers(EntriesFileCursor& cursor) {
+  for (int32_t offset : FindTornVouchers(cursor)) {
+    int count = InspectVoucherRun(cursor, offset).count;
+    std::vector<uint8_t> raw(static_cast<std::size_t>(count) * kEntryRecordSize);
+    if (count == 0 || !ReadRaw(offset, raw)) return Refused(kCannotOverwrite);
+    SetDeletedBits(raw, (raw[kEntryTextSize] & kEntryDeleted) != 0);
+    if (!WriteTailAndFlush(cursor, offset, raw)) return Refused(kCannotOverwrite);
+  }
+  RewindEntriesFile(cursor);
+  return {};
 }
 
 EntriesWriteResult PlaceNewVoucher(EntriesFileCursor& cursor, EntryLineList& list) {

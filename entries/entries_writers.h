@@ -26,12 +26,19 @@ bool AppendVoucherLine(EntriesFileCursor& cursor, EntryLineList& list);
 EntriesWriteResult AppendVoucher(EntriesFileCursor& cursor, EntryLineList& list);
 // Writes the list's lines as live records over the voucher at the offset;
 // the read position stays. Refused when the offset is not a voucher of
-// exactly as many records (live or deleted).
+// exactly as many records (live or deleted). Cut short at any byte, the
+// place reads as the voucher that was there, as nothing, or as the new one.
 EntriesWriteResult OverwriteVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset);
-// Marks every record of the live voucher at the offset deleted; refused
-// when the offset is no live voucher id.
+// Marks every record of the live voucher at the offset deleted, the first
+// one last (cut short, the voucher is whole or gone); refused when the
+// offset is no live voucher id.
 EntriesWriteResult DeleteVoucherAt(EntriesFileCursor& cursor, int32_t offset);
 bool FlushEntriesFile(EntriesFileCursor& cursor);
+// Finishes what a crash left half done: the further records of each voucher
+// take the deleted bit of its first record, which is what the readers went
+// by. Run before a change, so that the other readers (which look at each
+// record) agree with the period readers again.
+EntriesWriteResult RepairTornVouchers(EntriesFileCursor& cursor);
 
 // Places a new voucher: into the first deleted voucher with as many
 // records, else appended at the end; flushed.

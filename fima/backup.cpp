@@ -13,6 +13,8 @@
 #include "fima/backup_file.h"
 #include "fima/command_io.h"
 #include "fima/frame.h"
+#include "fima/temporary_files.h"
+#include "platform/dos_folder.h"
 
 namespace fima {
 
@@ -68,6 +70,11 @@ bool ReadLiveEntries(std::vector<uint8_t>& entries, std::string& error) {
     entries.insert(entries.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
                    bytes.begin() + static_cast<std::ptrdiff_t>(at + kEntryRecordSize));
   }
+  // A voucher that a crash cut off at the end is never read as one: it
+  // stays out, so that every voucher of the backup is whole.
+  while (!entries.empty() &&
+         (DecodeEntryRecordFields(entries.data() + entries.size() - kEntryRecordSize).flags & kEntryMoreRecords))
+    entries.resize(entries.size() - kEntryRecordSize);
   return true;
 }
 
@@ -91,23 +98,42 @@ bool CollectBackup(int16_t number, CompanyBackup& backup, std::string& error) {
          ReadChartSection(kGroupsFile, false, backup.groups, error) && ReadLiveEntries(backup.entries, error);
 }
 
-// Written whole or not at all: a destination that fails midway is removed.
+// Written whole or not at all: the file is written under a temporary name
+// beside the destination and takes the destination's name only when it is
+// complete, never over a file that has come there meanwhile. A kill leaves
+// no destination, only a temporary that the next backup there removes.
 bool WriteBackupFile(const std::string& destination, const std::vector<uint8_t>& bytes, std::string& error) {
+  RemoveTemporariesOf(destination);
+  std::string temporary;
   dos::File file;
-  // Never over an existing file: the destination is created exclusively.
-  if (!file.Open(destination, dos::OpenMode::CreateNew)) {
-    error = file.LastError() == EEXIST ? "Error Destination File Exists"
-                                       : Format("Error File Open - %s", dos::ErrorText(file.LastError()));
+  bool opened = false;
+  for (int attempt = 0; attempt < 8 && !opened; ++attempt) {
+    temporary = TemporaryNameFor(destination);
+    opened = file.Open(temporary, dos::OpenMode::CreateNew);
+    if (!opened && file.LastError() != EEXIST) break;
+  }
+  if (!opened) {
+    error = Format("Error File Open - %s", dos::ErrorText(file.LastError()));
     return false;
   }
   bool written = file.Write(bytes.data(), bytes.size()) && file.Flush();
   int reason = file.LastError();
   file.Close();
   if (!written) {
-    dos::RemoveFile(destination);
+    dos::RemoveFile(temporary);
     error = Format("Error Backup Not Written - %s", dos::ErrorText(reason));
     return false;
   }
+  if (dos::RenameNoReplace(temporary, destination) != 0) {
+    reason = errno;
+    dos::RemoveFile(temporary);
+    error = reason == EEXIST ? "Error Destination File Exists"
+                             : Format("Error Backup Not Written - %s", dos::ErrorText(reason));
+    return false;
+  }
+  std::string folder, name;
+  SplitPath(destination, folder, name);
+  dos::SyncFolder(folder.empty() ? CurrentFolder() : folder);
   return true;
 }
 
@@ -119,7 +145,11 @@ std::string BackUp(int16_t number, const std::string& home, const std::string& d
   CompanyBackup backup;
   std::string error;
   if (!CollectBackup(number, backup, error)) return error;
-  if (!WriteBackupFile(destination, EncodeCompanyBackup(backup), error)) return error;
+  std::vector<uint8_t> bytes = EncodeCompanyBackup(backup);
+  // A backup that the restore would refuse is not written at all.
+  CompanyBackup check;
+  if (DecodeCompanyBackup(bytes, check) != BackupCheck::Whole) return "Error Company Files Are Damaged";
+  if (!WriteBackupFile(destination, bytes, error)) return error;
   return {};
 }
 

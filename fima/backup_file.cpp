@@ -1,7 +1,10 @@
 #include "fima/backup_file.h"
 
+#include <algorithm>
+
 #include "common/byte_codec.h"
 #include "common/chart_files.h"
+#include "common/chart_tables.h"
 #include "common/company_record.h"
 #include "entries/entry_record.h"
 
@@ -22,6 +25,27 @@ bool TakeSection(const std::vector<uint8_t>& bytes, std::size_t& at, std::size_t
                  bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
   at += size;
   return true;
+}
+
+// The record as the company screens would take it: at most 20 users.
+bool RecordInBounds(const std::vector<uint8_t>& record) {
+  ByteReader in(record);
+  const CompanyRecord decoded = DecodeCompanyRecord(in);
+  return in.Ok() && decoded.userCount >= 0 && decoded.userCount <= kMaxUsers;
+}
+
+// The entries as the backup writer leaves them: live records only, every
+// voucher ended, every line on an account of the backup's chart (a company
+// without "acf.dat" still has its two built-in accounts).
+bool EntriesInBounds(const std::vector<uint8_t>& entries, std::size_t accountCount) {
+  const std::size_t accounts = std::max<std::size_t>(accountCount, kBuiltInAccountCount);
+  uint16_t last = 0;
+  for (std::size_t at = 0; at < entries.size(); at += kEntryRecordSize) {
+    EntryRecord record = DecodeEntryRecord(entries.data() + at);
+    if (record.IsDeleted() || static_cast<std::size_t>(record.Account()) >= accounts) return false;
+    last = record.flags;
+  }
+  return !(last & kEntryMoreRecords);
 }
 
 }  // namespace
@@ -59,6 +83,7 @@ BackupCheck DecodeCompanyBackup(const std::vector<uint8_t>& bytes, CompanyBackup
   backup.record.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                        bytes.begin() + static_cast<std::ptrdiff_t>(at + kCompanyRecordSize));
   at += kCompanyRecordSize;
+  if (!RecordInBounds(backup.record)) return BackupCheck::Damaged;
   if (!TakeSection(bytes, at, kAccountRecordSize, accountCapacity, backup.accounts) ||
       !TakeSection(bytes, at, kGroupRecordSize, kUserGroupCapacity, backup.groups)) {
     return BackupCheck::Damaged;
@@ -75,6 +100,9 @@ BackupCheck DecodeCompanyBackup(const std::vector<uint8_t>& bytes, CompanyBackup
   std::size_t rest = bytes.size() - at;
   if (rest % kEntryRecordSize != 0) return BackupCheck::Damaged;
   backup.entries.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
+  // A cut at a record boundary leaves whole records: the voucher it cut
+  // still says that more records follow.
+  if (!EntriesInBounds(backup.entries, accounts.size())) return BackupCheck::Damaged;
   return BackupCheck::Whole;
 }
 

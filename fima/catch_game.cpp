@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/con.h"
 #include "platform/kbd.h"
+#include "platform/machine.h"
 #include "platform/speaker.h"
 
 namespace fima {
@@ -162,6 +163,9 @@ int PlayCatchGame() {
   for (;;) {
     clk::Delay(tick_ms);
     if (lastKey == kKeyEnter || lastKey == kKeyEsc) break;
+    // Like every other wait for a key: a headless run with nothing left to
+    // press ends here.
+    if (pc::ScriptUsedUp() && !kbd::KeyWaiting()) pc::ScriptExhausted();
     if (kbd::KeyWaiting()) {
       lastKey = ReadKey();
       if (lastKey == kKeyLeft) paddle->Move(-kPaddleStep, 0);

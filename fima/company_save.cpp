@@ -10,6 +10,7 @@
 #include "entries/entry_record.h"
 #include "fima/command_io.h"
 #include "fima/frame.h"
+#include "fima/temporary_files.h"
 
 namespace fima {
 
@@ -17,6 +18,13 @@ namespace {
 
 constexpr std::size_t kMessageSize = 80;
 constexpr std::size_t kHomePathSize = 90;
+
+// "cole.dat" of the current folder rewritten, after the temporaries that a
+// killed rewrite left there.
+bool SaveCompanyFile(const CompanyRecord& record) {
+  RemoveTemporariesOf(fileNameTable[kCompanyFile]);
+  return WriteCompanyFile("", record);
+}
 
 }  // namespace
 
@@ -47,6 +55,8 @@ int CreateOrAlterCompany() {
   const std::string home = in.TextSlot(kHomePathSize);
   // A company number names a folder "data" and the number; a flag is 0 or 1.
   if (number < 0 || createFlag > 1 || home.empty()) return 1;
+  // The slots hold 20 users: a record claiming more is no record.
+  if (record.userCount < 0 || record.userCount > kMaxUsers) return 1;
   const bool create = createFlag == 1;
 
   const std::string remembered = CurrentFolder();
@@ -65,7 +75,7 @@ int CreateOrAlterCompany() {
     message = Format("Error 038 %s", dos::LastErrorText());
   } else if (!create && FindEntryBeforeDate(message, booksBegin)) {
     failed = true;
-  } else if (!WriteCompanyFile("", record)) {
+  } else if (!SaveCompanyFile(record)) {
     failed = true;
     message = Format("Error Company File Creation 138 %s", dos::LastErrorText());
   } else if (dos::ChangeDirectory(remembered) != 0) {

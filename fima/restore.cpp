@@ -1,14 +1,18 @@
 #include "fima/restore.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/byte_codec.h"
 #include "common/company_list.h"
 #include "common/company_record.h"
+#include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "fima/backup_file.h"
 #include "fima/command_io.h"
 #include "fima/frame.h"
+#include "fima/temporary_files.h"
+#include "platform/dos_folder.h"
 
 namespace fima {
 
@@ -18,23 +22,91 @@ constexpr std::size_t kPathSize = 80;
 constexpr std::size_t kMessageSize = 40;
 constexpr std::size_t kReplyNameBytes = 52;
 constexpr std::size_t kReplyBooksBeginBytes = 12;
-constexpr const char* kStagedSuffix = ".rs~";
-constexpr const char* kSavedSuffix = ".ol~";
+constexpr const char* kFolderFailure = "Can Not Create Company Folder For Output";
+// What an older restore parked beside the files it replaced.
+constexpr const char* kOlderRestoreSuffixes[] = {".rs~", ".ol~"};
 
-// A target the restore may replace: absent, or a file it could write.
-bool CanReplace(const char* name) {
-  if (!dos::Exists(name)) return true;
-  if (dos::IsDirectory(name)) return false;
-  dos::File probe;
-  return probe.Open(name, dos::OpenMode::ReadWrite);
+// Everything under a folder, then the folder; a missing one is no error.
+bool RemoveTree(const std::string& path) {
+  if (!dos::Exists(path)) return true;
+  if (!dos::IsDirectory(path)) return dos::RemoveFile(path) == 0;
+  std::vector<dos::FolderEntry> entries;
+  if (!dos::ListFolder(path, entries)) return false;
+  for (const dos::FolderEntry& entry : entries) RemoveTree(PathIn(path, entry.name));
+  return dos::RemoveDirectory(path) == 0;
 }
 
-bool WriteStaged(const std::string& name, const std::vector<uint8_t>& bytes) {
+bool WriteSynced(const std::string& path, const std::vector<uint8_t>& bytes) {
   dos::File file;
-  if (!file.Open(name, dos::OpenMode::WriteTruncate)) return false;
+  if (!file.Open(path, dos::OpenMode::CreateNew)) return false;
   bool written = file.Write(bytes.data(), bytes.size()) && file.Flush();
   file.Close();
   return written;
+}
+
+const StagedFile* Replaced(const std::vector<StagedFile>& files, const std::string& name) {
+  for (const StagedFile& file : files)
+    if (SameName(name, file.name)) return &file;
+  return nullptr;
+}
+
+// Left behind by a kill, never part of a company.
+bool IsLeftover(const std::vector<StagedFile>& files, const std::string& name) {
+  for (const char* own : {"cole.dat", "acf.dat", "grs.dat", "ab01.dat", "ensif.dat"})
+    if (IsTemporaryOf(name, own)) return true;
+  for (const StagedFile& file : files)
+    for (const char* suffix : kOlderRestoreSuffixes)
+      if (SameName(name, std::string(file.name) + suffix)) return true;
+  return false;
+}
+
+// The old folder's files that the backup does not replace, copied into the
+// staged folder; false with the failure text.
+bool KeepOtherFiles(const std::string& folder, const std::string& staged, const std::vector<StagedFile>& files,
+                    std::string& failure) {
+  std::vector<dos::FolderEntry> entries;
+  if (!dos::ListFolder(folder, entries)) {
+    failure = kFolderFailure;
+    return false;
+  }
+  for (const dos::FolderEntry& entry : entries) {
+    if (const StagedFile* file = Replaced(files, entry.name)) {
+      if (!entry.isFile) {
+        failure = file->failure;
+        return false;
+      }
+      continue;
+    }
+    if (entry.isFile && IsLeftover(files, entry.name)) continue;
+    std::vector<uint8_t> bytes;
+    // A folder or a file that cannot be copied would be lost: no restore.
+    if (!entry.isFile || !dos::ReadWholeFile(PathIn(folder, entry.name), bytes) ||
+        !WriteSynced(PathIn(staged, entry.name), bytes)) {
+      failure = Format("Can Not Keep %.27s", entry.name.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool BuildStagedFolder(const std::string& folder, const std::string& staged, bool keepOld,
+                       const std::vector<StagedFile>& files, std::string& failure) {
+  if (!RemoveTree(staged) || dos::MakeDirectory(staged) != 0) {
+    failure = kFolderFailure;
+    return false;
+  }
+  if (keepOld && !KeepOtherFiles(folder, staged, files, failure)) return false;
+  for (const StagedFile& file : files) {
+    if (!WriteSynced(PathIn(staged, file.name), *file.bytes)) {
+      failure = file.failure;
+      return false;
+    }
+  }
+  if (dos::SyncFolder(staged) != 0) {
+    failure = kFolderFailure;
+    return false;
+  }
+  return true;
 }
 
 bool WriteRestoreReply(uint8_t newFolder, const std::vector<uint8_t>& record, const std::string& message) {
@@ -51,44 +123,31 @@ bool WriteRestoreReply(uint8_t newFolder, const std::vector<uint8_t>& record, co
 
 }  // namespace
 
-bool ReplaceFilesTogether(const std::vector<StagedFile>& files, std::string& failure) {
-  std::vector<std::string> staged, saved;
-  for (const StagedFile& file : files) {
-    staged.push_back(std::string(file.name) + kStagedSuffix);
-    saved.push_back(std::string(file.name) + kSavedSuffix);
+bool SwitchCompanyFolder(const std::string& folder, const std::vector<StagedFile>& files, bool& made,
+                         std::string& failure) {
+  const std::string staged = folder + kStagedFolderSuffix;
+  made = false;
+  if (dos::Exists(folder) && !dos::IsDirectory(folder)) {
+    failure = kFolderFailure;
+    return false;
   }
-  auto removeStaged = [&] {
-    for (const std::string& name : staged) dos::RemoveFile(name);
-  };
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!CanReplace(files[i].name) || !WriteStaged(staged[i], *files[i].bytes)) {
-      failure = files[i].failure;
-      removeStaged();
-      return false;
-    }
+  const bool existed = dos::Exists(folder);
+  if (!BuildStagedFolder(folder, staged, existed, files, failure)) {
+    RemoveTree(staged);
+    return false;
   }
-  // Every new file is complete: now the renames, each undone if a later one fails.
-  std::vector<bool> hadOld(files.size(), false), placed(files.size(), false);
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    bool ok = true;
-    if (dos::Exists(files[i].name)) {
-      ok = dos::RenameFile(files[i].name, saved[i]) == 0;
-      hadOld[i] = ok;
-    }
-    if (ok) ok = dos::RenameFile(staged[i], files[i].name) == 0;
-    placed[i] = ok;
-    if (!ok) {
-      for (std::size_t j = 0; j <= i; ++j) {
-        if (placed[j] && !hadOld[j]) dos::RemoveFile(files[j].name);
-        if (hadOld[j]) dos::RenameFile(saved[j], files[j].name);
-      }
-      removeStaged();
-      failure = files[i].failure;
-      return false;
-    }
+  // The one step that changes the company: before it the old folder is in
+  // place, after it the new one.
+  if (existed ? dos::ExchangePaths(staged, folder) != 0 : dos::RenameNoReplace(staged, folder) != 0) {
+    failure = existed ? Format("Error %s", dos::LastErrorText()) : kFolderFailure;
+    RemoveTree(staged);
+    return false;
   }
-  for (std::size_t i = 0; i < files.size(); ++i)
-    if (hadOld[i]) dos::RemoveFile(saved[i]);
+  std::string parent, name;
+  SplitPath(folder, parent, name);
+  dos::SyncFolder(parent);
+  made = !existed;
+  RemoveTree(staged);  // the old company
   return true;
 }
 
@@ -119,18 +178,12 @@ int RestoreCompany() {
   bytes.clear();
 
   const std::string remembered = CurrentFolder();
-  uint8_t newFolder = 0;
+  bool made = false;
   std::string failure;
   if (dos::ChangeDirectory(home) != 0) {
     failure = "can not change to Home directory";
   } else {
-    const std::string folder = CompanyFolder(home, backup.header.companyNumber);
-    if (dos::ChangeDirectory(folder) != 0) {
-      if (dos::MakeDirectory(folder) == 0) newFolder = 1;
-      if (!newFolder || dos::ChangeDirectory(folder) != 0) failure = "Can Not Create Company Folder For Output";
-    }
-  }
-  if (failure.empty()) {
+    dos::ChangeDirectory(remembered);
     // Only the four files of the backup; the narration counters and the
     // rest of the folder stay as they are.
     std::vector<StagedFile> files = {
@@ -139,17 +192,17 @@ int RestoreCompany() {
         {fileNameTable[kGroupsFile], &backup.groups, "Groups File Creation Error"},
         {fileNameTable[kEntriesFile], &backup.entries, "Entries File Can't Be Opened For Output"},
     };
-    ReplaceFilesTogether(files, failure);
+    if (SwitchCompanyFolder(CompanyFolder(home, backup.header.companyNumber), files, made, failure)) {
+      // The exchange file may have lain in the company folder: the reply
+      // goes to the one now there, where acctmain will read it.
+      std::string error;
+      exchangeStream.Close();
+      OpenChildExchangeFile(error);
+    }
   }
   dos::ChangeDirectory(remembered);
-  if (!failure.empty() && newFolder) {
-    // A folder made for a restore that failed holds nothing (the staged
-    // files are gone): it goes again, or a second attempt would find it,
-    // answer "no new folder" and leave the restored company off the list.
-    if (dos::RemoveDirectory(CompanyFolder(home, backup.header.companyNumber)) == 0) newFolder = 0;
-  }
   bool written =
-      WriteRestoreReply(newFolder, backup.record, failure.empty() ? "Company Restored Successfully!!!" : failure);
+      WriteRestoreReply(made ? 1 : 0, backup.record, failure.empty() ? "Company Restored Successfully!!!" : failure);
   return failure.empty() && written ? 0 : 1;
 }
 

@@ -9,6 +9,7 @@
 #include "common/file_names.h"
 #include "fima/command_io.h"
 #include "fima/frame.h"
+#include "fima/temporary_files.h"
 #include "fima/text_yes_no_box.h"
 #include "platform/con.h"
 #include "rpto/error_beep.h"
@@ -121,6 +122,7 @@ bool ValidateCompanyList(dos::File& listFile) {
   if (length < 2) {
     dos::PrintOut("\n Main File Empty Writing...");
     std::vector<uint8_t> empty = EncodeCompanyList(CompanyList::Create());
+    RemoveTemporariesOf(kCompanyListFileName);
     if (!dos::WriteFileAtomically(kCompanyListFileName, empty.data(), empty.size())) {
       WriteErrorReply("Error File Access Restart Computer");
       return false;

@@ -58,10 +58,8 @@ void SendDayBookVoucherId(PostingContext& context) {
   const int row = request.ReadI16();
   // Only rows the day book shows name a voucher.
   const int32_t id = row >= 0 && row < kMaxDayBookRows ? OffsetOfRow(row, ForEachDayBookVoucher) : -1;
-  if (id < 0) {
-    dos::PrintOut("ERROR 015");
-    dos::WaitChar();
-  }
+  // A row that names no voucher gets no reply: -1 is no voucher id.
+  if (id < 0) StopWithText("ERROR 015");
   ByteWriter reply;
   reply.I32(id);
   WriteReply(reply.Data());
@@ -71,11 +69,9 @@ void DeleteDayBookVoucher(PostingContext& context) {
   RequestReader request(context.request);
   const int row = request.ReadI16();
   const int32_t id = request.ReadI32();
-  if (row < 0) {
-    dos::PrintOut("Error 016");
-    dos::WaitChar();
-    return;
-  }
+  if (row < 0) StopWithText("Error 016");
+  EntriesWriteResult repaired = RepairTornVouchers(entriesFile);
+  if (!repaired) StopWithText(repaired.message);
   EntriesWriteResult result = DeleteVoucherAt(entriesFile, id);
   if (!result) StopWithText(result.message);
   if (!FlushEntriesFile(entriesFile)) StopWithText("Can Not Overwrite");

@@ -130,10 +130,8 @@ void SendAccountMonthVoucherId(PostingContext& context) {
       row >= 0 && row < kMaxMonthVouchers
           ? OffsetOfRow(row, [&](const VoucherVisitor& visit) { ForEachMonthVoucher(month, account, visit); })
           : -1;
-  if (id < 0) {
-    dos::PrintOut("\nERROR 017");
-    dos::WaitChar();
-  }
+  // A row that names no voucher gets no reply: -1 is no voucher id.
+  if (id < 0) StopWithText("\nERROR 017");
   ByteWriter reply;
   reply.I32(id);
   WriteReply(reply.Data());

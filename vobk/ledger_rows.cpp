@@ -1,5 +1,6 @@
 #include "vobk/ledger_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -34,9 +35,10 @@ GraphBar DecodeGraphBar(const uint8_t (&bytes)[kGraphBarSize]) {
   int16_t* fields[4] = {&bar.x, &bar.topY, &bar.centreX, &bar.baseY};
   for (int i = 0; i < 4; ++i) *fields[i] = static_cast<int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
   std::memcpy(bar.name, bytes + 8, 4);
-  bar.name[3] = 0;
   return bar;
 }
+
+std::string GraphBarName(const GraphBar& bar) { return std::string(bar.name, strnlen(bar.name, sizeof bar.name)); }
 
 MonthlyGraph ComputeMonthlyGraph(const std::vector<double>& debits, const std::vector<double>& credits,
                                  int firstMonth) {
@@ -64,7 +66,9 @@ MonthlyGraph ComputeMonthlyGraph(const std::vector<double>& debits, const std::v
     bar.topY = static_cast<int16_t>(kGraphBaseY - static_cast<int>(height));
     bar.centreX = static_cast<int16_t>(x + slot / 2);
     bar.baseY = kGraphBaseY;
-    std::snprintf(bar.name, sizeof bar.name, "%s", ShortMonthName(SummaryRowMonth(i, firstMonth)).c_str());
+    // A fixed text slot: a name of 4 characters fills it and has no NUL.
+    const std::string name = ShortMonthName(SummaryRowMonth(i, firstMonth));
+    std::memcpy(bar.name, name.data(), std::min(name.size(), sizeof bar.name));
     graph.bars.push_back(bar);
     x += slot;
   }

@@ -33,12 +33,14 @@ struct GraphBar {
   int16_t topY;
   int16_t centreX;
   int16_t baseY;
-  char name[4];
+  char name[4];  // the month's short name; "June", "July" and "Sept" fill the slot without a NUL
 };
 constexpr std::size_t kGraphBarSize = 12;
 static_assert(4 * sizeof(int16_t) + sizeof(GraphBar::name) == kGraphBarSize);
 void EncodeGraphBar(const GraphBar& bar, uint8_t (&bytes)[kGraphBarSize]);
 GraphBar DecodeGraphBar(const uint8_t (&bytes)[kGraphBarSize]);
+// The bar's month name: at most the slot's 4 characters.
+std::string GraphBarName(const GraphBar& bar);
 
 struct MonthlyGraph {
   bool shown = false;   // the graph flag: 532 / n is at least 24

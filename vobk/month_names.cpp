@@ -3,8 +3,8 @@
 namespace {
 const char* const kFullNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                     "July",    "August",   "September", "October", "November", "December"};
-const char* const kShortNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kShortNames[12] = {"Jan", "Feb",  "Mar", "Apr", "May", "June",
+                                     "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
 }  // namespace
 
 std::string FullMonthName(int month) {

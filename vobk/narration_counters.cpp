@@ -1,5 +1,8 @@
 #include "vobk/narration_counters.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstring>
 
@@ -135,7 +138,32 @@ bool PrepareNarrationCounters(const char (&narration)[kNarrationSize], PreparedN
   return true;
 }
 
+namespace {
+
+void RemoveStrayCounterTemporaries() {
+  // The safe rewrite stages the file as ".ab01.dat." and six characters; a
+  // run killed before its rename leaves that behind, and only one program
+  // runs at a time, so none of them is still being written.
+  const std::string host = dos::HostPath(kNarrationCounterFileName);
+  const std::size_t slash = host.rfind('/');
+  if (host.empty() || slash == std::string::npos) return;
+  const std::string folder = host.substr(0, slash + 1);
+  const std::string prefix = "." + host.substr(slash + 1) + ".";
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> stray;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) stray.push_back(name);
+  }
+  closedir(dir);
+  for (const std::string& name : stray) unlink((folder + name).c_str());
+}
+
+}  // namespace
+
 bool StoreNarrationCounters(const PreparedNarration& prepared, std::string& error) {
+  RemoveStrayCounterTemporaries();
   if (!dos::WriteFileAtomically(kNarrationCounterFileName, prepared.fileBytes.data(), prepared.fileBytes.size())) {
     error = std::string("Error: ") + dos::LastErrorText();
     return false;

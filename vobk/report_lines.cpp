@@ -130,10 +130,14 @@ std::string FormatScaleLabel(uint32_t scale) {
 
 std::string ExplanationLine(const char* label, double value, int columnWidth) {
   const std::string head = label;
-  std::string amount = RoundedAmountText(value, 9);
-  if (head.size() + amount.size() <= static_cast<std::size_t>(columnWidth)) return head + amount;
-  const int room = columnWidth - static_cast<int>(head.size());
-  if (room <= 0) return head.substr(0, static_cast<std::size_t>(columnWidth));
-  amount.erase(0, amount.find_first_not_of(' '));
-  return head + AmountCell(amount, room);
+  const std::string line = head + RoundedAmountText(value, 9);
+  const std::size_t width = static_cast<std::size_t>(columnWidth);
+  if (line.size() <= width) return line;
+  if (head.size() >= width) return head.substr(0, width);
+  // The name column cuts the line; that may cost decimals, never a digit
+  // of the whole part.
+  const std::size_t point = line.find('.');
+  const std::size_t wholeEnd = point == std::string::npos ? line.size() : point;
+  if (wholeEnd <= width && line.find('#') == std::string::npos) return line.substr(0, width);
+  return head + std::string(width - head.size(), '#');
 }

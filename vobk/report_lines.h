@@ -62,7 +62,8 @@ uint32_t ReadReportScale(RequestReader& request);
 // The label of a scale ("Scaled To Thousands"; five blanks for 1).
 std::string FormatScaleLabel(uint32_t scale);
 
-// A P&L A/C explanation line ("  Opn Bal " and the amount) in a name column
-// of the given width: the amount loses its leading blanks before it loses
-// digits, and fills its room with '#' when it cannot fit.
+// A P&L A/C explanation line ("  Opn Bal " and the amount in 9 columns) cut
+// to a name column of the given width ("  Current   1234." in 17): the cut
+// may drop decimals; an amount whose whole part would be cut fills its room
+// with '#'.
 std::string ExplanationLine(const char* label, double value, int columnWidth);

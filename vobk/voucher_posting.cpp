@@ -13,6 +13,12 @@ constexpr const char* kCannotOverwriteText = "Can Not Overwrite";
 // The file's readers count a voucher's records in 16 bits.
 constexpr int kMaxVoucherLines = 32767;
 
+// A marking that a crash cut short is finished before anything else changes.
+void RepairEntriesFile() {
+  EntriesWriteResult repaired = RepairTornVouchers(entriesFile);
+  if (!repaired) StopWithText(repaired.message);
+}
+
 void CheckRequestedVoucher(int32_t id) {
   std::string error;
   if (!CheckVoucherId(entriesFile, id, error)) RejectRequest(error);
@@ -42,6 +48,7 @@ void PostVoucher(PostingContext& context) {
   char narration[kNarrationSize];
   request.ReadTextSlot(narration, kNarrationSize);
 
+  RepairEntriesFile();
   // The counters are stored first and put back when the voucher cannot be
   // written, so that a posting either happens whole or not at all.
   const PreparedNarration prepared = StoreExpandedNarration(narration);
@@ -62,6 +69,7 @@ void RewriteVoucher(PostingContext& context) {
   EntryLineList list;
   ReadLineSequence(context, request, list);
   CheckRequestedVoucher(id);
+  RepairEntriesFile();
   // With a changed number of lines the voucher is replaced, as command 13
   // does, rather than overwriting the voucher behind it.
   EntriesWriteResult result = ReplaceVoucherAt(entriesFile, list, id);
@@ -76,6 +84,7 @@ void ReplaceVoucher(PostingContext& context) {
   // An id that names no live voucher stops before anything is appended.
   std::string error;
   if (!CheckVoucherId(entriesFile, id, error)) StopWithText(kCannotOverwriteText);
+  RepairEntriesFile();
   // The new voucher is at the end and flushed before the old one is marked,
   // so a failure leaves the old voucher as it was.
   EntriesWriteResult result = AppendReplacementFor(entriesFile, list, id);

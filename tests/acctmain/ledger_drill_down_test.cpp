@@ -24,7 +24,7 @@ class LedgerDrillDown : public ::testing::Test {
   ReportBooks books;
 };
 
-const char* const kMonths[] = {"Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb", "Mar"};
+const char* const kMonths[] = {"Apr", "May", "June", "July", "Aug", "Sept", "Oct", "Nov", "Dec", "Jan", "Feb", "Mar"};
 
 // Twelve month rows with closing balances that follow the vouchers, one
 // bar of colour 6 per month with its label under the base line; May

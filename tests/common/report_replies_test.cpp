@@ -30,7 +30,10 @@ TEST(ReportReplies, LedgerMonthsWithTheirGraph) {
     out.I16(380);
     out.I16(static_cast<int16_t>(x + 133));
     out.I16(420);
-    out.TextSlot(x == 8 ? "Apr" : "May", 4);
+    if (x == 8)
+      out.TextSlot("Apr", 4);
+    else
+      out.Bytes("June", 4);  // a four-letter name fills the slot, no NUL
   }
   Slots(out, {"Vertical Scaling Used Per Pixel : 2.50 "});
   Slots(out, {"heading 1"});
@@ -45,7 +48,8 @@ TEST(ReportReplies, LedgerMonthsWithTheirGraph) {
   EXPECT_EQ(reply.bars[1].topY, 380);
   EXPECT_EQ(reply.bars[1].centreX, 407);
   EXPECT_EQ(reply.bars[1].baseY, 420);
-  EXPECT_EQ(reply.bars[1].label, "May");
+  EXPECT_EQ(reply.bars[0].label, "Apr");
+  EXPECT_EQ(reply.bars[1].label, "June");
   EXPECT_EQ(reply.scaleLine, "Vertical Scaling Used Per Pixel : 2.50 ");
   EXPECT_FALSE(reply.cutToLimit);
   // The heading lines begin where the decoder stopped.

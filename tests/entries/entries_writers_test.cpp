@@ -308,3 +308,64 @@ TEST_F(EntriesWriters, AReplacementThatCannotBeAppendedKeepsTheOldVoucher) {
 
 }  // namespace
 }  // namespace entriestest
+
+namespace entriestest {
+namespace {
+
+// What a marking cut short by a crash leaves: a voucher whose further
+// records' deleted bits disagree with its first record's.
+std::vector<uint8_t> WithDeletedBits(std::vector<uint8_t> bytes, std::initializer_list<int> records, bool deleted) {
+  for (int r : records) {
+    uint8_t& flags = bytes[static_cast<std::size_t>(r) * 44 + 27];
+    flags = deleted ? flags | kEntryDeleted : flags & ~kEntryDeleted;
+  }
+  return bytes;
+}
+
+// The readers go by a voucher's first record and read its chain whole: a
+// live first record with deleted further records is a whole live voucher,
+// which a request may name, and its further records are no free place.
+TEST_F(EntriesWriters, AVoucherIsLiveByItsFirstRecord) {
+  const std::vector<uint8_t> torn = WithDeletedBits(fixture::EntriesFileBytes({kTwo, kThree}), {3, 4}, true);
+  OpenBytes(torn);
+  std::string error;
+  EXPECT_TRUE(CheckVoucherId(entriesFile, 88, error)) << error;
+  int32_t slot = 0;
+  FindFreeVoucherSlot(entriesFile, 2, slot);
+  EXPECT_EQ(slot, -1);
+  FindFreeVoucherSlot(entriesFile, 1, slot);
+  EXPECT_EQ(slot, -1);
+  VoucherSpec two = Voucher(Date(4, 5, 2003), 4, {Dr(1, 5), Cr(2, 5)});
+  Build(two);
+  EntriesWriteResult placed = PlaceNewVoucher(entriesFile, list);
+  ASSERT_TRUE(placed.ok);
+  EXPECT_EQ(placed.offset, 220);
+}
+
+// Before a change, each torn voucher's further records take its first
+// record's bit; whole vouchers are not written.
+TEST_F(EntriesWriters, TornMarkingsAreFinishedByTheFirstRecord) {
+  VoucherSpec deleted = kThree;
+  deleted.deleted = true;
+  const std::vector<uint8_t> whole = fixture::EntriesFileBytes({kTwo, kThree, deleted, kOne});
+  std::vector<uint8_t> torn = WithDeletedBits(whole, {4}, true);  // live first record
+  torn = WithDeletedBits(torn, {6, 7}, false);                     // deleted first record
+  OpenBytes(torn);
+  EXPECT_EQ(FindTornVouchers(entriesFile), (std::vector<int32_t>{88, 220}));
+  ASSERT_TRUE(RepairTornVouchers(entriesFile).ok);
+  EXPECT_EQ(FileBytes(), whole);
+  EXPECT_TRUE(FindTornVouchers(entriesFile).empty());
+}
+
+// A rewrite in place goes by way of a deleted voucher and ends as the new
+// voucher's records, byte for byte; a deletion changes only the bits.
+TEST_F(EntriesWriters, RewritingALiveVoucherInPlaceEndsAsTheNewRecords) {
+  Open({kOne, kThree, kTwo});
+  VoucherSpec fresh = Voucher(Date(9, 9, 2003), 9, {Dr(7, 1), Dr(8, 1), Cr(9, 2)});
+  Build(fresh);
+  ASSERT_TRUE(OverwriteVoucherAt(entriesFile, list, 44).ok);
+  EXPECT_EQ(FileBytes(), fixture::EntriesFileBytes({kOne, fresh, kTwo}));
+}
+
+}  // namespace
+}  // namespace entriestest

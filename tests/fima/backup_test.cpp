@@ -133,13 +133,15 @@ class Backup : public Installation {
 
 // A file size limit stands in for a full disk while it lives: writes past
 // it fail (the signal that would end the program is ignored, also in fima).
+// With `ignoreSignal` false the signal keeps its default action, as in a
+// shell that set the limit: fima must ignore it itself.
 class FileSizeLimit {
  public:
-  FileSizeLimit() {
+  explicit FileSizeLimit(bool ignoreSignal = true) {
     getrlimit(RLIMIT_FSIZE, &old_);
     rlimit small = old_;
     small.rlim_cur = 2'000'000;
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    oldHandler_ = signal(SIGXFSZ, ignoreSignal ? SIG_IGN : SIG_DFL);
     setrlimit(RLIMIT_FSIZE, &small);
   }
   ~FileSizeLimit() {
@@ -342,6 +344,7 @@ TEST_F(Backup, RestoreThatFailsMidwayLeavesTheOldFiles) {
   struct Case {
     const char* what;
     std::function<void()> spoil;
+    const char* message;
   };
   const Case cases[] = {
       {"the entries file, written last, cannot be replaced",
@@ -349,19 +352,19 @@ TEST_F(Backup, RestoreThatFailsMidwayLeavesTheOldFiles) {
          std::filesystem::remove(drive / (folder + "/ensif.dat"));
          drive.MakeFolder(folder + "/ensif.dat");
          drive.WriteText(folder + "/cole.dat", std::string(884, 'n'));
-       }},
-      // The place where the old entries file would be parked is taken by a
-      // folder: the last rename fails after the first three were done.
-      {"a rename fails after others were done",
+       },
+       "Entries File Can't Be Opened For Output"},
+      // A folder inside the company folder cannot be carried over: the
+      // restore is refused rather than lose it.
+      {"the folder holds a folder",
        [&] {
          std::filesystem::remove_all(drive / (folder + "/ensif.dat"));
          drive.WriteText(folder + "/ensif.dat", "old entries");
          drive.WriteText(folder + "/cole.dat", std::string(884, 'm'));
-         std::filesystem::remove(drive / (folder + "/acf.dat"));
-         drive.WriteText(folder + "/grs.dat", "xx");
-         drive.MakeFolder(folder + "/ensif.dat.ol~");
-         drive.WriteText(folder + "/ensif.dat.ol~/keep", "");
-       }},
+         drive.MakeFolder(folder + "/notes");
+         drive.WriteText(folder + "/notes/keep", "");
+       },
+       "Can Not Keep notes"},
   };
   for (const Case& c : cases) {
     c.spoil();
@@ -369,9 +372,10 @@ TEST_F(Backup, RestoreThatFailsMidwayLeavesTheOldFiles) {
     auto listing = Listing();
     Restoration restored = Restore("C:\\BK\\good.bak");
     EXPECT_EQ(lastRun.status, 1) << c.what;
-    EXPECT_EQ(restored.message, "Entries File Can't Be Opened For Output") << c.what;
+    EXPECT_EQ(restored.message, c.message) << c.what;
     EXPECT_EQ(Files(), before) << c.what;
     EXPECT_EQ(Listing(), listing) << c.what;  // no staged or parked file left behind
+    EXPECT_FALSE(drive.Exists(folder + ".rs~")) << c.what;
   }
 }
 
@@ -382,8 +386,9 @@ TEST_F(Backup, FullDiskDuringARestoreIntoANewFolderTakesTheFolderAway) {
   std::filesystem::remove_all(drive / Company(3));
   Restoration failed;
   {
-    // The staged entries file cannot be written whole.
-    FileSizeLimit full;
+    // The staged entries file cannot be written whole; the signal is
+    // fima's to ignore.
+    FileSizeLimit full(false);
     failed = Restore("C:\\BK\\big.bak");
   }
   EXPECT_EQ(lastRun.status, 1);
@@ -412,6 +417,143 @@ TEST_F(Backup, RestoreIntoADeletedFolderMakesIt) {
   auto after = Files();
   EXPECT_EQ(after["cole.dat"], before["cole.dat"]);
   EXPECT_EQ(after["ensif.dat"], live);
+}
+
+TEST_F(Backup, FileSizeLimitIsReportedNotFatal) {
+  MakeFullCompany();
+  MakeLargeEntriesFile();
+  std::string message;
+  {
+    FileSizeLimit full(false);
+    message = BackUp("C:\\BK\\big.bak");
+  }
+  EXPECT_EQ(lastRun.status, 1);
+  EXPECT_EQ(message.rfind("Error Backup Not Written - ", 0), 0u) << message;
+  EXPECT_FALSE(drive.Exists("BK/big.bak"));
+}
+
+// A company whose files would give a backup that the restore refuses gets
+// no backup at all, rather than one found useless when it is needed.
+TEST_F(Backup, DamagedCompanyGetsNoBackup) {
+  MakeFullCompany();  // three accounts
+  std::vector<uint8_t> entries = File(Company(3) + "/ensif.dat");
+  std::vector<uint8_t> stray = Entry(7, false, 's');
+  stray[27] = static_cast<uint8_t>(5 << kEntryAccountShift);
+  entries.insert(entries.end(), stray.begin(), stray.end());
+  drive.WriteFile(Company(3) + "/ensif.dat", entries);
+  EXPECT_EQ(BackUp("C:\\BK\\damaged.bak"), "Error Company Files Are Damaged");
+  EXPECT_EQ(lastRun.status, 1);
+  EXPECT_FALSE(drive.Exists("BK/damaged.bak"));
+}
+
+TEST_F(Backup, ABackupLeavesNoTemporaryAndClearsThoseOfAKilledOne) {
+  MakeFullCompany();
+  drive.WriteText("BK/.new.bak.Zx81Qa", "half a backup");
+  drive.WriteText("BK/.other.bak.Zx81Qa", "another backup's");
+  ASSERT_EQ(BackUp("C:\\BK\\new.bak"), "Company Backed Successfully");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(drive / "BK"))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".other.bak.Zx81Qa", "new.bak"}));
+}
+
+TEST_F(Backup, AVoucherCutOffAtTheEndOfTheEntriesStaysOut) {
+  MakeFullCompany();
+  // A crash while a two-line voucher was appended left its first line.
+  std::vector<uint8_t> entries = File(Company(3) + "/ensif.dat");
+  std::vector<uint8_t> first = Entry(4, false, 'h');
+  first[27] |= kEntryMoreRecords;
+  entries.insert(entries.end(), first.begin(), first.end());
+  drive.WriteFile(Company(3) + "/ensif.dat", entries);
+  ASSERT_EQ(BackUp("C:\\BK\\cut.bak"), "Company Backed Successfully");
+  EXPECT_EQ(File("BK/cut.bak").size(), 896u + 3 * 66 + 46 + live.size());
+  EXPECT_EQ(Restore("C:\\BK\\cut.bak").message, "Company Restored Successfully!!!");
+  EXPECT_EQ(File(Company(3) + "/ensif.dat"), live);
+}
+
+// Backups that are whole files but hold what no backup writer makes.
+TEST_F(Backup, RefusesWhatTheBackupWriterNeverWrites) {
+  MakeFullCompany();  // three accounts
+  ASSERT_EQ(BackUp("C:\\BK\\good.bak"), "Company Backed Successfully");
+  const std::vector<uint8_t> good = File("BK/good.bak");
+  auto withEntry = [&](uint16_t flags) {
+    std::vector<uint8_t> copy = good, raw = Entry(9, false, 'x');
+    raw[27] = static_cast<uint8_t>(flags);
+    raw[28] = static_cast<uint8_t>(flags >> 8);
+    copy.insert(copy.end(), raw.begin(), raw.end());
+    return copy;
+  };
+  auto withUsers = [&](int16_t count) {
+    std::vector<uint8_t> copy = good;
+    copy[8 + 881] = static_cast<uint8_t>(count);
+    copy[8 + 882] = static_cast<uint8_t>(count >> 8);
+    return copy;
+  };
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool restores;
+  };
+  const Case cases[] = {
+      // The first record of a two-line voucher, its second cut off at the
+      // record boundary.
+      {"a voucher cut at a record boundary", withEntry(kEntryMoreRecords), false},
+      {"a deleted record", withEntry(kEntryDeleted), false},
+      {"a line on an account beyond the backup's", withEntry(3 << kEntryAccountShift), false},
+      {"21 users", withUsers(21), false},
+      {"a negative user count", withUsers(-1), false},
+      {"a line on the last account", withEntry(2 << kEntryAccountShift), true},
+      {"20 users", withUsers(20), true},
+  };
+  for (const Case& c : cases) {
+    MakeFullCompany();
+    auto before = Files();
+    drive.WriteFile("BK/case.bak", c.bytes);
+    Inspection inspection = Inspect("C:\\BK\\case.bak");
+    EXPECT_EQ(inspection.error, c.restores ? 0 : 1) << c.what;
+    Restoration restored = Restore("C:\\BK\\case.bak");
+    if (c.restores) {
+      EXPECT_EQ(lastRun.status, 0) << c.what;
+      EXPECT_EQ(restored.message, "Company Restored Successfully!!!") << c.what;
+      continue;
+    }
+    EXPECT_EQ(inspection.message, "Error: Backup File Is Damaged Or Cut Short") << c.what;
+    EXPECT_EQ(lastRun.status, 1) << c.what;
+    EXPECT_EQ(restored.message, "Backup File Is Damaged Or Cut Short") << c.what;
+    EXPECT_EQ(Files(), before) << c.what;
+  }
+}
+
+// Run from the company folder, as acctmain runs it: the reply is read there,
+// the files no backup holds stay, what a killed run left goes.
+TEST_F(Backup, RestoreKeepsTheFoldersOtherFilesAndClearsLeftovers) {
+  MakeFullCompany();
+  ASSERT_EQ(BackUp("C:\\BK\\good.bak"), "Company Backed Successfully");
+  auto before = Files();
+  const std::string folder = Company(3);
+  drive.WriteText(folder + "/cole.dat", std::string(884, 'z'));
+  drive.WriteText(folder + "/ab01.dat", "newer counters");
+  drive.WriteText(folder + "/notes.txt", "the user's own");
+  drive.WriteText(folder + "/.cole.dat.Qw12er", "a killed rewrite's");
+  drive.WriteText(folder + "/ensif.dat.rs~", "an older restore's");
+  drive.WriteText(folder + "/acf.dat.ol~", "an older restore's");
+  drive.MakeFolder(folder + ".rs~");
+  drive.WriteText(folder + ".rs~/cole.dat", "a killed restore's");
+  Restoration restored = Restore("C:\\BK\\good.bak", folder);
+  EXPECT_EQ(lastRun.status, 0) << lastRun.errors;
+  EXPECT_EQ(restored.message, "Company Restored Successfully!!!");
+  EXPECT_EQ(restored.newFolder, 0);
+  EXPECT_EQ(restored.name, "Test Traders");
+  auto after = Files();
+  EXPECT_EQ(after["cole.dat"], before["cole.dat"]);
+  EXPECT_EQ(after["ensif.dat"], live);
+  EXPECT_EQ(Text(folder + "/ab01.dat"), "newer counters");
+  EXPECT_EQ(Text(folder + "/notes.txt"), "the user's own");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"ab01.dat", "acf.dat", "cole.dat", "ensif.dat", "glbdat", "grs.dat",
+                                                 "notes.txt", "prsc"}));
+  EXPECT_FALSE(drive.Exists(folder + "/.cole.dat.Qw12er"));
+  EXPECT_FALSE(drive.Exists(folder + ".rs~"));
 }
 
 }  // namespace

@@ -85,6 +85,23 @@ TEST_F(GameRun, PressBesideThePaddleDoesNotDragIt) {
   EXPECT_EQ(PaddleColumn("beside"), 6);
 }
 
+// Like every other key wait: nothing left to press ends a headless run at once
+// with status 2, with no script at all or after the script's last line.
+TEST_F(GameRun, HeadlessRunWithNothingToPressEnds) {
+  for (const char* script : {"", "key Right\nwait 1\n"}) {
+    fixture::GlbContents contents;
+    contents.commandCode = 5;
+    folder_.WriteGlbFile(contents);
+    folder_.WriteRequest({});
+    fixture::RunOptions options;
+    options.script = script;
+    options.timeout_s = 30;
+    fixture::ProgramRun run = fixture::RunProgramIn(folder_.Path(), "fima.dat", options);
+    EXPECT_FALSE(run.timedOut) << "script: " << script;
+    EXPECT_EQ(run.status, 2) << "script: " << script;
+  }
+}
+
 TEST(GameTick, LengthFollowsTheScore) {
   struct Case {
     int32_t score;

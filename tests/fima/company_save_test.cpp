@@ -140,12 +140,34 @@ TEST_F(CompanySave, BadRequestsChangeNothing) {
   std::vector<uint8_t> cut(full.begin(), full.begin() + 900);
   std::vector<uint8_t> badFlag = Request(Record("X", "01-04-2003"), 2, 7);
   std::vector<uint8_t> badDate = Request(Record("X", "1-4-03"), 2, 0);
-  for (const std::vector<uint8_t>& request : {cut, badFlag, badDate}) {
+  CompanyRecord crowded = Record("X", "01-04-2003");
+  crowded.userCount = 21;  // the record has slots for 20
+  std::vector<uint8_t> tooManyUsers = Request(crowded, 2, 0);
+  crowded.userCount = -1;
+  std::vector<uint8_t> negativeUsers = Request(crowded, 2, 0);
+  for (const std::vector<uint8_t>& request : {cut, badFlag, badDate, tooManyUsers, negativeUsers}) {
     fixture::ProgramRun run = Run(kData, 7, request);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(Reply(kData), request);
     EXPECT_EQ(File(Company(2) + "/cole.dat"), before);
   }
+}
+
+TEST_F(CompanySave, TwentyUsersAreStoredAndAKilledRewritesLeftoversGo) {
+  MakeCompany(2);
+  // Temporaries that a killed rewrite of "cole.dat" left behind; a look-alike
+  // of another name stays.
+  drive.WriteText(Company(2) + "/.cole.dat.Ab3xZ9", "half a record");
+  drive.WriteText(Company(2) + "/.COLE.DAT.000000", "");
+  drive.WriteText(Company(2) + "/.acf.dat.Ab3xZ9", "not ours to clear here");
+  CompanyRecord record = Record("Full House", "01-04-2003");
+  record.userCount = 20;
+  fixture::ProgramRun run = Run(kData, 7, Request(record, 2, 0));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(File(Company(2) + "/cole.dat"), EncodeCompanyRecord(record));
+  EXPECT_FALSE(drive.Exists(Company(2) + "/.cole.dat.Ab3xZ9"));
+  EXPECT_FALSE(drive.Exists(Company(2) + "/.COLE.DAT.000000"));
+  EXPECT_TRUE(drive.Exists(Company(2) + "/.acf.dat.Ab3xZ9"));
 }
 
 }  // namespace

@@ -183,12 +183,15 @@ TEST_F(WorkingEnvironment, DropsCompaniesWithoutFolderOrRecordAndKeepsReadOnlyOn
 TEST_F(WorkingEnvironment, EmptyListFileIsFilled) {
   for (std::size_t length : {0u, 1u}) {
     drive.WriteFile("P/data/main.ppk", std::vector<uint8_t>(length, 7));
+    // What a rewrite killed before its rename left: the next rewrite clears it.
+    drive.WriteText("P/data/.main.ppk.k1LLed", "part of a list");
     fixture::ProgramRun run = Run(kData, 1, {});
     ASSERT_EQ(run.status, 0) << length;
     Reply1 reply = Parse(Reply(kData));
     EXPECT_EQ(reply.list.count, 0);
     EXPECT_EQ(reply.list.currentCompany, -1);
     EXPECT_EQ(File("P/data/main.ppk"), EncodeCompanyList(CompanyList::Create()));
+    EXPECT_FALSE(drive.Exists("P/data/.main.ppk.k1LLed"));
   }
 }
 

@@ -71,11 +71,16 @@ TEST_F(DayBookTest, RowAndIdAgree) {
     EXPECT_EQ(IdReply(), expected[row]);
     EXPECT_EQ(rows[static_cast<std::size_t>(row)].substr(0, 1), std::to_string(ReadEntries()[static_cast<std::size_t>(IdReply() / 44)].voucherNumber));
   }
-  ByteWriter beyond;
-  beyond.I16(3);
-  ASSERT_EQ(Run(4, beyond), 0);
-  EXPECT_EQ(IdReply(), -1);
-  EXPECT_NE(output.find("ERROR 015"), std::string::npos);
+  // A row that names no voucher fails the run and leaves the request as it
+  // was: acctmain must not take -1 for an id.
+  for (int16_t row : {3, -1, 30000}) {
+    SCOPED_TRACE(row);
+    ByteWriter beyond;
+    beyond.I16(row);
+    EXPECT_EQ(Run(4, beyond), 1);
+    EXPECT_EQ(output, "ERROR 015");
+    EXPECT_EQ(reply, beyond.Data());
+  }
 }
 
 TEST_F(DayBookTest, DeleteMarksThePickedVoucher) {
@@ -97,8 +102,8 @@ TEST_F(DayBookTest, DeleteWithANegativeRowDeletesNothing) {
   ByteWriter request;
   request.I16(-1);
   request.I32(0);
-  ASSERT_EQ(Run(5, request), 0);
-  EXPECT_NE(output.find("Error 016"), std::string::npos);
+  EXPECT_EQ(Run(5, request), 1);
+  EXPECT_EQ(output, "Error 016");
   EXPECT_EQ(ReadFile("ensif.dat"), before);
 }
 

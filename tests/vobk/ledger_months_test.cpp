@@ -52,7 +52,11 @@ TEST_F(LedgerTest, MonthsRunFromThePeriodStartAcrossTheYearsEnd) {
   EXPECT_EQ(top, 380);
   EXPECT_EQ(centre, 8 + 22);
   EXPECT_EQ(base, 420);
-  EXPECT_EQ(Slot(flagAt + 1 + 8, 4), "Apr");
+  // The labels are 4-byte slots: "June", "July" and "Sept" fill theirs.
+  const char* const labels[12] = {"Apr", "May", "June", "July", "Aug", "Sept",
+                                  "Oct", "Nov", "Dec",  "Jan",  "Feb", "Mar"};
+  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(Slot(flagAt + 1 + 12 * i + 8, 4), labels[i]) << i;
+  EXPECT_EQ(reply[flagAt + 1 + 8 + 3], 0);
   EXPECT_EQ(Slot(flagAt + 1 + 12 * 12, 80), "Vertical Scaling Used Per Pixel : 10.00 ");
 }
 
@@ -123,8 +127,18 @@ TEST_F(LedgerTest, MonthRowsAndTheirIdsAgree) {
   EXPECT_EQ(Slot(2 + 186, 80), "Journal Vouchers Of A/c Bank for month January");
   const int32_t expected[] = {0, 176, 440};
   for (int16_t row = 0; row < 3; ++row) EXPECT_EQ(VoucherOfRow(row, 9, 3), expected[row]);
-  EXPECT_EQ(VoucherOfRow(3, 9, 3), -1);
-  EXPECT_NE(output.find("ERROR 017"), std::string::npos);
+  // A row that names no voucher fails the run and writes no reply: acctmain
+  // must not take -1 for an id.
+  for (int16_t row : {3, -1}) {
+    SCOPED_TRACE(row);
+    ByteWriter beyond;
+    beyond.I16(row);
+    beyond.I16(9);
+    beyond.I16(3);
+    EXPECT_EQ(Run(7, beyond), 1);
+    EXPECT_EQ(output, "\nERROR 017");
+    EXPECT_EQ(reply, beyond.Data());
+  }
 }
 
 TEST_F(LedgerTest, MonthWithoutVouchersRepliesZeroAlone) {

@@ -40,8 +40,9 @@ TEST(ListRowsTest, AmountTooWideForItsColumnShowsHashes) {
 }
 
 TEST(ListRowsTest, DayBookDateLineUsesShortMonthNames) {
-  EXPECT_EQ(DayBookDateLine(20, 11, 2003),
-            std::string(59, ' ') + "For 20-Nov-2003");
+  const char* const names[12] = {"Jan", "Feb", "Mar", "Apr", "May", "June", "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
+  for (int month = 1; month <= 12; ++month)
+    EXPECT_EQ(DayBookDateLine(20, month, 2003), std::string(59, ' ') + "For 20-" + names[month - 1] + "-2003");
   EXPECT_EQ(DayBookDateLine(1, 13, 2003), std::string(59, ' ') + "For 1-13-2003");
 }
 
@@ -67,8 +68,8 @@ TEST(ListRowsTest, GraphBarsFollowTheNets) {
   EXPECT_EQ(g.bars[2].topY, 420);
   EXPECT_EQ(g.bars[1].x, 8 + 177);
   EXPECT_EQ(g.bars[1].centreX, 8 + 177 + 88);
-  EXPECT_STREQ(g.bars[0].name, "Nov");
-  EXPECT_STREQ(g.bars[2].name, "Jan");
+  EXPECT_EQ(GraphBarName(g.bars[0]), "Nov");
+  EXPECT_EQ(GraphBarName(g.bars[2]), "Jan");
 }
 
 TEST(ListRowsTest, AmountsThatAreNoNumberDrawNoBar) {

@@ -272,7 +272,7 @@ TEST_F(WorkedExample, BalanceSheetWithPercentagesAndAScale) {
   // Widths 17: the amount, a blank and its share of the column, then '%'.
   EXPECT_EQ(bs.rows[0].substr(0, 36), FormatText("%-17s %17s%%", "Capital Account", "    1000.00 76.9"));
   EXPECT_EQ(bs.rows[0].substr(37, 36), FormatText("%-17s %17s%%", "Current Assets", "    1300.00 100"));
-  EXPECT_EQ(bs.rows[2].substr(0, 36), FormatText("%-17s %17s%%", "  Opn Bal    0.00", "             0.0"));
+  EXPECT_EQ(bs.rows[2].substr(0, 36), FormatText("%-17s %17s%%", "  Opn Bal      0.", "             0.0"));
   EXPECT_EQ(bs.total, "Total                     1300.00 100%    Total                 1300.00 100%");
   EXPECT_EQ(bs.total.size(), 76u);
   ASSERT_EQ(RunBalanceSheet(-300, bs, 0, false, 10000000), 0) << output;

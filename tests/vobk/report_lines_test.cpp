@@ -119,10 +119,28 @@ TEST(ReportLines, AmountTexts) {
   EXPECT_EQ(TotalText(std::numeric_limits<double>::infinity()), std::string(12, '#'));
 }
 
-TEST(ReportLines, ExplanationLineKeepsItsDigits) {
-  EXPECT_EQ(ExplanationLine("  Opn Bal ", 1234, 23), "  Opn Bal   1234.00");
-  EXPECT_EQ(ExplanationLine("  Opn Bal ", 1234, 17), "  Opn Bal 1234.00");
-  EXPECT_EQ(ExplanationLine("  Opn Bal ", 123456.5, 17), "  Opn Bal #######");
+// The name column cuts the line where it ends: decimals may go, a digit of
+// the whole part never does.
+TEST(ReportLines, ExplanationLineIsCutToItsColumn) {
+  struct Case {
+    const char* label;
+    double value;
+    int width;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"  Opn Bal ", 1234, 23, "  Opn Bal   1234.00"},
+      {"  Current ", 1234, 17, "  Current   1234."},
+      {"  Less    ", -12.5, 17, "  Less       -12."},
+      {"  Current ", 123456.5, 17, "  Current 123456."},
+      {"  Current ", 1234567.25, 17, "  Current 1234567"},
+      {"  Current ", 12345678, 17, "  Current #######"},
+      {"  Opn Bal ", -1234567, 17, "  Opn Bal #######"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(ExplanationLine(c.label, c.value, c.width), c.line);
+  }
 }
 
 }  // namespace

@@ -103,6 +103,21 @@ TEST_F(PostingTest, NarrationCountersAreExpandedAndStored) {
   EXPECT_EQ(counters[202], 105);
 }
 
+// A run killed between writing the counter file's temporary and renaming it
+// leaves the temporary behind; the next run that writes the file clears them
+// and leaves every other file alone.
+TEST_F(PostingTest, StrayCounterTemporariesGoWithTheNextWrite) {
+  const std::vector<uint8_t> junk = {1, 2, 3};
+  const char* const stray[] = {".ab01.dat.Ab3xQ9", ".ab01.dat.000000"};
+  const char* const kept[] = {".ab01.dat.toolong", ".acf.dat.Ab3xQ9", "ab01.dat.Ab3xQ9"};
+  for (const char* name : stray) WriteFile(name, junk);
+  for (const char* name : kept) WriteFile(name, junk);
+  ASSERT_EQ(Run(11, PostRequest(Lines(2), "Bill %cn=7")), 0);
+  for (const char* name : stray) EXPECT_FALSE(FileExists(name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(FileExists(name)) << name;
+  EXPECT_EQ(ReadFile("ab01.dat").size(), 206u);
+}
+
 struct BadPostCase {
   const char* name;
   std::vector<uint8_t> request;
@@ -306,7 +321,10 @@ TEST_F(PostingTest, CounterFileThatCannotBeReadPostsNothing) {
 namespace {
 
 // A disk that fills while the voucher is appended: the records written so
-// far are cut back, the counters are put back, no reply is written.
+// far are cut back, the counters are put back, no reply is written. The
+// limit comes with the signal's default action, which ends a program
+// without a word: the program ignores the signal itself, so that the write
+// fails and is reported.
 TEST_F(PostingTest, PostingCutOffByAFullDiskLeavesTheFilesAsTheyWere) {
   // Files are limited to 8192 blocks of 512 bytes (room for the machine's
   // shared memory too); the entries file is left one record short of the
@@ -324,7 +342,7 @@ TEST_F(PostingTest, PostingCutOffByAFullDiskLeavesTheFilesAsTheyWere) {
   ASSERT_EQ(entries.size(), kRecords * 44);
 
   fixture::TempFolder programs{"vobk-limited"};
-  programs.WriteText("vobk.dat", "#!/bin/sh\ntrap '' XFSZ\nulimit -f " + std::to_string(kLimitBlocks) + "\nexec '" +
+  programs.WriteText("vobk.dat", "#!/bin/sh\ntrap - XFSZ\nulimit -f " + std::to_string(kLimitBlocks) + "\nexec '" +
                                      fixture::ProgramFile("vobk.dat") + "'\n");
   std::filesystem::permissions(programs / "vobk.dat", std::filesystem::perms::owner_all);
   const std::vector<uint8_t> request = PostRequest(Lines(2, 20, 8), "Bill %cn=7");

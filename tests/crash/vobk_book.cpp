@@ -1,0 +1,185 @@
+#include "tests/crash/vobk_book.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/byte_codec.h"
+#include "entries/entries_file.h"
+#include "entries/entry_line.h"
+#include "tests/support/temp_folder.h"
+
+namespace crashtest {
+
+namespace {
+
+using fixture::Date;
+using fixture::VoucherLineSpec;
+
+VoucherLineSpec Dr(int account, double amount) { return {false, account, amount, "Dr line"}; }
+VoucherLineSpec Cr(int account, double amount) { return {true, account, amount, "Cr line"}; }
+
+const PackedDate kDay = Date(10, 6, 2003);
+
+// Live, deleted, live (the one commands 12, 13 and 5 change), live.
+const VoucherSpec kFirst{kDay, 1, {Dr(0, 100), Cr(2, 100)}};
+const VoucherSpec kFreed{kDay, 2, {Dr(1, 7), Dr(3, 8), Cr(4, 15)}, true};
+const VoucherSpec kTarget{kDay, 3, {Dr(3, 60), Dr(4, 40.25), Cr(0, 100.25)}};
+const VoucherSpec kLast{kDay, 4, {Dr(2, 5.5), Cr(1, 5.5)}};
+constexpr int32_t kTargetId = (2 + 3) * 44;
+
+const VoucherSpec kPosted{kDay, 5, {Dr(1, 30), Dr(3, 20.5), Cr(2, 50.5)}};
+const VoucherSpec kRewritten{kDay, 3, {Dr(4, 70), Dr(3, 30), Cr(1, 100)}};
+const VoucherSpec kReplacement{kDay, 3, {Dr(3, 10), Dr(4, 20), Dr(1, 30), Cr(0, 60)}};
+const VoucherSpec kNext{kDay, 9, {Dr(4, 1.5), Dr(0, 2.25), Cr(3, 3.75)}};
+
+void WriteLines(ByteWriter& out, const VoucherSpec& voucher) {
+  for (std::size_t i = 0; i < voucher.lines.size(); ++i) {
+    const VoucherLineSpec& spec = voucher.lines[i];
+    EntryLine line{};
+    std::strncpy(line.text, spec.text.c_str(), sizeof line.text - 1);
+    line.date = voucher.date;
+    line.SetCredit(spec.credit);
+    line.SetAccount(spec.account);
+    line.amount = spec.amount;
+    line.voucherNumber = voucher.number;
+    uint8_t bytes[kEntryLineSize];
+    EncodeEntryLine(line, i + 1 < voucher.lines.size(), bytes);
+    out.Bytes(bytes, sizeof bytes);
+  }
+}
+
+std::vector<uint8_t> PostRequest(const VoucherSpec& voucher) {
+  ByteWriter out;
+  WriteLines(out, voucher);
+  out.TextSlot("Crash test", 200);
+  return out.Data();
+}
+
+std::vector<uint8_t> IdRequest(int32_t id, const VoucherSpec& voucher) {
+  ByteWriter out;
+  out.I32(id);
+  WriteLines(out, voucher);
+  return out.Data();
+}
+
+// A voucher as the readers give it: its records without the deleted bit,
+// texts up to their NUL.
+std::string Signature(const std::vector<EntryRecord>& records) {
+  std::string s;
+  for (const EntryRecord& r : records) {
+    char line[160];
+    uint64_t amountBits = 0;
+    std::memcpy(&amountBits, &r.amount, sizeof amountBits);
+    std::snprintf(line, sizeof line, "[%.*s|%04x|%d-%d-%d|%016llx|%u]",
+                  static_cast<int>(strnlen(r.text, sizeof r.text)), r.text, r.flags & ~kEntryDeleted & 0xFFFF, r.date.day, r.date.month, r.date.year,
+                  static_cast<unsigned long long>(amountBits), r.voucherNumber);
+    s += line;
+  }
+  return s;
+}
+
+std::string Signature(const VoucherSpec& voucher) {
+  VoucherSpec live = voucher;
+  live.deleted = false;
+  return Signature(fixture::DecodeEntriesFile(fixture::EntriesFileBytes({live})));
+}
+
+std::vector<std::string> Signatures(const std::vector<VoucherSpec>& vouchers) {
+  std::vector<std::string> all;
+  for (const VoucherSpec& v : vouchers) all.push_back(Signature(v));
+  std::sort(all.begin(), all.end());
+  return all;
+}
+
+// Every voucher the period reader yields, as records.
+std::vector<std::vector<EntryRecord>> ReadVouchers(const std::string& folder) {
+  fixture::ScopedCurrentDirectory here(folder);
+  std::vector<std::vector<EntryRecord>> vouchers;
+  OpenEntriesFile(entriesFile);
+  RewindEntriesFile(entriesFile);
+  EntryLineList list;
+  for (;;) {
+    const int32_t offset = readnextfullentry(entriesFile, list, 0);
+    if (offset < 0 || entriesFile.atEnd) break;
+    std::vector<EntryRecord> records;
+    EntryLineList::ResetCursors(list);
+    while (!EntryLineList::IsDiskCursorAtEnd(list)) {
+      EntryRecord record{};
+      EntryLineList::MakeRecordAtDiskCursor(list, record);
+      records.push_back(record);
+      EntryLineList::AdvanceDiskCursor(list);
+    }
+    vouchers.push_back(records);
+  }
+  EntriesFileCursor::Destroy(&entriesFile, 0);
+  return vouchers;
+}
+
+std::string Describe(const std::vector<std::string>& signatures) {
+  std::string text;
+  for (const std::string& s : signatures) text += "\n  " + s;
+  return text;
+}
+
+}  // namespace
+
+std::vector<BookCommand> BookCommands() {
+  const std::vector<VoucherSpec> others = {kFirst, kLast};
+  const std::vector<VoucherSpec> withTarget = {kFirst, kTarget, kLast};
+  ByteWriter deletion;
+  deletion.I16(0);
+  deletion.I32(kTargetId);
+  return {
+      {"PostIntoAFreedPlace", 11, PostRequest(kPosted), withTarget, {{}, {kPosted}}},
+      {"RewriteInPlace", 12, IdRequest(kTargetId, kRewritten), others, {{kTarget}, {}, {kRewritten}}},
+      {"Replace", 13, IdRequest(kTargetId, kReplacement), others, {{kTarget}, {kTarget, kReplacement}, {kReplacement}}},
+      {"Delete", 5, deletion.Data(), others, {{kTarget}, {}}},
+  };
+}
+
+std::vector<uint8_t> BookEntries() { return fixture::EntriesFileBytes({kFirst, kFreed, kTarget, kLast}); }
+
+void PrepareBook(const fixture::CompanyFolder& folder, const BookCommand& command) {
+  fixture::GlbContents glb;
+  glb.commandCode = command.command;
+  glb.accountNames = {"Cash", "P&L A/C", "Sales", "Bank", "Rent"};
+  folder.WriteGlbFile(glb);
+  folder.WriteRequest(command.request);
+  folder.WriteFile("ensif.dat", BookEntries());
+}
+
+std::vector<uint8_t> NextPostingRequest() { return PostRequest(kNext); }
+VoucherSpec NextPosting() { return kNext; }
+
+std::string CheckBook(const std::string& folder, const BookCommand& command, const std::vector<VoucherSpec>& added) {
+  const std::vector<std::vector<EntryRecord>> read = ReadVouchers(folder);
+  std::vector<std::string> found;
+  int64_t debits = 0, credits = 0;
+  for (const auto& records : read) {
+    found.push_back(Signature(records));
+    for (const EntryRecord& r : records) (r.IsCredit() ? credits : debits) += std::llround(r.amount * 100);
+  }
+  std::sort(found.begin(), found.end());
+  bool matched = false;
+  for (const auto& outcome : command.outcomes) {
+    std::vector<VoucherSpec> expected = command.untouched;
+    expected.insert(expected.end(), outcome.begin(), outcome.end());
+    expected.insert(expected.end(), added.begin(), added.end());
+    if (Signatures(expected) == found) matched = true;
+  }
+  if (!matched) return "the vouchers read are no whole state of the book:" + Describe(found);
+  if (debits != credits)
+    return "the trial balance does not tie: debits " + std::to_string(debits) + ", credits " + std::to_string(credits);
+  return {};
+}
+
+int TrialCount(int ciTrials) {
+  const char* value = std::getenv("ORVANTA_CRASH_TRIALS");
+  if (!value || !*value) return ciTrials;
+  const int n = std::atoi(value);
+  return n > 0 ? n : ciTrials;
+}
+
+}  // namespace crashtest

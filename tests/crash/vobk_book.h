@@ -1,0 +1,51 @@
+#pragma once
+// A small book for the crash tests of the posting program: vouchers that a
+// command must leave alone, a deleted voucher whose place a new one takes,
+// and a voucher that is rewritten, replaced or deleted; and the check of an
+// entries file after a run that may have been cut short anywhere.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/company_folder.h"
+#include "tests/support/voucher_table.h"
+
+namespace crashtest {
+
+using fixture::VoucherSpec;
+
+// One command on the book and what the vouchers it changes may read as
+// after it was cut short: each outcome is a list of vouchers that, with the
+// untouched ones, are exactly what the readers find.
+struct BookCommand {
+  std::string name;
+  int16_t command = 0;
+  std::vector<uint8_t> request;
+  std::vector<VoucherSpec> untouched;
+  std::vector<std::vector<VoucherSpec>> outcomes;  // the last is the finished command
+};
+
+// Commands 11 (into the deleted voucher's place), 12, 13 and 5.
+std::vector<BookCommand> BookCommands();
+
+// GLBFILE, the command's request and the book's entries file.
+void PrepareBook(const fixture::CompanyFolder& folder, const BookCommand& command);
+std::vector<uint8_t> BookEntries();
+
+// The request of command 11 for a voucher of three lines, the next posting
+// after a cut run; the voucher as it is then stored.
+std::vector<uint8_t> NextPostingRequest();
+VoucherSpec NextPosting();
+
+// Reads the folder's entries file with the entries readers and checks that
+// every voucher they yield is whole: the untouched ones (and `added`) each
+// once and unchanged, the changed ones as one of the outcomes, nothing else,
+// and that the debits of all live vouchers equal their credits. Empty when
+// it holds; else what is wrong.
+std::string CheckBook(const std::string& folder, const BookCommand& command,
+                      const std::vector<VoucherSpec>& added = {});
+
+// Trials per kill point: ORVANTA_CRASH_TRIALS when set, else `ciTrials`.
+int TrialCount(int ciTrials);
+
+}  // namespace crashtest

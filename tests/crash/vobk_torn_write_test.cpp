@@ -1,0 +1,52 @@
+// The posting program's in-place writes cut short at every byte: the writes
+// of a whole run are recorded, and each prefix of their bytes, applied in
+// order to the book as it was, must read as a whole state of the book.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "tests/crash/vobk_book.h"
+#include "tests/crash/vobk_traced_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using crashtest::BookCommand;
+
+class VobkTornWrites : public testing::TestWithParam<BookCommand> {
+ protected:
+  void SetUp() override {
+    std::string reason;
+    if (!crashtest::TracingWorks(reason)) GTEST_SKIP() << reason;
+    fixture::UseHeadlessMachine();
+  }
+};
+
+TEST_P(VobkTornWrites, EveryPrefixOfTheWritesIsAWholeBook) {
+  const BookCommand& command = GetParam();
+  fixture::CompanyFolder run;
+  crashtest::PrepareBook(run, command);
+  const crashtest::TracedRun traced = crashtest::RunVobkTraced(run.Path());
+  ASSERT_EQ(traced.status, 0);
+  ASSERT_FALSE(traced.writes.empty());
+  for (const crashtest::EntriesWrite& w : traced.writes) ASSERT_GE(w.offset, 0) << "a write the test cannot place";
+  ASSERT_EQ(crashtest::ApplyWritePrefix(crashtest::BookEntries(), traced.writes, INT64_MAX), run.Entries());
+
+  fixture::CompanyFolder check;
+  const int64_t total = crashtest::WriteSequenceBytes(traced.writes);
+  int failures = 0;
+  for (int64_t prefix = 0; prefix <= total; ++prefix) {
+    check.WriteFile("ensif.dat", crashtest::ApplyWritePrefix(crashtest::BookEntries(), traced.writes, prefix));
+    const std::string failure = crashtest::CheckBook(check.Path(), command);
+    if (failure.empty()) continue;
+    if (++failures <= 3) ADD_FAILURE() << "cut after " << prefix << " of " << total << " bytes: " << failure;
+  }
+  std::printf("torn writes, command %d (%s): %zu writes, %lld cuts, %d failures\n", command.command,
+              command.name.c_str(), traced.writes.size(), static_cast<long long>(total + 1), failures);
+  EXPECT_EQ(failures, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, VobkTornWrites, testing::ValuesIn(crashtest::BookCommands()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace

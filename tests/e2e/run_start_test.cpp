@@ -1,0 +1,213 @@
+// What ./run.sh does after its build (tools/start.sh): with a display,
+// acctmain at once in its window on the books of the drive folder; on a
+// machine where no window can be shown, one line that says so, the demo road
+// headless in a scratch drive with its pictures, never the user's books, and
+// an end in good time. A script of one's own still runs on the user's books.
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/headless/snapshot.h"
+#include "platform/machine.h"
+#include "tests/platform/xvfb_server.h"
+#include "tests/support/acctmain_drive.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kStart = std::string(ORVANTA_SOURCE_DIR) + "/tools/start.sh";
+
+// A machine of its own: an empty home, temporary files inside the test's
+// folder, the build of this test.
+class RunStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.MakeFolder("home");
+    folder.MakeFolder("tmp");
+  }
+
+  std::vector<std::pair<std::string, std::string>> Environment() const {
+    return {{"HOME", folder / "home"},
+            {"XDG_DATA_HOME", ""},
+            {"ORVANTA_DRIVE_C", ""},
+            {"TMPDIR", folder / "tmp"},
+            {"BUILD_DIR", fs::path(fixture::ProgramFolder()).parent_path().string()},
+            {"ORVANTA_FRONTEND", ""},
+            {"DISPLAY", ""},
+            {"WAYLAND_DISPLAY", ""}};
+  }
+
+  fixture::ProgramRun Start(std::vector<std::pair<std::string, std::string>> extra) const {
+    fixture::RunOptions options;
+    options.timeout_s = 180;
+    options.environment = Environment();
+    for (auto& entry : extra) options.environment.push_back(std::move(entry));
+    return fixture::RunProgramIn(folder.Path(), kStart, options);
+  }
+
+  // The folder named after "Pictures of its screens: ".
+  static std::string PicturesFolder(const std::string& output) {
+    const std::string mark = "Pictures of its screens: ";
+    const std::size_t at = output.find(mark);
+    if (at == std::string::npos) return "";
+    const std::size_t end = output.find('\n', at);
+    return output.substr(at + mark.size(), end - at - mark.size());
+  }
+
+  fixture::TempFolder folder{"orvanta-no-display"};
+};
+
+TEST_F(RunStart, RunsTheDemoInAScratchDriveAndSaysWhereItsPicturesAre) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> environment;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"no display named", {}, "Orvanta: no display (DISPLAY and WAYLAND_DISPLAY are not set)"},
+      {"an X display that does not answer", {{"DISPLAY", ":987"}}, "Orvanta: the display :987 cannot be reached"},
+      {"a Wayland display that is not there",
+       {{"WAYLAND_DISPLAY", "wayland-orvanta-test"}, {"XDG_RUNTIME_DIR", folder / "tmp"}},
+       "Orvanta: the Wayland display wayland-orvanta-test cannot be reached"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fixture::ProgramRun run = Start(c.environment);
+    ASSERT_FALSE(run.timedOut);
+    ASSERT_EQ(run.status, 0) << run.output << run.errors;
+    // One line of why, then the demo's own lines.
+    EXPECT_EQ(run.output.rfind(c.note, 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("scratch drive"), std::string::npos);
+    EXPECT_NE(run.output.find("ORVANTA_FRONTEND=headless ORVANTA_SCRIPT="), std::string::npos) << run.output;
+
+    const std::string pictures = PicturesFolder(run.output);
+    ASSERT_FALSE(pictures.empty()) << run.output;
+    EXPECT_EQ(pictures.rfind(folder / "tmp/", 0), 0u) << pictures;
+    for (const char* name : {"main_menu", "voucher", "trial_balance", "ledger", "balance_sheet"}) {
+      int width = 0, height = 0;
+      std::vector<uint32_t> pixels;
+      ASSERT_TRUE(headless::ReadPng(pictures + "/" + name + ".png", width, height, pixels)) << name;
+      EXPECT_EQ(width, 640);
+      EXPECT_EQ(height, 480);
+      std::size_t unlike = 0;
+      for (uint32_t p : pixels) unlike += p != pixels[0];
+      EXPECT_GT(unlike, pixels.size() / 50) << name << " is nearly blank";
+    }
+    // Beside the pictures the scratch drive is gone; nothing was made in
+    // the home.
+    fs::remove_all(pictures);
+    const fs::path scratch = fs::path(pictures).parent_path();
+    EXPECT_TRUE(fs::is_empty(scratch)) << "left in " << scratch;
+    fs::remove_all(scratch);
+    EXPECT_TRUE(fs::is_empty(folder / "tmp")) << "left in tmp";
+    EXPECT_TRUE(fs::is_empty(folder / "home")) << "the home was written";
+  }
+}
+
+TEST_F(RunStart, AScriptOfOnesOwnRunsOnTheBooksOfTheDrive) {
+  folder.WriteText("my.script", fixture::FirstStartScript() + "snap first\n" + "key Esc\nwait 1\nkey y\nwait 1\n" +
+                                    fixture::ClosingScript());
+  folder.MakeFolder("pictures");
+  const fixture::ProgramRun run = Start({{"ORVANTA_FRONTEND", "headless"},
+                                         {"ORVANTA_SCRIPT", folder / "my.script"},
+                                         {"ORVANTA_SNAPSHOTS", folder / "pictures"}});
+  ASSERT_FALSE(run.timedOut);
+  ASSERT_EQ(run.status, 0) << run.output << run.errors;
+  EXPECT_EQ(run.output.find("demo"), std::string::npos) << run.output;
+  EXPECT_TRUE(folder.Exists("pictures/first.png"));
+  // The books of the default drive folder: the program folder installed,
+  // the data folder made by the first start.
+  EXPECT_TRUE(folder.Exists("home/.local/share/orvanta/ORVANTA/acctmain"));
+  EXPECT_TRUE(folder.Exists("home/.local/share/orvanta/ORVANTA/data/main.ppk"));
+}
+
+// The machine of a running program, read from its shared memory (named
+// after the process that made it); false while there is none.
+bool ReadMachine(pid_t pid, pc::Machine& machine) {
+  const std::string prefix = "orvanta-" + std::to_string(pid) + "-";
+  bool read = false;
+  if (DIR* shm = opendir("/dev/shm")) {
+    while (dirent* entry = readdir(shm)) {
+      if (std::string(entry->d_name).rfind(prefix, 0) != 0) continue;
+      const int fd = open((std::string("/dev/shm/") + entry->d_name).c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      read = pread(fd, &machine, sizeof machine, 0) == static_cast<ssize_t>(sizeof machine);
+      close(fd);
+    }
+    closedir(shm);
+  }
+  return read;
+}
+
+// The first start's question is on the screen.
+bool AsksForTheDataFolder(const pc::Machine& machine) {
+  std::string cells;
+  for (const auto& row : machine.text)
+    for (const pc::TextCell& cell : row) cells += static_cast<char>(cell.character);
+  return cells.find("Proceed Anyway") != std::string::npos;
+}
+
+TEST_F(RunStart, WithADisplayOpensTheWindowAtOnceOnTheBooksOfTheDrive) {
+  platformtest::Xvfb server;
+  std::string why;
+  if (!server.Start(why)) GTEST_SKIP() << why;
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
+  for (const auto& [name, value] : Environment()) environment.push_back(name + "=" + value);
+  environment.push_back("DISPLAY=" + server.display);
+  environment.push_back("SDL_AUDIODRIVER=dummy");
+  environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/orvanta-test-bus");
+  std::vector<char*> envp;
+  for (std::string& entry : environment)
+    if (entry.rfind("ORVANTA_MACHINE=", 0) != 0 && entry.rfind("ORVANTA_SCRIPT=", 0) != 0) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, (folder / "output").c_str(), O_WRONLY | O_CREAT, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, (folder / "errors").c_str(), O_WRONLY | O_CREAT, 0644);
+  std::string program = kStart;
+  char* argv[] = {program.data(), nullptr};
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ASSERT_EQ(failed, 0);
+
+  // start.sh gives its process to acctmain, whose machine shows the window.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const auto machine = std::make_unique<pc::Machine>();
+  bool asked = false;
+  while (!asked && waitpid(pid, nullptr, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    asked = ReadMachine(pid, *machine) && AsksForTheDataFolder(*machine);
+  }
+  const bool running = waitpid(pid, nullptr, WNOHANG) == 0;
+  const int frontEnd = static_cast<int>(machine->frontEnd);
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  const std::vector<uint8_t> errors = fixture::ReadHostFile(folder / "errors");
+  ASSERT_TRUE(running) << std::string(errors.begin(), errors.end());
+  ASSERT_TRUE(asked) << "acctmain never asked for its data folder";
+  EXPECT_EQ(frontEnd, static_cast<int>(pc::FrontEnd::Window));
+  EXPECT_TRUE(errors.empty()) << std::string(errors.begin(), errors.end());
+  EXPECT_TRUE(folder.Exists("home/.local/share/orvanta/ORVANTA/acctmain"));
+  EXPECT_TRUE(fs::is_empty(folder / "tmp"));
+}
+
+}  // namespace
