@@ -91,7 +91,7 @@ TEST_F(RoadBooks, UpAtTheAmountRenumbersAndRedatesTheVoucher) {
   EXPECT_EQ(Difference(drive.DataFile("data1/ensif.dat"), books.EntriesFile(), 44), "");
   // The next voucher's number and date; the working date moved with it.
   EXPECT_EQ(DrawnInOrder(run, {"25-06-2024", "51", "Current Date: 25-6-2024"}), "");
-  EXPECT_GE(run.Showed("For 25-Jun-2024"), 1);  // the day book of the working date
+  EXPECT_GE(run.Showed("For 25-June-2024"), 1);  // the day book of the working date
 }
 
 }  // namespace
