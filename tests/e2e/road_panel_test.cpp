@@ -58,6 +58,27 @@ TEST_F(RoadPanel, RestoreBringsBackTheBooksOfTheBackup) {
   EXPECT_NE(total.find("59000.75         59000.75"), std::string::npos) << total;
 }
 
+// Sunrise Traders' backup offered to a second company is refused; the
+// books of both stay as they were.
+TEST_F(RoadPanel, RestoreOfAnotherCompanysBackupIsRefused) {
+  const auto sunrise = Books4();
+  Books tidewater;
+  Bookkeeper clerk(tidewater);
+  clerk.Key("F6", 1).Raw(Retype("c:\\sunrise.bak", 11)).Wait().Key("Enter", 1);
+  clerk.Key("F4", 2).CreateCompany("Tidewater Stores").SelectCompany(1);
+  clerk.Key("F7", 1).Type("c:\\sunrise.bak").Wait().Snap("refused").Key("Enter", 1);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Not Backup Of Current"), 1);
+  EXPECT_EQ(run.Showed("Cmp - Sunrise Traders"), 1);  // the first log-in only: nothing reopened
+  EXPECT_EQ(Books4(), sunrise);
+  EXPECT_EQ(CurrentCompany(), 2);
+  if (drive.HasData("data2/ensif.dat")) {
+    EXPECT_TRUE(drive.DataFile("data2/ensif.dat").empty());
+  }
+  EXPECT_TRUE(run.Drew("Orvanta Ver 2.3  Company - Tidewater Stores"));
+}
+
 TEST_F(RoadPanel, SettingsScaleTheBalanceSheetAndTheCalculatorAnswers) {
   // Field 0 kept, the balance sheet's scale 1 becomes 1000, the rest kept.
   Bookkeeper clerk = Clerk();
