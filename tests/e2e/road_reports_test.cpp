@@ -353,5 +353,32 @@ TEST_F(RoadReports, DayBookOpensAVoucher) {
   EXPECT_EQ(drive.DataFile("data1/ensif.dat"), entries);
 }
 
+// A day book longer than its window: End goes to the last row, and the
+// voucher it opens is the last one of the day.
+TEST_F(RoadReports, DayBookPastItsFirstScreenOpensTheRightVoucher) {
+  Bookkeeper clerk = Clerk();
+  std::vector<Bookkeeper::Entry> sales;
+  for (int i = 1; i <= 24; ++i)
+    sales.push_back({{{"City Bank", false, 100 * i + 1}, {"Sales A/c", true, 100 * i + 1}}, "Sale " + std::to_string(i), ""});
+  clerk.SetDate(Day(30, 6)).EnterVouchers(Day(30, 6), sales, 0);
+  clerk.Key("d", 1).Key("d", 2).Key("End").Wait().Key("Enter", 2).Snap("last_voucher");
+  clerk.Key("Esc", 1).Key("y", 2).Key("Esc", 1).Key("Esc", 1);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Difference(drive.DataFile("data1/ensif.dat"), books.EntriesFile(), 44), "");
+  EXPECT_EQ(books.vouchers.back().number, 30u);
+  // What was drawn from the day book on: the last voucher's narration,
+  // not the one before it.
+  std::string shown;
+  bool dayBook = false;
+  for (const std::string& text : run.DrawnTexts()) {
+    dayBook = dayBook || text.find("For 30-June-2024") != std::string::npos;
+    if (dayBook) shown += text;
+  }
+  ASSERT_TRUE(dayBook);
+  EXPECT_NE(shown.find("Sale 24"), std::string::npos);
+  EXPECT_EQ(shown.find("Sale 23"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace road
