@@ -200,7 +200,8 @@ class RoadSuite : public ::testing::Test {
   void SetUp() override;
 
   // A later start into the remembered company, its log-in, the body, the
-  // quit from the main menu.
+  // quit from the main menu. ORVANTA_ROAD_SCRIPT=FILE keeps the script of
+  // the last run in FILE, to run it by hand.
   fixture::AcctmainRun RunOpen(const std::string& body,
                                const std::vector<std::pair<std::string, std::string>>& environment = {}) const;
   // A bookkeeper on this test's books.
