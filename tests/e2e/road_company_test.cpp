@@ -139,5 +139,28 @@ TEST_F(RoadCompanies, SecondCompanyKeepsItsBooksApart) {
   EXPECT_EQ(ListOf(drive).currentCompany, 1);
 }
 
+// "Create Cmp" (F2) while Sunrise Traders is open: the voucher entered
+// afterwards still goes into Sunrise Traders' books; F3 changes to the new
+// company and back.
+TEST_F(RoadCompanies, CompanyCreatedFromThePanelLeavesTheOpenBooksInPlace) {
+  Bookkeeper clerk = Clerk();
+  clerk.Key("F2", 1).Type("Tidewater Stores").Type("12 Main Road").Type("GST-1").Type("01-04-24").Type("Rs");
+  clerk.Key("Down").Key("Enter", 1).Key("y", 1).Key("Enter", 1);  // no security, accepted, created
+  clerk.SetDate(Day(20, 6)).EnterVouchers(Day(20, 6), {{{{"City Bank", false, 700}, {"Sales A/c", true, 700}}, "After Create", ""}}, 0);
+  clerk.Key("F3", 1).Key("Down").Key("Enter", 2).Key("F3", 1).Key("Enter", 1).LogIn("Asha", "secret");
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Company Created Successfully!!!"), 1);
+  EXPECT_EQ(Difference(drive.DataFile("data1/ensif.dat"), books.EntriesFile(), 44), "");
+  EXPECT_TRUE(drive.HasData("data2/cole.dat"));
+  if (drive.HasData("data2/ensif.dat")) {
+    EXPECT_TRUE(drive.DataFile("data2/ensif.dat").empty());
+  }
+  EXPECT_EQ(DrawnInOrder(run, {"Orvanta Ver 2.3  Company - Tidewater Stores", "Cmp - Sunrise Traders",
+                               "Orvanta Ver 2.3  Company - Sunrise Traders"}),
+            "");
+  EXPECT_EQ(ListOf(drive).currentCompany, 1);
+}
+
 }  // namespace
 }  // namespace road
