@@ -198,7 +198,10 @@ int16_t InputBox::EditLong(uint8_t kind, int32_t& value, uint8_t showOld, uint8_
 int16_t InputBox::EditDouble(uint8_t kind, double& value, uint8_t showOld, uint8_t noEmpty, uint8_t escOk) {
   char digits[40] = "";
   if (value != 0) std::snprintf(digits, sizeof digits, "%.16g", value);
-  std::vector<char> text = NumberBuffer(*this, digits);
+  // A value below one is shown without its 0 (".3"): the editor refuses Enter
+  // on a number that starts with 0, and an amount shown must be kept by Enter.
+  const char* shown = std::strncmp(digits, "0.", 2) == 0 ? digits + 1 : digits;
+  std::vector<char> text = NumberBuffer(*this, shown);
   const int16_t result = Edit(kind, text.data(), showOld, noEmpty, 0, 0, 0, escOk, 0);
   value = std::strtod(text.data(), nullptr);
   return result;

@@ -39,6 +39,8 @@ void RunMastersMenu(const char* title, const std::function<void(int16_t)>& act) 
     window.Close();
     if (answer <= 0 || answer == 4 || !companyOpen) break;
     act(answer);
+    // Logged out inside the screen: not the menu again without a company.
+    if (!companyOpen) break;
   }
   --titleTrailDepth;
   window.Destroy(0);

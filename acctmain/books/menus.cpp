@@ -109,6 +109,8 @@ void RunAccountsInfoMenu() {
     if (answer == 1) RunGroupsMenu();
     else if (answer == 2) RunAccountsMenu();
     else if (answer == 3 || answer <= 0) return;
+    // Logged out inside a master: the company menu comes next, not this one.
+    if (!companyOpen) return;
   }
 }
 
@@ -131,6 +133,8 @@ void RunTransactionsMenu() {
     } else if (answer == 4) {
       DeleteVouchers();
     }
+    // Logged out inside a screen: no menu of the books without a company.
+    if (!companyOpen) return;
   }
 }
 
