@@ -112,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         CentsCase{"ThirtyThirtyAgainstTenTenAndTwentyTwenty",
                   Line("", "", "30.3") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(4, "10.1") + "key Enter\n" + Line("", "", ""),
                   {30.30, 10.10, 20.20}},
-        // 0.1 + 0.2 as reals is not 0.3. (The editor takes no amount that
-        // starts with 0: the proposed 0.2 is typed again.)
+        // 0.1 + 0.2 as reals is not 0.3; the credits are typed here.
         CentsCase{"PointThreeAgainstPointOneAndPointTwo",
                   Line("", "", ".3") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(3, ".1") + "key Enter\n" +
                       "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(3, ".2") + "key Enter\n",
