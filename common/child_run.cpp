@@ -7,6 +7,8 @@
 #include "common/exits.h"
 #include "platform/dos.h"
 
+namespace common {
+
 char homeDataPath[kHomeDataPathSize] = {};
 
 GlbFileSource glbFileSource = &NoCompanyGlbFile;
@@ -54,3 +56,5 @@ ChildRunResult RunChildProgram(const char* programFile, int16_t commandCode) {
   result.exchangeReopened = ReopenExchangeFile();
   return result;
 }
+
+}  // namespace common

@@ -6,6 +6,8 @@
 
 #include "common/glbfile.h"
 
+namespace common {
+
 // acctmain's home data path: the data folder "data" inside the program
 // folder, as a DOS path (e.g. "C:\BOOKS\data").
 constexpr int kHomeDataPathSize = 90;
@@ -39,3 +41,5 @@ constexpr int16_t kChildMissingError = 1260;
 
 // programFile is one of entries 0-3 of fileNameTable.
 ChildRunResult RunChildProgram(const char* programFile, int16_t commandCode);
+
+}  // namespace common

@@ -9,6 +9,8 @@
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"
 
+namespace common {
+
 void (*buttonMemoryShortage)() = ReportOutOfMemory;
 
 namespace {
@@ -169,3 +171,5 @@ uint8_t PushButton::WasClicked() {
   mouseState.buttons = 0;
   return 0;
 }
+
+}  // namespace common

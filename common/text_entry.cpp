@@ -17,6 +17,8 @@
 #include "platform/gfx.h"
 #include "platform/kbd.h"
 
+namespace common {
+
 namespace {
 
 constexpr int kBlinkEveryMs = 1000;
@@ -163,3 +165,5 @@ int16_t EnterNumber(TextEntryBox& box, int32_t& value, uint8_t allowMinus) {
   value = TextToLong(buffer.data());
   return key;
 }
+
+}  // namespace common

@@ -14,6 +14,9 @@
 #include "platform/machine.h"
 #include "platform/speaker.h"
 
+using namespace common;
+using namespace rpto;
+
 namespace fima {
 
 int32_t gameScore = 0;

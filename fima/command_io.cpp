@@ -8,6 +8,8 @@
 #include "common/current_directory.h"
 #include "fima/frame.h"
 
+using namespace common;
+
 namespace fima {
 
 bool ReadRequest(std::vector<uint8_t>& request, std::size_t n) {

@@ -6,6 +6,8 @@
 #include "fima/calculator.h"
 #include "fima/command_io.h"
 
+using namespace common;
+
 namespace fima {
 
 char homeDataPath[90] = {};

@@ -11,7 +11,7 @@ namespace fima {
 
 // The exchange file "prsc", open for the whole run (never created or
 // truncated here): the one stream of the common exchange helpers.
-using ::exchangeStream;
+using common::exchangeStream;
 // fima's copy of acctmain's home data path (the working folder).
 extern char homeDataPath[90];
 extern int16_t currentCompanyNumber;

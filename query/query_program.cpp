@@ -14,6 +14,9 @@
 #include "query/list_screen.h"
 #include "query/voucher_list.h"
 
+using namespace common;
+using namespace entries;
+
 namespace query {
 
 namespace {

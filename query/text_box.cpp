@@ -19,6 +19,9 @@
 #include "platform/speaker.h"
 #include "widgets/status_line.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace query {
 
 namespace {

@@ -3,6 +3,8 @@
 // company, no title bar and no report printing.
 #include "widgets/hooks.h"
 
+namespace widgets {
+
 uint8_t companyOpen = 1;
 
 uint8_t LogOutIfIdle() { return 0; }
@@ -11,3 +13,5 @@ void RunCompanyAction(int16_t& index) { index = -1; }
 void DrawTitleBar(uint8_t) {}
 void DrawStatusPanel() {}
 void PrintReportList(const char* const*, int16_t, const char*, const char*, const char*, int16_t, const char*) {}
+
+}  // namespace widgets

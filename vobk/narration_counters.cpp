@@ -10,6 +10,10 @@
 #include "platform/dos.h"
 #include "vobk/posting_error.h"
 
+using namespace common;
+
+namespace vobk {
+
 namespace {
 
 // Decimal text as the run-time library reads it: blanks, a sign, digits up
@@ -198,3 +202,5 @@ void ExpandNarrationCounters(char (&narration)[kNarrationSize]) {
   std::memset(narration, 0, kNarrationSize);
   std::memcpy(narration, prepared.expansion.expanded.data(), prepared.expansion.expanded.size());
 }
+
+}  // namespace vobk

@@ -18,6 +18,11 @@
 #include "vobk/reports.h"
 #include "vobk/voucher_posting.h"
 
+using namespace common;
+using namespace entries;
+
+namespace vobk {
+
 namespace {
 
 constexpr int16_t kQueryNotStarted = 1260;
@@ -150,3 +155,5 @@ int RunPostingProgram() {
   ShowMouseCursor();
   return status;
 }
+
+}  // namespace vobk

@@ -5,6 +5,10 @@
 #include "widgets/hooks.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+
+namespace widgets {
+
 void ClearScreen(uint8_t withTitleBar) {
   HideMouseCursor();
   gfx::ClearDevice();
@@ -12,3 +16,5 @@ void ClearScreen(uint8_t withTitleBar) {
   screenDirty = 1;
   if (withTitleBar) DrawTitleBar(1);
 }
+
+}  // namespace widgets

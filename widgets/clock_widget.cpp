@@ -13,6 +13,10 @@
 #include "widgets/message_box.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+
+namespace widgets {
+
 const char* const weekdayNames[7] = {" Sunday", " Monday", "Tuesday", "Wednesday", "Thursday", " Friday", "Saturday"};
 char clockDayText[10] = {};
 // Made before anything runs: its first update draws at once.
@@ -63,3 +67,5 @@ void ClockWidget::Update() {
   }
   lastTick = now;
 }
+
+}  // namespace widgets

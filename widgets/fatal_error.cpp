@@ -4,6 +4,10 @@
 
 #include "common/exits.h"
 
+using namespace common;
+
+namespace widgets {
+
 FatalErrorShutDown fatalErrorShutDown = nullptr;
 
 // The children's stop writes the same line and waits the same way.
@@ -12,3 +16,5 @@ void FatalError(int16_t code) {
   if (fatalErrorShutDown) fatalErrorShutDown();
   std::exit(1);
 }
+
+}  // namespace widgets

@@ -5,6 +5,10 @@
 #include "platform/kbd.h"
 #include "widgets/idle_log_out.h"
 
+using namespace common;
+
+namespace widgets {
+
 int16_t GetKey() {
   idleStart = NowSeconds();
   while (!kbd::KeyWaiting()) {
@@ -14,3 +18,5 @@ int16_t GetKey() {
   }
   return ReadKey();
 }
+
+}  // namespace widgets

@@ -4,6 +4,8 @@
 // give their own definitions.
 #include <cstdint>
 
+namespace widgets {
+
 // 1 when the idle log-out happened (the caller treats it as Esc), else 0.
 uint8_t LogOutIfIdle();
 // Alt+C runs the calculator and comes back as Ctrl+A; other keys unchanged.
@@ -21,3 +23,5 @@ void DrawStatusPanel();
 // Hands a report list to printing instead of showing it.
 void PrintReportList(const char* const* rows, int16_t count, const char* title, const char* printTextA,
                      const char* printTextB, int16_t reportType, const char* totalLine);
+
+}  // namespace widgets

@@ -2,6 +2,8 @@
 
 #include "widgets/hooks.h"
 
+namespace widgets {
+
 int32_t idleLogOutCount = 0;
 
 uint8_t LoggedOutWhileIdle() {
@@ -9,3 +11,5 @@ uint8_t LoggedOutWhileIdle() {
   ++idleLogOutCount;
   return 1;
 }
+
+}  // namespace widgets

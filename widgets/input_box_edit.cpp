@@ -24,6 +24,10 @@
 #include "widgets/status_line.h"
 #include "widgets/trim_decimals.h"
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 constexpr int16_t kAccepted = 13;
@@ -514,3 +518,5 @@ int16_t InputBox::Edit(uint8_t kind, char* text, uint8_t showOld, uint8_t noEmpt
   Editor editor(*this, kind, text, showOld, noEmpty, allowMinus, checkBooks, escOk, multiLine);
   return editor.Run();
 }
+
+}  // namespace widgets

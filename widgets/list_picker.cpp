@@ -18,6 +18,10 @@
 #include "widgets/title_trail.h"
 #include "widgets/trim_decimals.h"
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 constexpr int16_t kWindowTooLow = 101;
@@ -133,3 +137,5 @@ int16_t PickFromList(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char*
   release();
   return r < 0 ? r : static_cast<int16_t>(r - 1);
 }
+
+}  // namespace widgets

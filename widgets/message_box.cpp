@@ -6,6 +6,10 @@
 #include "platform/gfx.h"
 #include "widgets/message_window.h"
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 // Where acctmain's toolkit is linked, a button short of memory says so in
@@ -37,3 +41,5 @@ void ShowMessageBox(const char* text, int16_t x1, int16_t y1, int16_t x2, int16_
 }
 
 void ShowNotEnoughMemory() { ShowMessageBox("Not Enough Memory", 200, 200, 450, 260); }
+
+}  // namespace widgets

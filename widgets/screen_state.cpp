@@ -1,5 +1,7 @@
 #include "widgets/screen_state.h"
 
+namespace widgets {
+
 uint8_t screenDirty = 1;
 char clipboardText[kClipboardSize] = "Ctrl+A - Copy";
 uint8_t clipboardKind = 6;
@@ -16,3 +18,5 @@ void CopyToClipboard(std::string_view text, uint8_t kind) {
   clipboardText[length] = '\0';
   clipboardKind = kind;
 }
+
+}  // namespace widgets

@@ -5,6 +5,8 @@
 
 #include "common/idle_time.h"
 
+namespace widgets {
+
 constexpr int kClipboardSize = 400;
 constexpr int kTitleTrailEntries = 6;
 constexpr int kTitleTrailLength = 18;
@@ -28,3 +30,5 @@ extern uint8_t titleTrailPending;
 extern uint8_t upLeavesField;
 // Set before a picker: a negative answer then asks "    Quit Y/N".
 extern uint8_t askQuitOnPickerEsc;
+
+}  // namespace widgets

@@ -16,6 +16,10 @@
 #include "widgets/screen_state.h"
 #include "widgets/trim_decimals.h"
 
+using namespace common;
+
+namespace widgets {
+
 int16_t lastTakenPressX = 0;
 int16_t lastTakenPressY = 0;
 
@@ -424,3 +428,5 @@ uint8_t StepToPreviousChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBe
   Beep();
   return 0;
 }
+
+}  // namespace widgets

@@ -13,6 +13,9 @@
 #include "widgets/screen_state.h"
 #include "widgets/status_line.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {

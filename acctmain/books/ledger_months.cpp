@@ -14,6 +14,9 @@
 #include "widgets/report_heading.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {

@@ -12,6 +12,9 @@
 #include "widgets/message_box.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 ChartOwner::ChartOwner() : logOutsAtStart_(idleLogOutCount) { ReadCurrentDirectory(folder_); }

@@ -17,6 +17,9 @@
 #include "widgets/list_window.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 namespace {
 

@@ -18,6 +18,9 @@
 #include "widgets/list_window.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {
@@ -66,6 +69,8 @@ void RunPrintingMenu() {
 
 }  // namespace acctmain
 
+namespace widgets {
+
 void PrintReportList(const char* const* rows, int16_t count, const char* title, const char* printTextA,
                      const char* printTextB, int16_t reportType, const char* totalLine) {
   using namespace acctmain;
@@ -94,3 +99,5 @@ void PrintReportList(const char* const* rows, int16_t count, const char* title, 
   ShowMouseCursor();
   if (!run.Succeeded()) ShowReportMessage("Report Not Printed");
 }
+
+}  // namespace widgets

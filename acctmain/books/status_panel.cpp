@@ -12,6 +12,11 @@
 #include "widgets/key_panel.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
+namespace widgets {
+
 void DrawTitleBar(uint8_t withLogo) {
   HideMouseCursor();
   gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kBlue);
@@ -56,3 +61,5 @@ void DrawStatusPanel() {
   screenDirty = 0;
   ShowMouseCursor();
 }
+
+}  // namespace widgets

@@ -9,6 +9,9 @@
 #include "widgets/idle_log_out.h"
 #include "widgets/message_box.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {

@@ -19,6 +19,10 @@
 #include "widgets/hooks.h"
 #include "widgets/message_box.h"
 
+using namespace common;
+using namespace entries;
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {

@@ -26,6 +26,9 @@
 #include "platform/gfx.h"
 #include "common/mouse_calls.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 namespace {
 

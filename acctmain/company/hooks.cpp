@@ -4,6 +4,10 @@
 #include "acctmain/company/key_panel_actions.h"
 #include "common/keys.h"
 
+using namespace common;
+
+namespace widgets {
+
 uint8_t companyOpen = 0;
 
 uint8_t LogOutIfIdle() { return acctmain::LogOutIfIdle(); }
@@ -15,3 +19,5 @@ void HandleCalculatorKey(int16_t& key) {
 }
 
 void RunCompanyAction(int16_t& index) { acctmain::RunCompanyAction(index); }
+
+}  // namespace widgets

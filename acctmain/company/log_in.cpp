@@ -26,6 +26,9 @@
 #include "widgets/message_box.h"
 #include "widgets/message_window.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 namespace {
 

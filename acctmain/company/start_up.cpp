@@ -30,6 +30,10 @@
 #include "widgets/key_panel.h"
 #include "widgets/message_box.h"
 
+using namespace common;
+using namespace entries;
+using namespace widgets;
+
 namespace acctmain {
 namespace {
 

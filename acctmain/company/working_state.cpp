@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+using namespace common;
+
 namespace acctmain {
 
 CompanyRecord activeCompany = CompanyRecord::Create();

@@ -14,11 +14,11 @@ namespace acctmain {
 
 // The open company's record ("No Company Selected" while none is open) and
 // the second record the company screens fill before opening one.
-extern CompanyRecord activeCompany;
-extern CompanyRecord openedCompany;
+extern common::CompanyRecord activeCompany;
+extern common::CompanyRecord openedCompany;
 // The in-memory company list ("main.ppk") and the number the next created
 // company gets.
-extern CompanyList companyList;
+extern common::CompanyList companyList;
 extern int16_t nextCompanyNumber;
 // The open company's number (-1 none), stored in the list by SaveCompanyList;
 // the user who logged in to it; cleared by the first creation of a run.

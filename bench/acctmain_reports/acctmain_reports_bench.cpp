@@ -28,6 +28,9 @@
 #include "tests/support/books_drive.h"
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+using namespace vobk;
+
 namespace {
 
 double Now() {

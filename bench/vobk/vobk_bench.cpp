@@ -20,6 +20,10 @@
 #include "tests/vobk/balance_reference.h"
 #include "vobk/account_balance.h"
 
+using namespace common;
+using namespace entries;
+using namespace vobk;
+
 namespace {
 
 constexpr int kAccounts = 1000;

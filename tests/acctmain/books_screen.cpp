@@ -6,10 +6,13 @@
 #include "common/idle_time.h"
 #include "widgets/hooks.h"
 
+using namespace common;
+using namespace widgets;
+
 // The test program is linked with --wrap on LogOutIfIdle's symbol, so the
 // widgets' waits come here whatever hooks the library holds.
-extern "C" uint8_t __real__Z12LogOutIfIdlev();
-extern "C" uint8_t __wrap__Z12LogOutIfIdlev();
+extern "C" uint8_t __real__ZN7widgets12LogOutIfIdleEv();
+extern "C" uint8_t __wrap__ZN7widgets12LogOutIfIdleEv();
 
 namespace books_test {
 
@@ -64,9 +67,9 @@ std::string TextAt(const std::vector<uint8_t>& bytes, std::size_t at) {
 
 }  // namespace books_test
 
-uint8_t __wrap__Z12LogOutIfIdlev() {
+uint8_t __wrap__ZN7widgets12LogOutIfIdleEv() {
   const int after = books_test::logOutAfterSeconds;
-  if (after <= 0) return __real__Z12LogOutIfIdlev();
+  if (after <= 0) return __real__ZN7widgets12LogOutIfIdleEv();
   if (idleSeconds < after) return 0;
   // What the company side's log-out leaves behind: no company open.
   companyOpen = 0;

@@ -9,6 +9,9 @@
 #include "tests/acctmain/books_screen.h"
 #include "widgets/hooks.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using books_test::I16At;

@@ -20,6 +20,8 @@
 #include "tests/support/forked_run.h"
 #include "tests/support/voucher_table.h"
 
+using namespace common;
+
 namespace {
 
 using fixture::AcctmainDrive;

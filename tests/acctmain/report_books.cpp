@@ -20,6 +20,8 @@
 #include "platform/dos.h"
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+
 namespace report_test {
 
 using fixture::Date;

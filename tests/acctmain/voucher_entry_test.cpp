@@ -13,6 +13,9 @@
 #include "common/working_dates.h"
 #include "widgets/hooks.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 using books_test::kCapital;

@@ -15,6 +15,8 @@
 #include "tests/support/reply_reader.h"
 #include "tests/support/temp_folder.h"
 
+using namespace common;
+
 namespace {
 
 // A program folder with the stand-in child as "vobk.dat" and its data

@@ -11,6 +11,8 @@
 #include "platform/dos.h"
 #include "tests/support/temp_folder.h"
 
+using namespace common;
+
 namespace fixture {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "tests/support/program_run.h"
 #include "vobk_fixture.h"
 
+using namespace common;
+
 namespace {
 
 class FrameTest : public VobkTest {};

@@ -12,6 +12,8 @@
 #include "generated_company.h"
 #include "report_fixture.h"
 
+using namespace common;
+
 namespace {
 
 const char* const kHledger = "/usr/bin/hledger";

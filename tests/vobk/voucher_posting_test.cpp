@@ -6,6 +6,9 @@
 #include "tests/support/program_run.h"
 #include "vobk_fixture.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 class PostingTest : public VobkTest {

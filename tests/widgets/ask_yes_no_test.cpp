@@ -10,6 +10,9 @@
 #include "tests/widgets/test_hooks.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

@@ -13,6 +13,9 @@
 #include "widgets/ask_yes_no.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

@@ -12,6 +12,8 @@
 #include "widgets/input_box.h"
 #include "widgets/screen_state.h"
 
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

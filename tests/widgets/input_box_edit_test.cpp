@@ -17,6 +17,9 @@
 #include "widgets/input_box.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

@@ -15,6 +15,9 @@
 #include "widgets/item_sort.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

@@ -11,6 +11,9 @@
 #include "widgets/clock_widget.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

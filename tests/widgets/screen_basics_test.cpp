@@ -24,6 +24,9 @@
 #include "widgets/status_line.h"
 #include "widgets/trim_decimals.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

@@ -17,6 +17,9 @@
 #include "widgets/list_picker.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

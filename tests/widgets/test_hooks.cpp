@@ -3,6 +3,9 @@
 #include "widgets/hooks.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace widget_test {
 int logOutMinutes = 0;
 int logOutCalls = 0;
@@ -19,6 +22,8 @@ int printedCount = 0;
 int printedReportType = 0;
 std::string printedTitle, printedTextA, printedTextB, printedTotalLine, printedFirstRow;
 }  // namespace widget_test
+
+namespace widgets {
 
 uint8_t companyOpen = 1;
 
@@ -59,3 +64,5 @@ void PrintReportList(const char* const* rows, int16_t count, const char* title, 
   widget_test::printedTotalLine = totalLine ? totalLine : "";
   widget_test::printedFirstRow = rows && count > 0 && rows[0] ? rows[0] : "";
 }
+
+}  // namespace widgets
