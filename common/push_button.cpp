@@ -7,11 +7,10 @@
 #include "common/fill_bar.h"
 #include "common/idle_time.h"
 #include "common/mouse_calls.h"
+#include "common/program_hooks.h"
 #include "platform/gfx.h"
 
 namespace common {
-
-void (*buttonMemoryShortage)() = ReportOutOfMemory;
 
 namespace {
 
@@ -111,7 +110,7 @@ void PushButton::SaveBackground() {
   delete[] image;
   image = new (std::nothrow) uint8_t[gfx::ImageSize(x1, y1, x2, y2 + 1)];
   if (!image) {
-    buttonMemoryShortage();
+    CurrentProgramHooks().buttonMemoryShortage();
     return;
   }
   HideMouseCursor();

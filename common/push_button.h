@@ -46,9 +46,4 @@ struct PushButton {
   uint8_t WasClicked();
 };
 
-// Called when the image under a pressed button cannot be allocated. The
-// widget toolkit points it at its "Not Enough Memory" box; the children keep
-// the console report.
-extern void (*buttonMemoryShortage)();
-
 }  // namespace common

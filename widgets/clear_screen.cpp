@@ -2,7 +2,7 @@
 
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
 #include "widgets/screen_state.h"
 
 using namespace common;

@@ -3,17 +3,16 @@
 #include <cstdlib>
 
 #include "common/exits.h"
+#include "widgets/program_hooks.h"
 
 using namespace common;
 
 namespace widgets {
 
-FatalErrorShutDown fatalErrorShutDown = nullptr;
-
 // The children's stop writes the same line and waits the same way.
 void FatalError(int16_t code) {
   ShowErrorAndWait(code);
-  if (fatalErrorShutDown) fatalErrorShutDown();
+  CurrentProgramHooks().fatalErrorShutDown();
   std::exit(1);
 }
 

@@ -4,13 +4,8 @@
 
 namespace widgets {
 
-// Run by FatalError after the key, before the exit: acctmain's shut-down.
-// None by default.
-using FatalErrorShutDown = void (*)();
-extern FatalErrorShutDown fatalErrorShutDown;
-
 // "\nError: %d %s" with the system's text for the current error on standard
-// output, a key, the shut-down, exit status 1.
+// output, a key, the program's shut-down (widgets/program_hooks.h), exit status 1.
 [[noreturn]] void FatalError(int16_t code);
 
 }  // namespace widgets

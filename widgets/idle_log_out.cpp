@@ -1,6 +1,6 @@
 #include "widgets/idle_log_out.h"
 
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
 
 namespace widgets {
 

@@ -8,7 +8,7 @@
 #include "widgets/clear_screen.h"
 #include "widgets/fatal_error.h"
 #include "widgets/get_key.h"
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/item_sort.h"
 #include "widgets/report_heading.h"

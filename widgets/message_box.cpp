@@ -2,6 +2,7 @@
 
 #include "common/flush_keyboard.h"
 #include "common/ok_box.h"
+#include "common/program_hooks.h"
 #include "common/push_button.h"
 #include "platform/gfx.h"
 #include "widgets/message_window.h"
@@ -15,7 +16,9 @@ namespace {
 // Where acctmain's toolkit is linked, a button short of memory says so in
 // the toolkit's own box.
 const bool registered = [] {
-  buttonMemoryShortage = ShowNotEnoughMemory;
+  common::ProgramHooks hooks = common::CurrentProgramHooks();
+  hooks.buttonMemoryShortage = ShowNotEnoughMemory;
+  common::SetProgramHooks(hooks);
   return true;
 }();
 

@@ -9,7 +9,7 @@
 #include "widgets/clock_widget.h"
 #include "widgets/get_key.h"
 #include "widgets/highlight_bar.h"
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/key_panel.h"
 #include "widgets/list_rows.h"
@@ -138,7 +138,7 @@ int16_t ScrollingList::PollPanel(int16_t key, bool& acted) const {
   RunCompanyAction(index);
   // The panel's own press is no pick for a list.
   ReadMousePress(mouseState);
-  if (!companyOpen || LoggedOutSince(logOutsAtStart_)) return kListLoggedOut;
+  if (!CompanyOpen() || LoggedOutSince(logOutsAtStart_)) return kListLoggedOut;
   if (index == kListCompanyChanged) return kListCompanyChanged;
   return 0;
 }

@@ -6,7 +6,7 @@
 #include "common/exchange_requests.h"
 #include "widgets/clear_screen.h"
 #include "widgets/get_key.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"

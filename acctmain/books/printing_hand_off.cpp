@@ -12,7 +12,7 @@
 #include "common/mouse_calls.h"
 #include "common/print_request.h"
 #include "platform/gfx.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/list_picker.h"
 #include "widgets/list_window.h"
@@ -67,13 +67,8 @@ void RunPrintingMenu() {
   window.Destroy(0);
 }
 
-}  // namespace acctmain
-
-namespace widgets {
-
 void PrintReportList(const char* const* rows, int16_t count, const char* title, const char* printTextA,
                      const char* printTextB, int16_t reportType, const char* totalLine) {
-  using namespace acctmain;
   PrintRequest request;
   request.titleText = printTextA ? printTextA : "";
   request.subTitleText = printTextB ? printTextB : "";
@@ -100,4 +95,4 @@ void PrintReportList(const char* const* rows, int16_t count, const char* title, 
   if (!run.Succeeded()) ShowReportMessage("Report Not Printed");
 }
 
-}  // namespace widgets
+}  // namespace acctmain

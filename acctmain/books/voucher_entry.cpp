@@ -16,7 +16,7 @@
 #include "platform/gfx.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/clear_screen.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/message_box.h"
 
 using namespace common;

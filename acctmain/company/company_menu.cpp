@@ -16,7 +16,7 @@
 #include "widgets/ask_yes_no.h"
 #include "widgets/beep.h"
 #include "widgets/clear_screen.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/input_box.h"
 #include "widgets/list_picker.h"

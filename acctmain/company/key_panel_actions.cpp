@@ -25,7 +25,7 @@
 #include "widgets/clock_widget.h"
 #include "widgets/form.h"
 #include "widgets/framed_window.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/input_box.h"
 #include "widgets/key_panel.h"

@@ -9,6 +9,7 @@
 #include "acctmain/company/company_menu.h"
 #include "acctmain/company/key_panel_actions.h"
 #include "acctmain/company/period.h"
+#include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
 #include "common/company_record.h"
 #include "common/current_directory.h"
@@ -18,6 +19,7 @@
 #include "common/keys.h"
 #include "common/mouse_calls.h"
 #include "common/picture_reply.h"
+#include "common/program_hooks.h"
 #include "entries/entry_line.h"
 #include "platform/clock.h"
 #include "platform/dos.h"
@@ -94,9 +96,13 @@ GlbFile GlbFileOfAcctmainRun(int16_t commandCode) { return GlbFileOfRun(commandC
 const char* CompanyListPath() { return companyListPath.c_str(); }
 
 void ConstructGlobals() {
-  glbFileSource = &GlbFileOfAcctmainRun;
-  childRunFatalError = &FatalError;
-  fatalErrorShutDown = &ShutDownGlobals;
+  common::ProgramHooks commonHooks = common::CurrentProgramHooks();
+  commonHooks.glbFileSource = &GlbFileOfAcctmainRun;
+  commonHooks.childRunFatalError = &FatalError;
+  common::SetProgramHooks(commonHooks);
+  widgets::ProgramHooks hooks = ProgramHooksOfAcctmain();
+  hooks.fatalErrorShutDown = &ShutDownGlobals;
+  widgets::SetProgramHooks(hooks);
   CompanyRecord::Create(activeCompany);
   exchangeStream.Close();
   EntryLine_Create(&currentEntryLine);

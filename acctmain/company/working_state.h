@@ -4,7 +4,7 @@
 // live in memory only. The working dates themselves (periodStart,
 // periodEnd, currentDate) are common/working_dates.h; the chart is
 // common/chart_tables.h; the voucher line being entered is entries'
-// currentEntryLine; companyOpen is widgets/hooks.h.
+// currentEntryLine; companyOpen is program_calls.h.
 #include <cstdint>
 
 #include "common/company_list.h"

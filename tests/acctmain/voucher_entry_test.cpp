@@ -11,7 +11,8 @@
 #include "tests/acctmain/books_screen.h"
 #include "tests/support/voucher_table.h"
 #include "common/working_dates.h"
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
+#include "tests/support/program_hooks.h"
 
 using namespace common;
 using namespace entries;
@@ -187,8 +188,8 @@ TEST_F(VoucherEntry, FailedPostingKeepsTheNumberAndTheLines) {
   const std::string script = Line("", "", "1000") + Line("", "", "") + "key Enter\nkey y\nwait 1\nkey Enter\n" +
                              "wait 1\nkey Enter\nwait 1\nkey n\n" + kQuit;
   const auto run = RunBooksScreen(folder, script, [](books_test::Probe& probe) {
-    screenGlbFile = glbFileSource;
-    glbFileSource = &GlbFileRefusingThePosting;
+    screenGlbFile = CurrentProgramHooks().glbFileSource;
+    fixture::UseGlbFileSource(&GlbFileRefusingThePosting);
     acctmain::EnterVouchers();
     probe.Equal(acctmain::nextVoucherNumber, 1u, "next voucher number");
   });

@@ -12,7 +12,7 @@
 #include "tests/widgets/test_hooks.h"
 #include "common/keys.h"
 #include "widgets/get_key.h"
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
 #include "widgets/key_panel.h"
 #include "widgets/list_picker.h"
 #include "widgets/screen_state.h"
@@ -302,7 +302,7 @@ TEST(ScrollingList, KeyPanelActsInMenusNotInPickers) {
       KeyPanel::Create(&keyPanel, 541, 83, 637, 383);
       keyPanel.Layout(captions, codes, 1);
       keyPanelActive = 1;
-      companyOpen = 1;
+      widget_test::companyOpen = 1;
       widget_test::companyActionAnswer = c.actionAnswer;
       widget_test::companyActionCloses = c.actionCloses;
       std::vector<const char*> items = {"One", "Two"};
@@ -333,7 +333,7 @@ TEST(ScrollingList, LogOutInsideTheCalculatorOrAPanelActionEndsTheList) {
       keyPanel.Layout(captions, codes, 1);
       keyPanelActive = 1;
       // The company menu: no company open before or after.
-      companyOpen = 0;
+      widget_test::companyOpen = 0;
       widget_test::whileCalculating = [] { GetKey(); };
       widget_test::duringCompanyAction = [] { GetKey(); };
       clipboardKind = 6;
