@@ -10,7 +10,6 @@ using namespace common;
 
 namespace fima {
 
-char homeDataPath[90] = {};
 int16_t currentCompanyNumber = 0;
 int16_t lastValidCompanyNumber = 0;
 dos::File pictureStream;

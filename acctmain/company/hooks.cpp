@@ -8,8 +8,6 @@ using namespace common;
 
 namespace acctmain {
 
-uint8_t companyOpen = 0;
-
 namespace {
 
 void HandleCalculatorKey(int16_t& key) {

@@ -3,12 +3,10 @@
 // (widgets/program_hooks.h): what it registers at its start.
 #include <cstdint>
 
+#include "acctmain/company/working_state.h"
 #include "widgets/program_hooks.h"
 
 namespace acctmain {
-
-// 1 while a company is open.
-extern uint8_t companyOpen;
 
 // The title bar at the top of the screen, with or without its picture.
 void DrawTitleBar(uint8_t withLogo);

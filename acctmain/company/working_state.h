@@ -4,7 +4,7 @@
 // live in memory only. The working dates themselves (periodStart,
 // periodEnd, currentDate) are common/working_dates.h; the chart is
 // common/chart_tables.h; the voucher line being entered is entries'
-// currentEntryLine; companyOpen is program_calls.h.
+// currentEntryLine.
 #include <cstdint>
 
 #include "common/company_list.h"
@@ -28,6 +28,8 @@ extern uint8_t firstCreationPending;
 // The number offered to the next voucher (vobk command 10, +1 per saved
 // voucher).
 extern uint32_t nextVoucherNumber;
+// 1 while a company is open (the toolkit asks through its hooks).
+extern uint8_t companyOpen;
 // Sent with and returned by every balance-sheet request.
 extern uint8_t balanceSheetSideFlag;
 
