@@ -13,6 +13,6 @@ extern int32_t idleStart;
 extern int32_t idleSeconds;
 
 // The system clock in whole seconds, as idleStart counts it.
-int32_t NowSeconds();
+int32_t Now_s();
 
 }  // namespace common

@@ -164,7 +164,7 @@ uint8_t PushButton::WasClicked() {
     ReleaseBackground();
   }
   if (StrictlyInside(*this, mouseState.x, mouseState.y)) {
-    idleStart = NowSeconds();
+    idleStart = Now_s();
     return 1;
   }
   mouseState.buttons = 0;

@@ -38,13 +38,13 @@ uint8_t AskYesNo(const char* text, int16_t x1, int16_t y1, int16_t x2, int16_t y
   int focus = 0;
   FlushKeyboard();
   int answer = kUndecided;
-  idleStart = NowSeconds();
+  idleStart = Now_s();
   while (answer == kUndecided) {
     int16_t key = kNoKey;
     while (answer == kUndecided && key == kNoKey) {
       screenClock.Update();
       // A question left open counts as idle too; the log-out answers No.
-      idleSeconds = NowSeconds() - idleStart;
+      idleSeconds = Now_s() - idleStart;
       if (LoggedOutWhileIdle()) {
         answer = 0;
         break;

@@ -31,14 +31,14 @@ ClockWidget* ClockWidget::Create(ClockWidget* clock, int16_t x, int16_t y) {
   if (!clock) clock = new (std::nothrow) ClockWidget;
   if (!clock) return nullptr;
   *clock = ClockWidget{};
-  clock->lastTick = NowSeconds();
+  clock->lastTick = Now_s();
   clock->x = x;
   clock->y = y;
   return clock;
 }
 
 void ClockWidget::Update() {
-  now = NowSeconds();
+  now = Now_s();
   elapsed = static_cast<int16_t>(now - lastTick);
   if (now - lastTick <= 0) return;
   const clk::DateTime time = clk::Now();

@@ -10,9 +10,9 @@ using namespace common;
 namespace widgets {
 
 int16_t GetKey() {
-  idleStart = NowSeconds();
+  idleStart = Now_s();
   while (!kbd::KeyWaiting()) {
-    idleSeconds = NowSeconds() - idleStart;
+    idleSeconds = Now_s() - idleStart;
     // Counted, so that the screens above the caller end too.
     if (LoggedOutWhileIdle()) return 27;
   }

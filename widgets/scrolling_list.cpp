@@ -147,9 +147,9 @@ int16_t ScrollingList::WaitForKey(bool& clicked, int16_t& result) {
   clicked = false;
   result = 0;
   if (plain_) return WaitForPlainKey(clicked);
-  idleStart = NowSeconds();
+  idleStart = Now_s();
   while (!kbd::KeyWaiting()) {
-    idleSeconds = NowSeconds() - idleStart;
+    idleSeconds = Now_s() - idleStart;
     if (LoggedOutWhileIdle()) {
       result = kListLoggedOut;
       return kNoKey;

@@ -303,7 +303,7 @@ uint8_t LogOutIfIdle() {
   gfx::ResumeGraphics();
   gfx::SetBkColour(3);
   ShowMouseCursor();
-  idleStart = NowSeconds();
+  idleStart = Now_s();
   loggingOut = false;
   return 1;
 }

@@ -166,8 +166,8 @@ void ShowBanner() {
   gfx::OutTextXY(117, 440, "See terms.txt, working.txt, readme.txt files for help");
   // A wait that polls, as the key waits do: keys typed meanwhile stay for
   // the company menu, and a scripted run can look at the banner.
-  const int64_t end_ms = clk::NowMs() + kBannerDelay_ms;
-  while (clk::NowMs() < end_ms) pc::IdlePoll();
+  const int64_t end_ms = clk::Now_ms() + kBannerDelay_ms;
+  while (clk::Now_ms() < end_ms) pc::IdlePoll();
   ClearScreen(0);
 }
 

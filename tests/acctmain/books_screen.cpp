@@ -15,11 +15,11 @@ namespace books_test {
 
 namespace {
 
-int logOutAfterSeconds = 0;
+int logOutAfter_s = 0;
 
 // acctmain's idle log-out, or the tests' stand-in while one is set.
 uint8_t LogOutIfIdleOrStandIn() {
-  const int after = logOutAfterSeconds;
+  const int after = logOutAfter_s;
   if (after <= 0) return acctmain::LogOutIfIdle();
   if (idleSeconds < after) return 0;
   // What the company side's log-out leaves behind: no company open.
@@ -38,7 +38,7 @@ const bool registered = [] {
 
 }  // namespace
 
-void LogOutAfterIdleSeconds(int seconds) { logOutAfterSeconds = seconds; }
+void LogOutAfterIdle_s(int seconds) { logOutAfter_s = seconds; }
 
 std::vector<fixture::AccountSpec> SampleAccounts() {
   return fixture::WithBuiltInAccounts({{"Capital", 1, "-5000"}, {"Rent", 14, "0"}, {"Sales", 9, "0"}});

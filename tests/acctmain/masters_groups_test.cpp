@@ -117,7 +117,7 @@ TEST_F(GroupsMaster, DamagedFileIsReportedAndLeftAsItWas) {
 
 TEST_F(GroupsMaster, IdleLogOutInTheMenuWritesNothing) {
   const auto run = RunBooksScreen(folder, "wait 120\n", [](books_test::Probe& probe) {
-    books_test::LogOutAfterIdleSeconds(60);
+    books_test::LogOutAfterIdle_s(60);
     acctmain::RunGroupsMenu();
     probe.Check(acctmain::companyOpen == 0, "logged out");
   });
@@ -130,7 +130,7 @@ TEST_F(GroupsMaster, IdleLogOutInTheMenuWritesNothing) {
 TEST_F(GroupsMaster, AcceptedGroupIsSavedAtOnceAndNothingAfterTheLogOut) {
   const auto run = RunBooksScreen(folder, "key n\ntext Branch Debtors\nkey Enter\nkey Enter\nkey y\nwait 120\n",
                                   [](books_test::Probe& probe) {
-                                    books_test::LogOutAfterIdleSeconds(60);
+                                    books_test::LogOutAfterIdle_s(60);
                                     acctmain::RunGroupsMenu();
                                     probe.Check(acctmain::companyOpen == 0, "logged out");
                                   });

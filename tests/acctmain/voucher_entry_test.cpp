@@ -161,7 +161,7 @@ TEST_F(VoucherEntry, NarrationCountersAreExpandedForEachVoucher) {
 TEST_F(VoucherEntry, IdleLogOutInTheMiddleOfAVoucherPostsNothing) {
   const std::string script = Line("", "", "1000") + "key Enter\nkey Enter\nwait 120\n";
   const auto run = RunBooksScreen(folder, script, [](books_test::Probe& probe) {
-    books_test::LogOutAfterIdleSeconds(60);
+    books_test::LogOutAfterIdle_s(60);
     acctmain::EnterVouchers();
     probe.Equal(acctmain::nextVoucherNumber, 1u, "next voucher number");
   });

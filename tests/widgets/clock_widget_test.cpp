@@ -23,8 +23,8 @@ using widget_test::RunHeadless;
 
 // Lets virtual time run on (empty polls) until the next whole second.
 void WaitForNextSecond() {
-  const int32_t start = NowSeconds();
-  while (NowSeconds() == start) kbd::KeyWaiting();
+  const int32_t start = Now_s();
+  while (Now_s() == start) kbd::KeyWaiting();
 }
 
 // The times the clock at (x, y) drew, in order.
