@@ -9,9 +9,9 @@ using namespace common;
 
 namespace fima {
 
-TextField::TextField(int16_t x, int16_t y, int16_t width, const char* label, int16_t kind, uint8_t showLabel,
-                     int16_t rows, const char* text)
-    : rpto::TextField(x, y, width, label, 0, kind, showLabel, rows, text) {
+TextField::TextField(int16_t atX, int16_t atY, int16_t fieldWidth, const char* fieldLabel, int16_t fieldKind,
+                     uint8_t withLabel, int16_t rows, const char* fieldText)
+    : rpto::TextField(atX, atY, fieldWidth, fieldLabel, 0, fieldKind, withLabel, rows, fieldText) {
   // The store of saved cells is never filled: putting it back blanks.
   savedCells.assign(static_cast<std::size_t>(width + 1) * height * 2, 0);
 }

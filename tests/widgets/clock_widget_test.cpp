@@ -149,6 +149,6 @@ INSTANTIATE_TEST_SUITE_P(Starts, ClockAlarm,
                          ::testing::Values(AlarmCase{"WaitPassesTheMinute", "2025-04-15 23:29:58", true},
                                            AlarmCase{"WaitStartsOneSecondLate", "2025-04-15 23:30:01", false},
                                            AlarmCase{"AnotherHour", "2025-04-15 22:29:58", false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace
