@@ -9,6 +9,8 @@
 
 #include "common/byte_codec.h"
 
+namespace common {
+
 void EncodeAccountRecord(ByteWriter& out, const AccountRecord& record) {
   out.I16(record.group);
   out.TextSlot(record.name, kChartNameSize);
@@ -80,3 +82,5 @@ double ParseOpeningText(const char* text, bool* finite) {
   }
   return value;
 }
+
+}  // namespace common

@@ -7,6 +7,8 @@
 
 #include "common/group_record.h"
 
+namespace common {
+
 class ByteReader;
 class ByteWriter;
 
@@ -32,3 +34,5 @@ std::string FormatOpeningText(double value);
 // number; 0 for text that does not start with one. `finite` is cleared for
 // a number too large to hold.
 double ParseOpeningText(const char* text, bool* finite = nullptr);
+
+}  // namespace common

@@ -6,6 +6,8 @@
 
 #include "common/number_text.h"
 
+namespace common {
+
 double RoundedAmount(double value) {
   if (!std::isfinite(value)) return value;
   double scaled = value * 1e6;
@@ -40,3 +42,5 @@ std::string FitAmountColumn(const std::string& text, int width) {
   if (static_cast<int>(text.size()) <= width) return text;
   return std::string(static_cast<std::size_t>(width), '#');
 }
+
+}  // namespace common

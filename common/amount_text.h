@@ -3,6 +3,8 @@
 // show it, and the fit of such a text into its column.
 #include <string>
 
+namespace common {
+
 // Rounds to 6 decimals (so that sums of cents show their cents), writes the
 // value with `significantDigits` significant digits in plain notation (never
 // an exponent), drops trailing zeros and the point, then cuts after two
@@ -15,3 +17,5 @@ double RoundedAmount(double value);
 // A text wider than its column fills the column with '#', so that no digit
 // is silently lost; a text that fits is returned as it is.
 std::string FitAmountColumn(const std::string& text, int width);
+
+}  // namespace common

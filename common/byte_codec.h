@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace common {
+
 class ByteWriter {
  public:
   void U8(uint8_t v) { bytes_.push_back(v); }
@@ -127,3 +129,5 @@ class ByteReader {
   std::size_t pos_ = 0;
   bool ok_ = true;
 };
+
+}  // namespace common

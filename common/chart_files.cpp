@@ -6,6 +6,8 @@
 #include "common/file_names.h"
 #include "platform/dos.h"
 
+namespace common {
+
 namespace {
 
 constexpr std::size_t kCountSize = 2;
@@ -167,3 +169,5 @@ bool SaveAccounts(AccountRecord& record, std::span<const double> balances) {
   std::vector<uint8_t> bytes = EncodeAccountsFile(records);
   return dos::WriteFileAtomically(fileNameTable[kAccountsFile], bytes.data(), bytes.size());
 }
+
+}  // namespace common

@@ -12,6 +12,8 @@
 #include "common/chart_tables.h"
 #include "common/group_record.h"
 
+namespace common {
+
 enum class ChartFileResult {
   Loaded,      // read whole
   Missing,     // no file: nothing to add, not an error
@@ -46,3 +48,5 @@ bool SaveAccounts(AccountRecord& record, std::span<const double> balances);
 
 constexpr int16_t kGroupsFileWriteError = 48;
 constexpr int16_t kAccountsFileWriteError = 49;
+
+}  // namespace common

@@ -7,6 +7,8 @@
 
 #include "common/byte_codec.h"
 
+namespace common {
+
 const ReservedGroup reservedGroups[kReservedGroupCount] = {
     {"Primary", 0, kAsset},
     {"Capital Account", 0, kLiability},
@@ -134,3 +136,5 @@ int NameExists(const std::string* names, int count, const char* name, int skip) 
   }
   return 0;
 }
+
+}  // namespace common

@@ -10,6 +10,8 @@
 #include "common/account_record.h"
 #include "common/group_record.h"
 
+namespace common {
+
 constexpr int kGroupCapacity = 128;
 constexpr int kReservedGroupCount = 28;
 constexpr int kUserGroupCapacity = kGroupCapacity - kReservedGroupCount;
@@ -63,3 +65,5 @@ void FillAccountRecord(AccountRecord& record, int index, std::span<const double>
 // 1 when one of the first `count` names equals `name` in any letter case at
 // an index other than `skip`, else 0.
 int NameExists(const std::string* names, int count, const char* name, int skip);
+
+}  // namespace common

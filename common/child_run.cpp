@@ -5,12 +5,12 @@
 
 #include "common/exchange_file.h"
 #include "common/exits.h"
+#include "common/program_hooks.h"
 #include "platform/dos.h"
 
-char homeDataPath[kHomeDataPathSize] = {};
+namespace common {
 
-GlbFileSource glbFileSource = &NoCompanyGlbFile;
-ChildRunFatalError childRunFatalError = &ExitWithError;
+char homeDataPath[kHomeDataPathSize] = {};
 
 std::string ChildProgramPath(const char* programFile) {
   std::string home(homeDataPath);
@@ -23,7 +23,7 @@ ChildRunResult RunChildProgram(const char* programFile, int16_t commandCode) {
   ChildRunResult result;
   // The request written since ResetExchangeFile goes to disk with the close.
   exchangeStream.Close();
-  if (!WriteGlbFile(glbFileSource(commandCode))) {
+  if (!WriteGlbFile(CurrentProgramHooks().glbFileSource(commandCode))) {
     // A child would take a stale or missing header for this job: no run.
     result.outcome = ChildRunResult::Outcome::GlbFileNotWritten;
     result.status = -1;
@@ -44,7 +44,7 @@ ChildRunResult RunChildProgram(const char* programFile, int16_t commandCode) {
     dos::PrintOut("\nFile Missing : %s", path.c_str());
     std::fflush(stdout);
     errno = error;
-    childRunFatalError(kChildMissingError);
+    CurrentProgramHooks().childRunFatalError(kChildMissingError);
     result.outcome = ChildRunResult::Outcome::NotStarted;
     result.status = -1;
     result.exchangeReopened = ReopenExchangeFile();
@@ -54,3 +54,5 @@ ChildRunResult RunChildProgram(const char* programFile, int16_t commandCode) {
   result.exchangeReopened = ReopenExchangeFile();
   return result;
 }
+
+}  // namespace common

@@ -6,6 +6,8 @@
 
 #include "common/glbfile.h"
 
+namespace common {
+
 // acctmain's home data path: the data folder "data" inside the program
 // folder, as a DOS path (e.g. "C:\BOOKS\data").
 constexpr int kHomeDataPathSize = 90;
@@ -24,18 +26,11 @@ struct ChildRunResult {
 // backslash, then the program file name.
 std::string ChildProgramPath(const char* programFile);
 
-// The header written before each run; acctmain points it at its own
-// builder (dates, account table, active company). The default is the
-// header of a run with no company open.
-using GlbFileSource = GlbFile (*)(int16_t commandCode);
-extern GlbFileSource glbFileSource;
-
-// The fatal stop for a child that cannot be started (code 1260); acctmain
-// passes its FatalError. The default is ExitWithError.
-using ChildRunFatalError = void (*)(int16_t code);
-extern ChildRunFatalError childRunFatalError;
-
+// The header written before each run and the stop for a child that cannot
+// be started come from the program's table (common/program_hooks.h).
 constexpr int16_t kChildMissingError = 1260;
 
 // programFile is one of entries 0-3 of fileNameTable.
 ChildRunResult RunChildProgram(const char* programFile, int16_t commandCode);
+
+}  // namespace common

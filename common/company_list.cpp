@@ -6,6 +6,8 @@
 #include "common/byte_codec.h"
 #include "platform/dos.h"
 
+namespace common {
+
 namespace {
 
 void SetText(char* slot, std::size_t size, const char* text) {
@@ -114,3 +116,5 @@ int16_t NextCompanyNumber(const CompanyList& list, const std::string& dataFolder
   }
   return -1;
 }
+
+}  // namespace common

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace common {
+
 class ByteReader;
 class ByteWriter;
 
@@ -59,3 +61,5 @@ bool WriteCompanyListFile(const std::string& path, const CompanyList& list);
 int16_t NextCompanyNumber(const CompanyList& list, const std::string& dataFolder);
 // The folder of company N inside the data folder: "<dataFolder>\dataN".
 std::string CompanyFolder(const std::string& dataFolder, int number);
+
+}  // namespace common

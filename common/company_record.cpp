@@ -8,6 +8,8 @@
 #include "common/password_form.h"
 #include "platform/dos.h"
 
+namespace common {
+
 namespace {
 
 std::string CompanyFilePath(const std::string& folder) {
@@ -121,3 +123,5 @@ bool WriteCompanyFile(const std::string& folder, const CompanyRecord& record) {
   }
   return dos::WriteFileAtomically(path, bytes.data(), bytes.size());
 }
+
+}  // namespace common

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace common {
+
 class ByteReader;
 class ByteWriter;
 
@@ -97,3 +99,5 @@ void FillCompanyRecord(CompanyRecord& record, const char* const values[kCompanyF
 // temporary file and rename.
 bool ReadCompanyFile(const std::string& path, CompanyRecord& record, std::string& error);
 bool WriteCompanyFile(const std::string& path, const CompanyRecord& record);
+
+}  // namespace common

@@ -5,6 +5,8 @@
 
 #include "platform/dos.h"
 
+namespace common {
+
 void ReadCurrentDirectory(char* buffer, std::size_t size) {
   if (size == 0) return;
   std::string directory = dos::CurrentDirectory();
@@ -14,3 +16,5 @@ void ReadCurrentDirectory(char* buffer, std::size_t size) {
   std::string tail = rest == std::string::npos ? std::string() : directory.substr(rest + 1);
   std::snprintf(buffer, size, "%c:\\%s", 'A' + dos::CurrentDrive(), tail.c_str());
 }
+
+}  // namespace common

@@ -6,6 +6,8 @@
 #include "common/exits.h"
 #include "common/number_text.h"
 
+namespace common {
+
 namespace {
 
 // A field of the text read as a number, like the run-time library's atoi
@@ -48,3 +50,5 @@ std::string FormatTitleDate(const PackedDate& date) {
   std::snprintf(text, sizeof text, "%d-%d-%d", date.day, date.month, date.year);
   return text;
 }
+
+}  // namespace common

@@ -4,6 +4,8 @@
 
 #include "common/packed_date.h"
 
+namespace common {
+
 // Parses an 8- or 10-character date text. Day, month and year are read as
 // numbers and masked, separators and ranges are not checked; years below 100
 // follow the century rule (71-99 are 1971-1999, 00-70 are 2000-2070). Any
@@ -17,3 +19,5 @@ bool TryParseDateText(const char* text, PackedDate& date);
 std::string FormatDateText(const PackedDate& date);
 // "%d-%d-%d", as the report titles show a date.
 std::string FormatTitleDate(const PackedDate& date);
+
+}  // namespace common

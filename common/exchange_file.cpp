@@ -4,6 +4,8 @@
 
 #include "common/file_names.h"
 
+namespace common {
+
 dos::File exchangeStream;
 
 bool ResetExchangeFile() {
@@ -40,3 +42,5 @@ int16_t ReadExchangeI16() {
   ReadExchangeBytes(bytes, sizeof bytes);
   return static_cast<int16_t>(bytes[0] | bytes[1] << 8);
 }
+
+}  // namespace common

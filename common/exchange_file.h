@@ -9,6 +9,8 @@
 
 #include "platform/dos.h"
 
+namespace common {
+
 // The program's stream on the exchange file. In acctmain it is open between
 // runs and closed while a child runs; in a child it is open for the run.
 extern dos::File exchangeStream;
@@ -29,3 +31,5 @@ bool WriteExchangeBytes(const std::vector<uint8_t>& bytes);
 // Reads exactly n bytes; false (the rest zeroed) when the file ends first.
 bool ReadExchangeBytes(void* data, std::size_t n);
 int16_t ReadExchangeI16();
+
+}  // namespace common

@@ -5,6 +5,8 @@
 #include "common/company_record.h"
 #include "common/exchange_file.h"
 
+namespace common {
+
 bool WriteChartHeader(int16_t groupIndex, uint8_t flag, int16_t groupCount) {
   ByteWriter out;
   out.I16(groupIndex);
@@ -72,3 +74,5 @@ bool ReadTextLines(int16_t count, std::vector<std::string>& lines, int16_t slotS
   }
   return true;
 }
+
+}  // namespace common

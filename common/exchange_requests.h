@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace common {
+
 struct CompanyRecord;
 
 // The first three fields of a ChartBlock: group index, flag, group count.
@@ -25,3 +27,5 @@ bool ReadIndexLists(int16_t& firstCount, std::vector<int16_t>& firstList, int16_
 // NUL and at most slotSize - 1 characters. False when the file ends first
 // (the lines read so far are kept).
 bool ReadTextLines(int16_t count, std::vector<std::string>& lines, int16_t slotSize);
+
+}  // namespace common

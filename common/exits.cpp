@@ -6,6 +6,8 @@
 
 #include "platform/dos.h"
 
+namespace common {
+
 void ShowErrorAndWait(int16_t code) {
   const char* text = dos::ErrorText(errno);
   dos::PrintOut("\n");
@@ -31,3 +33,5 @@ void StopWithMessage(const char* message, int status) {
   dos::WaitChar();
   std::exit(status);
 }
+
+}  // namespace common

@@ -2,6 +2,8 @@
 // The two stops on standard output that every program links.
 #include <cstdint>
 
+namespace common {
+
 // "\nError: %d %s" with the system's text for the current error, a key,
 // exit status 1.
 [[noreturn]] void ExitWithError(int16_t code);
@@ -12,3 +14,5 @@ void ShowErrorAndWait(int16_t code);
 void ReportOutOfMemory();
 // Shows a message, waits for one key and ends the program with the status.
 [[noreturn]] void StopWithMessage(const char* message, int status);
+
+}  // namespace common

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace common {
+
 // The ten file names every program knows, in this order.
 
 constexpr int kFileNameCount = 10;
@@ -16,3 +19,5 @@ enum FileNameIndex : int {
   kExchangeFile = 8,
   kGlbFile = 9,
 };
+
+}  // namespace common

@@ -3,6 +3,8 @@
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"
 
+namespace common {
+
 void FillBar(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
   gfx::FillSettings saved = gfx::GetFillSettings();
   HideMouseCursor();
@@ -11,3 +13,5 @@ void FillBar(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
   ShowMouseCursor();
   gfx::SetFillStyle(saved.pattern, saved.colour);
 }
+
+}  // namespace common

@@ -2,6 +2,10 @@
 
 #include "platform/kbd.h"
 
+namespace common {
+
 void FlushKeyboard() {
   while (kbd::KeyWaiting()) kbd::ReadKeyWord();
 }
+
+}  // namespace common

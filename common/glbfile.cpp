@@ -10,6 +10,8 @@
 #include "common/working_dates.h"
 #include "platform/dos.h"
 
+namespace common {
+
 namespace {
 
 std::string SlotText(const uint8_t* slot, std::size_t size) {
@@ -128,3 +130,5 @@ bool ReadGlbFile(GlbFile& glb, std::string& error) {
   }
   return DecodeGlbFile(bytes, glb, error);
 }
+
+}  // namespace common

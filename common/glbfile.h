@@ -9,6 +9,8 @@
 #include "common/chart_tables.h"
 #include "common/packed_date.h"
 
+namespace common {
+
 struct CompanyRecord;
 
 constexpr int kAccountNameSize = 42;
@@ -69,3 +71,5 @@ bool WriteGlbFile(const GlbFile& glb);
 // The children's reading: "glbdat" in the current directory, must exist.
 // False with the system's error text, or the reason the content is refused.
 bool ReadGlbFile(GlbFile& glb, std::string& error);
+
+}  // namespace common

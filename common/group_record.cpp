@@ -4,6 +4,8 @@
 
 #include "common/byte_codec.h"
 
+namespace common {
+
 GroupRecordBuffer& GroupRecordBuffer::Create(GroupRecordBuffer& storage) {
   storage = GroupRecordBuffer{};
   return storage;
@@ -24,3 +26,5 @@ GroupRecord DecodeGroupRecord(ByteReader& in, bool* terminated) {
   record.nature = in.I16();
   return record;
 }
+
+}  // namespace common

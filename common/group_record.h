@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace common {
+
 class ByteReader;
 class ByteWriter;
 
@@ -44,3 +46,5 @@ void EncodeGroupRecord(ByteWriter& out, const GroupRecord& record);
 // Reads 46 bytes; the name comes back terminated. `terminated` tells whether
 // the stored slot held its own NUL (a slot without one is damage).
 GroupRecord DecodeGroupRecord(ByteReader& in, bool* terminated = nullptr);
+
+}  // namespace common

@@ -2,7 +2,11 @@
 
 #include "platform/clock.h"
 
+namespace common {
+
 int32_t idleStart = 0;
 int32_t idleSeconds = 0;
 
-int32_t NowSeconds() { return static_cast<int32_t>(clk::EpochSeconds()); }
+int32_t Now_s() { return static_cast<int32_t>(clk::Epoch_s()); }
+
+}  // namespace common

@@ -4,6 +4,8 @@
 // with the timing, because a click restarts it in every program.
 #include <cstdint>
 
+namespace common {
+
 // Seconds of the system clock when the current key wait began, or when the
 // last push-button click was taken.
 extern int32_t idleStart;
@@ -11,4 +13,6 @@ extern int32_t idleStart;
 extern int32_t idleSeconds;
 
 // The system clock in whole seconds, as idleStart counts it.
-int32_t NowSeconds();
+int32_t Now_s();
+
+}  // namespace common

@@ -2,6 +2,8 @@
 
 #include "platform/kbd.h"
 
+namespace common {
+
 int16_t KeyCodeOfKeyWord(uint16_t keyWord) {
   uint8_t character = static_cast<uint8_t>(keyWord & 0xFF);
   if (character != 0) return character;
@@ -9,3 +11,5 @@ int16_t KeyCodeOfKeyWord(uint16_t keyWord) {
 }
 
 int16_t ReadKey() { return KeyCodeOfKeyWord(kbd::ReadKeyWord()); }
+
+}  // namespace common

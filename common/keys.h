@@ -3,6 +3,8 @@
 // the key's BIOS scan code.
 #include <cstdint>
 
+namespace common {
+
 constexpr int16_t kKeyCtrlA = 1;
 constexpr int16_t kKeyBackspace = 8;
 constexpr int16_t kKeyTab = 9;
@@ -36,3 +38,5 @@ constexpr int16_t kKeyDel = 339;
 int16_t KeyCodeOfKeyWord(uint16_t keyWord);
 // Waits for a key through the BIOS keyboard service.
 int16_t ReadKey();
+
+}  // namespace common

@@ -1,5 +1,7 @@
 #include "common/mouse_calls.h"
 
+namespace common {
+
 mouse::Registers mouseRegisters{};
 MouseState mouseState{};
 
@@ -44,3 +46,5 @@ void ReadMouseRelease(MouseState& state) {
   CallDriver(6);
   CopyReply(state);
 }
+
+}  // namespace common

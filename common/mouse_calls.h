@@ -5,6 +5,8 @@
 
 #include "platform/mouse.h"
 
+namespace common {
+
 struct MouseState {
   int16_t buttons;  // button bits after a state query; press/release count after those queries
   int16_t x, y;
@@ -21,3 +23,5 @@ void ReadMouseState(MouseState& state);
 // Press and release information, always of the left button.
 void ReadMousePress(MouseState& state);
 void ReadMouseRelease(MouseState& state);
+
+}  // namespace common

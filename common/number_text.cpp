@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+namespace common {
+
 void TruncateDecimals(char* text, int16_t n) {
   const char* dot = std::strrchr(text, '.');
   if (!dot || dot == text || n < 0) return;
@@ -23,3 +25,5 @@ int32_t TextToLong(const char* text) {
 
 int16_t MaxOf(int16_t a, int16_t b) { return a > b ? a : b; }
 double MaxOfReals(double a, double b) { return a > b ? a : b; }
+
+}  // namespace common

@@ -2,6 +2,8 @@
 // Small number helpers shared by the reports and the screens.
 #include <cstdint>
 
+namespace common {
+
 // Cuts a number text after n characters past its last '.', never rounding.
 // A text without '.', or whose only '.' is its first character, stays.
 void TruncateDecimals(char* text, int16_t n);
@@ -10,3 +12,5 @@ void TruncateDecimals(char* text, int16_t n);
 int32_t TextToLong(const char* text);
 int16_t MaxOf(int16_t a, int16_t b);
 double MaxOfReals(double a, double b);
+
+}  // namespace common

@@ -5,6 +5,8 @@
 #include "common/raw_key.h"
 #include "platform/kbd.h"
 
+namespace common {
+
 namespace {
 
 bool ClosesBox(int c) { return c == 'O' || c == 'o' || c == 13 || c == 27; }
@@ -31,3 +33,5 @@ void ShowOkBox(const char* text, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
   ok.Destroy(0);
   panel.Destroy(0);
 }
+
+}  // namespace common

@@ -3,6 +3,8 @@
 #include "common/byte_codec.h"
 #include "platform/clock.h"
 
+namespace common {
+
 namespace {
 
 // Year, then month, then day: -1, 0 or 1.
@@ -78,3 +80,5 @@ PackedDate TodayPackedDate() {
                                            static_cast<int8_t>(now.month)});
   return date;
 }
+
+}  // namespace common

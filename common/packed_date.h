@@ -4,6 +4,8 @@
 // no validation: whatever was stored compares like any other date.
 #include <cstdint>
 
+namespace common {
+
 class ByteReader;
 class ByteWriter;
 
@@ -43,3 +45,5 @@ PackedDate ReadPackedDate(ByteReader& in);
 
 // Today's date of the machine's clock.
 PackedDate TodayPackedDate();
+
+}  // namespace common

@@ -7,6 +7,8 @@
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"
 
+namespace common {
+
 Panel* Panel::Create(Panel* panel, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   if (!panel) panel = new (std::nothrow) Panel;
   if (!panel) return nullptr;
@@ -59,3 +61,5 @@ void Panel::Draw(const char* title, int16_t fillColour, uint8_t showTitle, uint8
   if (showTitle && title) gfx::OutTextXY(x1 + 8, y1 + 8, title);
   ShowMouseCursor();
 }
+
+}  // namespace common

@@ -3,6 +3,8 @@
 // image it covers from the moment it is made.
 #include <cstdint>
 
+namespace common {
+
 struct Panel {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   uint8_t imageSaved = 0;    // the panel owns a saved screen image
@@ -21,3 +23,5 @@ struct Panel {
   // the callers' sake and ignored.
   void Draw(const char* title, int16_t fillColour, uint8_t showTitle, uint8_t border, int16_t unused);
 };
+
+}  // namespace common

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace common {
+
 namespace {
 
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -86,3 +88,5 @@ int PasswordMatches(const char (&slot)[kPasswordSlotSize], std::string_view user
   bool same = SameInConstantTime(stored, Padded(older));
   return fits && same ? 1 : 0;
 }
+
+}  // namespace common

@@ -11,6 +11,8 @@
 
 #include "common/company_record.h"
 
+namespace common {
+
 constexpr std::size_t kPasswordFormLength = 10;
 
 // The one-way form: the first 60 bits of SHA-256 over the user name in
@@ -32,3 +34,5 @@ void StorePassword(char (&slot)[kPasswordSlotSize], std::string_view userName, s
 int PasswordMatches(const char (&slot)[kPasswordSlotSize], std::string_view userName, std::string_view typed);
 // Whether the slot is in the older form (renewed at the next log-in).
 bool IsOlderPasswordForm(const char (&slot)[kPasswordSlotSize]);
+
+}  // namespace common

@@ -2,6 +2,8 @@
 
 #include "common/byte_codec.h"
 
+namespace common {
+
 std::vector<uint8_t> EncodePictureReply(const PictureReply& reply) {
   ByteWriter out;
   out.U8(reply.errorFlag);
@@ -29,3 +31,5 @@ bool DecodePictureReply(const std::vector<uint8_t>& bytes, PictureReply& reply) 
   in.Bytes(reply.cells.data(), reply.cells.size());
   return in.Ok();
 }
+
+}  // namespace common

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace common {
+
 constexpr std::size_t kPictureMessageSize = 80;
 constexpr int kPictureMaxRows = 200;
 constexpr int kPictureMaxColumns = 250;
@@ -26,3 +28,5 @@ std::vector<uint8_t> EncodePictureReply(const PictureReply& reply);
 // Reads a reply as acctmain receives it; false when it is cut short or its
 // sizes lie outside 0..200 rows and 0..250 columns.
 bool DecodePictureReply(const std::vector<uint8_t>& bytes, PictureReply& reply);
+
+}  // namespace common

@@ -4,6 +4,8 @@
 
 #include "common/byte_codec.h"
 
+namespace common {
+
 void EncodePrintRequest(ByteWriter& out, const PrintRequest& request) {
   out.TextSlot(request.titleText.c_str(), kPrintTitleSize);
   out.TextSlot(request.subTitleText.c_str(), kPrintTitleSize);
@@ -46,3 +48,5 @@ bool DecodePrintRequest(const std::vector<uint8_t>& bytes, PrintRequest& request
   complete = request.lineCount >= 0 && static_cast<int>(request.lines.size()) == wanted;
   return true;
 }
+
+}  // namespace common

@@ -8,6 +8,8 @@
 
 #include "common/company_record.h"
 
+namespace common {
+
 class ByteReader;
 class ByteWriter;
 
@@ -55,3 +57,5 @@ bool DecodePrintRequestHead(ByteReader& in, PrintRequest& request);
 // the bytes hold (a negative N reads none). False when the head is short;
 // `complete` says whether all N lines were there.
 bool DecodePrintRequest(const std::vector<uint8_t>& bytes, PrintRequest& request, bool& complete);
+
+}  // namespace common

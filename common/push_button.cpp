@@ -7,9 +7,10 @@
 #include "common/fill_bar.h"
 #include "common/idle_time.h"
 #include "common/mouse_calls.h"
+#include "common/program_hooks.h"
 #include "platform/gfx.h"
 
-void (*buttonMemoryShortage)() = ReportOutOfMemory;
+namespace common {
 
 namespace {
 
@@ -109,7 +110,7 @@ void PushButton::SaveBackground() {
   delete[] image;
   image = new (std::nothrow) uint8_t[gfx::ImageSize(x1, y1, x2, y2 + 1)];
   if (!image) {
-    buttonMemoryShortage();
+    CurrentProgramHooks().buttonMemoryShortage();
     return;
   }
   HideMouseCursor();
@@ -163,9 +164,11 @@ uint8_t PushButton::WasClicked() {
     ReleaseBackground();
   }
   if (StrictlyInside(*this, mouseState.x, mouseState.y)) {
-    idleStart = NowSeconds();
+    idleStart = Now_s();
     return 1;
   }
   mouseState.buttons = 0;
   return 0;
 }
+
+}  // namespace common

@@ -4,6 +4,8 @@
 // click test that follows the left mouse button until it is let go.
 #include <cstdint>
 
+namespace common {
+
 struct PushButton {
   uint32_t focused : 1 = 0;   // carries the focus frame
   uint32_t built : 1 = 0;     // set by every construction
@@ -44,7 +46,4 @@ struct PushButton {
   uint8_t WasClicked();
 };
 
-// Called when the image under a pressed button cannot be allocated. The
-// widget toolkit points it at its "Not Enough Memory" box; the children keep
-// the console report.
-extern void (*buttonMemoryShortage)();
+}  // namespace common

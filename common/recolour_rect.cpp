@@ -2,6 +2,8 @@
 
 #include "platform/gfx.h"
 
+namespace common {
+
 void ReplaceColourInRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t from, int16_t to) {
   for (int x = x1; x < x2; ++x) {
     for (int y = y1; y < y2; ++y) {
@@ -13,3 +15,5 @@ void ReplaceColourInRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t
 void RecolourRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t newColour, int16_t oldColour) {
   ReplaceColourInRect(x1, y1, x2, y2, oldColour, newColour);
 }
+
+}  // namespace common

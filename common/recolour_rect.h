@@ -2,9 +2,13 @@
 // Recolouring of one colour inside a half-open pixel rectangle.
 #include <cstdint>
 
+namespace common {
+
 // Every pixel of colour `from` with x1 <= x < x2 and y1 <= y < y2 becomes
 // `to`; columns left to right, each from top to bottom. The mouse cursor is
 // left to the caller.
 void ReplaceColourInRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t from, int16_t to);
 // The children's form of the same, new colour before old colour.
 void RecolourRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t newColour, int16_t oldColour);
+
+}  // namespace common

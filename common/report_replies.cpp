@@ -2,6 +2,8 @@
 
 #include "common/byte_codec.h"
 
+namespace common {
+
 namespace {
 
 // Counts are checked against the bytes left before rows are read, so a
@@ -171,3 +173,5 @@ ReplyCheck DecodeVoucherId(ByteReader& in, int32_t& voucherId) {
   voucherId = in.I32();
   return Finish(in);
 }
+
+}  // namespace common

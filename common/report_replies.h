@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace common {
+
 class ByteReader;
 
 constexpr int16_t kLedgerReplyLineSize = 62;
@@ -104,3 +106,5 @@ ReplyCheck DecodeTrialBalance(ByteReader& in, TrialBalanceReply& reply);
 ReplyCheck DecodeDayBook(ByteReader& in, DayBookReply& reply);
 // The voucher id of commands 4 and 7 (-1: vobk found no such voucher).
 ReplyCheck DecodeVoucherId(ByteReader& in, int32_t& voucherId);
+
+}  // namespace common

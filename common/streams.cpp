@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace common {
+
 bool OpenFileStream(dos::File& stream, const std::string& name, dos::OpenMode mode, int) {
   return stream.Open(name, mode);
 }
@@ -28,3 +30,5 @@ dos::File& WriteInteger(dos::File& stream, int16_t value) {
   stream.WriteText(text);
   return stream;
 }
+
+}  // namespace common

@@ -6,6 +6,8 @@
 
 #include "platform/dos.h"
 
+namespace common {
+
 // Opens the stream; the protection argument of the old library is unused.
 bool OpenFileStream(dos::File& stream, const std::string& name, dos::OpenMode mode, int protection = 0);
 int IsStreamFailed(const dos::File& stream);
@@ -15,3 +17,5 @@ bool IsStreamAtEnd(const dos::File& stream);
 int StreamFailBits(const dos::File& stream);
 dos::File& WriteText(dos::File& stream, const char* text);
 dos::File& WriteInteger(dos::File& stream, int16_t value);
+
+}  // namespace common

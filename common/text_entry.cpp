@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/click_beep.h"
+#include "common/cursor_blink.h"
 #include "common/fill_bar.h"
 #include "common/keys.h"
 #include "common/mouse_calls.h"
@@ -17,10 +18,10 @@
 #include "platform/gfx.h"
 #include "platform/kbd.h"
 
+namespace common {
+
 namespace {
 
-constexpr int kBlinkEveryMs = 1000;
-constexpr int kBlinkLengthMs = 150;
 
 struct Entry {
   TextEntryBox& box;
@@ -59,7 +60,7 @@ struct Entry {
     const int bottom = static_cast<int>(box.y2) - 5;
     HideMouseCursor();
     RecolourRect(left, top, left + 8, bottom, gfx::kGreen, gfx::kBlue);
-    clk::Delay(kBlinkLengthMs);
+    clk::Delay(kBlinkLength_ms);
     RecolourRect(left, top, left + 8, bottom, gfx::kBlue, gfx::kGreen);
     ShowMouseCursor();
   }
@@ -139,11 +140,11 @@ int16_t EnterText(TextEntryBox& box, uint8_t kind, char* text, uint8_t allowMinu
   while (result == 0) {
     entry.Scroll();
     entry.Redraw();
-    int64_t lastBlink = clk::NowMs();
+    int64_t lastBlink = clk::Now_ms();
     while (!kbd::KeyWaiting()) {
-      if (clk::NowMs() - lastBlink >= kBlinkEveryMs) {
+      if (clk::Now_ms() - lastBlink >= kBlinkEvery_ms) {
         entry.Blink();
-        lastBlink = clk::NowMs();
+        lastBlink = clk::Now_ms();
       }
     }
     result = entry.Take(ReadKey());
@@ -163,3 +164,5 @@ int16_t EnterNumber(TextEntryBox& box, int32_t& value, uint8_t allowMinus) {
   value = TextToLong(buffer.data());
   return key;
 }
+
+}  // namespace common

@@ -4,6 +4,8 @@
 // and editing by Left, Right, Home, End, Backspace and Del.
 #include <cstdint>
 
+namespace common {
+
 // The entry's box, packed like the input boxes of acctmain's screens.
 struct TextEntryBox {
   uint32_t x1 : 10 = 0;
@@ -30,3 +32,5 @@ enum : uint8_t { kEntryNumber = 0, kEntryText = 1, kEntryDate = 4, kEntryPasswor
 int16_t EnterText(TextEntryBox& box, uint8_t kind, char* text, uint8_t allowMinus);
 // The same for a 32-bit number through its decimal text.
 int16_t EnterNumber(TextEntryBox& box, int32_t& value, uint8_t allowMinus);
+
+}  // namespace common

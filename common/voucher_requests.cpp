@@ -2,6 +2,8 @@
 
 #include "common/byte_codec.h"
 
+namespace common {
+
 void EncodeLineSequence(ByteWriter& out, const std::vector<LineBlock>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     out.Bytes(lines[i].data(), kLineNextOffset);
@@ -57,3 +59,5 @@ void EncodeDeleteVoucherRequest(ByteWriter& out, int16_t row, int32_t voucherId)
   out.I16(row);
   out.I32(voucherId);
 }
+
+}  // namespace common

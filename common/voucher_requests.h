@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace common {
+
 class ByteReader;
 class ByteWriter;
 
@@ -44,3 +46,5 @@ void EncodeVoucherIdRequest(ByteWriter& out, int32_t voucherId);
 void EncodeStoreVoucherRequest(ByteWriter& out, int32_t voucherId, const std::vector<LineBlock>& lines);
 // 5: the picked day-book row, then the voucher id.
 void EncodeDeleteVoucherRequest(ByteWriter& out, int16_t row, int32_t voucherId);
+
+}  // namespace common

@@ -1,6 +1,10 @@
 #include "common/working_dates.h"
 
+namespace common {
+
 PackedDate periodStart{};
 PackedDate periodEnd{};
 PackedDate currentDate{};
 PackedDate booksStartDate{};
+
+}  // namespace common

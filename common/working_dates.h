@@ -3,8 +3,12 @@
 // into GLBFILE, and each child takes them from there.
 #include "common/packed_date.h"
 
+namespace common {
+
 extern PackedDate periodStart;
 extern PackedDate periodEnd;
 extern PackedDate currentDate;
 // The books-begin date of the open company (children: from GLBFILE's text).
 extern PackedDate booksStartDate;
+
+}  // namespace common

@@ -11,6 +11,10 @@
 #include "common/working_dates.h"
 #include "platform/con.h"
 
+using namespace common;
+
+namespace entries {
+
 dos::File entriesStream;
 EntriesFileCursor entriesFile;
 
@@ -351,3 +355,5 @@ bool CheckVoucherId(EntriesFileCursor& cursor, int32_t offset, std::string& erro
   error.clear();
   return true;
 }
+
+}  // namespace entries

@@ -14,6 +14,8 @@
 #include "entries/period_type.h"
 #include "platform/dos.h"
 
+namespace entries {
+
 extern dos::File entriesStream;
 
 struct EntriesFileCursor {
@@ -64,7 +66,7 @@ int32_t readnextfullentry(EntriesFileCursor& cursor, EntryLineList& list, uint8_
 int32_t FindNthVoucherOfCurrentDate(EntriesFileCursor& cursor, int16_t n);
 int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int16_t month, int16_t account,
                                        int16_t year);
-PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limit);
+common::PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const common::PackedDate& limit);
 uint32_t FindHighestVoucherNumber(EntriesFileCursor& cursor);
 // The first deleted voucher, in file order, of exactly n records; -1 when
 // none. Only whole vouchers count, each deleted in every record.
@@ -94,3 +96,5 @@ VoucherRun InspectVoucherRun(EntriesFileCursor& cursor, int32_t offset);
 // before the end of the file.
 // False with a message otherwise.
 bool CheckVoucherId(EntriesFileCursor& cursor, int32_t offset, std::string& error);
+
+}  // namespace entries

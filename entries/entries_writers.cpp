@@ -6,6 +6,10 @@
 #include "common/exchange_file.h"
 #include "platform/dos.h"
 
+using namespace common;
+
+namespace entries {
+
 namespace {
 
 constexpr const char* kCannotOverwriteEntry = "Can Not Overwrite Entry To Disk";
@@ -298,3 +302,5 @@ int ReportEntriesFailure(const EntriesWriteResult& result) {
   dos::WaitChar();
   return 1;
 }
+
+}  // namespace entries

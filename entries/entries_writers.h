@@ -8,6 +8,8 @@
 #include "entries/entries_file.h"
 #include "entries/entry_line_list.h"
 
+namespace entries {
+
 struct EntriesWriteResult {
   bool ok = true;
   std::string message;  // the system's text of the refusal
@@ -59,3 +61,5 @@ int16_t SendVoucherAt(EntriesFileCursor& cursor, int32_t offset);
 
 // Shows a refusal's message, waits for a key, and gives the exit status 1.
 int ReportEntriesFailure(const EntriesWriteResult& result);
+
+}  // namespace entries

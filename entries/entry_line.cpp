@@ -6,6 +6,10 @@
 #include "common/byte_codec.h"
 #include "common/working_dates.h"
 
+using namespace common;
+
+namespace entries {
+
 EntryLine currentEntryLine{};
 
 EntryLine* EntryLine::Create(EntryLine* storage) {
@@ -55,3 +59,5 @@ EntryLine DecodeEntryLine(const uint8_t bytes[kEntryLineSize], bool& moreLines) 
   line.next = nullptr;
   return line;
 }
+
+}  // namespace entries

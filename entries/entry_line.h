@@ -5,8 +5,10 @@
 
 #include "common/packed_date.h"
 
+namespace entries {
+
 constexpr int kEntryLineTextSize = 27;
-constexpr int kEntryLineSize = kEntryLineTextSize + kPackedDateSize + 2 + 8 + 4 + 4;
+constexpr int kEntryLineSize = kEntryLineTextSize + common::kPackedDateSize + 2 + 8 + 4 + 4;
 static_assert(kEntryLineSize == 48);
 
 // Flag bits of a line: bit 0 side, bits 1-13 account, bits 14-15 kept.
@@ -17,7 +19,7 @@ constexpr uint16_t kLineKeptBits = 0xC000;
 
 struct EntryLine {
   char text[kEntryLineTextSize];
-  PackedDate date;
+  common::PackedDate date;
   uint16_t flags;
   double amount;
   uint32_t voucherNumber;
@@ -43,3 +45,5 @@ EntryLine DecodeEntryLine(const uint8_t bytes[kEntryLineSize], bool& moreLines);
 
 // The posting program's buffer through which a voucher is sent.
 extern EntryLine currentEntryLine;
+
+}  // namespace entries

@@ -5,6 +5,10 @@
 
 #include "common/exits.h"
 
+using namespace common;
+
+namespace entries {
+
 namespace {
 
 // Frees the line and every line after it.
@@ -137,3 +141,5 @@ int EntryLineList::Count() const {
   for (const EntryLine* line = head; line; line = line->next) ++n;
   return n;
 }
+
+}  // namespace entries

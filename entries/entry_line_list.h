@@ -7,6 +7,8 @@
 #include "entries/entry_line.h"
 #include "entries/entry_record.h"
 
+namespace entries {
+
 struct EntryLineList {
   EntryLine firstLine;
   EntryLine* head;
@@ -51,3 +53,5 @@ struct EntryLineList {
   // The number of lines.
   int Count() const;
 };
+
+}  // namespace entries

@@ -5,6 +5,10 @@
 
 #include "common/byte_codec.h"
 
+using namespace common;
+
+namespace entries {
+
 EntryRecord* EntryRecord::Create(EntryRecord* storage) {
   EntryRecord* record = storage ? storage : new (std::nothrow) EntryRecord;
   if (!record) return nullptr;
@@ -54,3 +58,5 @@ EntryRecordFields DecodeEntryRecordFields(const uint8_t bytes[kEntryRecordSize])
   fields.amount = amount.F64();
   return fields;
 }
+
+}  // namespace entries

@@ -5,8 +5,10 @@
 
 #include "common/packed_date.h"
 
+namespace entries {
+
 constexpr int kEntryTextSize = 27;
-constexpr int kEntryRecordSize = kEntryTextSize + 2 + kPackedDateSize + 8 + 4;
+constexpr int kEntryRecordSize = kEntryTextSize + 2 + common::kPackedDateSize + 8 + 4;
 static_assert(kEntryRecordSize == 44);
 
 // Flag bits of a record.
@@ -19,7 +21,7 @@ constexpr uint16_t kEntryAccountMask = 0x1FFF;  // 13 bits
 struct EntryRecord {
   char text[kEntryTextSize];
   uint16_t flags;
-  PackedDate date;
+  common::PackedDate date;
   double amount;
   uint32_t voucherNumber;
 
@@ -40,7 +42,9 @@ EntryRecord DecodeEntryRecord(const uint8_t bytes[kEntryRecordSize]);
 // decodes them; the narration slice and the voucher number are passed over.
 struct EntryRecordFields {
   uint16_t flags;
-  PackedDate date;
+  common::PackedDate date;
   double amount;
 };
 EntryRecordFields DecodeEntryRecordFields(const uint8_t bytes[kEntryRecordSize]);
+
+}  // namespace entries

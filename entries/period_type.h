@@ -2,6 +2,8 @@
 // The voucher filters of the entries file's period readers.
 #include <cstdint>
 
+namespace entries {
+
 enum PeriodType : uint8_t {
   kPeriodAll = 0,
   kPeriodToDate = 1,       // periodStart <= d <= currentDate
@@ -9,3 +11,5 @@ enum PeriodType : uint8_t {
   kPeriodMonth = 3,        // the month and year given, d <= currentDate
   kPeriodCurrentDate = 4,  // d = currentDate
 };
+
+}  // namespace entries

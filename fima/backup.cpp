@@ -16,6 +16,9 @@
 #include "fima/temporary_files.h"
 #include "platform/dos_folder.h"
 
+using namespace common;
+using namespace entries;
+
 namespace fima {
 
 namespace {

@@ -8,6 +8,9 @@
 #include "common/company_record.h"
 #include "entries/entry_record.h"
 
+using namespace common;
+using namespace entries;
+
 namespace fima {
 
 namespace {

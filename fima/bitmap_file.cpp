@@ -5,6 +5,8 @@
 
 #include "common/byte_codec.h"
 
+using namespace common;
+
 namespace {
 
 constexpr uint16_t kBitmapSignature = 0x4D42;  // "BM"

@@ -50,11 +50,11 @@ int FirstNeededStoredRow(const BitmapHeaders& headers);
 // file's bytes from that row's start, possibly cut short), into a success
 // reply of at most 200 rows and 250 columns. Cells the data never reaches
 // stay 0.
-PictureReply ReadBitmapPixels(const BitmapHeaders& headers, int firstStoredRow, const std::vector<uint8_t>& pixels);
+common::PictureReply ReadBitmapPixels(const BitmapHeaders& headers, int firstStoredRow, const std::vector<uint8_t>& pixels);
 
 // A whole file in memory to its reply; `path` names it in a failure message.
-PictureReply DecodeBitmapFile(const std::vector<uint8_t>& file, const std::string& path);
-PictureReply BadPictureReply(const std::string& path);
+common::PictureReply DecodeBitmapFile(const std::vector<uint8_t>& file, const std::string& path);
+common::PictureReply BadPictureReply(const std::string& path);
 
 // A 16-colour bitmap of `pixels` (width x height colour numbers, top row
 // first) with the default EGA palette.

@@ -14,6 +14,9 @@
 #include "platform/machine.h"
 #include "platform/speaker.h"
 
+using namespace common;
+using namespace rpto;
+
 namespace fima {
 
 int32_t gameScore = 0;
@@ -82,7 +85,7 @@ void CheckLanding(TextField& label, TextField& paddle, int points) {
 }
 
 void StepLabel(TextField& label, TextField& paddle, int points) {
-  lastStepTime = clk::EpochSeconds();
+  lastStepTime = clk::Epoch_s();
   int dx = 0, dy = 0;
   if (label.movingRight) {
     if (label.x < 78 - label.width) {
@@ -129,7 +132,7 @@ void DragPaddle(TextField& paddle, TextField& labelA, TextField& labelB) {
       previousX = mouseState.x;
     }
     // Landings are tested only when the labels step, so one landing is one turn.
-    if (clk::EpochSeconds() - lastStepTime >= 1) {
+    if (clk::Epoch_s() - lastStepTime >= 1) {
       StepLabel(labelA, paddle, 1);
       StepLabel(labelB, paddle, 1);
     }

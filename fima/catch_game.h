@@ -14,11 +14,11 @@ extern uint8_t gameSoundOn;
 extern int64_t lastStepTime;  // seconds
 
 // One step of a label, then its landing test.
-void StepLabel(TextField& label, TextField& paddle, int points);
+void StepLabel(rpto::TextField& label, rpto::TextField& paddle, int points);
 // Scores a label that has reached the bottom rows.
-void CheckLanding(TextField& label, TextField& paddle, int points);
+void CheckLanding(rpto::TextField& label, rpto::TextField& paddle, int points);
 // Follows the mouse while the paddle is dragged with the left button.
-void DragPaddle(TextField& paddle, TextField& labelA, TextField& labelB);
+void DragPaddle(rpto::TextField& paddle, rpto::TextField& labelA, rpto::TextField& labelB);
 // The wait between two ticks for a score.
 int TickLength(int32_t score);
 

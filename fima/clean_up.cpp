@@ -14,6 +14,8 @@
 #include "platform/kbd.h"
 #include "platform/speaker.h"
 
+using namespace common;
+
 namespace fima {
 
 namespace {

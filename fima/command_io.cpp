@@ -8,6 +8,8 @@
 #include "common/current_directory.h"
 #include "fima/frame.h"
 
+using namespace common;
+
 namespace fima {
 
 bool ReadRequest(std::vector<uint8_t>& request, std::size_t n) {
@@ -39,10 +41,10 @@ std::string Format(const char* format, ...) {
   return text;
 }
 
-std::string ProgramFolderOf(const std::string& homeDataPath) {
-  std::size_t cut = homeDataPath.find_last_of('\\');
-  if (cut == std::string::npos) return homeDataPath;
-  std::string folder = homeDataPath.substr(0, cut);
+std::string ProgramFolderOf(const std::string& dataPath) {
+  std::size_t cut = dataPath.find_last_of('\\');
+  if (cut == std::string::npos) return dataPath;
+  std::string folder = dataPath.substr(0, cut);
   // "C:" alone would mean the drive's current folder, not its root.
   if (folder.size() == 2 && folder[1] == ':') folder += '\\';
   return folder;

@@ -24,7 +24,7 @@ std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2))
 
 // The program folder: the home data path up to its last backslash ("C:\"
 // for a data folder at the root of a drive).
-std::string ProgramFolderOf(const std::string& homeDataPath);
+std::string ProgramFolderOf(const std::string& dataPath);
 // The folder one level up of a DOS path, or the path itself at a root.
 std::string ParentFolderOf(const std::string& path);
 // Whether two DOS names are one, letter case aside.

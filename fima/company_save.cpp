@@ -12,6 +12,9 @@
 #include "fima/frame.h"
 #include "fima/temporary_files.h"
 
+using namespace common;
+using namespace entries;
+
 namespace fima {
 
 namespace {

@@ -16,6 +16,6 @@ static_assert(kCompanySaveRequestSize == 977);
 
 // Whether "ensif.dat" of the current directory holds a live record dated
 // before `date` (or is there but unreadable); `message` then says which.
-uint8_t FindEntryBeforeDate(std::string& message, const PackedDate& date);
+uint8_t FindEntryBeforeDate(std::string& message, const common::PackedDate& date);
 
 }  // namespace fima

@@ -6,9 +6,10 @@
 #include "fima/calculator.h"
 #include "fima/command_io.h"
 
+using namespace common;
+
 namespace fima {
 
-char homeDataPath[90] = {};
 int16_t currentCompanyNumber = 0;
 int16_t lastValidCompanyNumber = 0;
 dos::File pictureStream;

@@ -4,6 +4,7 @@
 // 0 when its reply is complete, 1 after an error it has reported.
 #include <cstdint>
 
+#include "common/child_run.h"
 #include "common/exchange_file.h"
 #include "platform/dos.h"
 
@@ -11,9 +12,9 @@ namespace fima {
 
 // The exchange file "prsc", open for the whole run (never created or
 // truncated here): the one stream of the common exchange helpers.
-using ::exchangeStream;
-// fima's copy of acctmain's home data path (the working folder).
-extern char homeDataPath[90];
+using common::exchangeStream;
+// acctmain's home data path (the working folder), the common one.
+using common::homeDataPath;
 extern int16_t currentCompanyNumber;
 extern int16_t lastValidCompanyNumber;
 // The bitmap opened by command 6.

@@ -14,6 +14,8 @@
 #include "fima/temporary_files.h"
 #include "platform/dos_folder.h"
 
+using namespace common;
+
 namespace fima {
 
 namespace {

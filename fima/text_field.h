@@ -9,7 +9,7 @@
 
 namespace fima {
 
-struct TextField : ::TextField {
+struct TextField : rpto::TextField {
   uint8_t movingRight = 1;
   uint8_t movingDown = 1;
 

@@ -7,6 +7,8 @@
 #include "fima/command_io.h"
 #include "fima/frame.h"
 
+using namespace common;
+
 namespace fima {
 
 namespace {

@@ -14,6 +14,9 @@
 #include "platform/con.h"
 #include "rpto/error_beep.h"
 
+using namespace common;
+using namespace rpto;
+
 namespace fima {
 
 namespace {

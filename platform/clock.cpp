@@ -9,19 +9,19 @@ namespace clk {
 // Scripted runs keep a virtual clock in the machine: milliseconds of the
 // local wall clock counted as if it were UTC, so a run does not depend on
 // the host's time zone.
-int64_t NowMs() {
+int64_t Now_ms() {
   const pc::Machine& m = pc::Get();
-  if (m.virtualClock) return __atomic_load_n(&m.virtualMs, __ATOMIC_ACQUIRE);
+  if (m.virtualClock) return __atomic_load_n(&m.virtual_ms, __ATOMIC_ACQUIRE);
   struct timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-int64_t EpochSeconds() { return NowMs() / 1000; }
+int64_t Epoch_s() { return Now_ms() / 1000; }
 
 DateTime Now() {
   const pc::Machine& m = pc::Get();
-  int64_t ms = NowMs();
+  int64_t ms = Now_ms();
   time_t seconds = time_t(ms / 1000);
   struct tm t = {};
   if (m.virtualClock) gmtime_r(&seconds, &t);
@@ -35,7 +35,7 @@ void Delay(int delay_ms) {
   pc::Machine& m = pc::Get();
   if (m.virtualClock) {
     pc::MachineLock lock;
-    m.virtualMs += delay_ms;
+    m.virtual_ms += delay_ms;
     return;
   }
   struct timespec pause = {delay_ms / 1000, long(delay_ms % 1000) * 1000000};

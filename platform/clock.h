@@ -12,8 +12,8 @@ struct DateTime {
 };
 
 DateTime Now();
-int64_t EpochSeconds();
-int64_t NowMs();
+int64_t Epoch_s();
+int64_t Now_ms();
 void Delay(int delay_ms);
 
 }  // namespace clk

@@ -39,6 +39,11 @@ int RemoveFile(const std::string& path);
 int RenameFile(const std::string& from, const std::string& to);  // replaces `to`
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
+// A regular file (not a folder or device) is there; looked at, never opened.
+bool IsFile(const std::string& path);
+// The host folder of the running program's own file, where its sibling
+// programs lie; "." when the host does not say.
+std::string OwnProgramFolder();
 
 // The system's text for an error number (errno), as strerror gives it.
 const char* ErrorText(int error);

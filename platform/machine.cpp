@@ -250,7 +250,7 @@ void Start(const char* programName) {
     if (!headless::LoadScript(script, true))
       std::fprintf(stderr, "Orvanta: cannot read the script %s: %s\n", script, std::strerror(errno));
   }
-  m.originMs = clk::NowMs();
+  m.origin_ms = clk::Now_ms();
 }
 
 Machine& Get() {
@@ -279,9 +279,9 @@ bool Tracing() {
 
 namespace {
 
-void TraceLine(int64_t clockMs, const char* format, va_list args) {
+void TraceLine(int64_t clock_ms, const char* format, va_list args) {
   char stamp[32];
-  int n = std::snprintf(stamp, sizeof stamp, "%lld ", static_cast<long long>(clockMs - Get().originMs));
+  int n = std::snprintf(stamp, sizeof stamp, "%lld ", static_cast<long long>(clock_ms - Get().origin_ms));
   std::string line(stamp, n > 0 ? n : 0);
   std::string text;
   pc::FormatText(text, format, args);
@@ -296,15 +296,15 @@ void Trace(const char* format, ...) {
   if (!Tracing()) return;
   va_list args;
   va_start(args, format);
-  TraceLine(clk::NowMs(), format, args);
+  TraceLine(clk::Now_ms(), format, args);
   va_end(args);
 }
 
-void TraceAt(int64_t clockMs, const char* format, ...) {
+void TraceAt(int64_t clock_ms, const char* format, ...) {
   if (!Tracing()) return;
   va_list args;
   va_start(args, format);
-  TraceLine(clockMs, format, args);
+  TraceLine(clock_ms, format, args);
   va_end(args);
 }
 

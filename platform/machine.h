@@ -62,13 +62,13 @@ struct Machine {
   ButtonEvents releases[2];
 
   // speaker
-  int32_t toneHz;        // 0 when silent
-  int64_t toneStartMs;
+  int32_t tone_hz;        // 0 when silent
+  int64_t toneStart_ms;
 
   // clock
   uint8_t virtualClock;  // 1 in scripted runs
   uint8_t reserved2[7];
-  int64_t virtualMs;     // milliseconds since the epoch (local time), scripted runs
+  int64_t virtual_ms;     // milliseconds since the epoch (local time), scripted runs
 
   // script position, shared by parent and children
   int32_t scriptLine;    // next line to run (0-based)
@@ -77,13 +77,13 @@ struct Machine {
   uint8_t pendingRelease;  // a click's release still to deliver (button + 1)
   uint8_t scripted;        // a headless run driven by a script file
   uint8_t reserved3[5];
-  int64_t waitUntilMs;     // a script `wait` in progress until this virtual time, else 0
+  int64_t waitUntil_ms;     // a script `wait` in progress until this virtual time, else 0
   int32_t heldPolls;       // polls that kept an event back while a key was unread
   int32_t buttonHoldPolls; // polls still to pass before the event after a button change
   int32_t reserved5;
   int32_t exhaustedPolls;  // empty polls since the script was used up
-  int64_t exhaustedAtMs;   // when the script was found used up
-  int64_t originMs;        // clock at the start of the run: trace times count from it
+  int64_t exhaustedAt_ms;   // when the script was found used up
+  int64_t origin_ms;        // clock at the start of the run: trace times count from it
 
   // standard-stream echo in graphics mode: a text cursor in pixels
   int16_t echoX, echoY;
@@ -115,8 +115,8 @@ bool IsHeadless();
 // Appends one line to the trace file (when ORVANTA_TRACE is set), prefixed
 // with the virtual time in milliseconds.
 void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// The same, stamped with a given clock time (clk::NowMs) instead of now.
-void TraceAt(int64_t clockMs, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The same, stamped with a given clock time (clk::Now_ms) instead of now.
+void TraceAt(int64_t clock_ms, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The trace line of a text drawn in graphics mode: `text X Y COLOUR "TEXT"`,
 // with '"', '\\' and bytes outside printable ASCII escaped (\", \\, \xHH).
 void TraceText(int x, int y, int colour, const char* text, std::size_t n);

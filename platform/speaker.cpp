@@ -8,10 +8,10 @@ namespace {
 
 // Records the tone that ends now, stamped with the time it began.
 void EndTone(pc::Machine& m) {
-  if (m.toneHz == 0) return;
-  int64_t now = clk::NowMs();
-  pc::TraceAt(m.toneStartMs, "tone %d %lld", int(m.toneHz), static_cast<long long>(now - m.toneStartMs));
-  m.toneHz = 0;
+  if (m.tone_hz == 0) return;
+  int64_t now = clk::Now_ms();
+  pc::TraceAt(m.toneStart_ms, "tone %d %lld", int(m.tone_hz), static_cast<long long>(now - m.toneStart_ms));
+  m.tone_hz = 0;
 }
 
 }  // namespace
@@ -21,8 +21,8 @@ void Sound(int tone_hz) {
   pc::MachineLock lock;
   EndTone(m);
   if (tone_hz <= 0) return;
-  m.toneHz = tone_hz;
-  m.toneStartMs = clk::NowMs();
+  m.tone_hz = tone_hz;
+  m.toneStart_ms = clk::Now_ms();
 }
 
 void NoSound() {

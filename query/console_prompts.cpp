@@ -1,7 +1,6 @@
 #include "query/console_prompts.h"
 
 #include <strings.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -55,9 +54,7 @@ bool ReadWord(std::string& word) {
 }
 
 bool IsRegularFile(const std::string& name) {
-  const std::string host = dos::HostPath(name);
-  struct stat status {};
-  return !host.empty() && stat(host.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  return dos::IsFile(name);
 }
 
 }  // namespace

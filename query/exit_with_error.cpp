@@ -4,6 +4,6 @@
 
 namespace query {
 
-void ExitWithError(int16_t code) { ::ExitWithError(code); }
+void ExitWithError(int16_t code) { common::ExitWithError(code); }
 
 }  // namespace query

@@ -4,6 +4,9 @@
 #include "platform/kbd.h"
 #include "widgets/beep.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace query {
 
 namespace {

@@ -15,7 +15,7 @@ constexpr int16_t kClicksOnly = -200;
 
 struct KeyPanel {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  PushButton buttons[kKeyPanelEntries];
+  common::PushButton buttons[kKeyPanelEntries];
   int16_t keyCodes[kKeyPanelEntries] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   uint8_t horizontal = 0;
   uint8_t visibleCount = 0;

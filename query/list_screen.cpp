@@ -7,6 +7,9 @@
 #include "platform/gfx.h"
 #include "common/amount_text.h"
 
+using namespace common;
+using namespace entries;
+
 namespace query {
 
 namespace {

@@ -30,9 +30,9 @@ class RowBoxes {
   // dateX: 85 in the voucher list, 93 on a result screen.
   explicit RowBoxes(int16_t dateX);
   // The voucher number and date of the voucher's first line.
-  void DrawHead(int16_t rowOffset, const EntryLine& first, int16_t numberColour, int16_t dateColour);
+  void DrawHead(int16_t rowOffset, const entries::EntryLine& first, int16_t numberColour, int16_t dateColour);
   // One line's amount, under the debit or credit column, and its account's name.
-  void DrawLine(int16_t rowOffset, const EntryLine& line, const char* name, int16_t amountColour,
+  void DrawLine(int16_t rowOffset, const entries::EntryLine& line, const char* name, int16_t amountColour,
                 int16_t nameColour);
 
  private:

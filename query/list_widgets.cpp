@@ -15,6 +15,8 @@
 #include "widgets/list_rows.h"
 #include "widgets/scrolling_list.h"
 
+using namespace widgets;
+
 namespace query {
 
 namespace {

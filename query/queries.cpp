@@ -27,6 +27,10 @@
 #include "widgets/item_sort.h"
 #include "widgets/status_line.h"
 
+using namespace common;
+using namespace entries;
+using namespace widgets;
+
 namespace query {
 
 const char* const queryOperatorTexts[8] = {"All",

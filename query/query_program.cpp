@@ -11,8 +11,12 @@
 #include "entries/entries_file.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
+#include "widgets/program_hooks.h"
 #include "query/list_screen.h"
 #include "query/voucher_list.h"
+
+using namespace common;
+using namespace entries;
 
 namespace query {
 
@@ -43,6 +47,8 @@ void TakeHeader(const GlbFile& header) {
 }  // namespace
 
 int RunQueryProgram() {
+  // No company screens behind query: the toolkit's defaults serve.
+  widgets::SetProgramHooks({});
   const int graphics = gfx::OpenGraphics();
   if (graphics != 0) {
     dos::PrintOut("Graphics error: %s\n", gfx::ErrorText(graphics));

@@ -2,6 +2,8 @@
 
 #include "common/chart_tables.h"
 
+using namespace common;
+
 namespace query {
 
 uint8_t sortAscending = 1;

@@ -6,6 +6,8 @@
 #include "common/ok_box.h"
 #include "query/query_state.h"
 
+using namespace common;
+
 namespace query {
 
 const char* const kFirstRunFile = "srt23";

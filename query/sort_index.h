@@ -25,9 +25,9 @@ struct NumberKey {
   static void Encode(Key key, uint8_t* out);
 };
 struct DateKey {
-  using Key = PackedDate;
+  using Key = common::PackedDate;
   static constexpr int kBytes = 3;
-  static bool Less(const Key& a, const Key& b) { return PackedDate::IsBefore(a, b); }
+  static bool Less(const Key& a, const Key& b) { return common::PackedDate::IsBefore(a, b); }
   static void Encode(const Key& key, uint8_t* out);
 };
 struct AccountKey {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/cursor_blink.h"
 #include "common/date_text.h"
 #include "common/fill_bar.h"
 #include "common/flush_keyboard.h"
@@ -19,14 +20,15 @@
 #include "platform/speaker.h"
 #include "widgets/status_line.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace query {
 
 namespace {
 
 constexpr int kDateLength = 8;
 constexpr int kHintAfterRefusals = 6;
-constexpr int kBlinkEvery_ms = 1000;
-constexpr int kBlinkFor_ms = 150;
 
 std::string Cut(const char* text, int length) {
   std::string cut = text ? text : "";
@@ -73,7 +75,7 @@ void Editor::Blink() const {
   const int x = CellX(pos_);
   RecolourRect(static_cast<int16_t>(x), static_cast<int16_t>(box_.y1 + 2), static_cast<int16_t>(x + 8),
                static_cast<int16_t>(box_.y2 - 1), gfx::kGreen, gfx::kBlue);
-  clk::Delay(kBlinkFor_ms);
+  clk::Delay(kBlinkLength_ms);
   RecolourRect(static_cast<int16_t>(x), static_cast<int16_t>(box_.y1 + 2), static_cast<int16_t>(x + 8),
                static_cast<int16_t>(box_.y2 - 1), gfx::kBlue, gfx::kGreen);
 }
@@ -161,11 +163,11 @@ bool Editor::TakeDateKey(int key) {
 }
 
 int Editor::WaitForKey() const {
-  int64_t lastBlink = clk::NowMs();
+  int64_t lastBlink = clk::Now_ms();
   while (!kbd::KeyWaiting()) {
-    if (clk::NowMs() - lastBlink >= kBlinkEvery_ms) {
+    if (clk::Now_ms() - lastBlink >= kBlinkEvery_ms) {
       Blink();
-      lastBlink = clk::NowMs();
+      lastBlink = clk::Now_ms();
     }
   }
   return kbd::ReadKey();

@@ -37,7 +37,7 @@ struct TextBox {
   // Each starts from an empty field; the value changes only with 13.
   int16_t EditNumber(uint8_t kind, uint32_t& value);
   int16_t EditSignedNumber(uint8_t kind, int32_t& value);
-  int16_t EditDate(uint8_t kind, PackedDate& value);
+  int16_t EditDate(uint8_t kind, common::PackedDate& value);
 };
 
 // Fills the box inside with the current fill and draws visibleWidth - 1

@@ -11,6 +11,9 @@
 #include "query/queries.h"
 #include "query/query_state.h"
 
+using namespace common;
+using namespace entries;
+
 namespace query {
 
 namespace {

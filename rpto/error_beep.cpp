@@ -5,6 +5,10 @@
 #include "platform/kbd.h"
 #include "platform/speaker.h"
 
+using namespace common;
+
+namespace rpto {
+
 void SoundErrorBeep() {
   snd::Sound(1000);
   clk::Delay(300);
@@ -17,3 +21,5 @@ void SoundRefusedKeyTone() {
   clk::Delay(130);
   snd::NoSound();
 }
+
+}  // namespace rpto

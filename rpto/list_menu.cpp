@@ -9,6 +9,10 @@
 #include "platform/kbd.h"
 #include "rpto/text_window.h"
 
+using namespace common;
+
+namespace rpto {
+
 namespace {
 
 constexpr int kMenuColour = 8;
@@ -142,3 +146,5 @@ void ListMenu::Collapse() {
   chosen.resize(std::max<std::size_t>(chosen.size(), static_cast<std::size_t>(right - left)), ' ');
   WriteAt(left, top, chosen);
 }
+
+}  // namespace rpto

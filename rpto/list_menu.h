@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace rpto {
+
 struct ListMenu {
   static constexpr int kMaxItems = 100;
   // Poll's answers besides a chosen index.
@@ -45,3 +47,5 @@ struct ListMenu {
   void DrawItems();
   bool AllVisible() const { return first == 0 && below == 0; }
 };
+
+}  // namespace rpto

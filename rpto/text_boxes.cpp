@@ -10,6 +10,10 @@
 #include "rpto/text_window.h"
 #include "rpto/wait_key.h"
 
+using namespace common;
+
+namespace rpto {
+
 namespace {
 
 constexpr int kBoxBackground = 4;
@@ -89,3 +93,5 @@ bool ShowTextYesNoBox(int left, int top, int right, int bottom, const char* mess
   if (manners.restoreCursor) con::GotoXY(cursorX, cursorY);
   return yes;
 }
+
+}  // namespace rpto

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace rpto {
+
 // The modal text-mode boxes: a message that waits for a key, and a Y/N
 // question. Both leave the screen and the text window as they found them.
 
@@ -15,3 +18,5 @@ struct YesNoBoxManners {
   bool restoreCursor = true;
 };
 bool ShowTextYesNoBox(int left, int top, int right, int bottom, const char* message, const YesNoBoxManners& manners);
+
+}  // namespace rpto

@@ -10,6 +10,10 @@
 #include "rpto/text_field.h"
 #include "rpto/text_window.h"
 
+using namespace common;
+
+namespace rpto {
+
 int RunTextEntryForm(int n, const char* const* initialTexts, const char* const* labels, const int16_t* widths,
                      char (*results)[kFormResultSize], const int16_t* xs, const int16_t* ys,
                      const uint8_t* inputTypes, const uint8_t* showLabels, const uint8_t* editables,
@@ -44,3 +48,5 @@ int RunTextEntryForm(int n, const char* const* initialTexts, const char* const* 
   con::TextColour(1);
   return 1;
 }
+
+}  // namespace rpto

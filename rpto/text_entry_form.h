@@ -3,6 +3,8 @@
 // order until the user accepts them.
 #include <cstdint>
 
+namespace rpto {
+
 constexpr int kFormResultSize = 80;
 
 // n fields; places relative to the form's window (10,4)-(70,bottom). Each
@@ -12,3 +14,5 @@ int RunTextEntryForm(int n, const char* const* initialTexts, const char* const* 
                      char (*results)[kFormResultSize], const int16_t* xs, const int16_t* ys,
                      const uint8_t* inputTypes, const uint8_t* showLabels, const uint8_t* editables,
                      const int16_t* kinds, const int16_t* rows, int16_t bottom);
+
+}  // namespace rpto

@@ -10,6 +10,10 @@
 #include "rpto/text_window.h"
 #include "rpto/wait_key.h"
 
+using namespace common;
+
+namespace rpto {
+
 namespace {
 
 constexpr int kFieldColour = 7;
@@ -171,3 +175,5 @@ void TextField::RefreshPopupItems() {
   popupItems[2] = "Label:" + label;
   popupItems[3] = "Width:" + std::to_string(width);
 }
+
+}  // namespace rpto

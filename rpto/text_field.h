@@ -10,8 +10,8 @@
 #include <vector>
 
 namespace rpto {
+
 struct LayoutBox;
-}
 
 // How TextField::Edit takes keys.
 enum class TextInputType : uint8_t { Digits = 0, AnyKey = 1, YesNo = 2 };
@@ -60,8 +60,10 @@ struct TextField {
   void BuildPopupItems();
   void RefreshPopupItems();
   // The field as a box of a page layout (the print program's layouts).
-  void ToLayoutBox(rpto::LayoutBox& box) const;
+  void ToLayoutBox(LayoutBox& box) const;
 
  private:
   void WriteText(const std::string& shown);
 };
+
+}  // namespace rpto

@@ -2,6 +2,8 @@
 
 #include "platform/con.h"
 
+namespace rpto {
+
 namespace {
 TextWindow currentWindow;
 }
@@ -45,3 +47,5 @@ void PutCellAt(int column, int row, uint8_t character) {
   uint8_t cell[2] = {character, static_cast<uint8_t>(con::Attribute())};
   con::PutText(x, y, x, y, cell);
 }
+
+}  // namespace rpto

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace rpto {
+
 struct TextWindow {
   int left = 1, top = 1, right = 80, bottom = 25;
 };
@@ -24,3 +26,5 @@ void RestoreScreenCells(int left, int top, int right, int bottom, const std::vec
 // One cell at a window place in the current attribute, with no control
 // character acted on; the cursor is not moved.
 void PutCellAt(int column, int row, uint8_t character);
+
+}  // namespace rpto

@@ -3,8 +3,14 @@
 #include "common/keys.h"
 #include "platform/kbd.h"
 
+using namespace common;
+
+namespace rpto {
+
 int16_t WaitKey() {
   while (!kbd::KeyWaiting()) {
   }
   return ReadKey();
 }
+
+}  // namespace rpto

@@ -5,6 +5,11 @@
 #include "common/working_dates.h"
 #include "vobk/voucher_scan.h"
 
+using namespace common;
+using namespace entries;
+
+namespace vobk {
+
 namespace {
 
 // Debit and credit totals per calendar month, added in file order, of the
@@ -51,3 +56,5 @@ std::vector<double> ComputeAccountBalances(uint8_t periodType, const std::vector
         BalanceFromMonthTotals(totals[static_cast<std::size_t>(i)], broughtForward[static_cast<std::size_t>(i)]);
   return balances;
 }
+
+}  // namespace vobk

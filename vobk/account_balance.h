@@ -8,6 +8,8 @@
 
 #include "entries/period_type.h"
 
+namespace vobk {
+
 // Types kPeriodAll (every voucher; a line dated after periodEnd ends the
 // voucher's count), kPeriodToDate and kPeriodBefore.
 double ComputeAccountBalance(int16_t account, uint8_t periodType, double broughtForward);
@@ -33,3 +35,5 @@ inline void AddToMonthTotals(MonthTotals& totals, int month, bool credit, double
 std::vector<MonthTotals> CollectAccountMonthTotals(uint8_t periodType, int accountCount);
 // The brought-forward balance plus the months in turn, as ComputeAccountBalance adds them.
 double BalanceFromMonthTotals(const MonthTotals& totals, double broughtForward);
+
+}  // namespace vobk

@@ -8,6 +8,11 @@
 #include "vobk/narration_counters.h"
 #include "vobk/posting_error.h"
 
+using namespace common;
+using namespace entries;
+
+namespace vobk {
+
 void SendLatestEntryDate(PostingContext&) {
   ByteWriter reply;
   WritePackedDate(reply, FindLatestEntryDate(entriesFile, periodEnd));
@@ -55,3 +60,5 @@ void SendNarrationAndBalances(PostingContext& context) {
   for (double b : balances) reply.F64(b);
   WriteReply(reply.Data());
 }
+
+}  // namespace vobk

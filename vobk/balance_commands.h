@@ -5,7 +5,11 @@
 // current balances (22).
 #include "vobk/posting_context.h"
 
+namespace vobk {
+
 void SendLatestEntryDate(PostingContext& context);
 void SendAccountBalance(PostingContext& context);
 void SendPeriodStartBalances(PostingContext& context);
 void SendNarrationAndBalances(PostingContext& context);
+
+}  // namespace vobk

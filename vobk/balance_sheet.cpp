@@ -12,6 +12,10 @@
 #include "vobk/report_side.h"
 #include "vobk/roll_up.h"
 
+using namespace common;
+
+namespace vobk {
+
 namespace {
 
 constexpr int16_t kProfitAndLossRowIndex = 26;
@@ -155,3 +159,5 @@ void SendBalanceSheet(PostingContext& context) {
                                     currentDate.month, currentDate.year));
   WriteReply(reply.Data());
 }
+
+}  // namespace vobk

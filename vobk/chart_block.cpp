@@ -3,6 +3,10 @@
 #include "common/group_record.h"
 #include "vobk/posting_error.h"
 
+using namespace common;
+
+namespace vobk {
+
 void CheckGroup(int index, int count, const char* what) {
   if (index < 0 || index >= count)
     RejectRequest(std::string("Error: ") + what + " " + std::to_string(index) + " is no group of the chart");
@@ -52,3 +56,5 @@ void EncodeChartBlock(ByteWriter& out, const ChartBlock& block) {
     out.F64(i < block.broughtForward.size() ? block.broughtForward[i] : 0.0);
   }
 }
+
+}  // namespace vobk

@@ -9,6 +9,8 @@
 #include "common/byte_codec.h"
 #include "vobk/exchange_request.h"
 
+namespace vobk {
+
 struct ChartGroup {
   std::string name;
   uint8_t parent = 0;
@@ -48,4 +50,6 @@ void CheckGroup(int index, int count, const char* what);
 // Refuses the request when the block has no P&L A/C.
 void CheckProfitAndLossAccount(const ChartBlock& block);
 
-void EncodeChartBlock(ByteWriter& out, const ChartBlock& block);
+void EncodeChartBlock(common::ByteWriter& out, const ChartBlock& block);
+
+}  // namespace vobk

@@ -8,6 +8,11 @@
 #include "vobk/posting_error.h"
 #include "vobk/voucher_scan.h"
 
+using namespace common;
+using namespace entries;
+
+namespace vobk {
+
 namespace {
 
 // The vouchers of the current date as the day book lists them, row by row.
@@ -76,3 +81,5 @@ void DeleteDayBookVoucher(PostingContext& context) {
   if (!result) StopWithText(result.message);
   if (!FlushEntriesFile(entriesFile)) StopWithText("Can Not Overwrite");
 }
+
+}  // namespace vobk

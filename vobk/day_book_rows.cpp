@@ -5,6 +5,10 @@
 #include "common/amount_text.h"
 #include "vobk/month_names.h"
 
+using namespace common;
+
+namespace vobk {
+
 std::string DayBookRow(uint32_t voucherNumber, const std::string& accountName, bool credit, double amount) {
   char number[16];
   std::snprintf(number, sizeof number, "%u", voucherNumber);
@@ -31,3 +35,5 @@ std::string DayBookDateLine(int day, int month, int year) {
                 ShortMonthName(month).c_str(), year);
   return text;
 }
+
+}  // namespace vobk

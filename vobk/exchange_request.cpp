@@ -2,6 +2,8 @@
 
 #include "vobk/posting_error.h"
 
+namespace vobk {
+
 namespace {
 
 [[noreturn]] void RejectIncomplete() { RejectRequest("Error: the request is incomplete"); }
@@ -56,3 +58,5 @@ std::vector<double> RequestReader::ReadDoubles(int n) {
   for (double& v : values) v = reader_.F64();
   return values;
 }
+
+}  // namespace vobk

@@ -9,6 +9,8 @@
 
 #include "common/byte_codec.h"
 
+namespace vobk {
+
 class RequestReader {
  public:
   explicit RequestReader(const std::vector<uint8_t>& bytes) : reader_(bytes) {}
@@ -27,5 +29,7 @@ class RequestReader {
   void Check();
   // Stops the command unless n more bytes remain.
   void Need(std::size_t n);
-  ByteReader reader_;
+  common::ByteReader reader_;
 };
+
+}  // namespace vobk

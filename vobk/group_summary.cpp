@@ -6,6 +6,10 @@
 #include "vobk/report_lines.h"
 #include "vobk/roll_up.h"
 
+using namespace common;
+
+namespace vobk {
+
 namespace {
 
 const char* const kListTitle = "Particulars                             Debit           Credit";
@@ -86,3 +90,5 @@ void SendGroupSummary(PostingContext& context) {
                                       FormatScaleLabel(scale).c_str()));
   WriteReply(reply.Data());
 }
+
+}  // namespace vobk

@@ -9,6 +9,11 @@
 #include "vobk/report_lines.h"
 #include "vobk/voucher_scan.h"
 
+using namespace common;
+using namespace entries;
+
+namespace vobk {
+
 namespace {
 
 bool HasLineOn(const ScannedVoucher& voucher, int account) {
@@ -136,3 +141,5 @@ void SendAccountMonthVoucherId(PostingContext& context) {
   reply.I32(id);
   WriteReply(reply.Data());
 }
+
+}  // namespace vobk

@@ -4,6 +4,10 @@
 // voucher id of a picked row of that list (command 7).
 #include "vobk/posting_context.h"
 
+namespace vobk {
+
 void SendMonthlySummary(PostingContext& context);
 void SendAccountMonthVouchers(PostingContext& context);
 void SendAccountMonthVoucherId(PostingContext& context);
+
+}  // namespace vobk

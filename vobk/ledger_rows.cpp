@@ -8,6 +8,10 @@
 #include "common/amount_text.h"
 #include "vobk/month_names.h"
 
+using namespace common;
+
+namespace vobk {
+
 int CountMonthsFrom(int aYear, int aMonth, int bYear, int bMonth) {
   if (bYear > aYear) return 12 * (bYear - aYear) + bMonth - aMonth + 1;
   return bMonth - aMonth + 1;
@@ -116,3 +120,5 @@ std::string MonthVouchersTitle(const std::string& accountName, int month) {
                 FullMonthName(month).c_str());
   return text;
 }
+
+}  // namespace vobk

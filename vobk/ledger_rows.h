@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace vobk {
+
 constexpr int kMaxLedgerMonths = 96;
 constexpr int kMaxMonthVouchers = 1200;
 constexpr std::size_t kLedgerRowSize = 62;
@@ -58,3 +60,5 @@ std::string ScaleLine(double scale);
 std::string MonthVoucherRow(int day, int month, int year, const std::string& accountName, bool credit,
                             double amount);
 std::string MonthVouchersTitle(const std::string& accountName, int month);
+
+}  // namespace vobk

@@ -3,6 +3,8 @@
 #include "platform/machine.h"
 #include "vobk/posting_program.h"
 
+using namespace vobk;
+
 int main() {
   // Past a file-size limit a write then fails with an error that the
   // program reports, instead of the signal ending it without a word.

@@ -1,5 +1,7 @@
 #include "vobk/month_names.h"
 
+namespace vobk {
+
 namespace {
 const char* const kFullNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                     "July",    "August",   "September", "October", "November", "December"};
@@ -16,3 +18,5 @@ std::string ShortMonthName(int month) {
   if (month < 1 || month > 12) return std::to_string(month);
   return kShortNames[month - 1];
 }
+
+}  // namespace vobk

@@ -3,5 +3,9 @@
 // from a damaged file) is shown as its number.
 #include <string>
 
+namespace vobk {
+
 std::string FullMonthName(int month);   // "January" ... "December"
 std::string ShortMonthName(int month);  // "Jan" ... "Dec"
+
+}  // namespace vobk

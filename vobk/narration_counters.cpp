@@ -1,14 +1,16 @@
 #include "vobk/narration_counters.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cstring>
 
 #include "common/byte_codec.h"
 #include "platform/dos.h"
+#include "platform/dos_folder.h"
 #include "vobk/posting_error.h"
+
+using namespace common;
+
+namespace vobk {
 
 namespace {
 
@@ -147,17 +149,15 @@ void RemoveStrayCounterTemporaries() {
   const std::string host = dos::HostPath(kNarrationCounterFileName);
   const std::size_t slash = host.rfind('/');
   if (host.empty() || slash == std::string::npos) return;
-  const std::string folder = host.substr(0, slash + 1);
+  const std::string folder = dos::DosPathOfHost(host.substr(0, slash));
   const std::string prefix = "." + host.substr(slash + 1) + ".";
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  std::vector<std::string> stray;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) stray.push_back(name);
+  std::vector<dos::FolderEntry> entries;
+  if (folder.empty() || !dos::ListFolder(folder, entries)) return;
+  for (const dos::FolderEntry& entry : entries) {
+    const std::string& name = entry.name;
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+      dos::RemoveFile(folder + "\\" + name);
   }
-  closedir(dir);
-  for (const std::string& name : stray) unlink((folder + name).c_str());
 }
 
 }  // namespace
@@ -198,3 +198,5 @@ void ExpandNarrationCounters(char (&narration)[kNarrationSize]) {
   std::memset(narration, 0, kNarrationSize);
   std::memcpy(narration, prepared.expansion.expanded.data(), prepared.expansion.expanded.size());
 }
+
+}  // namespace vobk

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace vobk {
+
 constexpr std::size_t kNarrationSize = 200;   // 199 characters and a NUL
 constexpr std::size_t kMaxPercentWords = 30;  // '%' words taken from a narration
 constexpr std::size_t kMaxWordLength = 49;    // characters after the '%'
@@ -75,3 +77,5 @@ PreparedNarration StoreExpandedNarration(const char (&narration)[kNarrationSize]
 // Expands the narration in place and stores the counters, stopping as
 // StoreExpandedNarration does.
 void ExpandNarrationCounters(char (&narration)[kNarrationSize]);
+
+}  // namespace vobk

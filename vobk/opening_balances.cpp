@@ -9,6 +9,10 @@
 #include "common/file_names.h"
 #include "platform/dos.h"
 
+using namespace common;
+
+namespace vobk {
+
 void ReadOpeningBalances(std::vector<double>& openings) {
   std::vector<uint8_t> bytes;
   if (!dos::ReadWholeFile(fileNameTable[kAccountsFile], bytes)) return;
@@ -33,3 +37,5 @@ double SumOpeningBalances(int accountCount) {
   for (double opening : openings) sum += opening;
   return sum;
 }
+
+}  // namespace vobk

@@ -4,6 +4,8 @@
 // balance sheet and the trial balance show.
 #include <vector>
 
+namespace vobk {
+
 // Fills element i with account i's opening balance for as many records as
 // the file holds, at most openings.size(); the others stay as they are, and
 // all stay when the file cannot be read.
@@ -12,3 +14,5 @@ void ReadOpeningBalances(std::vector<double>& openings);
 // The sum of the openings of accounts 0 .. accountCount - 1, added in
 // account order; 0 for each account the file does not give.
 double SumOpeningBalances(int accountCount);
+
+}  // namespace vobk

@@ -4,6 +4,11 @@
 
 #include "common/working_dates.h"
 
+using namespace common;
+using namespace entries;
+
+namespace vobk {
+
 std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int accountCount,
                                                   std::size_t chunkRecords) {
   std::vector<MonthTotals> totals(static_cast<std::size_t>(accountCount > 0 ? accountCount : 0));
@@ -48,3 +53,5 @@ std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int
   RewindEntriesFile(cursor);
   return totals;
 }
+
+}  // namespace vobk

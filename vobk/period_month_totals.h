@@ -10,10 +10,14 @@
 #include "entries/entries_file.h"
 #include "vobk/account_balance.h"
 
+namespace vobk {
+
 // Every account's debit and credit totals per calendar month over the
 // vouchers from periodStart to currentDate, for accounts 0 .. accountCount
 // - 1. A voucher whose first live record lies in the period counts with all
 // its lines; a voucher cut off by the end of the file does not count. The
 // file is read `chunkRecords` records at a time and rewound afterwards.
-std::vector<MonthTotals> CollectPeriodMonthTotals(EntriesFileCursor& cursor, int accountCount,
+std::vector<MonthTotals> CollectPeriodMonthTotals(entries::EntriesFileCursor& cursor, int accountCount,
                                                   std::size_t chunkRecords = 1489);
+
+}  // namespace vobk

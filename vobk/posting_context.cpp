@@ -3,6 +3,10 @@
 #include "common/exchange_file.h"
 #include "vobk/posting_error.h"
 
+using namespace common;
+
+namespace vobk {
+
 std::string PostingContext::AccountName(int account) const {
   if (account < 0 || account >= AccountCount()) return {};
   return accountNames[static_cast<std::size_t>(account)];
@@ -18,3 +22,5 @@ void WriteReply(const std::vector<uint8_t>& reply) {
   if (!exchangeStream.Seek(0) || !WriteExchangeBytes(reply) || !exchangeStream.Flush())
     RejectRequest(std::string("Error 020: ") + dos::ErrorText(exchangeStream.LastError()));
 }
+
+}  // namespace vobk

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace vobk {
+
 struct PostingContext {
   int16_t command = 0;
   std::vector<std::string> accountNames;
@@ -24,3 +26,5 @@ struct PostingContext {
 // Writes a reply from offset 0 of the exchange file and flushes it (the file
 // is never truncated); a failed write stops the command with status 1.
 void WriteReply(const std::vector<uint8_t>& reply);
+
+}  // namespace vobk

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace vobk {
+
 class PostingError : public std::runtime_error {
  public:
   explicit PostingError(const std::string& message, bool exact = false)
@@ -20,3 +22,5 @@ class PostingError : public std::runtime_error {
 [[noreturn]] inline void RejectRequest(const std::string& message) { throw PostingError(message); }
 // The same stop for a message whose words and line breaks are fixed.
 [[noreturn]] inline void StopWithText(const std::string& text) { throw PostingError(text, true); }
+
+}  // namespace vobk

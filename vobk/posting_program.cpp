@@ -1,7 +1,5 @@
 #include "vobk/posting_program.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "common/date_text.h"
@@ -11,12 +9,18 @@
 #include "common/mouse_calls.h"
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
+#include "platform/dos.h"
 #include "vobk/balance_commands.h"
 #include "vobk/day_book.h"
 #include "vobk/ledger_months.h"
 #include "vobk/posting_error.h"
 #include "vobk/reports.h"
 #include "vobk/voucher_posting.h"
+
+using namespace common;
+using namespace entries;
+
+namespace vobk {
 
 namespace {
 
@@ -34,16 +38,6 @@ std::vector<uint8_t> ReadRequest() {
   exchangeStream.Clear();
   exchangeStream.Seek(0);
   return bytes;
-}
-
-// The folder this program was started from, where its sibling programs lie.
-std::string ProgramFolder() {
-  char path[4096];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return ".";
-  std::string self(path, static_cast<std::size_t>(n));
-  std::size_t slash = self.rfind('/');
-  return slash == std::string::npos ? "." : self.substr(0, slash);
 }
 
 // Every command but 15 (and the codes without a command) answers from the
@@ -104,7 +98,7 @@ void RunVoucherQuery(PostingContext&) {
   // The query program reads the entries file and the exchange file itself.
   entriesStream.Flush();
   exchangeStream.Close();
-  const std::string path = ProgramFolder() + "/" + fileNameTable[kQueryFile];
+  const std::string path = dos::OwnProgramFolder() + "/" + fileNameTable[kQueryFile];
   if (dos::RunProgram(path) < 0) ExitWithError(kQueryNotStarted);
 }
 
@@ -150,3 +144,5 @@ int RunPostingProgram() {
   ShowMouseCursor();
   return status;
 }
+
+}  // namespace vobk

@@ -7,15 +7,19 @@
 #include "common/glbfile.h"
 #include "vobk/posting_context.h"
 
+namespace vobk {
+
 int RunPostingProgram();
 
 // Takes the run's header: the working dates, the books-begin date, the
 // account names and the company name. False with a message when the
 // books-begin text is no date.
-bool TakeGlbFile(const GlbFile& glb, PostingContext& context, std::string& error);
+bool TakeGlbFile(const common::GlbFile& glb, PostingContext& context, std::string& error);
 
 // Runs the command of the context; codes without a command do nothing.
 void DispatchCommand(PostingContext& context);
 
 // Command 15: the voucher query program, started from the program folder.
 void RunVoucherQuery(PostingContext& context);
+
+}  // namespace vobk

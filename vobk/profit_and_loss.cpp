@@ -10,6 +10,10 @@
 #include "vobk/report_side.h"
 #include "vobk/roll_up.h"
 
+using namespace common;
+
+namespace vobk {
+
 namespace {
 
 struct KeptGroup {
@@ -117,3 +121,5 @@ void SendProfitAndLoss(PostingContext& context) {
                                     currentDate.month, currentDate.year));
   WriteReply(reply.Data());
 }
+
+}  // namespace vobk

@@ -7,6 +7,10 @@
 
 #include "common/amount_text.h"
 
+using namespace common;
+
+namespace vobk {
+
 namespace {
 
 // "%-*.*s": left-aligned, cut to the width.
@@ -141,3 +145,5 @@ std::string ExplanationLine(const char* label, double value, int columnWidth) {
   if (wholeEnd <= width && line.find('#') == std::string::npos) return line.substr(0, width);
   return head + std::string(width - head.size(), '#');
 }
+
+}  // namespace vobk

@@ -9,6 +9,8 @@
 #include "common/byte_codec.h"
 #include "vobk/exchange_request.h"
 
+namespace vobk {
+
 // The 80-byte text line of the list replies.
 constexpr std::size_t kReportLineSize = 80;
 
@@ -21,7 +23,7 @@ enum ReportKind : int16_t {
 };
 
 // A text in an 80-byte slot: its first 80 characters, NUL-terminated when shorter.
-void WriteReportLine(ByteWriter& out, const std::string& text);
+void WriteReportLine(common::ByteWriter& out, const std::string& text);
 
 // printf into a string.
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -47,7 +49,7 @@ struct ReportLayout {
 // Writes n lines and then the trailing text as one more slot; with no rows
 // it writes nothing at all and returns -1, else 0. Name columns are cut to
 // their width; an amount wider than its column fills it with '#'.
-int WriteReportLines(ByteWriter& out, const ReportColumn& c1, const ReportColumn& c2, const ReportColumn& c3,
+int WriteReportLines(common::ByteWriter& out, const ReportColumn& c1, const ReportColumn& c2, const ReportColumn& c3,
                      const ReportColumn& c4, int n, const ReportLayout& layout, const std::string& trailing);
 // One line of WriteReportLines.
 std::string ReportLineText(const std::string& c1, const std::string& c2, const std::string& c3,
@@ -67,3 +69,5 @@ std::string FormatScaleLabel(uint32_t scale);
 // may drop decimals; an amount whose whole part would be cut fills its room
 // with '#'.
 std::string ExplanationLine(const char* label, double value, int columnWidth);
+
+}  // namespace vobk

@@ -1,5 +1,9 @@
 #include "vobk/report_side.h"
 
+using namespace common;
+
+namespace vobk {
+
 void ReportSide::Add(const std::string& name, const std::string& amount, int16_t groupIndex, uint8_t rowType) {
   names.push_back(name);
   amounts.push_back(amount);
@@ -24,3 +28,5 @@ void WriteTwoSidedBody(ByteWriter& out, const ReportSide& left, const ReportSide
     out.U8(right.type[static_cast<std::size_t>(i)]);
   }
 }
+
+}  // namespace vobk

@@ -8,6 +8,8 @@
 #include "common/byte_codec.h"
 #include "vobk/report_lines.h"
 
+namespace vobk {
+
 struct ReportSide {
   ReportColumn names;
   ReportColumn amounts;
@@ -23,5 +25,7 @@ struct ReportSide {
 // The common body of both replies: nR, nL, the right and the left index
 // lists (nR and nL entries), the M rows as four-column lines, the trailing
 // text, and per row the left then the right row type.
-void WriteTwoSidedBody(ByteWriter& out, const ReportSide& left, const ReportSide& right, int nL, int nR,
+void WriteTwoSidedBody(common::ByteWriter& out, const ReportSide& left, const ReportSide& right, int nL, int nR,
                        const ReportLayout& layout, const std::string& trailing);
+
+}  // namespace vobk

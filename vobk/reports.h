@@ -5,7 +5,11 @@
 // WriteReply.
 #include "vobk/posting_context.h"
 
+namespace vobk {
+
 void SendGroupSummary(PostingContext& context);
 void SendProfitAndLoss(PostingContext& context);
 void SendBalanceSheet(PostingContext& context);
 void SendTrialBalance(PostingContext& context);
+
+}  // namespace vobk

@@ -2,6 +2,10 @@
 
 #include "vobk/period_month_totals.h"
 
+using namespace entries;
+
+namespace vobk {
+
 PeriodBalances ComputePeriodBalances(const ChartBlock& block) {
   PeriodBalances balances;
   balances.months = CollectPeriodMonthTotals(entriesFile, block.AccountCount());
@@ -62,3 +66,5 @@ std::vector<int> TopLevelGroups(const ChartBlock& block, uint8_t nature) {
     if (block.groups[static_cast<std::size_t>(g)].nature == nature) groups.push_back(g);
   return groups;
 }
+
+}  // namespace vobk

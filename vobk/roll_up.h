@@ -9,6 +9,8 @@
 #include "vobk/account_balance.h"
 #include "vobk/chart_block.h"
 
+namespace vobk {
+
 // Every account's month totals over the period to date, from one pass over
 // the entries file, and its closing balance from its brought-forward one.
 struct PeriodBalances {
@@ -47,3 +49,5 @@ class GroupRollUp {
 // them or only those of one nature.
 std::vector<int> TopLevelGroups(const ChartBlock& block);
 std::vector<int> TopLevelGroups(const ChartBlock& block, uint8_t nature);
+
+}  // namespace vobk

@@ -7,6 +7,10 @@
 #include "vobk/report_lines.h"
 #include "vobk/roll_up.h"
 
+using namespace common;
+
+namespace vobk {
+
 namespace {
 
 const char* const kListTitle = "     Particulars                                   Debit      Credit";
@@ -83,3 +87,5 @@ void SendTrialBalance(PostingContext& context) {
   WriteReportLine(reply, "                                                      Closing Balances");
   WriteReply(reply.Data());
 }
+
+}  // namespace vobk

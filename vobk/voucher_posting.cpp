@@ -5,6 +5,11 @@
 #include "vobk/narration_counters.h"
 #include "vobk/posting_error.h"
 
+using namespace common;
+using namespace entries;
+
+namespace vobk {
+
 namespace {
 
 // The refusal of a voucher id that names no live voucher.
@@ -97,3 +102,5 @@ void SendVoucher(PostingContext& context) {
   CheckRequestedVoucher(id);
   if (SendVoucherAt(entriesFile, id) != 0) RejectRequest(std::string("Error 020: ") + dos::LastErrorText());
 }
+
+}  // namespace vobk

@@ -2,6 +2,11 @@
 
 #include "common/working_dates.h"
 
+using namespace common;
+using namespace entries;
+
+namespace vobk {
+
 bool VoucherFilter::Passes(const EntryRecord& record) const {
   const PackedDate& d = record.date;
   switch (type) {
@@ -50,3 +55,5 @@ int32_t OffsetOfRow(int row, const std::function<void(const VoucherVisitor&)>& w
   });
   return offset;
 }
+
+}  // namespace vobk

@@ -11,16 +11,18 @@
 #include "entries/entry_record.h"
 #include "entries/period_type.h"
 
+namespace vobk {
+
 struct VoucherFilter {
-  uint8_t type = kPeriodAll;
+  uint8_t type = entries::kPeriodAll;
   int month = 0, year = 0;  // for kPeriodMonth
   // Whether a live record passes, with the working dates of the run.
-  bool Passes(const EntryRecord& record) const;
+  bool Passes(const entries::EntryRecord& record) const;
 };
 
 struct ScannedVoucher {
   int32_t offset = 0;
-  std::vector<EntryRecord> records;
+  std::vector<entries::EntryRecord> records;
   bool complete = true;  // false when the end of the file cut the voucher off
 };
 
@@ -30,8 +32,10 @@ using VoucherVisitor = std::function<bool(const ScannedVoucher&)>;
 // over; the first that passes starts a voucher, which follows its chain of
 // more-records bits. The visitor returns false to stop. The file is rewound
 // before and after.
-void ForEachVoucher(EntriesFileCursor& cursor, const VoucherFilter& filter, const VoucherVisitor& visit);
+void ForEachVoucher(entries::EntriesFileCursor& cursor, const VoucherFilter& filter, const VoucherVisitor& visit);
 
 // The offset of the voucher a list shows in row `row` (from 0), from the
 // walk that lists its rows; -1 when the walk yields fewer.
 int32_t OffsetOfRow(int row, const std::function<void(const VoucherVisitor&)>& walk);
+
+}  // namespace vobk

@@ -12,6 +12,10 @@
 #include "widgets/idle_log_out.h"
 #include "widgets/message_window.h"
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 constexpr int kUndecided = -1;
@@ -34,13 +38,13 @@ uint8_t AskYesNo(const char* text, int16_t x1, int16_t y1, int16_t x2, int16_t y
   int focus = 0;
   FlushKeyboard();
   int answer = kUndecided;
-  idleStart = NowSeconds();
+  idleStart = Now_s();
   while (answer == kUndecided) {
     int16_t key = kNoKey;
     while (answer == kUndecided && key == kNoKey) {
       screenClock.Update();
       // A question left open counts as idle too; the log-out answers No.
-      idleSeconds = NowSeconds() - idleStart;
+      idleSeconds = Now_s() - idleStart;
       if (LoggedOutWhileIdle()) {
         answer = 0;
         break;
@@ -67,3 +71,5 @@ uint8_t AskYesNo(const char* text, int16_t x1, int16_t y1, int16_t x2, int16_t y
   window.Destroy(0);
   return static_cast<uint8_t>(answer);
 }
+
+}  // namespace widgets

@@ -2,8 +2,12 @@
 
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
 #include "widgets/screen_state.h"
+
+using namespace common;
+
+namespace widgets {
 
 void ClearScreen(uint8_t withTitleBar) {
   HideMouseCursor();
@@ -12,3 +16,5 @@ void ClearScreen(uint8_t withTitleBar) {
   screenDirty = 1;
   if (withTitleBar) DrawTitleBar(1);
 }
+
+}  // namespace widgets

@@ -13,6 +13,10 @@
 #include "widgets/message_box.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+
+namespace widgets {
+
 const char* const weekdayNames[7] = {" Sunday", " Monday", "Tuesday", "Wednesday", "Thursday", " Friday", "Saturday"};
 char clockDayText[10] = {};
 // Made before anything runs: its first update draws at once.
@@ -27,14 +31,14 @@ ClockWidget* ClockWidget::Create(ClockWidget* clock, int16_t x, int16_t y) {
   if (!clock) clock = new (std::nothrow) ClockWidget;
   if (!clock) return nullptr;
   *clock = ClockWidget{};
-  clock->lastTick = NowSeconds();
+  clock->lastTick = Now_s();
   clock->x = x;
   clock->y = y;
   return clock;
 }
 
 void ClockWidget::Update() {
-  now = NowSeconds();
+  now = Now_s();
   elapsed = static_cast<int16_t>(now - lastTick);
   if (now - lastTick <= 0) return;
   const clk::DateTime time = clk::Now();
@@ -63,3 +67,5 @@ void ClockWidget::Update() {
   }
   lastTick = now;
 }
+
+}  // namespace widgets

@@ -3,6 +3,8 @@
 // alarm. Every key wait of the widgets keeps it running.
 #include <cstdint>
 
+namespace widgets {
+
 // The DOS time of day, in the order the DOS time service fills it.
 struct DosTime {
   uint8_t minute = 0, hour = 0, hundredths = 0, second = 0;
@@ -32,3 +34,5 @@ extern const char* const weekdayNames[7];
 extern char clockDayText[10];
 // acctmain's clock at (546, 36).
 extern ClockWidget screenClock;
+
+}  // namespace widgets

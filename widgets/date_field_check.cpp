@@ -7,6 +7,10 @@
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 constexpr int16_t kDateCheckCommand = 8;
@@ -37,3 +41,5 @@ DateFieldCheck CheckDateField(char* text, std::string& message) {
   std::memcpy(text, reply, kReplyTextSize);
   return DateFieldCheck::Valid;
 }
+
+}  // namespace widgets

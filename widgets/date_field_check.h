@@ -3,9 +3,13 @@
 // of its year.
 #include <string>
 
+namespace widgets {
+
 enum class DateFieldCheck { Valid, Invalid, NotChecked };
 
 // `text` holds "dd-mm-yy" and has room for 12 bytes. Valid: it now holds
 // "dd-mm-yyyy". Invalid: it holds the text as sent and `message` fima's
 // reason. NotChecked: fima did not answer; the text is as sent.
 DateFieldCheck CheckDateField(char* text, std::string& message);
+
+}  // namespace widgets

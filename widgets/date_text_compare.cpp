@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 // The decimal number of text[from, from + count), read up to the first
@@ -35,3 +39,5 @@ uint8_t IsAfterText(const PackedDate& date, const char* text) {
 uint8_t IsBeforeText(const PackedDate& date, const char* text) {
   return PackedDate::IsBefore(date, DateOfFullText(text));
 }
+
+}  // namespace widgets

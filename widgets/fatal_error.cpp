@@ -3,12 +3,17 @@
 #include <cstdlib>
 
 #include "common/exits.h"
+#include "widgets/program_hooks.h"
 
-FatalErrorShutDown fatalErrorShutDown = nullptr;
+using namespace common;
+
+namespace widgets {
 
 // The children's stop writes the same line and waits the same way.
 void FatalError(int16_t code) {
   ShowErrorAndWait(code);
-  if (fatalErrorShutDown) fatalErrorShutDown();
+  CurrentProgramHooks().fatalErrorShutDown();
   std::exit(1);
 }
+
+}  // namespace widgets

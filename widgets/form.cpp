@@ -12,6 +12,10 @@
 #include "widgets/screen_state.h"
 #include "widgets/status_line.h"
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 constexpr int16_t kQuit = -1;
@@ -93,3 +97,5 @@ int16_t RunForm(int16_t count, const char* const* labels, const int16_t* maxLeng
     if (LoggedOutSince(logOutsAtStart)) return kQuit;
   }
 }
+
+}  // namespace widgets

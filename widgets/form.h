@@ -4,6 +4,8 @@
 // closing "  Accept" question.
 #include <cstdint>
 
+namespace widgets {
+
 constexpr int kFormFields = 20;
 constexpr int kFormValueSize = 80;
 
@@ -12,3 +14,5 @@ constexpr int kFormValueSize = 80;
 int16_t RunForm(int16_t count, const char* const* labels, const int16_t* maxLengths, const int16_t* visibleWidths,
                 char (*values)[kFormValueSize], const int16_t* xs, const int16_t* ys, const uint8_t* kinds,
                 const uint8_t* noEmptyFlags, uint8_t isSettings, uint8_t checkBooks, uint8_t setPeriod);
+
+}  // namespace widgets

@@ -9,6 +9,10 @@
 #include "platform/gfx.h"
 #include "widgets/message_box.h"
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 constexpr int kTitleBarHeight = 15;
@@ -112,3 +116,5 @@ void FramedWindow::Destroy(int16_t flags) {
   FreeStrips(*this);
   if (flags & 1) delete this;
 }
+
+}  // namespace widgets

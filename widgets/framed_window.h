@@ -3,6 +3,8 @@
 // under it saved in four horizontal strips and put back on closing.
 #include <cstdint>
 
+namespace widgets {
+
 struct FramedWindow {
   uint32_t x1 : 10 = 0;
   uint32_t y1 : 9 = 0;   // 15 pixels down while a titled window is open
@@ -27,3 +29,5 @@ struct FramedWindow {
   void Destroy(int16_t flags);
 
 };
+
+}  // namespace widgets

@@ -5,12 +5,18 @@
 #include "platform/kbd.h"
 #include "widgets/idle_log_out.h"
 
+using namespace common;
+
+namespace widgets {
+
 int16_t GetKey() {
-  idleStart = NowSeconds();
+  idleStart = Now_s();
   while (!kbd::KeyWaiting()) {
-    idleSeconds = NowSeconds() - idleStart;
+    idleSeconds = Now_s() - idleStart;
     // Counted, so that the screens above the caller end too.
     if (LoggedOutWhileIdle()) return 27;
   }
   return ReadKey();
 }
+
+}  // namespace widgets

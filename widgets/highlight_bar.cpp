@@ -7,6 +7,10 @@
 #include "platform/gfx.h"
 #include "widgets/message_box.h"
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 struct BarRect {
@@ -105,3 +109,5 @@ void HighlightBar::Destroy(int16_t flags) {
   imageHeld = false;
   if (flags & 1) delete this;
 }
+
+}  // namespace widgets

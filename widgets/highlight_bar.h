@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace widgets {
+
 struct HighlightBar {
   uint32_t x1 : 10 = 0;
   uint32_t y1 : 9 = 0;
@@ -33,3 +35,5 @@ struct HighlightBar {
   // Frees the image, and the bar itself when bit 0 of flags is set.
   void Destroy(int16_t flags);
 };
+
+}  // namespace widgets

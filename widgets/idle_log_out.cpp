@@ -1,6 +1,8 @@
 #include "widgets/idle_log_out.h"
 
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
+
+namespace widgets {
 
 int32_t idleLogOutCount = 0;
 
@@ -9,3 +11,5 @@ uint8_t LoggedOutWhileIdle() {
   ++idleLogOutCount;
   return 1;
 }
+
+}  // namespace widgets

@@ -4,6 +4,8 @@
 // that only hand back Esc, that it must end at once.
 #include <cstdint>
 
+namespace widgets {
+
 // Log-outs seen so far by the widgets' waits.
 extern int32_t idleLogOutCount;
 
@@ -12,3 +14,5 @@ uint8_t LoggedOutWhileIdle();
 
 // 1 when a log-out happened since the count was `seenAtStart`.
 inline uint8_t LoggedOutSince(int32_t seenAtStart) { return idleLogOutCount != seenAtStart; }
+
+}  // namespace widgets

@@ -15,6 +15,10 @@
 #include "widgets/draw_char_at.h"
 #include "widgets/fatal_error.h"
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 constexpr int16_t kCursorPastText = 29;
@@ -206,3 +210,5 @@ int16_t InputBox::EditDouble(uint8_t kind, double& value, uint8_t showOld, uint8
   value = std::strtod(text.data(), nullptr);
   return result;
 }
+
+}  // namespace widgets

@@ -4,6 +4,8 @@
 // the character-level operations its editor builds on.
 #include <cstdint>
 
+namespace widgets {
+
 // What a box holds and how its editor treats keys.
 enum InputKind : uint8_t {
   kNumberInput = 0,
@@ -84,3 +86,5 @@ char CapitalisedAt(const char* text, int16_t pos, char character);
 
 // "dd-mm-yyyy" becomes "dd-mm-yy"; a shorter text stays.
 void ShortenDateText(char* text);
+
+}  // namespace widgets

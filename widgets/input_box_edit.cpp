@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/cursor_blink.h"
 #include "common/keys.h"
 #include "common/mouse_calls.h"
 #include "common/recolour_rect.h"
@@ -24,12 +25,14 @@
 #include "widgets/status_line.h"
 #include "widgets/trim_decimals.h"
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 constexpr int16_t kAccepted = 13;
 constexpr int kHintAfterRefusals = 6;
-constexpr int kBlinkEvery_ms = 1000;
-constexpr int kBlinkLength_ms = 150;
 constexpr int kDateLength = 8;
 constexpr int kTimeLength = 5;
 
@@ -214,15 +217,15 @@ int16_t Editor::Start() {
 }
 
 int16_t Editor::WaitForKey() {
-  idleStart = NowSeconds();
-  int64_t lastBlink_ms = clk::NowMs();
+  idleStart = Now_s();
+  int64_t lastBlink_ms = clk::Now_ms();
   while (!kbd::KeyWaiting()) {
     screenClock.Update();
-    if (clk::NowMs() - lastBlink_ms >= kBlinkEvery_ms) {
+    if (clk::Now_ms() - lastBlink_ms >= kBlinkEvery_ms) {
       Blink();
-      lastBlink_ms = clk::NowMs();
+      lastBlink_ms = clk::Now_ms();
     }
-    idleSeconds = NowSeconds() - idleStart;
+    idleSeconds = Now_s() - idleStart;
     if (LoggedOutWhileIdle()) return -1;
   }
   return GetKey();
@@ -514,3 +517,5 @@ int16_t InputBox::Edit(uint8_t kind, char* text, uint8_t showOld, uint8_t noEmpt
   Editor editor(*this, kind, text, showOld, noEmpty, allowMinus, checkBooks, escOk, multiLine);
   return editor.Run();
 }
+
+}  // namespace widgets

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace widgets {
+
 void SortItemsKeepingSelection(const char** items, int16_t count, int16_t& preselected) {
   for (int16_t i = 0; i + 1 < count; ++i) {
     for (int16_t j = static_cast<int16_t>(i + 1); j < count; ++j) {
@@ -27,3 +29,5 @@ void SwapItems(const char** items, int16_t a, int16_t b) {
   items[a] = items[b];
   items[b] = held;
 }
+
+}  // namespace widgets

@@ -4,6 +4,10 @@
 
 #include "widgets/beep.h"
 
+using namespace common;
+
+namespace widgets {
+
 KeyPanel keyPanel = [] {
   KeyPanel panel;
   KeyPanel::Create(&panel, 541, 83, 637, 383);
@@ -54,3 +58,5 @@ int16_t KeyPanel::Poll(int16_t key) {
   }
   return -1;
 }
+
+}  // namespace widgets

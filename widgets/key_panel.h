@@ -5,12 +5,14 @@
 
 #include "common/push_button.h"
 
+namespace widgets {
+
 constexpr int kKeyPanelEntries = 14;
 constexpr int kKeyPanelCaptionSize = 15;
 
 struct KeyPanel {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  PushButton buttons[kKeyPanelEntries];
+  common::PushButton buttons[kKeyPanelEntries];
   int16_t keyCodes[kKeyPanelEntries] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   uint8_t visibleCount : 5 = 0;  // entries, from the first, that Poll answers for
   uint8_t spare : 3 = 0;
@@ -29,3 +31,5 @@ struct KeyPanel {
 
 // acctmain's panel at (541, 83)-(637, 383).
 extern KeyPanel keyPanel;
+
+}  // namespace widgets

@@ -8,7 +8,7 @@
 #include "widgets/clear_screen.h"
 #include "widgets/fatal_error.h"
 #include "widgets/get_key.h"
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/item_sort.h"
 #include "widgets/report_heading.h"
@@ -17,6 +17,10 @@
 #include "widgets/status_line.h"
 #include "widgets/title_trail.h"
 #include "widgets/trim_decimals.h"
+
+using namespace common;
+
+namespace widgets {
 
 namespace {
 
@@ -133,3 +137,5 @@ int16_t PickFromList(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char*
   release();
   return r < 0 ? r : static_cast<int16_t>(r - 1);
 }
+
+}  // namespace widgets

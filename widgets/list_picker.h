@@ -5,6 +5,8 @@
 
 #include "widgets/list_window.h"
 
+namespace widgets {
+
 // Opens the (created, not yet opened) window, runs the list in it and
 // answers the 1-based number of the picked item in the caller's order (two
 // columns: column x count + number), or the list's negative answer. With
@@ -26,3 +28,5 @@ int16_t PickFromList(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char*
                      uint8_t drawTrail, uint8_t print, const char* printTextA, const char* printTextB,
                      int16_t reportType, uint8_t useRowTypes, const uint8_t* rowTypes1, const uint8_t* rowTypes2,
                      uint8_t twoColumns, int16_t columnWidth, int16_t columnGap, const char* totalLine);
+
+}  // namespace widgets

@@ -11,6 +11,10 @@
 #include "widgets/draw_char_at.h"
 #include "widgets/status_line.h"
 
+using namespace common;
+
+namespace widgets {
+
 namespace {
 
 // The amount columns of the report rows, from the list's text origin.
@@ -123,3 +127,5 @@ int16_t FindItemByInitial(int16_t key, int16_t lastItem, const char* const* item
   }
   return -1;
 }
+
+}  // namespace widgets

@@ -4,6 +4,8 @@
 // the '%' hidden); a text beginning "~~" is the rule lines under a total.
 #include <cstdint>
 
+namespace widgets {
+
 // The text top of view row `row`: the rows are 8 pixels high, rowGap apart.
 constexpr int ListRowTop(int listTop, int topGap, int rowGap, int row) { return listTop + topGap + row * (8 + rowGap); }
 
@@ -31,3 +33,5 @@ int16_t FindHotkeyItem(int16_t key, int16_t lastItem, const char* const* items);
 // The first item from start to lastItem beginning with the key (any case),
 // else from the top when start > 0; -1 when none.
 int16_t FindItemByInitial(int16_t key, int16_t lastItem, const char* const* items, int16_t start);
+
+}  // namespace widgets

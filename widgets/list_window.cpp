@@ -2,6 +2,8 @@
 
 #include <new>
 
+namespace widgets {
+
 ListWindow* ListWindow::Create(ListWindow* window, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   if (!window) window = new (std::nothrow) ListWindow;
   if (!window) return nullptr;
@@ -17,3 +19,5 @@ void ListWindow::Destroy(int16_t flags) {
   FramedWindow::Destroy(0);
   if (flags & 1) delete this;
 }
+
+}  // namespace widgets

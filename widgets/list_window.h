@@ -5,6 +5,8 @@
 
 #include "widgets/framed_window.h"
 
+namespace widgets {
+
 struct ListWindow : FramedWindow {
   uint32_t requestedX1 : 10 = 0;
   uint32_t requestedY1 : 9 = 0;
@@ -16,3 +18,5 @@ struct ListWindow : FramedWindow {
   // Frees the title, and the object itself when bit 0 of flags is set.
   void Destroy(int16_t flags);
 };
+
+}  // namespace widgets

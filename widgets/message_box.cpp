@@ -2,16 +2,23 @@
 
 #include "common/flush_keyboard.h"
 #include "common/ok_box.h"
+#include "common/program_hooks.h"
 #include "common/push_button.h"
 #include "platform/gfx.h"
 #include "widgets/message_window.h"
+
+using namespace common;
+
+namespace widgets {
 
 namespace {
 
 // Where acctmain's toolkit is linked, a button short of memory says so in
 // the toolkit's own box.
 const bool registered = [] {
-  buttonMemoryShortage = ShowNotEnoughMemory;
+  common::ProgramHooks hooks = common::CurrentProgramHooks();
+  hooks.buttonMemoryShortage = ShowNotEnoughMemory;
+  common::SetProgramHooks(hooks);
   return true;
 }();
 
@@ -37,3 +44,5 @@ void ShowMessageBox(const char* text, int16_t x1, int16_t y1, int16_t x2, int16_
 }
 
 void ShowNotEnoughMemory() { ShowMessageBox("Not Enough Memory", 200, 200, 450, 260); }
+
+}  // namespace widgets

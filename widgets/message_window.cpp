@@ -4,6 +4,8 @@
 
 #include "widgets/wrapped_text.h"
 
+namespace widgets {
+
 MessageWindow* MessageWindow::Create(MessageWindow* window, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   if (!window) window = new (std::nothrow) MessageWindow;
   if (!window) return nullptr;
@@ -28,3 +30,5 @@ void MessageWindow::Destroy(int16_t flags) {
   FramedWindow::Destroy(0);
   if (flags & 1) delete this;
 }
+
+}  // namespace widgets

@@ -5,6 +5,8 @@
 
 #include "widgets/framed_window.h"
 
+namespace widgets {
+
 struct MessageWindow : FramedWindow {
   // The requested rectangle, unchanged by opening.
   int16_t requestedX1 = 0, requestedY1 = 0, requestedX2 = 0, requestedY2 = 0;
@@ -17,3 +19,5 @@ struct MessageWindow : FramedWindow {
   // object itself when bit 0 of flags is set.
   void Destroy(int16_t flags);
 };
+
+}  // namespace widgets

@@ -7,6 +7,10 @@
 #include "platform/gfx.h"
 #include "widgets/clear_screen.h"
 
+using namespace common;
+
+namespace widgets {
+
 void DrawReportHeading(int16_t reportType, const char* totalLine, int16_t listTop, int16_t listBottom,
                        const char* heading1, const char* heading2) {
   ClearScreen(1);
@@ -23,3 +27,5 @@ void DrawReportHeading(int16_t reportType, const char* totalLine, int16_t listTo
   }
   ShowMouseCursor();
 }
+
+}  // namespace widgets

@@ -2,6 +2,8 @@
 // The heading bar above a report list and its total line below.
 #include <cstdint>
 
+namespace widgets {
+
 // Report kinds of the list picker: the print kinds 1-5 and two more.
 enum PickerReportType : int16_t {
   kPlainList = 0,
@@ -23,3 +25,5 @@ inline bool HasReportHeading(int16_t reportType) {
 // double rule under it.
 void DrawReportHeading(int16_t reportType, const char* totalLine, int16_t listTop, int16_t listBottom,
                        const char* heading1, const char* heading2);
+
+}  // namespace widgets

@@ -5,6 +5,8 @@
 
 #include "common/idle_time.h"
 
+namespace widgets {
+
 constexpr int kClipboardSize = 400;
 constexpr int kTitleTrailEntries = 6;
 constexpr int kTitleTrailLength = 18;
@@ -28,3 +30,10 @@ extern uint8_t titleTrailPending;
 extern uint8_t upLeavesField;
 // Set before a picker: a negative answer then asks "    Quit Y/N".
 extern uint8_t askQuitOnPickerEsc;
+
+// Back to the values of a program that has just started (for tests): the
+// state above, the idle log-out count (idle_log_out.h), the last press a list
+// took (scrolling_list.h) and the clock's day text (clock_widget.h).
+void ResetScreenState();
+
+}  // namespace widgets

@@ -9,12 +9,16 @@
 #include "widgets/clock_widget.h"
 #include "widgets/get_key.h"
 #include "widgets/highlight_bar.h"
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/key_panel.h"
 #include "widgets/list_rows.h"
 #include "widgets/screen_state.h"
 #include "widgets/trim_decimals.h"
+
+using namespace common;
+
+namespace widgets {
 
 int16_t lastTakenPressX = 0;
 int16_t lastTakenPressY = 0;
@@ -134,7 +138,7 @@ int16_t ScrollingList::PollPanel(int16_t key, bool& acted) const {
   RunCompanyAction(index);
   // The panel's own press is no pick for a list.
   ReadMousePress(mouseState);
-  if (!companyOpen || LoggedOutSince(logOutsAtStart_)) return kListLoggedOut;
+  if (!CompanyOpen() || LoggedOutSince(logOutsAtStart_)) return kListLoggedOut;
   if (index == kListCompanyChanged) return kListCompanyChanged;
   return 0;
 }
@@ -143,9 +147,9 @@ int16_t ScrollingList::WaitForKey(bool& clicked, int16_t& result) {
   clicked = false;
   result = 0;
   if (plain_) return WaitForPlainKey(clicked);
-  idleStart = NowSeconds();
+  idleStart = Now_s();
   while (!kbd::KeyWaiting()) {
-    idleSeconds = NowSeconds() - idleStart;
+    idleSeconds = Now_s() - idleStart;
     if (LoggedOutWhileIdle()) {
       result = kListLoggedOut;
       return kNoKey;
@@ -424,3 +428,5 @@ uint8_t StepToPreviousChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBe
   Beep();
   return 0;
 }
+
+}  // namespace widgets

@@ -7,6 +7,8 @@
 
 #include "widgets/list_window.h"
 
+namespace widgets {
+
 // Row kinds of report lists: the cursor keys pass over 0 and 3; 1 can be
 // picked; 2 can be reached but not picked.
 enum ListRowType : uint8_t { kRowSkipped = 0, kRowChoosable = 1, kRowReachable = 2, kRowRule = 3 };
@@ -52,3 +54,5 @@ uint8_t StepToNextChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBelow,
 // The same upwards.
 uint8_t StepToPreviousChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBelow, int16_t column,
                                    const uint8_t* rowTypes1, const uint8_t* rowTypes2);
+
+}  // namespace widgets

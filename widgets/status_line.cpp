@@ -4,9 +4,15 @@
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"
 
+using namespace common;
+
+namespace widgets {
+
 void ShowStatusLine(const char* text) {
   FillBar(0, 464, 640, 480, gfx::kCyan);
   HideMouseCursor();
   gfx::OutTextXY(10, 469, text);
   ShowMouseCursor();
 }
+
+}  // namespace widgets

@@ -7,6 +7,10 @@
 #include "platform/gfx.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+
+namespace widgets {
+
 void DrawTitleTrail(int16_t x1, int16_t y1, int16_t x2, const char* title) {
   // The trail holds as many menus as the table has entries.
   const int depth = titleTrailDepth < 0 ? 0 : titleTrailDepth >= kTitleTrailEntries ? kTitleTrailEntries - 1 : titleTrailDepth;
@@ -17,3 +21,5 @@ void DrawTitleTrail(int16_t x1, int16_t y1, int16_t x2, const char* title) {
   for (int i = 0; i < depth; ++i) gfx::OutTextXY(x1, y1 - (depth - i) * 14 - 12, titleTrail[i]);
   ShowMouseCursor();
 }
+
+}  // namespace widgets

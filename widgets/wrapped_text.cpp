@@ -4,6 +4,10 @@
 #include "platform/gfx.h"
 #include "widgets/draw_char_at.h"
 
+using namespace common;
+
+namespace widgets {
+
 int16_t GetWordLength(const char* blank) {
   int16_t length = 0;
   for (const char* p = blank + 1; *p != '\0' && *p != ' '; ++p) ++length;
@@ -59,3 +63,5 @@ void DrawWrappedText(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t col
   gfx::MoveTo(savedX, savedY);
   ShowMouseCursor();
 }
+
+}  // namespace widgets

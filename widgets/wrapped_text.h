@@ -4,6 +4,8 @@
 // ends it; while underlining, a ',' hides the rest up to the '^'.
 #include <cstdint>
 
+namespace widgets {
+
 // Characters after the blank at `blank` up to the next blank or the end.
 int16_t GetWordLength(const char* blank);
 // Paints the text inside the rectangle from (x1 + 8, y1 + 8), 8 + lineGap
@@ -11,3 +13,5 @@ int16_t GetWordLength(const char* blank);
 // can), and stops once a line reaches y2 - 8.
 void DrawWrappedText(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t lineGap,
                      const char* text);
+
+}  // namespace widgets

@@ -4,6 +4,8 @@
 
 #include "widgets/fatal_error.h"
 
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {

@@ -7,12 +7,15 @@
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"
 #include "widgets/fatal_error.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/list_picker.h"
 #include "widgets/message_box.h"
 #include "widgets/report_heading.h"
 #include "widgets/screen_state.h"
+
+using namespace common;
+using namespace widgets;
 
 namespace acctmain {
 

@@ -6,11 +6,14 @@
 #include "common/current_directory.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/clear_screen.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/list_picker.h"
 #include "widgets/message_box.h"
 #include "widgets/screen_state.h"
+
+using namespace common;
+using namespace widgets;
 
 namespace acctmain {
 

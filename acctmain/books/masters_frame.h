@@ -19,7 +19,7 @@ class ChartOwner {
   bool StillOpen() const;
 
  private:
-  char folder_[kHomeDataPathSize];
+  char folder_[common::kHomeDataPathSize];
   int32_t logOutsAtStart_;
 };
 

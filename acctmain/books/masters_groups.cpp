@@ -15,6 +15,9 @@
 #include "widgets/input_box.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {

@@ -12,10 +12,13 @@
 #include "widgets/ask_yes_no.h"
 #include "widgets/beep.h"
 #include "widgets/clear_screen.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/list_picker.h"
 #include "widgets/list_window.h"
 #include "widgets/screen_state.h"
+
+using namespace common;
+using namespace widgets;
 
 namespace acctmain {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "widgets/list_picker.h"
 
+using namespace widgets;
+
 namespace acctmain {
 
 int16_t PickOne(int16_t x1, int16_t y1, int16_t x2, int16_t y2, std::vector<const char*> items, int16_t topGap,

@@ -12,11 +12,14 @@
 #include "common/mouse_calls.h"
 #include "common/print_request.h"
 #include "platform/gfx.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/list_picker.h"
 #include "widgets/list_window.h"
 #include "widgets/screen_state.h"
+
+using namespace common;
+using namespace widgets;
 
 namespace acctmain {
 
@@ -64,11 +67,8 @@ void RunPrintingMenu() {
   window.Destroy(0);
 }
 
-}  // namespace acctmain
-
 void PrintReportList(const char* const* rows, int16_t count, const char* title, const char* printTextA,
                      const char* printTextB, int16_t reportType, const char* totalLine) {
-  using namespace acctmain;
   PrintRequest request;
   request.titleText = printTextA ? printTextA : "";
   request.subTitleText = printTextB ? printTextB : "";
@@ -94,3 +94,5 @@ void PrintReportList(const char* const* rows, int16_t count, const char* title, 
   ShowMouseCursor();
   if (!run.Succeeded()) ShowReportMessage("Report Not Printed");
 }
+
+}  // namespace acctmain

@@ -6,6 +6,9 @@
 #include "widgets/idle_log_out.h"
 #include "widgets/report_heading.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {

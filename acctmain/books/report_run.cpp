@@ -7,6 +7,9 @@
 #include "widgets/idle_log_out.h"
 #include "widgets/message_box.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 bool RunReport(int16_t commandCode, std::vector<uint8_t>& reply) {

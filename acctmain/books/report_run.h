@@ -23,7 +23,7 @@ bool RunChartReport(int16_t commandCode, int16_t groupIndex, const std::vector<u
                     std::vector<uint8_t>& reply);
 
 // False after showing what is wrong with a reply that cannot be used.
-bool ReplyUsable(ReplyCheck check);
+bool ReplyUsable(common::ReplyCheck check);
 
 // The list picker reads the report's two heading lines from the exchange
 // file: from where the decoded part of the reply ended.

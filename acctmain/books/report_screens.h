@@ -21,6 +21,6 @@ int16_t ShowGroupSummary(int16_t group, int16_t& picked, uint8_t& isGroup);
 
 // Fields 3 to 5 of the print request: the company record (its password
 // slots zeroed), the report type and the row count.
-bool WritePrintRequestHead(CompanyRecord company, int16_t reportType, int16_t count);
+bool WritePrintRequestHead(common::CompanyRecord company, int16_t reportType, int16_t count);
 
 }  // namespace acctmain

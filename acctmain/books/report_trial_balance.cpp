@@ -5,6 +5,9 @@
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {

@@ -3,6 +3,9 @@
 #include "acctmain/books/report_run.h"
 #include "widgets/list_picker.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {

@@ -7,11 +7,11 @@
 
 namespace acctmain {
 
-int16_t PickTwoSided(const TwoSidedReply& reply, int16_t bottom, uint8_t print, const char* printTextA,
+int16_t PickTwoSided(const common::TwoSidedReply& reply, int16_t bottom, uint8_t print, const char* printTextA,
                      int16_t reportType);
 // The group of a left row (below M) or a right row (M + r); -1 for a row
 // that names none.
-int16_t GroupOfTwoSidedPick(const TwoSidedReply& reply, int16_t pick);
+int16_t GroupOfTwoSidedPick(const common::TwoSidedReply& reply, int16_t pick);
 
 }  // namespace acctmain
 

@@ -11,6 +11,9 @@
 #include "widgets/date_text_compare.h"
 #include "widgets/idle_log_out.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 void ParkedBalances::Park(const char* fileName) {

@@ -8,9 +8,14 @@
 #include "common/mouse_calls.h"
 #include "common/working_dates.h"
 #include "platform/gfx.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/key_panel.h"
 #include "widgets/screen_state.h"
+
+using namespace common;
+using namespace widgets;
+
+namespace acctmain {
 
 void DrawTitleBar(uint8_t withLogo) {
   HideMouseCursor();
@@ -56,3 +61,5 @@ void DrawStatusPanel() {
   screenDirty = 0;
   ShowMouseCursor();
 }
+
+}  // namespace acctmain

@@ -5,9 +5,12 @@
 #include "common/byte_codec.h"
 #include "common/voucher_requests.h"
 #include "widgets/ask_yes_no.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/message_box.h"
+
+using namespace common;
+using namespace widgets;
 
 namespace acctmain {
 

@@ -16,8 +16,12 @@
 #include "platform/gfx.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/clear_screen.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/message_box.h"
+
+using namespace common;
+using namespace entries;
+using namespace widgets;
 
 namespace acctmain {
 

@@ -21,6 +21,6 @@ enum VobkVoucherCommand : int16_t {
 // Runs vobk on the request; `reply` gets the exchange file after a run
 // that succeeded. False (after a message naming what was not done) when
 // the request could not be written or the child did not succeed.
-bool RunVoucherCommand(int16_t code, const ByteWriter& request, std::vector<uint8_t>& reply);
+bool RunVoucherCommand(int16_t code, const common::ByteWriter& request, std::vector<uint8_t>& reply);
 
 }  // namespace acctmain

@@ -4,6 +4,9 @@
 
 #include "common/working_dates.h"
 
+using namespace common;
+using namespace entries;
+
 namespace acctmain {
 
 namespace {

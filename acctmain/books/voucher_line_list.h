@@ -15,25 +15,25 @@ constexpr uint16_t kAccountField = 0x3FFF;  // 14 bits
 constexpr uint16_t kLineFieldsBits = 0x7FFF;  // side and account: what the list copies
 
 // The account field read as a signed 14-bit value.
-int LineAccount(const EntryLine& line);
-void SetLineAccount(EntryLine& line, int account);
+int LineAccount(const entries::EntryLine& line);
+void SetLineAccount(entries::EntryLine& line, int account);
 
 // acctmain's fresh line in the given storage: the text empty, side and
 // account cleared (bit 15 stays), date currentDate, next null.
-EntryLine& CreateVoucherLine(EntryLine& line);
+entries::EntryLine& CreateVoucherLine(entries::EntryLine& line);
 
 // Copies text, date, side, account, amount, voucher number and next
 // between the line at editCursor and another line; bit 15 of the target stays.
-void StoreLineAtCursor(EntryLineList& list, const EntryLine& source);
-void LoadLineAtCursor(const EntryLineList& list, EntryLine& target);
+void StoreLineAtCursor(entries::EntryLineList& list, const entries::EntryLine& source);
+void LoadLineAtCursor(const entries::EntryLineList& list, entries::EntryLine& target);
 // A fresh acctmain line after the one at editCursor, which moves to it.
-bool AppendVoucherLine(EntryLineList& list);
+bool AppendVoucherLine(entries::EntryLineList& list);
 // 1 when the line at editCursor has a next line.
-uint8_t HasNextAtEditCursor(const EntryLineList& list);
+uint8_t HasNextAtEditCursor(const entries::EntryLineList& list);
 
 // The lines from the first as exchange blocks, and one line each way.
-std::vector<LineBlock> ListToBlocks(const EntryLineList& list);
-LineBlock LineToBlock(const EntryLine& line);
-EntryLine BlockToLine(const LineBlock& block);
+std::vector<common::LineBlock> ListToBlocks(const entries::EntryLineList& list);
+common::LineBlock LineToBlock(const entries::EntryLine& line);
+entries::EntryLine BlockToLine(const common::LineBlock& block);
 
 }  // namespace acctmain

@@ -20,6 +20,10 @@
 #include "widgets/list_picker.h"
 #include "widgets/message_box.h"
 
+using namespace common;
+using namespace entries;
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {

@@ -16,6 +16,10 @@
 #include "widgets/message_box.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace entries;
+using namespace widgets;
+
 namespace acctmain {
 
 namespace {

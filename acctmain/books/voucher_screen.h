@@ -18,7 +18,7 @@ void DrawVoucherHeading(int16_t x, int16_t y);
 void MoveScreenRegion(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy);
 
 constexpr int kNarrationBufferSize = 300;
-constexpr int kLineTextLength = kEntryLineTextSize - 1;  // 26
+constexpr int kLineTextLength = entries::kEntryLineTextSize - 1;  // 26
 // The lines one voucher may have: what the screen's list is built for.
 constexpr int kVoucherLineCapacity = 200;
 
@@ -28,18 +28,18 @@ class VoucherScreen {
   ~VoucherScreen();
 
   // The boxes, with "Voucher No." and "As On Dated" filled.
-  void DrawFrame(uint32_t number, const PackedDate& date);
+  void DrawFrame(uint32_t number, const common::PackedDate& date);
   void ShowNumber(uint32_t number);
-  void ShowDate(const PackedDate& date);
+  void ShowDate(const common::PackedDate& date);
   // Up at an amount: the number, then the date (Esc keeps the old date).
   // False when the idle log-out came.
-  bool EditNumberAndDate(uint32_t& number, PackedDate& date);
+  bool EditNumberAndDate(uint32_t& number, common::PackedDate& date);
 
   // The side and account of the line at this row; false when the user quit.
-  bool PickSide(EntryLine& line);
-  bool PickAccount(EntryLine& line, int16_t pickerBottom, bool showName);
+  bool PickSide(entries::EntryLine& line);
+  bool PickAccount(entries::EntryLine& line, int16_t pickerBottom, bool showName);
   // The amount and balance boxes of the line's side, the amount shown.
-  void PlaceAmount(const EntryLine& line, double amount);
+  void PlaceAmount(const entries::EntryLine& line, double amount);
   // 13 accepted, 27 Esc, kEditUp; a typed amount the voucher cannot hold
   // is refused with a message.
   int16_t EditAmount(double& amount, uint8_t escOk);
@@ -47,30 +47,30 @@ class VoucherScreen {
 
   // The line counted into the totals, which are shown; false (nothing
   // counted, after a message) when the totals would not fit their boxes.
-  bool CountLine(const EntryLine& line);
+  bool CountLine(const entries::EntryLine& line);
   void ClearTotals();
   bool Balanced() const { return debitCents == creditCents; }
   // Debits less credits, now and with one more line.
   int64_t Difference() const { return debitCents - creditCents; }
-  int64_t DifferenceWith(const EntryLine& line) const;
+  int64_t DifferenceWith(const entries::EntryLine& line) const;
   // The walk starts again: totals, row and line count.
   void RestartWalk();
 
   // The balancing line after `line` (account as given).
-  static void Propose(EntryLine& line, int64_t difference, int account);
+  static void Propose(entries::EntryLine& line, int64_t difference, int account);
 
   // "Narration" and the multi-line edit, its length set by the line count.
   void EditNarration();
   // The lines from the first to the one at editCursor, with the voucher's
   // number and date; the narration's slices as texts (`lastSliced` the last
   // line that gets one; -1 every line).
-  std::vector<LineBlock> LinesToSend(uint32_t number, const PackedDate& date, int lastSliced);
+  std::vector<common::LineBlock> LinesToSend(uint32_t number, const common::PackedDate& date, int lastSliced);
 
   // Row steps down; true when the row offset reached 250.
   bool StepRow();
   bool LoggedOut() const;
 
-  EntryLineList list;
+  entries::EntryLineList list;
   int lineCount = 1;
   int previousCount = 1;
   uint8_t defaults = 0;
@@ -78,7 +78,7 @@ class VoucherScreen {
   char narration[kNarrationBufferSize] = {};
 
  private:
-  InputBox numberBox_, dateBox_, sideBox_, accountBox_, amountBox_, balanceBox_, debitTotalBox_, creditTotalBox_,
+  widgets::InputBox numberBox_, dateBox_, sideBox_, accountBox_, amountBox_, balanceBox_, debitTotalBox_, creditTotalBox_,
       narrationBox_;
   int64_t debitCents = 0;
   int64_t creditCents = 0;
@@ -87,6 +87,6 @@ class VoucherScreen {
 };
 
 // The slice of the narration a line carries: 26 characters from `from`.
-void SliceNarration(const char* narration, int from, char (&text)[kEntryLineTextSize]);
+void SliceNarration(const char* narration, int from, char (&text)[entries::kEntryLineTextSize]);
 
 }  // namespace acctmain

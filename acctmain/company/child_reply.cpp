@@ -8,6 +8,9 @@
 #include "platform/gfx.h"
 #include "widgets/message_box.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace acctmain {
 
 void WriteRequest(const ByteWriter& request) {

@@ -12,7 +12,7 @@
 namespace acctmain {
 
 // Empties the exchange file and writes the request.
-void WriteRequest(const ByteWriter& request);
+void WriteRequest(const common::ByteWriter& request);
 
 // Runs the child (entry of fileNameTable) and reads the whole exchange file
 // into `reply`. True when the child ended with status 0 and the reply holds

@@ -16,7 +16,7 @@
 #include "widgets/ask_yes_no.h"
 #include "widgets/beep.h"
 #include "widgets/clear_screen.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/input_box.h"
 #include "widgets/list_picker.h"
@@ -25,6 +25,9 @@
 #include "widgets/screen_state.h"
 #include "platform/gfx.h"
 #include "common/mouse_calls.h"
+
+using namespace common;
+using namespace widgets;
 
 namespace acctmain {
 namespace {

@@ -12,9 +12,9 @@ namespace acctmain {
 [[noreturn]] void RunCompanyMenu();
 void RunCompanyCreationScreen();
 // 1 accepted, -1 quit.
-int16_t RunCompanyForm(char (*values)[kFormValueSize], const char* title);
+int16_t RunCompanyForm(char (*values)[widgets::kFormValueSize], const char* title);
 // Numbers the company, stores it through fima, adds it to the list; -1.
-int16_t CreateCompany(const CompanyRecord& record);
+int16_t CreateCompany(const common::CompanyRecord& record);
 void AlterCompany(int16_t index);
 // The chosen list index, or a negative value.
 int16_t PickCompany(const char* title);

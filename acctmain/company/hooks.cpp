@@ -1,17 +1,35 @@
 // The toolkit's calls up into acctmain.
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 
 #include "acctmain/company/key_panel_actions.h"
 #include "common/keys.h"
 
-uint8_t companyOpen = 0;
+using namespace common;
 
-uint8_t LogOutIfIdle() { return acctmain::LogOutIfIdle(); }
+namespace acctmain {
+
+namespace {
 
 void HandleCalculatorKey(int16_t& key) {
   if (key != kKeyAltC) return;
-  acctmain::RunCalculator();
+  RunCalculator();
   key = kKeyCtrlA;
 }
 
-void RunCompanyAction(int16_t& index) { acctmain::RunCompanyAction(index); }
+uint8_t CompanyOpen() { return companyOpen; }
+
+}  // namespace
+
+widgets::ProgramHooks ProgramHooksOfAcctmain() {
+  widgets::ProgramHooks hooks;
+  hooks.logOutIfIdle = &LogOutIfIdle;
+  hooks.handleCalculatorKey = &HandleCalculatorKey;
+  hooks.runCompanyAction = &RunCompanyAction;
+  hooks.companyOpen = &CompanyOpen;
+  hooks.drawTitleBar = &DrawTitleBar;
+  hooks.drawStatusPanel = &DrawStatusPanel;
+  hooks.printReportList = &PrintReportList;
+  return hooks;
+}
+
+}  // namespace acctmain

@@ -25,13 +25,16 @@
 #include "widgets/clock_widget.h"
 #include "widgets/form.h"
 #include "widgets/framed_window.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/input_box.h"
 #include "widgets/key_panel.h"
 #include "widgets/message_box.h"
 #include "widgets/screen_state.h"
 #include "widgets/status_line.h"
+
+using namespace common;
+using namespace widgets;
 
 namespace acctmain {
 namespace {
@@ -300,7 +303,7 @@ uint8_t LogOutIfIdle() {
   gfx::ResumeGraphics();
   gfx::SetBkColour(3);
   ShowMouseCursor();
-  idleStart = NowSeconds();
+  idleStart = Now_s();
   loggingOut = false;
   return 1;
 }

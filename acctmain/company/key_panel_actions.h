@@ -1,7 +1,7 @@
 #pragma once
 // The company key panel and its functions, the settings screen, the
 // calculator line and the idle log-out. The toolkit calls the last three
-// through widgets/hooks.h.
+// through widgets/program_hooks.h.
 #include <cstdint>
 
 namespace acctmain {

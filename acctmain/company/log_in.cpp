@@ -20,11 +20,14 @@
 #include "platform/dos.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/fatal_error.h"
-#include "widgets/hooks.h"
+#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/input_box.h"
 #include "widgets/message_box.h"
 #include "widgets/message_window.h"
+
+using namespace common;
+using namespace widgets;
 
 namespace acctmain {
 namespace {

@@ -25,6 +25,10 @@
 #include "widgets/message_window.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace entries;
+using namespace widgets;
+
 namespace acctmain {
 namespace {
 

@@ -11,12 +11,12 @@ namespace acctmain {
 
 // Reads "dd-mm-yyyy" (day and month masked, no length check) into the
 // date; currentEntryLine takes the working date from before the call.
-void ParseFullDateText(PackedDate& date, const char* text);
+void ParseFullDateText(common::PackedDate& date, const char* text);
 // The chart back to its built-in part, the working date today, the key
 // panel off.
 void ResetChart();
 // The record becomes the active company with its default period.
-int16_t ApplyCompany(const CompanyRecord& record);
+int16_t ApplyCompany(const common::CompanyRecord& record);
 // Books-begin to 31 December of that year, then the balances.
 void SetDefaultPeriod(const char* booksBeginText);
 // Brought-forward balances, next voucher number and side flag of the period.
@@ -27,7 +27,7 @@ void EditPeriod(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 
 // acctmain's line: empty text, debit, account 0 (bit 15 kept), the working
 // date, no next line; amount and voucher number untouched.
-EntryLine* EntryLine_Create(EntryLine* storage);
+entries::EntryLine* EntryLine_Create(entries::EntryLine* storage);
 
 // Whether an account's group lies under an income or expense top group.
 bool IsIncomeOrExpenseAccount(int account);

@@ -9,6 +9,7 @@
 #include "acctmain/company/company_menu.h"
 #include "acctmain/company/key_panel_actions.h"
 #include "acctmain/company/period.h"
+#include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
 #include "common/company_record.h"
 #include "common/current_directory.h"
@@ -18,6 +19,7 @@
 #include "common/keys.h"
 #include "common/mouse_calls.h"
 #include "common/picture_reply.h"
+#include "common/program_hooks.h"
 #include "entries/entry_line.h"
 #include "platform/clock.h"
 #include "platform/dos.h"
@@ -29,6 +31,10 @@
 #include "widgets/fatal_error.h"
 #include "widgets/key_panel.h"
 #include "widgets/message_box.h"
+
+using namespace common;
+using namespace entries;
+using namespace widgets;
 
 namespace acctmain {
 namespace {
@@ -90,9 +96,13 @@ GlbFile GlbFileOfAcctmainRun(int16_t commandCode) { return GlbFileOfRun(commandC
 const char* CompanyListPath() { return companyListPath.c_str(); }
 
 void ConstructGlobals() {
-  glbFileSource = &GlbFileOfAcctmainRun;
-  childRunFatalError = &FatalError;
-  fatalErrorShutDown = &ShutDownGlobals;
+  common::ProgramHooks commonHooks = common::CurrentProgramHooks();
+  commonHooks.glbFileSource = &GlbFileOfAcctmainRun;
+  commonHooks.childRunFatalError = &FatalError;
+  common::SetProgramHooks(commonHooks);
+  widgets::ProgramHooks hooks = ProgramHooksOfAcctmain();
+  hooks.fatalErrorShutDown = &ShutDownGlobals;
+  widgets::SetProgramHooks(hooks);
   CompanyRecord::Create(activeCompany);
   exchangeStream.Close();
   EntryLine_Create(&currentEntryLine);
@@ -156,8 +166,8 @@ void ShowBanner() {
   gfx::OutTextXY(117, 440, "See terms.txt, working.txt, readme.txt files for help");
   // A wait that polls, as the key waits do: keys typed meanwhile stay for
   // the company menu, and a scripted run can look at the banner.
-  const int64_t end_ms = clk::NowMs() + kBannerDelay_ms;
-  while (clk::NowMs() < end_ms) pc::IdlePoll();
+  const int64_t end_ms = clk::Now_ms() + kBannerDelay_ms;
+  while (clk::Now_ms() < end_ms) pc::IdlePoll();
   ClearScreen(0);
 }
 

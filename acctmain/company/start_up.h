@@ -2,7 +2,9 @@
 // acctmain's start and every one of its ends.
 #include <cstdint>
 
+namespace common {
 struct GlbFile;
+}
 
 namespace acctmain {
 
@@ -25,7 +27,7 @@ void ShowBanner();
 void DrawPictureFromChild(const char* fileName, int16_t x, int16_t y);
 
 // acctmain's GLBFILE: the working dates, the chart, the active company.
-GlbFile GlbFileOfAcctmainRun(int16_t commandCode);
+common::GlbFile GlbFileOfAcctmainRun(int16_t commandCode);
 
 // The data folder's "main.ppk" as a DOS path.
 const char* CompanyListPath();

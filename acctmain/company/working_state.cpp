@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+using namespace common;
+
 namespace acctmain {
 
 CompanyRecord activeCompany = CompanyRecord::Create();
@@ -12,6 +14,7 @@ int16_t currentCompanyNumber = -1;
 int16_t currentUser = 0;
 uint8_t firstCreationPending = 1;
 uint32_t nextVoucherNumber = 0;
+uint8_t companyOpen = 0;
 uint8_t balanceSheetSideFlag = 0;
 
 int16_t logOutMinutes = 60;
@@ -30,6 +33,7 @@ void ResetWorkingState() {
   currentUser = 0;
   firstCreationPending = 1;
   nextVoucherNumber = 0;
+  companyOpen = 0;
   balanceSheetSideFlag = 0;
   logOutMinutes = 60;
   balanceSheetScale = groupSummaryScale = 1;

@@ -4,7 +4,7 @@
 // live in memory only. The working dates themselves (periodStart,
 // periodEnd, currentDate) are common/working_dates.h; the chart is
 // common/chart_tables.h; the voucher line being entered is entries'
-// currentEntryLine; companyOpen is widgets/hooks.h.
+// currentEntryLine.
 #include <cstdint>
 
 #include "common/company_list.h"
@@ -14,11 +14,11 @@ namespace acctmain {
 
 // The open company's record ("No Company Selected" while none is open) and
 // the second record the company screens fill before opening one.
-extern CompanyRecord activeCompany;
-extern CompanyRecord openedCompany;
+extern common::CompanyRecord activeCompany;
+extern common::CompanyRecord openedCompany;
 // The in-memory company list ("main.ppk") and the number the next created
 // company gets.
-extern CompanyList companyList;
+extern common::CompanyList companyList;
 extern int16_t nextCompanyNumber;
 // The open company's number (-1 none), stored in the list by SaveCompanyList;
 // the user who logged in to it; cleared by the first creation of a run.
@@ -28,6 +28,8 @@ extern uint8_t firstCreationPending;
 // The number offered to the next voucher (vobk command 10, +1 per saved
 // voucher).
 extern uint32_t nextVoucherNumber;
+// 1 while a company is open (the toolkit asks through its hooks).
+extern uint8_t companyOpen;
 // Sent with and returned by every balance-sheet request.
 extern uint8_t balanceSheetSideFlag;
 

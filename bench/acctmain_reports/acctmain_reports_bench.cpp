@@ -27,6 +27,10 @@
 #include "platform/dos.h"
 #include "tests/support/books_drive.h"
 #include "tests/widgets/headless_run.h"
+#include "tests/support/program_hooks.h"
+
+using namespace common;
+using namespace vobk;
 
 namespace {
 
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
     std::strcpy(acctmain::activeCompany.name, "Bench Traders");
     std::strcpy(acctmain::activeCompany.booksBegin, "01-04-2003");
     std::strcpy(homeDataPath, fixture::BooksDrive::kHome);
-    glbFileSource = &GlbOfOpenCompany;
+    fixture::UseGlbFileSource(&GlbOfOpenCompany);
     periodStart = BooksBegin();
     periodEnd = {2005, 31, 3};
     currentDate = periodEnd;

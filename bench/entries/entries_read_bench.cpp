@@ -16,6 +16,9 @@
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -20,6 +20,8 @@
 #include "query/query_state.h"
 #include "query/sort_index.h"
 
+using namespace entries;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

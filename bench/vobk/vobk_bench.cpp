@@ -20,11 +20,15 @@
 #include "tests/vobk/balance_reference.h"
 #include "vobk/account_balance.h"
 
+using namespace common;
+using namespace entries;
+using namespace vobk;
+
 namespace {
 
 constexpr int kAccounts = 1000;
 
-double NowMs() {
+double Now_ms() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -51,9 +55,9 @@ GlbFile Header(int16_t command) {
 double RunCommand(const fixture::TempFolder& folder, int16_t command, const std::vector<uint8_t>& request) {
   folder.WriteFile("glbdat", EncodeGlbFile(Header(command)));
   folder.WriteFile("prsc", request);
-  const double start = NowMs();
+  const double start = Now_ms();
   fixture::ProgramRun run = fixture::RunProgramIn(folder.Path(), "vobk.dat");
-  const double ms = NowMs() - start;
+  const double ms = Now_ms() - start;
   if (run.status != 0) std::printf("  (command %d ended with status %d)\n", command, run.status);
   return ms;
 }
@@ -86,8 +90,8 @@ std::vector<uint8_t> MakeEntries(int vouchers) {
   return bytes;
 }
 
-double PlainReadMs(const std::string& path) {
-  const double start = NowMs();
+double PlainRead_ms(const std::string& path) {
+  const double start = Now_ms();
   std::FILE* f = std::fopen(path.c_str(), "rb");
   std::vector<char> buffer(1 << 16);
   std::size_t total = 0;
@@ -98,7 +102,7 @@ double PlainReadMs(const std::string& path) {
   }
   if (f) std::fclose(f);
   (void)total;
-  return NowMs() - start;
+  return Now_ms() - start;
 }
 
 std::vector<uint8_t> OpeningsRequest() {
@@ -139,7 +143,7 @@ void BenchLargeFile(int vouchers) {
   fixture::TempFolder folder("vobk-bench-large");
   folder.WriteFile("ensif.dat", MakeEntries(vouchers));
   double plain = 1e300;
-  for (int i = 0; i < 3; ++i) plain = std::min(plain, PlainReadMs(folder / "ensif.dat"));
+  for (int i = 0; i < 3; ++i) plain = std::min(plain, PlainRead_ms(folder / "ensif.dat"));
   ByteWriter summary;
   summary.I16(7);
   summary.F64(100);
@@ -174,15 +178,15 @@ void CheckBalancesOnePass(int vouchers) {
   OpenEntriesFile(entriesFile);
   std::vector<double> openings;
   for (int i = 0; i < kAccounts; ++i) openings.push_back(i * 0.25);
-  double start = NowMs();
+  double start = Now_ms();
   ByteWriter reference;
   reference.U32(FindHighestVoucherNumber(entriesFile) + 1);
   for (int i = 0; i < kAccounts; ++i)
     reference.F64(BalanceOneAccountAtATime(static_cast<int16_t>(i), kPeriodBefore, openings[static_cast<std::size_t>(i)]));
-  const double perAccount = NowMs() - start;
-  start = NowMs();
+  const double perAccount = Now_ms() - start;
+  start = Now_ms();
   std::vector<double> onePass = ComputeAccountBalances(kPeriodBefore, openings);
-  const double pass = NowMs() - start;
+  const double pass = Now_ms() - start;
   entriesStream.Close();
   std::vector<uint8_t> prefix(reply.begin(), reply.begin() + std::min(reply.size(), reference.Size()));
   std::printf("period-start balances of %d accounts on %d vouchers: one pass %.1f ms, one pass per account %.1f ms, "

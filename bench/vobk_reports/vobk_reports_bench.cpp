@@ -29,6 +29,9 @@
 #include "generated_company.h"
 #include "vobk/chart_block.h"
 
+using namespace common;
+using namespace vobk;
+
 namespace {
 
 struct Figures {

@@ -243,14 +243,14 @@ bool ReleaseNext(pc::Machine& m) {
       return true;
     }
     if (command == "wait") {
-      if (e.seconds > 0) m.waitUntilMs = m.virtualMs + static_cast<int64_t>(e.seconds * 1000 + 0.5);
+      if (e.seconds > 0) m.waitUntil_ms = m.virtual_ms + static_cast<int64_t>(e.seconds * 1000 + 0.5);
       return true;
     }
     if (command == "time") {
       // The trace counts the time that passed: a clock set back must not
       // make its times run backwards.
-      if (e.ms < m.virtualMs) m.originMs -= m.virtualMs - e.ms;
-      m.virtualMs = e.ms;
+      if (e.ms < m.virtual_ms) m.origin_ms -= m.virtual_ms - e.ms;
+      m.virtual_ms = e.ms;
       continue;
     }
     if (command == "snap" && !pc::Snapshot(e.text.c_str())) SnapshotFailed(index, e.text);
@@ -261,10 +261,10 @@ bool ReleaseNext(pc::Machine& m) {
 
 // Counts an empty poll once nothing is left; true when the run must end.
 bool CountExhausted(pc::Machine& m) {
-  int64_t now = m.virtualClock ? m.virtualMs : 0;
-  if (m.exhaustedPolls == 0) m.exhaustedAtMs = now;
+  int64_t now = m.virtualClock ? m.virtual_ms : 0;
+  if (m.exhaustedPolls == 0) m.exhaustedAt_ms = now;
   ++m.exhaustedPolls;
-  return m.exhaustedPolls > kExhaustedPollLimit || now - m.exhaustedAtMs >= kExhaustedTimeLimitMs;
+  return m.exhaustedPolls > kExhaustedPollLimit || now - m.exhaustedAt_ms >= kExhaustedTimeLimit_ms;
 }
 
 int KeysWaiting(const pc::Machine& m) {
@@ -288,29 +288,29 @@ bool LoadScript(const char* path, bool restart) {
   setenv("ORVANTA_SCRIPT", realpath(path, absolute) ? absolute : path, 1);
   m.scripted = 1;
   m.virtualClock = 1;
-  m.virtualMs = kDefaultStartMs;
+  m.virtual_ms = kDefaultStart_ms;
   m.scriptLine = 0;
   m.scriptColumn = 0;
   m.scriptDone = 0;
   m.pendingRelease = 0;
-  m.waitUntilMs = 0;
+  m.waitUntil_ms = 0;
   m.heldPolls = 0;
   m.buttonHoldPolls = 0;
   m.exhaustedPolls = 0;
-  m.exhaustedAtMs = 0;
+  m.exhaustedAt_ms = 0;
   // Leading `time` lines set the clock before the program first reads it.
   while (size_t(m.scriptLine) < Lines().size()) {
     const Event e = LineAt(m.scriptLine);
     if (e.command.empty()) {
       ++m.scriptLine;
     } else if (e.command == "time") {
-      m.virtualMs = e.ms;
+      m.virtual_ms = e.ms;
       ++m.scriptLine;
     } else {
       break;
     }
   }
-  m.originMs = m.virtualMs;
+  m.origin_ms = m.virtual_ms;
   return readable;
 }
 
@@ -322,13 +322,13 @@ void Poll() {
     if (!m.scripted) {
       exhausted = CountExhausted(m);
     } else {
-      m.virtualMs += kPollStepMs;
-      if (m.waitUntilMs) {
-        if (m.virtualMs < m.waitUntilMs) {
-          m.virtualMs = std::min<int64_t>(m.virtualMs + kWaitStepMs - kPollStepMs, m.waitUntilMs);
+      m.virtual_ms += kPollStep_ms;
+      if (m.waitUntil_ms) {
+        if (m.virtual_ms < m.waitUntil_ms) {
+          m.virtual_ms = std::min<int64_t>(m.virtual_ms + kWaitStep_ms - kPollStep_ms, m.waitUntil_ms);
           return;
         }
-        m.waitUntilMs = 0;
+        m.waitUntil_ms = 0;
         return;
       }
       if (m.buttonHoldPolls > 0) {
@@ -360,7 +360,7 @@ bool ScriptUsedUp() {
   if (m.frontEnd != pc::FrontEnd::Headless) return false;
   if (!m.scripted) return true;
   pc::MachineLock lock;
-  if (m.waitUntilMs || m.pendingRelease) return false;
+  if (m.waitUntil_ms || m.pendingRelease) return false;
   for (size_t i = m.scriptLine; i < Lines().size(); ++i) {
     std::string command, rest;
     Split(Lines()[i], command, rest);

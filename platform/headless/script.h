@@ -13,12 +13,12 @@ namespace headless {
 
 // Virtual time that passes at every empty poll, and at every poll while a
 // script `wait` is passing.
-constexpr int kPollStepMs = 5;
-constexpr int kWaitStepMs = 20;
+constexpr int kPollStep_ms = 5;
+constexpr int kWaitStep_ms = 20;
 // A program that keeps polling after the script is used up ends after this
 // many empty polls or this much virtual time.
 constexpr int kExhaustedPollLimit = 20000;
-constexpr int64_t kExhaustedTimeLimitMs = 10 * 60 * 1000;
+constexpr int64_t kExhaustedTimeLimit_ms = 10 * 60 * 1000;
 // Polls that keep the next event back while a key is still unread.
 constexpr int kMaxHeldPolls = 200;
 // Empty polls that pass after a button goes down or up before the next event
@@ -26,7 +26,7 @@ constexpr int kMaxHeldPolls = 200;
 // turn whether it was clicked sees the button held, as a hand's click lasts.
 constexpr int kButtonHoldPolls = 40;
 // The virtual clock's start when the script sets none: 2025-04-15 10:00:00.
-constexpr int64_t kDefaultStartMs = 1744711200000LL;
+constexpr int64_t kDefaultStart_ms = 1744711200000LL;
 
 // Reads the script file into this process. `restart`: a new run (the first
 // program, or a test): the position goes to the top, the clock is virtual

@@ -163,7 +163,7 @@ struct Speaker {
 void FillAudio(void* userdata, Uint8* stream, int length) {
   auto* speaker = static_cast<Speaker*>(userdata);
   speaker->wave.Fill(reinterpret_cast<int16_t*>(stream), length / 2,
-                     LoadShared(speaker->machine->toneHz));
+                     LoadShared(speaker->machine->tone_hz));
 }
 
 class Window {

@@ -6,6 +6,8 @@
 #include "rpto/print/month_names.h"
 #include "rpto/print/print_request_state.h"
 
+using namespace common;
+
 namespace rpto {
 
 namespace {

@@ -14,8 +14,8 @@ std::string RightAligned(const std::string& text, int limit);
 
 // Company name, a ledger's sub-title, the title, the period (not for a day
 // book) and the current date.
-void BuildDefaultTitleLayout(PageLayout& layout, const CompanyRecord& company, const std::string& subTitle,
-                             int16_t reportType, const PackedDate& start, const PackedDate& end,
-                             const PackedDate& current);
+void BuildDefaultTitleLayout(PageLayout& layout, const common::CompanyRecord& company, const std::string& subTitle,
+                             int16_t reportType, const common::PackedDate& start, const common::PackedDate& end,
+                             const common::PackedDate& current);
 
 }  // namespace rpto

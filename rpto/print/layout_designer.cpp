@@ -20,6 +20,8 @@
 #include "rpto/text_entry_form.h"
 #include "rpto/text_window.h"
 
+using namespace common;
+
 namespace rpto {
 
 const char* const designerItems[kDesignerItemCount] = {

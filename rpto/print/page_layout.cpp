@@ -24,9 +24,7 @@ void FillLayoutBox(LayoutBox& box, const std::string& text, const std::string& l
   box.kind = -1;
 }
 
-}  // namespace rpto
-
-void TextField::ToLayoutBox(rpto::LayoutBox& box) const {
+void TextField::ToLayoutBox(LayoutBox& box) const {
   box.width = width;
   box.height = height;
   box.x = x;
@@ -37,3 +35,5 @@ void TextField::ToLayoutBox(rpto::LayoutBox& box) const {
   box.editable = editable;
   box.kind = kind;
 }
+
+}  // namespace rpto

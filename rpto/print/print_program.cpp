@@ -18,6 +18,8 @@
 #include "rpto/print/print_request_state.h"
 #include "rpto/print/print_settings.h"
 
+using namespace common;
+
 namespace rpto {
 
 namespace {

@@ -15,6 +15,8 @@
 #include "rpto/text_boxes.h"
 #include "rpto/text_window.h"
 
+using namespace common;
+
 namespace rpto {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "common/byte_codec.h"
 #include "common/exchange_file.h"
 
+using namespace common;
+
 namespace rpto {
 
 CompanyRecord activeCompany = CompanyRecord::Create();

@@ -12,7 +12,7 @@ namespace rpto {
 
 // The copy of the company record in the request (its password slots are
 // never read: they stay zero here).
-extern CompanyRecord activeCompany;
+extern common::CompanyRecord activeCompany;
 extern std::string subTitleText;
 extern int16_t reportType;
 // The first byte after the report type: where every print reads from.
@@ -33,6 +33,6 @@ int64_t BodyLinesPresent(int64_t firstLine);
 // The head of the request from the exchange stream (offset 0): false, with
 // the reason, when it is short or names no known report type. The password
 // slots are skipped.
-bool ReadPrintRequestHead(PrintRequest& head, std::string& error);
+bool ReadPrintRequestHead(common::PrintRequest& head, std::string& error);
 
 }  // namespace rpto

@@ -1,7 +1,5 @@
 #include "rpto/print/print_settings.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -39,9 +37,7 @@ std::string Lower(const std::string& text) {
 
 // A regular file of that name is there (looked at, never opened).
 bool RegularFileExists(const std::string& path) {
-  std::string host = dos::HostPath(path);
-  struct stat status;
-  return !host.empty() && stat(host.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  return dos::IsFile(path);
 }
 
 }  // namespace

@@ -2,22 +2,43 @@
 
 #include <cstring>
 
+#include "acctmain/company/key_panel_actions.h"
+#include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
 #include "common/idle_time.h"
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
 
-// The test program is linked with --wrap on LogOutIfIdle's symbol, so the
-// widgets' waits come here whatever hooks the library holds.
-extern "C" uint8_t __real__Z12LogOutIfIdlev();
-extern "C" uint8_t __wrap__Z12LogOutIfIdlev();
+using namespace common;
+using namespace widgets;
 
 namespace books_test {
 
 namespace {
-int logOutAfterSeconds = 0;
+
+int logOutAfter_s = 0;
+
+// acctmain's idle log-out, or the tests' stand-in while one is set.
+uint8_t LogOutIfIdleOrStandIn() {
+  const int after = logOutAfter_s;
+  if (after <= 0) return acctmain::LogOutIfIdle();
+  if (idleSeconds < after) return 0;
+  // What the company side's log-out leaves behind: no company open.
+  acctmain::companyOpen = 0;
+  return 1;
 }
 
-void LogOutAfterIdleSeconds(int seconds) { logOutAfterSeconds = seconds; }
+// acctmain's calls, registered before any test runs (the test program's own
+// object, so no link order decides it).
+const bool registered = [] {
+  ProgramHooks hooks = acctmain::ProgramHooksOfAcctmain();
+  hooks.logOutIfIdle = &LogOutIfIdleOrStandIn;
+  SetProgramHooks(hooks);
+  return true;
+}();
+
+}  // namespace
+
+void LogOutAfterIdle_s(int seconds) { logOutAfter_s = seconds; }
 
 std::vector<fixture::AccountSpec> SampleAccounts() {
   return fixture::WithBuiltInAccounts({{"Capital", 1, "-5000"}, {"Rent", 14, "0"}, {"Sales", 9, "0"}});
@@ -35,7 +56,7 @@ RunResult RunBooksScreen(const fixture::CompanyFolder& folder, const std::string
     probe.Check(chart.groups == ChartFileResult::Loaded || chart.groups == ChartFileResult::Missing, "groups read");
     probe.Check(chart.accounts == ChartFileResult::Loaded || chart.accounts == ChartFileResult::Missing,
                 "accounts read");
-    companyOpen = 1;
+    acctmain::companyOpen = 1;
     acctmain::nextVoucherNumber = 1;
     body(probe);
   });
@@ -63,12 +84,3 @@ std::string TextAt(const std::vector<uint8_t>& bytes, std::size_t at) {
 }
 
 }  // namespace books_test
-
-uint8_t __wrap__Z12LogOutIfIdlev() {
-  const int after = books_test::logOutAfterSeconds;
-  if (after <= 0) return __real__Z12LogOutIfIdlev();
-  if (idleSeconds < after) return 0;
-  // What the company side's log-out leaves behind: no company open.
-  companyOpen = 0;
-  return 1;
-}

@@ -29,7 +29,7 @@ RunResult RunBooksScreen(const fixture::CompanyFolder& folder, const std::string
 
 // The idle log-out as the screens see it, once `seconds` of idle time have
 // passed in a wait (0: the library's own log-out decides).
-void LogOutAfterIdleSeconds(int seconds);
+void LogOutAfterIdle_s(int seconds);
 
 // Whether the text was drawn somewhere: whole, or as the characters of a box.
 bool Shown(const std::string& trace, const std::string& text);

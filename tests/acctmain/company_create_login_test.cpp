@@ -10,6 +10,8 @@
 #include "common/password_form.h"
 #include "tests/acctmain/screens.h"
 
+using namespace common;
+
 namespace {
 
 using acctmain_test::CompareWithGolden;

@@ -11,6 +11,8 @@
 #include "tests/acctmain/screens.h"
 #include "tests/support/voucher_table.h"
 
+using namespace common;
+
 namespace {
 
 using acctmain_test::Retype;

@@ -9,6 +9,8 @@
 #include "common/password_form.h"
 #include "tests/acctmain/screens.h"
 
+using namespace common;
+
 namespace {
 
 using acctmain_test::Retype;

@@ -12,6 +12,8 @@
 #include "tests/support/forked_run.h"
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+
 namespace {
 
 using namespace report_test;

@@ -7,6 +7,8 @@
 #include "common/file_names.h"
 #include "tests/acctmain/books_screen.h"
 
+using namespace common;
+
 namespace {
 
 using books_test::I16At;

@@ -4,10 +4,13 @@
 
 #include "acctmain/books/books.h"
 #include "acctmain/books/masters_frame.h"
+#include "acctmain/company/program_calls.h"
 #include "common/chart_tables.h"
 #include "common/file_names.h"
 #include "tests/acctmain/books_screen.h"
-#include "widgets/hooks.h"
+
+using namespace common;
+using namespace widgets;
 
 namespace {
 
@@ -114,9 +117,9 @@ TEST_F(GroupsMaster, DamagedFileIsReportedAndLeftAsItWas) {
 
 TEST_F(GroupsMaster, IdleLogOutInTheMenuWritesNothing) {
   const auto run = RunBooksScreen(folder, "wait 120\n", [](books_test::Probe& probe) {
-    books_test::LogOutAfterIdleSeconds(60);
+    books_test::LogOutAfterIdle_s(60);
     acctmain::RunGroupsMenu();
-    probe.Check(companyOpen == 0, "logged out");
+    probe.Check(acctmain::companyOpen == 0, "logged out");
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
@@ -127,9 +130,9 @@ TEST_F(GroupsMaster, IdleLogOutInTheMenuWritesNothing) {
 TEST_F(GroupsMaster, AcceptedGroupIsSavedAtOnceAndNothingAfterTheLogOut) {
   const auto run = RunBooksScreen(folder, "key n\ntext Branch Debtors\nkey Enter\nkey Enter\nkey y\nwait 120\n",
                                   [](books_test::Probe& probe) {
-                                    books_test::LogOutAfterIdleSeconds(60);
+                                    books_test::LogOutAfterIdle_s(60);
                                     acctmain::RunGroupsMenu();
-                                    probe.Check(companyOpen == 0, "logged out");
+                                    probe.Check(acctmain::companyOpen == 0, "logged out");
                                   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");

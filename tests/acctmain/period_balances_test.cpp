@@ -19,6 +19,9 @@
 #include "tests/support/acctmain_drive.h"
 #include "tests/support/forked_run.h"
 #include "tests/support/voucher_table.h"
+#include "tests/support/program_hooks.h"
+
+using namespace common;
 
 namespace {
 
@@ -42,7 +45,7 @@ std::string BalancesOf(const AcctmainDrive& drive, PackedDate start, PackedDate 
     dos::ResetCurrentDirectory();
     if (dos::ChangeDirectory("C:\\ORVANTA\\data\\data1") != 0) std::exit(3);
     SetSlotText(homeDataPath, "C:\\ORVANTA\\data");
-    glbFileSource = &acctmain::GlbFileOfAcctmainRun;
+    fixture::UseGlbFileSource(&acctmain::GlbFileOfAcctmainRun);
     SetSlotText(acctmain::activeCompany.name, "Sunrise Traders");
     SetSlotText(acctmain::activeCompany.booksBegin, "01-04-2024");
     ResetGroupTable();

@@ -14,6 +14,8 @@
 #include "tests/support/temp_folder.h"
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+
 namespace {
 
 using namespace report_test;

@@ -19,6 +19,9 @@
 #include "common/working_dates.h"
 #include "platform/dos.h"
 #include "tests/widgets/headless_run.h"
+#include "tests/support/program_hooks.h"
+
+using namespace common;
 
 namespace report_test {
 
@@ -85,7 +88,7 @@ ReportBooks::ReportBooks() {
   std::strncpy(acctmain::activeCompany.passwords[0], "secret", sizeof acctmain::activeCompany.passwords[0] - 1);
   booksStartDate = BooksBegin();
   std::strncpy(homeDataPath, fixture::BooksDrive::kHome, sizeof homeDataPath - 1);
-  glbFileSource = &GlbOfOpenCompany;
+  fixture::UseGlbFileSource(&GlbOfOpenCompany);
   OpenFirstYear(FirstYearEnd());
 }
 

@@ -30,10 +30,10 @@ enum : int {
 constexpr int16_t kCurrentAssets = 6;
 constexpr int16_t kShopDebtors = 28;  // a user group under "Sundry Debtors"
 
-PackedDate BooksBegin();  // 1-4-2003
-PackedDate FirstYearEnd();  // 31-3-2004
-PackedDate SecondYearStart();  // 1-4-2004
-PackedDate SecondYearEnd();  // 31-3-2005
+common::PackedDate BooksBegin();  // 1-4-2003
+common::PackedDate FirstYearEnd();  // 31-3-2004
+common::PackedDate SecondYearStart();  // 1-4-2004
+common::PackedDate SecondYearEnd();  // 31-3-2005
 
 class ReportBooks {
  public:
@@ -42,17 +42,17 @@ class ReportBooks {
   ReportBooks();
 
   // The working dates of the first year, on `today`.
-  void OpenFirstYear(PackedDate today);
+  void OpenFirstYear(common::PackedDate today);
   // Inside a headless run: the second year as the company side opens it
   // (vobk 8, the compute-only profit and loss account and balance sheet,
   // vobk 10; income and expense accounts at zero), on `today`. Empty when
   // it went through, else what failed.
-  std::string OpenSecondYear(PackedDate today);
+  std::string OpenSecondYear(common::PackedDate today);
   // Inside a headless run: the company folder as the current directory.
   void EnterCompany() const;
 
   // The print requests the stand-in rpto kept, in order.
-  std::vector<PrintRequest> Printed() const;
+  std::vector<common::PrintRequest> Printed() const;
 
   // Expected figures from the vouchers: an account's closing balance over
   // the period that the working dates give, on top of what it brings

@@ -15,6 +15,9 @@
 #include "tests/widgets/headless_run.h"
 #include "widgets/idle_log_out.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using namespace report_test;

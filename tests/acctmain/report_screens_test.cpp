@@ -13,6 +13,8 @@
 #include "tests/acctmain/report_books.h"
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+
 namespace {
 
 using namespace report_test;

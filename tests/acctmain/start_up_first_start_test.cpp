@@ -7,6 +7,8 @@
 #include "common/company_list.h"
 #include "tests/acctmain/screens.h"
 
+using namespace common;
+
 namespace {
 
 using acctmain_test::CompareWithGolden;

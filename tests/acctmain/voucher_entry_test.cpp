@@ -11,7 +11,11 @@
 #include "tests/acctmain/books_screen.h"
 #include "tests/support/voucher_table.h"
 #include "common/working_dates.h"
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
+#include "tests/support/program_hooks.h"
+
+using namespace common;
+using namespace entries;
 
 namespace {
 
@@ -156,7 +160,7 @@ TEST_F(VoucherEntry, NarrationCountersAreExpandedForEachVoucher) {
 TEST_F(VoucherEntry, IdleLogOutInTheMiddleOfAVoucherPostsNothing) {
   const std::string script = Line("", "", "1000") + "key Enter\nkey Enter\nwait 120\n";
   const auto run = RunBooksScreen(folder, script, [](books_test::Probe& probe) {
-    books_test::LogOutAfterIdleSeconds(60);
+    books_test::LogOutAfterIdle_s(60);
     acctmain::EnterVouchers();
     probe.Equal(acctmain::nextVoucherNumber, 1u, "next voucher number");
   });
@@ -183,8 +187,8 @@ TEST_F(VoucherEntry, FailedPostingKeepsTheNumberAndTheLines) {
   const std::string script = Line("", "", "1000") + Line("", "", "") + "key Enter\nkey y\nwait 1\nkey Enter\n" +
                              "wait 1\nkey Enter\nwait 1\nkey n\n" + kQuit;
   const auto run = RunBooksScreen(folder, script, [](books_test::Probe& probe) {
-    screenGlbFile = glbFileSource;
-    glbFileSource = &GlbFileRefusingThePosting;
+    screenGlbFile = CurrentProgramHooks().glbFileSource;
+    fixture::UseGlbFileSource(&GlbFileRefusingThePosting);
     acctmain::EnterVouchers();
     probe.Equal(acctmain::nextVoucherNumber, 1u, "next voucher number");
   });

@@ -10,6 +10,9 @@
 #include "acctmain/books/voucher_screen.h"
 #include "common/working_dates.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 using namespace acctmain;

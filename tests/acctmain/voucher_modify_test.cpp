@@ -9,6 +9,9 @@
 #include "tests/acctmain/books_screen.h"
 #include "tests/support/voucher_table.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 using books_test::kCapital;

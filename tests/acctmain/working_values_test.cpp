@@ -10,6 +10,9 @@
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 struct NumberCase {

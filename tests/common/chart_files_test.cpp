@@ -13,6 +13,8 @@
 #include "common/chart_tables.h"
 #include "tests/support/temp_folder.h"
 
+using namespace common;
+
 namespace {
 
 class ChartFiles : public ::testing::Test {

@@ -14,6 +14,9 @@
 #include "tests/support/forked_run.h"
 #include "tests/support/reply_reader.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/program_hooks.h"
+
+using namespace common;
 
 namespace {
 
@@ -30,13 +33,13 @@ class ChildRun : public testing::Test {
     ASSERT_FALSE(home.empty());
     ASSERT_LT(home.size(), sizeof homeDataPath);
     std::strcpy(homeDataPath, home.c_str());
-    glbFileSource = &NoCompanyGlbFile;
-    childRunFatalError = &ExitWithError;
+    fixture::UseGlbFileSource(&NoCompanyGlbFile);
+    fixture::UseChildRunFatalError(&ExitWithError);
   }
   void TearDown() override {
     exchangeStream.Close();
     here.reset();
-    childRunFatalError = &ExitWithError;
+    fixture::UseChildRunFatalError(&ExitWithError);
   }
   // The stand-in's request: the status it ends with, the bytes it replies.
   void Request(int16_t status, int16_t replyLength, std::size_t padding = 0) {
@@ -94,11 +97,11 @@ TEST_F(ChildRun, AFailedChildIsReportedNotSucceeded) {
 }
 
 TEST_F(ChildRun, TheHeaderComesFromTheSource) {
-  glbFileSource = [](int16_t code) {
+  fixture::UseGlbFileSource([](int16_t code) {
     GlbFile glb = NoCompanyGlbFile(code);
     glb.accountNames = {"Cash", "P&L A/C", "Sales"};
     return glb;
-  };
+  });
   Request(0, 4);
   ASSERT_TRUE(RunChildProgram("vobk.dat", 20).Succeeded());
   EXPECT_EQ(Data("glbdat").size(), static_cast<std::size_t>(GlbFileSize(3)));
@@ -128,7 +131,7 @@ TEST_F(ChildRun, TheFatalStopCanBeTheCallers) {
   Request(0, 8);
   static int16_t seen;
   seen = 0;
-  childRunFatalError = [](int16_t code) { seen = code; };
+  fixture::UseChildRunFatalError([](int16_t code) { seen = code; });
   fixture::ForkedRun run = fixture::RunForked([] {
     ChildRunResult result = RunChildProgram("query.dat", 1);
     std::exit(seen == 1260 && result.outcome == ChildRunResult::Outcome::NotStarted ? 42 : 3);

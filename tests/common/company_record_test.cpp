@@ -13,6 +13,8 @@
 #include "platform/dos.h"
 #include "tests/support/temp_folder.h"
 
+using namespace common;
+
 namespace {
 
 CompanyRecord Filled(const char* security, const char* user, const char* password, CompanyRecord record,

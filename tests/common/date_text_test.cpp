@@ -4,6 +4,8 @@
 
 #include "tests/support/forked_run.h"
 
+using namespace common;
+
 namespace {
 
 struct ParseCase {

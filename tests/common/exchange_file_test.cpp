@@ -10,6 +10,8 @@
 #include "common/exchange_requests.h"
 #include "tests/support/company_folder.h"
 
+using namespace common;
+
 namespace {
 
 class ExchangeFile : public testing::Test {

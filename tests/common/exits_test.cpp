@@ -10,6 +10,8 @@
 #include "tests/support/forked_run.h"
 #include "tests/support/temp_folder.h"
 
+using namespace common;
+
 namespace {
 
 TEST(Exits, ExitWithErrorShowsTheCodeAndTheSystemsText) {

@@ -6,6 +6,9 @@
 #include "common/file_names.h"
 #include "tests/support/company_folder.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 TEST(FixtureFiles, ChartAndCompanyFilesReadBack) {

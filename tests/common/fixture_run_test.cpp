@@ -6,6 +6,8 @@
 #include "tests/support/program_run.h"
 #include "tests/support/reply_reader.h"
 
+using namespace common;
+
 namespace {
 
 TEST(FixtureRun, RunsAChildInTheCompanyFolderAndReadsItsReply) {

@@ -10,6 +10,8 @@
 #include "common/working_dates.h"
 #include "tests/support/company_folder.h"
 
+using namespace common;
+
 namespace {
 
 PackedDate D(int day, int month, int year) { return fixture::Date(day, month, year); }

@@ -9,6 +9,8 @@
 #include "platform/mouse.h"
 #include "tests/support/temp_folder.h"
 
+using namespace common;
+
 namespace {
 
 class KeysAndMouse : public testing::Test {

@@ -5,6 +5,8 @@
 #include "common/byte_codec.h"
 #include "tests/support/voucher_table.h"
 
+using namespace common;
+
 namespace {
 
 constexpr auto D = &fixture::Date;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+using namespace common;
+
 namespace {
 
 std::string Hex(const std::array<uint8_t, 32>& digest) {

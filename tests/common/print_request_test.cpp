@@ -6,6 +6,8 @@
 
 #include "common/byte_codec.h"
 
+using namespace common;
+
 namespace {
 
 PrintRequest SampleRequest() {

@@ -10,6 +10,8 @@
 
 #include "common/byte_codec.h"
 
+using namespace common;
+
 namespace {
 
 void Slots(ByteWriter& out, std::initializer_list<const char*> texts, std::size_t size = 80) {

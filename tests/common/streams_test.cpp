@@ -6,6 +6,8 @@
 
 #include "tests/support/company_folder.h"
 
+using namespace common;
+
 namespace {
 
 class Streams : public testing::Test {

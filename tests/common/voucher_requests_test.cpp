@@ -8,6 +8,8 @@
 
 #include "common/byte_codec.h"
 
+using namespace common;
+
 namespace {
 
 LineBlock Block(uint8_t fill, uint32_t next) {

@@ -8,6 +8,9 @@
 #include "entries/entry_record.h"
 #include "tests/crash/crash_fixture.h"
 
+using namespace common;
+using namespace entries;
+
 namespace crashtest {
 namespace {
 

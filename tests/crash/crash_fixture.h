@@ -59,7 +59,7 @@ class CrashFixture : public ::testing::Test {
 
   // GLBFILE and the request of a command, in `folder`, as acctmain leaves them.
   void WriteRun(const std::string& folder, int16_t code, const std::vector<uint8_t>& request) const {
-    drive.WriteFile(folder + "/glbdat", EncodeGlbFile(NoCompanyGlbFile(code)));
+    drive.WriteFile(folder + "/glbdat", common::EncodeGlbFile(common::NoCompanyGlbFile(code)));
     drive.WriteFile(folder + "/prsc", request);
   }
   Launch FimaIn(const std::string& folder) const {

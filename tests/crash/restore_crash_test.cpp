@@ -12,6 +12,9 @@
 #include "fima/backup_file.h"
 #include "tests/crash/crash_fixture.h"
 
+using namespace common;
+using namespace entries;
+
 namespace crashtest {
 namespace {
 

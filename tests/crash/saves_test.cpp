@@ -24,6 +24,9 @@
 #include "tests/support/company_folder.h"
 #include "tests/support/program_run.h"
 
+using namespace common;
+using namespace entries;
+
 namespace crash {
 namespace {
 

@@ -10,6 +10,9 @@
 #include "entries/entry_line.h"
 #include "tests/support/temp_folder.h"
 
+using namespace common;
+using namespace entries;
+
 namespace crashtest {
 
 namespace {

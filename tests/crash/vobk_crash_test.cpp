@@ -104,6 +104,6 @@ TEST_P(VobkCrash, KilledAtRandomMomentsTheBookStaysWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, VobkCrash, testing::ValuesIn(crashtest::BookCommands()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace

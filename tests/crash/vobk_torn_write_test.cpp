@@ -47,6 +47,6 @@ TEST_P(VobkTornWrites, EveryPrefixOfTheWritesIsAWholeBook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, VobkTornWrites, testing::ValuesIn(crashtest::BookCommands()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace

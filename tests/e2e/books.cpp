@@ -16,6 +16,9 @@
 #include "tests/support/reply_reader.h"
 #include "tests/support/voucher_table.h"
 
+using namespace common;
+using namespace entries;
+
 namespace e2e {
 
 namespace {

@@ -94,7 +94,7 @@ class Books : public ::testing::Test {
   // Period, brought-forward balances and next voucher number as acctmain
   // computes them (commands 8, 18, 19 and 10); income and expense accounts
   // start a later period at zero.
-  void OpenPeriod(PackedDate start, PackedDate end);
+  void OpenPeriod(common::PackedDate start, common::PackedDate end);
 
   // The books every scenario starts from: a fresh installation, the
   // company, its chart, the first year's period and five vouchers, the
@@ -105,7 +105,7 @@ class Books : public ::testing::Test {
   // number is the next one; returns the narration for the next voucher.
   std::string Narration();  // command 22's expansion; current balances kept
 
-  std::string Post(PackedDate date, const std::vector<Line>& lines);
+  std::string Post(common::PackedDate date, const std::vector<Line>& lines);
 
   PeriodBalances RunPeriodBalances(double carried, const std::vector<double>& openings);
   DayBook RunDayBook();
@@ -122,10 +122,10 @@ class Books : public ::testing::Test {
 
   // What the books should say: the opening plus the posted lines dated
   // from `from` to `to`.
-  double ExpectedBalance(int account, PackedDate from, PackedDate to, bool withOpening = true) const;
+  double ExpectedBalance(int account, common::PackedDate from, common::PackedDate to, bool withOpening = true) const;
 
   struct Posted {
-    PackedDate date;
+    common::PackedDate date;
     uint32_t number;
     std::vector<Line> lines;
   };
@@ -135,7 +135,7 @@ class Books : public ::testing::Test {
 
   fixture::TempFolder drive{"orvanta-e2e"};
   int16_t company = 0;
-  CompanyRecord record{};
+  common::CompanyRecord record{};
   std::string standardNarration = "Bill No %cn=100 of the day";
   std::vector<double> openings;  // as stored in "acf.dat", account order
   uint32_t nextVoucherNumber = 0;
@@ -158,11 +158,11 @@ enum : int {
 
 // A voucher's lines as the exchange file carries them: each dated, with
 // the voucher's number, next set on all but the last.
-void WriteVoucherLines(ByteWriter& out, const std::vector<Line>& lines, PackedDate date, uint32_t number,
+void WriteVoucherLines(common::ByteWriter& out, const std::vector<Line>& lines, common::PackedDate date, uint32_t number,
                        const char* text);
 // fima's requests: the company save (command 7), a backup of company
 // `number` (command 2) and a restore (command 4), with acctmain's home.
-std::vector<uint8_t> CompanySaveRequest(const CompanyRecord& record, int16_t number, uint8_t create);
+std::vector<uint8_t> CompanySaveRequest(const common::CompanyRecord& record, int16_t number, uint8_t create);
 std::vector<uint8_t> BackUpRequest(int16_t number, const char* destination);
 std::vector<uint8_t> RestoreRequest(const char* source);
 

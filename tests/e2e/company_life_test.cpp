@@ -15,6 +15,8 @@
 #include "tests/support/reply_reader.h"
 #include "tests/support/voucher_table.h"
 
+using namespace common;
+
 namespace e2e {
 namespace {
 

@@ -14,6 +14,9 @@
 #include "platform/headless/snapshot.h"
 #include "tests/support/voucher_table.h"
 
+using namespace common;
+using namespace entries;
+
 namespace road {
 
 std::string CentsText(int64_t cents) {

@@ -15,6 +15,8 @@
 
 namespace road {
 
+using namespace common;
+
 // Amounts of the model are whole cents, + debit, - credit.
 std::string CentsText(int64_t cents);     // as the voucher screen shows them: "1000", "100.5", "0.25"
 std::string JournalCents(int64_t cents);  // "-12.30" for hledger

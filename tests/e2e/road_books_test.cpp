@@ -9,6 +9,9 @@
 #include "tests/support/company_folder.h"
 #include "tests/support/reply_reader.h"
 
+using namespace common;
+using namespace entries;
+
 namespace road {
 namespace {
 

@@ -13,6 +13,9 @@
 #include "tests/e2e/road.h"
 #include "tests/support/company_folder.h"
 
+using namespace common;
+using namespace entries;
+
 namespace road {
 namespace {
 

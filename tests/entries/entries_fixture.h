@@ -19,7 +19,7 @@ using fixture::VoucherSpec;
 inline VoucherLineSpec Dr(int account, double amount) { return {false, account, amount, "dr"}; }
 inline VoucherLineSpec Cr(int account, double amount) { return {true, account, amount, "cr"}; }
 
-inline VoucherSpec Voucher(PackedDate date, uint32_t number, std::vector<VoucherLineSpec> lines,
+inline VoucherSpec Voucher(common::PackedDate date, uint32_t number, std::vector<VoucherLineSpec> lines,
                            bool deleted = false) {
   return {date, number, std::move(lines), deleted};
 }
@@ -29,13 +29,13 @@ class EntriesTest : public testing::Test {
   void SetUp() override {
     fixture::UseHeadlessMachine();
     here.emplace(folder.Path());
-    booksStartDate = Date(1, 4, 2002);
-    periodStart = Date(1, 4, 2003);
-    periodEnd = Date(31, 3, 2004);
-    currentDate = Date(25, 12, 2003);
+    common::booksStartDate = Date(1, 4, 2002);
+    common::periodStart = Date(1, 4, 2003);
+    common::periodEnd = Date(31, 3, 2004);
+    common::currentDate = Date(25, 12, 2003);
   }
   void TearDown() override {
-    EntriesFileCursor::Destroy(&entriesFile, 0);
+    entries::EntriesFileCursor::Destroy(&entries::entriesFile, 0);
     here.reset();
   }
   void Open(const std::vector<VoucherSpec>& vouchers) {
@@ -47,17 +47,17 @@ class EntriesTest : public testing::Test {
     OpenEntries();
   }
   void OpenEntries() {
-    EntriesFileCursor::Create(&entriesFile);
-    ASSERT_TRUE(entriesFile.opened);
+    entries::EntriesFileCursor::Create(&entries::entriesFile);
+    ASSERT_TRUE(entries::entriesFile.opened);
   }
   std::vector<uint8_t> FileBytes() {
-    entriesStream.Flush();
+    entries::entriesStream.Flush();
     return folder.Entries();
   }
 
   fixture::CompanyFolder folder;
   std::optional<fixture::ScopedCurrentDirectory> here;
-  EntryLineList list;
+  entries::EntryLineList list;
 };
 
 }  // namespace entriestest

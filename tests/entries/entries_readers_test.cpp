@@ -3,6 +3,9 @@
 #include "entries/entries_file.h"
 #include "tests/entries/entries_fixture.h"
 
+using namespace common;
+using namespace entries;
+
 namespace entriestest {
 namespace {
 

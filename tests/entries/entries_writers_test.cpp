@@ -10,6 +10,9 @@
 #include "tests/entries/entries_fixture.h"
 #include "tests/support/reply_reader.h"
 
+using namespace common;
+using namespace entries;
+
 namespace entriestest {
 namespace {
 

@@ -7,6 +7,9 @@
 #include "common/working_dates.h"
 #include "tests/support/voucher_table.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 EntryLine Line(const char* text, bool credit, int account, double amount, uint32_t number) {

@@ -6,6 +6,8 @@
 
 #include "tests/fima/bitmap_maker.h"
 
+using namespace common;
+
 namespace {
 
 using bitmaptest::MakeBitmap;

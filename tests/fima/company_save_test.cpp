@@ -8,6 +8,9 @@
 #include "entries/entry_record.h"
 #include "tests/fima/installation.h"
 
+using namespace common;
+using namespace entries;
+
 namespace fimatest {
 namespace {
 

@@ -59,7 +59,7 @@ class FimaRun : public ::testing::Test {
 };
 
 inline std::vector<uint8_t> Slot(const std::string& text, std::size_t size) {
-  ByteWriter out;
+  common::ByteWriter out;
   out.TextSlot(text.c_str(), size);
   return out.Data();
 }

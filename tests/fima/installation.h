@@ -33,23 +33,23 @@ class Installation : public ::testing::Test {
   static constexpr const char* kHome = "C:\\P\\DATA";
 
   // A company folder with its record; `name` goes into the record.
-  CompanyRecord MakeCompany(int number, const char* name = "Test Traders") const {
-    CompanyRecord record = CompanyRecord::Create();
-    SetSlotText(record.name, name);
-    SetSlotText(record.booksBegin, "01-04-2003");
+  common::CompanyRecord MakeCompany(int number, const char* name = "Test Traders") const {
+    common::CompanyRecord record = common::CompanyRecord::Create();
+    common::SetSlotText(record.name, name);
+    common::SetSlotText(record.booksBegin, "01-04-2003");
     drive.MakeFolder(Company(number));
-    drive.WriteFile(Company(number) + "/cole.dat", EncodeCompanyRecord(record));
+    drive.WriteFile(Company(number) + "/cole.dat", common::EncodeCompanyRecord(record));
     return record;
   }
-  void WriteList(const CompanyList& list) const {
-    drive.WriteFile(std::string(kData) + "/main.ppk", EncodeCompanyList(list));
+  void WriteList(const common::CompanyList& list) const {
+    drive.WriteFile(std::string(kData) + "/main.ppk", common::EncodeCompanyList(list));
   }
 
   // Runs command `code` with `request` as the exchange file, in `folder`
   // (relative to the drive), with scripted keys.
   fixture::ProgramRun Run(const std::string& folder, int16_t code, const std::vector<uint8_t>& request,
                           const std::string& script = {}) const {
-    std::vector<uint8_t> glb = EncodeGlbFile(NoCompanyGlbFile(code));
+    std::vector<uint8_t> glb = common::EncodeGlbFile(common::NoCompanyGlbFile(code));
     drive.WriteFile(folder + "/glbdat", glb);
     drive.WriteFile(folder + "/prsc", request);
     fixture::RunOptions options;
@@ -70,7 +70,7 @@ class Installation : public ::testing::Test {
 };
 
 inline std::vector<uint8_t> Slot(const std::string& text, std::size_t size) {
-  ByteWriter out;
+  common::ByteWriter out;
   out.TextSlot(text.c_str(), size);
   return out.Data();
 }

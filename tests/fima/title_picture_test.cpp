@@ -5,6 +5,8 @@
 #include "tests/fima/bitmap_maker.h"
 #include "tests/fima/fima_run.h"
 
+using namespace common;
+
 namespace {
 
 using fimatest::FimaRun;

@@ -9,6 +9,8 @@
 #include "tests/fima/installation.h"
 #include "tests/support/reply_reader.h"
 
+using namespace common;
+
 namespace fimatest {
 namespace {
 

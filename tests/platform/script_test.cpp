@@ -164,10 +164,10 @@ TEST_F(Script, AHashThatBeginsAWordStartsAComment) {
   EXPECT_EQ(press.cx, 30);
   EXPECT_EQ(press.dx, 40);
   EXPECT_EQ(kbd::ReadKey(), '#');
-  int64_t before = clk::NowMs();
+  int64_t before = clk::Now_ms();
   std::string typed;
   for (int i = 0; i < 5; ++i) typed += char(kbd::ReadKey());
-  EXPECT_GE(clk::NowMs() - before, 1000);
+  EXPECT_GE(clk::Now_ms() - before, 1000);
   EXPECT_EQ(typed, "x # y") << "a text line keeps every character";
   EXPECT_TRUE(pc::ScriptUsedUp());
 }
@@ -196,7 +196,7 @@ TEST_F(Script, TextModeMovesAreInCells) {
 
 TEST_F(Script, AnHourOfWaitingPassesInAFewSeconds) {
   Load("wait 3600\nkey x\n");
-  int64_t start = clk::NowMs();
+  int64_t start = clk::Now_ms();
   auto realStart = std::chrono::steady_clock::now();
   int lastSecond = -1, seconds = 0;
   while (!kbd::KeyWaiting()) {
@@ -205,8 +205,8 @@ TEST_F(Script, AnHourOfWaitingPassesInAFewSeconds) {
   }
   double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
   EXPECT_EQ(kbd::ReadKey(), 'x');
-  EXPECT_GE(clk::NowMs() - start, 3600 * 1000);
-  EXPECT_LT(clk::NowMs() - start, 3601 * 1000);
+  EXPECT_GE(clk::Now_ms() - start, 3600 * 1000);
+  EXPECT_LT(clk::Now_ms() - start, 3601 * 1000);
   EXPECT_GE(seconds, 3600) << "a clock sees every second go by";
   EXPECT_LT(real, 5.0);
 }
@@ -237,9 +237,9 @@ TEST_F(Script, DelayAdvancesVirtualTimeAndTonesAreTraced) {
   Load("key a\n");
   std::string trace = Path("trace.txt");
   setenv("ORVANTA_TRACE", trace.c_str(), 1);
-  int64_t start = clk::NowMs();
+  int64_t start = clk::Now_ms();
   clk::Delay(250);
-  EXPECT_EQ(clk::NowMs() - start, 250);
+  EXPECT_EQ(clk::Now_ms() - start, 250);
   snd::Sound(100);
   clk::Delay(30);
   snd::NoSound();

@@ -5,6 +5,8 @@
 #include "tests/query/query_fixture.h"
 #include "tests/support/program_run.h"
 
+using namespace common;
+
 namespace {
 
 class QueryFrameTest : public QueryTest {};

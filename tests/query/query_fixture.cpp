@@ -6,6 +6,8 @@
 #include "common/file_names.h"
 #include "tests/support/program_run.h"
 
+using namespace common;
+
 std::vector<Drawn> QueryRun::After(const std::string& marker) const {
   std::size_t from = 0;
   for (std::size_t i = 0; i < texts.size(); ++i)

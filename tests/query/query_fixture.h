@@ -62,7 +62,7 @@ class QueryTest : public ::testing::Test {
 };
 
 // A voucher of one debit on `debit` and credits of the amounts on Cash.
-VoucherSpec Voucher(uint32_t number, PackedDate date, int debit, double amount, int creditLines = 1);
+VoucherSpec Voucher(uint32_t number, common::PackedDate date, int debit, double amount, int creditLines = 1);
 // One key of a script, with the settling after it.
 std::string K(const std::string& name);
 // A click of the left button at the pixel, with the settling after it.

@@ -11,6 +11,8 @@
 #include "query/query_state.h"
 #include "tests/support/temp_folder.h"
 
+using namespace common;
+
 namespace {
 
 using query::AccountKey;

@@ -5,6 +5,8 @@
 #include "common/keys.h"
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+
 namespace {
 
 using query::TextBox;

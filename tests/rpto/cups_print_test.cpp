@@ -15,6 +15,8 @@
 #include "platform/dos.h"
 #include "tests/rpto/rpto_run.h"
 
+using namespace common;
+
 extern char** environ;
 
 namespace {

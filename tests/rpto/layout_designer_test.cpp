@@ -9,6 +9,9 @@
 #include "tests/rpto/rpto_run.h"
 #include "tests/rpto/text_screen.h"
 
+using namespace common;
+using namespace rpto;
+
 namespace {
 
 using namespace rptotest;

@@ -7,6 +7,8 @@
 
 #include "tests/rpto/text_screen.h"
 
+using namespace rpto;
+
 namespace {
 
 using texttest::TextScreenTest;

@@ -9,6 +9,8 @@
 
 #include "tests/rpto/rpto_run.h"
 
+using namespace common;
+
 namespace {
 
 using namespace rptotest;

@@ -14,6 +14,9 @@
 #include "rpto/print/print_report.h"
 #include "tests/support/temp_folder.h"
 
+using namespace common;
+using namespace rpto;
+
 namespace {
 
 using namespace rpto;

@@ -7,6 +7,8 @@
 #include "tests/rpto/rpto_run.h"
 #include "tests/support/temp_folder.h"
 
+using namespace common;
+
 namespace {
 
 TEST(PrintRequestHead, LeavesThePasswordSlotsUnread) {

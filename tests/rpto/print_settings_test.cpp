@@ -3,6 +3,8 @@
 
 #include "rpto/print/print_settings.h"
 
+using namespace rpto;
+
 namespace {
 
 using namespace rpto;

@@ -49,15 +49,15 @@ inline std::string SettingsKeys(const SettingsEntries& s) {
 
 inline std::string BodyLine(int i) { return "Line " + std::to_string(i); }
 
-inline PrintRequest Request(int16_t type, int lines) {
-  PrintRequest request;
+inline common::PrintRequest Request(int16_t type, int lines) {
+  common::PrintRequest request;
   request.titleText = "Report";
   request.subTitleText = "Sundry Debtors A/c";
-  SetSlotText(request.company.name, "Test Traders");
-  SetSlotText(request.company.address, "12 Main Road");
-  SetSlotText(request.company.taxNumber, "TX-99");
-  SetSlotText(request.company.booksBegin, "01-04-2003");
-  SetSlotText(request.company.userNames[0], "admin");
+  common::SetSlotText(request.company.name, "Test Traders");
+  common::SetSlotText(request.company.address, "12 Main Road");
+  common::SetSlotText(request.company.taxNumber, "TX-99");
+  common::SetSlotText(request.company.booksBegin, "01-04-2003");
+  common::SetSlotText(request.company.userNames[0], "admin");
   request.company.userCount = 1;
   request.reportType = type;
   request.totalLine = "Total                                           1000.00         1000.00";
@@ -76,9 +76,9 @@ class RptoRun : public ::testing::Test {
     folder_.WriteRequest(request);
     return RunAsIs(script, std::move(environment));
   }
-  fixture::ProgramRun Run(const PrintRequest& request, const std::string& script,
+  fixture::ProgramRun Run(const common::PrintRequest& request, const std::string& script,
                           std::vector<std::pair<std::string, std::string>> environment = {}) {
-    return Run(EncodePrintRequest(request), script, std::move(environment));
+    return Run(common::EncodePrintRequest(request), script, std::move(environment));
   }
   fixture::ProgramRun RunAsIs(const std::string& script,
                               std::vector<std::pair<std::string, std::string>> environment = {}) {

@@ -4,6 +4,8 @@
 
 #include "tests/rpto/text_screen.h"
 
+using namespace rpto;
+
 namespace {
 
 using texttest::TextScreenTest;

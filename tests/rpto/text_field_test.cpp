@@ -5,6 +5,9 @@
 #include "common/mouse_calls.h"
 #include "tests/rpto/text_screen.h"
 
+using namespace common;
+using namespace rpto;
+
 namespace {
 
 using texttest::TextScreenTest;

@@ -22,7 +22,7 @@ class TextScreenTest : public ::testing::Test {
     fixture::UseHeadlessMachine();
     pc::Start("rpto_tests");
     con::TextModeOn();
-    SetTextWindow(1, 1, 80, 25);
+    rpto::SetTextWindow(1, 1, 80, 25);
     con::TextAttr(0x07);
     con::ClrScr();
     kbd::Flush();

@@ -9,6 +9,8 @@
 #include "common/file_names.h"
 #include "tests/support/program_run.h"
 
+using namespace common;
+
 namespace fixture {
 
 BooksDrive::BooksDrive() {

@@ -40,7 +40,7 @@ class BooksDrive {
 
 // The balance of an account over the vouchers dated from `from` to `to`,
 // on top of `start` (+ debit).
-double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, PackedDate from, PackedDate to,
+double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, common::PackedDate from, common::PackedDate to,
                  double start = 0);
 
 }  // namespace fixture

@@ -3,6 +3,8 @@
 #include "common/chart_files.h"
 #include "common/file_names.h"
 
+using namespace common;
+
 namespace fixture {
 
 std::vector<AccountSpec> WithBuiltInAccounts(std::vector<AccountSpec> accounts) {

@@ -31,20 +31,20 @@ std::vector<AccountSpec> WithBuiltInAccounts(std::vector<AccountSpec> accounts);
 // The header of a run in an open company.
 struct GlbContents {
   int16_t commandCode = 0;
-  PackedDate periodStart = {2003, 1, 4};   // 1 April 2003
-  PackedDate periodEnd = {2004, 31, 3};    // 31 March 2004
-  PackedDate currentDate = {2003, 25, 12};
+  common::PackedDate periodStart = {2003, 1, 4};   // 1 April 2003
+  common::PackedDate periodEnd = {2004, 31, 3};    // 31 March 2004
+  common::PackedDate currentDate = {2003, 25, 12};
   std::vector<std::string> accountNames = {"Cash", "P&L A/C"};
   std::string booksBegin = "01-04-2003";
   std::string companyName = "Test Traders";
 };
-GlbFile MakeGlbFile(const GlbContents& contents);
+common::GlbFile MakeGlbFile(const GlbContents& contents);
 
 class CompanyFolder : public TempFolder {
  public:
   CompanyFolder() : TempFolder("orvanta-company") {}
 
-  void WriteGlbFile(const GlbFile& glb) const;
+  void WriteGlbFile(const common::GlbFile& glb) const;
   void WriteGlbFile(const GlbContents& contents) const { WriteGlbFile(MakeGlbFile(contents)); }
   void WriteRequest(const std::vector<uint8_t>& request) const;
   void WriteEntries(const std::vector<VoucherSpec>& vouchers) const;
@@ -54,7 +54,7 @@ class CompanyFolder : public TempFolder {
   void WriteCompanyFile(const std::vector<uint8_t>& bytes) const;
   void WriteGroups(const std::vector<GroupSpec>& groups) const;
   void WriteAccounts(const std::vector<AccountSpec>& accounts) const;
-  void WriteCompany(const CompanyRecord& company) const;
+  void WriteCompany(const common::CompanyRecord& company) const;
 
   std::vector<uint8_t> Reply() const;
   std::vector<uint8_t> Entries() const;

@@ -9,15 +9,15 @@
 
 namespace fixture {
 
-class ReplyReader : public ByteReader {
+class ReplyReader : public common::ByteReader {
  public:
-  explicit ReplyReader(std::vector<uint8_t> bytes) : ByteReader(nullptr, 0), bytes_(std::move(bytes)) {
-    static_cast<ByteReader&>(*this) = ByteReader(bytes_);
+  explicit ReplyReader(std::vector<uint8_t> bytes) : common::ByteReader(nullptr, 0), bytes_(std::move(bytes)) {
+    static_cast<common::ByteReader&>(*this) = common::ByteReader(bytes_);
   }
   ReplyReader(const ReplyReader&) = delete;
   ReplyReader& operator=(const ReplyReader&) = delete;
 
-  PackedDate Date() { return ReadPackedDate(*this); }
+  common::PackedDate Date() { return common::ReadPackedDate(*this); }
   std::string Text(std::size_t slotSize) { return TextSlot(slotSize); }
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
 
@@ -26,6 +26,6 @@ class ReplyReader : public ByteReader {
 };
 
 // Request bytes are built with ByteWriter (common/byte_codec.h).
-using RequestWriter = ByteWriter;
+using RequestWriter = common::ByteWriter;
 
 }  // namespace fixture

@@ -10,6 +10,9 @@
 #include "common/working_dates.h"
 #include "platform/dos.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/program_hooks.h"
+
+using namespace common;
 
 namespace fixture {
 
@@ -28,7 +31,7 @@ ScreenChart EnterScreenCompany(const std::string& folder, const CompanyRecord& c
   const std::string home = dos::DosPathOfHost(ORVANTA_PROGRAM_DIR) + "\\data";
   std::snprintf(homeDataPath, sizeof homeDataPath, "%s", home.c_str());
   runCompany = company;
-  glbFileSource = &GlbFileOfScreenRun;
+  fixture::UseGlbFileSource(&GlbFileOfScreenRun);
   periodStart = dates.periodStart;
   periodEnd = dates.periodEnd;
   currentDate = dates.currentDate;

@@ -12,19 +12,19 @@
 namespace fixture {
 
 struct ScreenDates {
-  PackedDate periodStart = {2003, 1, 4};  // 1 April 2003
-  PackedDate periodEnd = {2004, 31, 3};   // 31 March 2004
-  PackedDate currentDate = {2003, 25, 12};
+  common::PackedDate periodStart = {2003, 1, 4};  // 1 April 2003
+  common::PackedDate periodEnd = {2004, 31, 3};   // 31 March 2004
+  common::PackedDate currentDate = {2003, 25, 12};
 };
 
 // What reading the chart came to (groups first, then accounts).
 struct ScreenChart {
-  ChartFileResult groups = ChartFileResult::Missing;
-  ChartFileResult accounts = ChartFileResult::Missing;
+  common::ChartFileResult groups = common::ChartFileResult::Missing;
+  common::ChartFileResult accounts = common::ChartFileResult::Missing;
 };
 
 // GLBFILE of every run is built from the chart tables, the working dates
 // and `company`.
-ScreenChart EnterScreenCompany(const std::string& folder, const CompanyRecord& company, const ScreenDates& dates = {});
+ScreenChart EnterScreenCompany(const std::string& folder, const common::CompanyRecord& company, const ScreenDates& dates = {});
 
 }  // namespace fixture

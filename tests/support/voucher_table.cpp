@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+using namespace common;
+using namespace entries;
+
 namespace fixture {
 
 PackedDate Date(int day, int month, int year) {

@@ -18,19 +18,19 @@ struct VoucherLineSpec {
 };
 
 struct VoucherSpec {
-  PackedDate date{};
+  common::PackedDate date{};
   uint32_t number = 0;
   std::vector<VoucherLineSpec> lines;
   bool deleted = false;
 };
 
-PackedDate Date(int day, int month, int year);
+common::PackedDate Date(int day, int month, int year);
 
 // The records of the vouchers, back to back, chained by the more-records bit.
 std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers);
 // The byte offset of each voucher in that file.
 std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers);
 // Every whole record of an entries file's bytes.
-std::vector<EntryRecord> DecodeEntriesFile(const std::vector<uint8_t>& bytes);
+std::vector<entries::EntryRecord> DecodeEntriesFile(const std::vector<uint8_t>& bytes);
 
 }  // namespace fixture

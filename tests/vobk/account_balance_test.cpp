@@ -10,6 +10,10 @@
 #include "balance_reference.h"
 #include "vobk_fixture.h"
 
+using namespace common;
+using namespace entries;
+using namespace vobk;
+
 namespace {
 
 class AccountBalanceTest : public ::testing::Test {

@@ -8,22 +8,22 @@
 
 inline double BalanceOneAccountAtATime(int16_t account, uint8_t type, double broughtForward) {
   double debit[12] = {}, credit[12] = {};
-  RewindEntriesFile(entriesFile);
-  EntryLineList list;
+  entries::RewindEntriesFile(entries::entriesFile);
+  entries::EntryLineList list;
   for (;;) {
-    int32_t offset = ReadNextFullEntryOfAnAccount(entriesFile, list, account, type, 1, 1);
-    if (offset == -1 || entriesFile.atEnd) break;
-    EntryLineList::ResetCursors(list);
-    while (!EntryLineList::IsDiskCursorAtEnd(list)) {
-      const EntryLine& line = *list.diskCursor;
-      if (type == kPeriodAll && PackedDate::IsAfter(line.date, periodEnd)) break;
+    int32_t offset = entries::ReadNextFullEntryOfAnAccount(entries::entriesFile, list, account, type, 1, 1);
+    if (offset == -1 || entries::entriesFile.atEnd) break;
+    entries::EntryLineList::ResetCursors(list);
+    while (!entries::EntryLineList::IsDiskCursorAtEnd(list)) {
+      const entries::EntryLine& line = *list.diskCursor;
+      if (type == entries::kPeriodAll && common::PackedDate::IsAfter(line.date, common::periodEnd)) break;
       if (line.Account() == account && line.date.month >= 1 && line.date.month <= 12)
         (line.IsCredit() ? credit : debit)[line.date.month - 1] += line.amount;
-      EntryLineList::AdvanceDiskCursor(list);
+      entries::EntryLineList::AdvanceDiskCursor(list);
     }
-    EntryLineList::Clear(list);
+    entries::EntryLineList::Clear(list);
   }
-  RewindEntriesFile(entriesFile);
+  entries::RewindEntriesFile(entries::entriesFile);
   double balance = broughtForward;
   for (int m = 0; m < 12; ++m) balance = (balance + debit[m]) - credit[m];
   return balance;

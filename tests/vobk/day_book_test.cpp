@@ -2,6 +2,9 @@
 
 #include "vobk_fixture.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 class DayBookTest : public VobkTest {

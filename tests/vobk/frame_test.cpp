@@ -5,6 +5,8 @@
 #include "tests/support/program_run.h"
 #include "vobk_fixture.h"
 
+using namespace common;
+
 namespace {
 
 class FrameTest : public VobkTest {};
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, BadHeaderTest,
                                            BadHeaderCase{"NegativeCount", NegativeCount},
                                            BadHeaderCase{"CountBeyondTable", CountBeyondTable},
                                            BadHeaderCase{"BadBooksBegin", BadBooksBegin}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The date check's message stands alone, without a line break before it.
 TEST_F(FrameTest, BooksBeginOfAnotherLengthShowsTheDateMessage) {

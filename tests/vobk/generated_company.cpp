@@ -7,6 +7,10 @@
 #include "common/group_record.h"
 #include "entries/entry_record.h"
 
+using namespace common;
+using namespace entries;
+using namespace vobk;
+
 namespace {
 
 int AddGroup(ChartBlock& block, const std::string& name, int parent, uint8_t nature) {

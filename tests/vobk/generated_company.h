@@ -18,13 +18,13 @@ struct GeneratedLine {
 };
 
 struct GeneratedVoucher {
-  PackedDate date{};
+  common::PackedDate date{};
   uint32_t number = 0;
   std::vector<GeneratedLine> lines;
 };
 
 struct GeneratedCompany {
-  ChartBlock block;  // brought forward = the openings (a period from the books' beginning)
+  vobk::ChartBlock block;  // brought forward = the openings (a period from the books' beginning)
   std::vector<std::string> accountNames;
   std::vector<int64_t> openingCents;
   std::vector<GeneratedVoucher> vouchers;
@@ -47,4 +47,4 @@ struct GeneratedCompany {
 GeneratedCompany GenerateCompany(uint32_t seed, int voucherCount, int accountCount = 60);
 
 // Books begin 1-4-2003; the first year and the second.
-inline PackedDate BooksBegin() { return {2003, 1, 4}; }
+inline common::PackedDate BooksBegin() { return {2003, 1, 4}; }

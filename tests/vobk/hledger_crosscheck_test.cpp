@@ -12,6 +12,8 @@
 #include "generated_company.h"
 #include "report_fixture.h"
 
+using namespace common;
+
 namespace {
 
 const char* const kHledger = "/usr/bin/hledger";
@@ -59,14 +61,14 @@ class HledgerCrossCheck : public CompanyReportTest, public ::testing::WithParamI
 
   std::string Hledger(const std::string& arguments) {
     const std::string command = std::string(kHledger) + " -f '" + folder / "books.journal" + "' " + arguments;
-    std::string output;
+    std::string printed;
     if (std::FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[4096];
       std::size_t n;
-      while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+      while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) printed.append(buffer, n);
       EXPECT_EQ(pclose(pipe), 0) << command;
     }
-    return output;
+    return printed;
   }
 
   // Account index -> balance in cents, from hledger's per-account balances.

@@ -3,6 +3,10 @@
 #include "vobk/ledger_rows.h"
 #include "vobk_fixture.h"
 
+using namespace common;
+using namespace entries;
+using namespace vobk;
+
 namespace {
 
 class LedgerTest : public VobkTest {

@@ -7,6 +7,9 @@
 #include "vobk/day_book_rows.h"
 #include "vobk/ledger_rows.h"
 
+using namespace common;
+using namespace vobk;
+
 namespace {
 
 struct AmountCase {

@@ -7,6 +7,9 @@
 #include "common/chart_files.h"
 #include "tests/support/temp_folder.h"
 
+using namespace common;
+using namespace vobk;
+
 namespace {
 
 AccountRecord Account(const char* name, const char* opening) {

@@ -13,6 +13,10 @@
 #include "vobk/account_balance.h"
 #include "vobk_fixture.h"
 
+using namespace common;
+using namespace entries;
+using namespace vobk;
+
 namespace {
 
 constexpr int kAccounts = 9;

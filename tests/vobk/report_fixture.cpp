@@ -6,6 +6,9 @@
 #include "generated_company.h"
 #include "tests/support/reply_reader.h"
 
+using namespace common;
+using namespace vobk;
+
 ReportChart::ReportChart() {
   for (const ReservedGroup& g : reservedGroups) block.groups.push_back({g.name, g.parent, g.nature});
   AddAccount("Cash", kCashInHand);

@@ -12,7 +12,7 @@
 // The built-in chart with "Cash" (in "Cash-In-Hand") and "P&L A/C" (in
 // "Primary"), nothing brought forward.
 struct ReportChart {
-  ChartBlock block;
+  vobk::ChartBlock block;
   std::vector<std::string> accountNames;
 
   ReportChart();
@@ -90,7 +90,7 @@ class ReportTest : public VobkTest {
   int RunBalanceSheet(double result, TwoSidedReply& out, uint8_t sideFlag = 0, bool percent = false,
                       uint32_t scale = 1);
   int RunGroupSummary(int group, GroupSummaryReply& out, bool percent = false, uint32_t scale = 1);
-  int RunReport(int16_t command, const ByteWriter& tail);
+  int RunReport(int16_t command, const common::ByteWriter& tail);
 };
 
 struct GeneratedCompany;

@@ -4,6 +4,9 @@
 #include "report_fixture.h"
 #include "vobk/report_lines.h"
 
+using namespace common;
+using namespace vobk;
+
 namespace {
 
 std::string TrialRow(const std::string& name, const std::string& debit, const std::string& credit) {

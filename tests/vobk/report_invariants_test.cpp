@@ -9,6 +9,8 @@
 #include "generated_company.h"
 #include "report_fixture.h"
 
+using namespace common;
+
 namespace {
 
 double Amount(const std::string& text) { return std::atof(text.c_str()); }

@@ -7,6 +7,9 @@
 
 #include "common/amount_text.h"
 
+using namespace common;
+using namespace vobk;
+
 namespace {
 
 ReportLayout Layout(std::initializer_list<int> widths, int16_t kind = kTrialBalanceKind, bool percent = false) {

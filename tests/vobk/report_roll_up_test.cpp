@@ -12,6 +12,10 @@
 #include "entries/entries_file.h"
 #include "report_fixture.h"
 
+using namespace common;
+using namespace entries;
+using namespace vobk;
+
 namespace {
 
 TEST(GroupRollUp, SubgroupsFirstThenOwnAccounts) {

@@ -4,6 +4,9 @@
 
 #include "tests/support/program_run.h"
 
+using namespace common;
+using namespace entries;
+
 std::vector<EntryRecord> VoucherRecords(const std::vector<TestLine>& lines, bool deleted) {
   std::vector<EntryRecord> records;
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -22,18 +22,18 @@ struct TestLine {
   int account;
   bool credit;
   double amount;
-  PackedDate date;
+  common::PackedDate date;
   uint32_t voucherNumber = 1;
   const char* text = "";
 };
 
 // The records of one voucher (more-records bits set on all but the last).
-std::vector<EntryRecord> VoucherRecords(const std::vector<TestLine>& lines, bool deleted = false);
+std::vector<entries::EntryRecord> VoucherRecords(const std::vector<TestLine>& lines, bool deleted = false);
 // A simple balanced voucher: debit `debitAccount`, credit `creditAccount`.
-std::vector<EntryRecord> TwoLineVoucher(int debitAccount, int creditAccount, double amount, PackedDate date,
+std::vector<entries::EntryRecord> TwoLineVoucher(int debitAccount, int creditAccount, double amount, common::PackedDate date,
                                         uint32_t voucherNumber);
 // The request form of a voucher's lines (next non-zero on all but the last).
-void WriteLineSequence(ByteWriter& out, const std::vector<TestLine>& lines);
+void WriteLineSequence(common::ByteWriter& out, const std::vector<TestLine>& lines);
 
 class VobkTest : public ::testing::Test {
  protected:
@@ -42,19 +42,19 @@ class VobkTest : public ::testing::Test {
   // The header of the next run; defaults: period 01-04-2003 to 31-03-2004,
   // current date 15-03-2004, books begin 01-04-2003, accounts "Cash",
   // "P&L A/C", "Sales", "Bank", "Rent", company "Test Traders".
-  GlbFile glb;
+  common::GlbFile glb;
 
-  void WriteEntries(const std::vector<std::vector<EntryRecord>>& vouchers);
+  void WriteEntries(const std::vector<std::vector<entries::EntryRecord>>& vouchers);
   void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes);
   std::vector<uint8_t> ReadFile(const std::string& name) const;
   bool FileExists(const std::string& name) const;
-  std::vector<EntryRecord> ReadEntries() const;
+  std::vector<entries::EntryRecord> ReadEntries() const;
 
   // Writes GLBFILE with the command and the request as the exchange file,
   // runs the program, returns its exit status; its standard output is in
   // `output`, the exchange file after the run in `reply`.
   int Run(int16_t command, const std::vector<uint8_t>& request);
-  int Run(int16_t command, const ByteWriter& request) { return Run(command, request.Data()); }
+  int Run(int16_t command, const common::ByteWriter& request) { return Run(command, request.Data()); }
   int Run(int16_t command) { return Run(command, std::vector<uint8_t>{}); }
   // Runs the program on the folder's files as they are.
   int RunProgram();

@@ -6,6 +6,9 @@
 #include "tests/support/program_run.h"
 #include "vobk_fixture.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 class PostingTest : public VobkTest {
@@ -163,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, BadPostTest,
                                            BadPostCase{"UnknownAccount", UnknownAccount()},
                                            BadPostCase{"NoNarration", NoNarration()},
                                            BadPostCase{"Empty", {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PostingTest, LoadThenRewriteUnchangedLeavesTheFileAsItWas) {
   WriteEntries({TwoLineVoucher(0, 2, 50, Date(1, 5, 2003), 1),

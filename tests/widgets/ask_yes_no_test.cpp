@@ -10,6 +10,9 @@
 #include "tests/widgets/test_hooks.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"ClickOnYes", "key Tab\n" + widget_test::Click(235, 266), 1},
                       AnswerCase{"ClickOnNo", widget_test::Click(332, 266), 0},
                       AnswerCase{"PressOnNoReleasedOutside", widget_test::Drag(332, 266, 400, 200) + "key y\n", 1}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 // A question left open must not keep a company open past its log-out.
 TEST(AskYesNo, CountsIdleTimeAndAnswersNoAtTheLogOut) {

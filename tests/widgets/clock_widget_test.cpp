@@ -13,6 +13,9 @@
 #include "widgets/ask_yes_no.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;
@@ -20,8 +23,8 @@ using widget_test::RunHeadless;
 
 // Lets virtual time run on (empty polls) until the next whole second.
 void WaitForNextSecond() {
-  const int32_t start = NowSeconds();
-  while (NowSeconds() == start) kbd::KeyWaiting();
+  const int32_t start = Now_s();
+  while (Now_s() == start) kbd::KeyWaiting();
 }
 
 // The times the clock at (x, y) drew, in order.
@@ -146,6 +149,6 @@ INSTANTIATE_TEST_SUITE_P(Starts, ClockAlarm,
                          ::testing::Values(AlarmCase{"WaitPassesTheMinute", "2025-04-15 23:29:58", true},
                                            AlarmCase{"WaitStartsOneSecondLate", "2025-04-15 23:30:01", false},
                                            AlarmCase{"AnotherHour", "2025-04-15 22:29:58", false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace

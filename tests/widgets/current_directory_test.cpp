@@ -9,6 +9,8 @@
 #include "platform/dos.h"
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+
 namespace {
 
 using widget_test::Probe;

@@ -7,6 +7,8 @@
 #include "platform/machine.h"
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+
 namespace {
 
 using widget_test::Probe;

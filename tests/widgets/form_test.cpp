@@ -12,6 +12,8 @@
 #include "widgets/input_box.h"
 #include "widgets/screen_state.h"
 
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"UnvisitedFieldShownEmptyButKept",
                  {{"Name", kTextInput, "Old"}, {"City", kTextInput, "Town"}},
                  "key Enter\nkey Enter\nkey y\n", 1, {"Old", "Town"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 const std::vector<Field> kPassword = {{"User", kTextInput}, {"Password", kPasswordInput}};
 
@@ -122,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"EscInTheRepeatAnsweredNo", kPassword,
                  "key u\nkey Enter\ntext abc\nkey Enter\nkey Esc\nkey n\ntext abc\nkey Enter\nkey y\n", 1,
                  {"U", "abc"}, 0, "", true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, Forms,
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "You Can Use Vars"},
         FormCase{"DateFieldShowsItsForm", {{"Books From", kDateInput}}, "key Esc\nkey y\n", -1, {""}, 0,
                  "dd-mm-yy", true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(Forms, IdleLogOutEndsTheFormWithoutAQuestion) {
   const std::vector<FormCase> cases = {

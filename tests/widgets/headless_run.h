@@ -122,8 +122,8 @@ inline RunResult RunHeadless(const std::string& script, const std::function<void
     pc::Start("widgets_test");
     gfx::OpenGraphics();
     gfx::SetBkColour(3);
-    ResetMouse();
-    ShowMouseCursor();
+    common::ResetMouse();
+    common::ShowMouseCursor();
     Probe probe(result.folder);
     body(probe);
     std::ofstream(result.folder + "/failures") << probe.Failures();

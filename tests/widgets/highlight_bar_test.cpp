@@ -6,6 +6,8 @@
 
 #include "tests/widgets/headless_run.h"
 
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

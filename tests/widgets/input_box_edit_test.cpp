@@ -17,6 +17,9 @@
 #include "widgets/input_box.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;
@@ -128,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          "key Backspace\nkey Backspace\ntext 0503\nkey Enter\n", 13, "31-05-2003"),
         Date("NotALeapYear", "", "text 290203\nkey Enter\nkey Enter\nkey Esc\n", 27, "", "Not A Leap Year"),
         Date("EscHandsBackTheCallersDate", "15-05-2003", "text 01\nkey Esc\n", 27, "15-05-2003")),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 EditCase Number(std::string name, std::string script, std::string text, uint8_t allowMinus = 0, int width = 20) {
   EditCase c{std::move(name), kNumberInput, "", std::move(script), 13, std::move(text)};
@@ -148,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Number("ScrollsInItsLastColumn", "text 1234567\nkey Enter\n", "1234567", 0, 5),
                       Number("PasteOfATextRefused", "key Ctrl+V\nkey 7\nkey Enter\n", "7"),
                       Number("BackspaceAtTheEnd", "text 123\nkey Backspace\nkey Enter\n", "12")),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 EditCase Time(std::string name, std::string script, int result, std::string text, std::string shown = "") {
   EditCase c{std::move(name), kTimeInput, "", std::move(script), result, std::move(text), std::move(shown)};
@@ -168,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "29:00"),
                       Time("SixthRefusalShowsHint", "text 999999\ntext 0000\nkey Enter\n", 13, "00:00",
                            "Eg: 07:30")),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 EditCase Password(std::string name, std::string script, std::string text, std::string shown = "") {
   EditCase c{std::move(name), kPasswordInput, "old", std::move(script), 13, std::move(text), std::move(shown)};
@@ -184,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Minimum 3 Characters Accepted"),
                       Password("AtMostEightCharacters", "text abcdefghij\nkey Enter\n", "abcdefgh"),
                       Password("KeptAsTyped", "text a B\nkey Enter\n", "a B")),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 EditCase Text(std::string name, std::string given, std::string script, int result, std::string text,
               uint8_t showOld = 1, uint8_t noEmpty = 0, uint8_t escOk = 1) {
@@ -212,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "A c"),
                       Text("UpRefusedInFirstField", "", "key Up\nkey a\nkey Enter\n", 13, "A"),
                       Text("PasteBeforeAnyCopy", "", "key Ctrl+V\nkey Enter\n", 13, "Ctrl+A - Copy")),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 EditCase Lines(std::string name, std::string script, std::string text) {
   EditCase c{std::move(name), kTextInput, "", std::move(script), 13, std::move(text)};
@@ -247,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "Abcd"),
                       Lines("MultiLineLeftAcrossLines", "text abcdef\nkey Left\nkey Left\nkey x\nkey Enter\n",
                             "Abcdxf")),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 EditCase Choice(std::string name, std::string script, std::string text) {
   return EditCase{std::move(name), kYesNoInput, "", std::move(script), 13, std::move(text)};
@@ -257,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(YesNo, EditKinds,
                          ::testing::Values(Choice("EnterIsYes", "key Enter\n", "Y"),
                                            Choice("DownEnterIsNo", "key Down\nkey Enter\n", "N"),
                                            Choice("EscIsNo", "key Esc\n", "N")),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 // The clipboard between two fields of one screen.
 struct ClipboardCase {
@@ -307,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipboardCase{"TextToNumberRefused", kTextInput, kNumberInput, "text abc\n", "1", 9, "1"},
                       ClipboardCase{"PasswordNeverCopied", kPasswordInput, kTextInput, "text secret\n", "x", 30,
                                     "xCtrl+A - Copy"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(InputBoxEdit, PasswordNeverDrawnInClear) {
   auto run = RunHeadless("text qwe\nkey End\nkey Home\nkey Left\nkey Enter\n", [](Probe& probe) {

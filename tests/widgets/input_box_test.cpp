@@ -11,6 +11,8 @@
 #include "tests/widgets/headless_run.h"
 #include "widgets/screen_state.h"
 
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

@@ -11,6 +11,9 @@
 #include "platform/machine.h"
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

@@ -15,6 +15,9 @@
 #include "widgets/item_sort.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;
@@ -73,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"UpWrapsToFirstOfSorted", {"b", "A", "c"}, 0, "key Home\nkey Up\nkey Enter\n", 1},
                       SortCase{"EqualTextsStayApart", {"x", "a", "x"}, 0, "key Down\nkey Enter\n", 2},
                       SortCase{"Esc", {"b", "A", "c"}, 1, "key Esc\n", -3}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(SortedPicker, ShowsTheItemsInAlphabeticalOrder) {
   auto run = RunHeadless("key Enter\n", [](Probe& probe) {
@@ -182,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ReportHeadings,
                                            HeadingCase{"TrialBalance", 4, true, true},
                                            HeadingCase{"DayBookHasNoTotal", 5, true, false},
                                            HeadingCase{"GroupSummary", 7, true, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(RunListWindow, TitleTrailOfDepthTwo) {
   auto run = RunHeadless("key Esc\n", [](Probe& probe) {

@@ -11,6 +11,9 @@
 #include "widgets/clock_widget.h"
 #include "widgets/screen_state.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;
@@ -48,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // End's scan code is the code of 'O': it must not pass for one.
                       CloseCase{"IgnoresOtherKeys", "key Up\nkey x\nkey End\nkey F1\nkey Space\nkey y\nkey Esc\n"},
                       CloseCase{"IgnoresClickBesideOk", widget_test::Click(300, 243) + "key Enter\n"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(MessageBox, DrawsTextAndOkButtonWhereTheyBelong) {
   auto run = RunHeadless("snap message_box\nkey Enter\n", [](Probe& probe) {

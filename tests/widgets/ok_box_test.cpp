@@ -7,6 +7,8 @@
 #include "platform/machine.h"
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+
 namespace {
 
 using widget_test::Probe;
@@ -41,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, OkBoxCloses,
                                            OkCase{"Enter", "key Enter\n"}, OkCase{"Esc", "key Esc\n"},
                                            OkCase{"Click", widget_test::Click(325, 243)},
                                            OkCase{"IgnoresOthers", "key End\nkey x\nkey Down\nkey Enter\n"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(OkBox, ButtonSitsCentredAboveTheBottom) {
   auto run = RunHeadless("key Enter\n", [](Probe& probe) {

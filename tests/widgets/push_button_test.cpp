@@ -8,6 +8,8 @@
 #include "platform/machine.h"
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+
 namespace {
 
 using widget_test::Probe;
@@ -154,7 +156,7 @@ TEST(PushButton, AClickInsideAnswersAndPutsTheFaceBack) {
     int clicked = 0;
     for (int turn = 0; turn < 1000 && !clicked; ++turn) clicked = button.WasClicked();
     probe.Equal(clicked, 1, "clicked");
-    probe.Check(idleStart >= NowSeconds() - 1 && idleStart > 0, "idle start not taken at the click");
+    probe.Check(idleStart >= Now_s() - 1 && idleStart > 0, "idle start not taken at the click");
     probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
     probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
     probe.Check(button.image == nullptr, "pressed image kept");

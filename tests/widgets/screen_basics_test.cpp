@@ -24,6 +24,9 @@
 #include "widgets/status_line.h"
 #include "widgets/trim_decimals.h"
 
+using namespace common;
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;
@@ -88,7 +91,7 @@ TEST(GetKey, ReturnsTheKeyCodes) {
 TEST(GetKey, CountsIdleTimeAndEndsWithEscWhenLoggedOut) {
   auto run = RunHeadless("wait 200\nkey a\n", [](Probe& probe) {
     widget_test::logOutMinutes = 1;
-    const int32_t start = NowSeconds();
+    const int32_t start = Now_s();
     probe.Equal(GetKey(), 27, "key after the log-out");
     probe.Equal(idleStart, start, "idle start");
     probe.Equal(idleSeconds, 60, "idle seconds at the log-out");

@@ -12,10 +12,13 @@
 #include "tests/widgets/test_hooks.h"
 #include "common/keys.h"
 #include "widgets/get_key.h"
-#include "widgets/hooks.h"
+#include "widgets/program_hooks.h"
 #include "widgets/key_panel.h"
 #include "widgets/list_picker.h"
 #include "widgets/screen_state.h"
+
+using namespace common;
+using namespace widgets;
 
 namespace {
 
@@ -107,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"End", kForty, 0, {}, "key End\nkey Enter\n", 40},
         ListCase{"HomeFromScrolledView", kForty, 35, {}, "key Home\nkey Enter\n", 1},
         ListCase{"Esc", kForty, 3, {}, "key Esc\n", -3}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     RowTypes, ScrollingListKeys,
@@ -124,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"HotkeyOnReachableRowIgnored", kHotkeys, 0, {1, 2, 1}, "key t\nkey Esc\n", -3},
         ListCase{"InitialSkipsSkippedRows", kFruit, 0, {1, 0, 1, 1}, "key b\nkey Enter\n", 4},
         ListCase{"EscWithRowTypes", kFive, 0, {1, 0, 0, 1, 1}, "key Esc\n", -3}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Letters, ScrollingListKeys,
@@ -144,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                widget_test::Click(90, RowClickY(2)) + "key Enter\n", 1},
                       ListCase{"SecondClickOnSamePixelTaken", kFive, 0, {1, 2, 1, 1, 1},
                                widget_test::Click(150, RowClickY(2)) + widget_test::Click(150, RowClickY(2)), 3}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 bool HasTextAnyColour(const std::string& trace, int x, int y, const std::string& text) {
   for (const auto& t : widget_test::DrawnTexts(trace)) {
@@ -228,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TwoColumnCase{"LeftBackToFirstColumn", "key Right\nkey Left\nkey Down\nkey Enter\n", 2},
                       TwoColumnCase{"ClickInFirstColumn", widget_test::Click(200, RowClickY(2)), 3},
                       TwoColumnCase{"Esc", "key Right\nkey Esc\n", -3}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 // Row kinds in two columns: a row that cannot be picked beeps for Enter,
 // clicks and hotkeys alike, and the bar stays.
@@ -299,7 +302,7 @@ TEST(ScrollingList, KeyPanelActsInMenusNotInPickers) {
       KeyPanel::Create(&keyPanel, 541, 83, 637, 383);
       keyPanel.Layout(captions, codes, 1);
       keyPanelActive = 1;
-      companyOpen = 1;
+      widget_test::companyOpen = 1;
       widget_test::companyActionAnswer = c.actionAnswer;
       widget_test::companyActionCloses = c.actionCloses;
       std::vector<const char*> items = {"One", "Two"};
@@ -330,7 +333,7 @@ TEST(ScrollingList, LogOutInsideTheCalculatorOrAPanelActionEndsTheList) {
       keyPanel.Layout(captions, codes, 1);
       keyPanelActive = 1;
       // The company menu: no company open before or after.
-      companyOpen = 0;
+      widget_test::companyOpen = 0;
       widget_test::whileCalculating = [] { GetKey(); };
       widget_test::duringCompanyAction = [] { GetKey(); };
       clipboardKind = 6;

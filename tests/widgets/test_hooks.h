@@ -10,6 +10,8 @@ namespace widget_test {
 // LogOutIfIdle answers 1 once idleSeconds reaches this many minutes; 0
 // never logs out.
 extern int logOutMinutes;
+// What the toolkit sees as the company state; 1 unless a test closes it.
+extern uint8_t companyOpen;
 extern int logOutCalls;
 // Called by every LogOutIfIdle, so a test can act while a widget waits.
 extern std::function<void()> whileIdle;

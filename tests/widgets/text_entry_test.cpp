@@ -8,6 +8,8 @@
 
 #include "tests/widgets/headless_run.h"
 
+using namespace common;
+
 namespace {
 
 using widget_test::Probe;
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"NumberRefusesMinusOtherwise", 0, 0, "", "text -5\nkey Enter\n", "5", 13, 1},
         EntryCase{"PasswordWithoutDelOrEnter", 6, 0, "", "text pw\nkey Home\nkey Del\nkey Enter\nkey Esc\n", "pw", 27, 2},
         EntryCase{"DateWithoutDel", 4, 0, "01-04-03", "key Del\nkey Esc\n", "01-04-03", 27, 1}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(TextEntry, ShowsTheVisibleWindowOfALongText) {
   auto run = RunHeadless("text abcdefgh\nkey Home\nkey Enter\n", [](Probe&) {

@@ -7,6 +7,8 @@
 #include "widgets/list_window.h"
 #include "widgets/message_window.h"
 
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

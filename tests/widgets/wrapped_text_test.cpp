@@ -7,6 +7,8 @@
 #include "tests/widgets/headless_run.h"
 #include "widgets/message_box.h"
 
+using namespace widgets;
+
 namespace {
 
 using widget_test::Probe;

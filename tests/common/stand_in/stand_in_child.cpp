@@ -14,6 +14,8 @@
 #include "common/glbfile.h"
 #include "platform/dos.h"
 
+using namespace common;
+
 int main() {
   GlbFile glb;
   std::string error;
