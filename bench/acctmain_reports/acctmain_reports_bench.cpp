@@ -26,7 +26,7 @@
 #include "generated_company.h"
 #include "platform/dos.h"
 #include "tests/support/books_drive.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 #include "tests/support/program_hooks.h"
 
 using namespace common;

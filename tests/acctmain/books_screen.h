@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/company_folder.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 #include "tests/support/screen_company.h"
 
 namespace books_test {

@@ -10,7 +10,7 @@
 #include "common/chart_tables.h"
 #include "tests/acctmain/report_books.h"
 #include "tests/support/forked_run.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 using namespace common;
 

@@ -11,8 +11,8 @@
 #include "common/byte_codec.h"
 #include "common/exchange_file.h"
 #include "tests/acctmain/report_books.h"
+#include "tests/support/headless_run.h"
 #include "tests/support/temp_folder.h"
-#include "tests/widgets/headless_run.h"
 
 using namespace common;
 

@@ -18,7 +18,7 @@
 #include "common/glbfile.h"
 #include "common/working_dates.h"
 #include "platform/dos.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 #include "tests/support/program_hooks.h"
 
 using namespace common;

@@ -11,7 +11,7 @@
 #include "common/packed_date.h"
 #include "common/print_request.h"
 #include "tests/support/books_drive.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 namespace report_test {
 

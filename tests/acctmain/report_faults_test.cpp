@@ -12,7 +12,7 @@
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
 #include "tests/acctmain/report_books.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 #include "widgets/idle_log_out.h"
 
 using namespace common;

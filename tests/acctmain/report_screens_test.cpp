@@ -11,7 +11,7 @@
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
 #include "tests/acctmain/report_books.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 using namespace common;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/query/query_fixture.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/keys.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 using namespace common;
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/machine.h"
 #include "common/idle_time.h"
-#include "tests/widgets/headless_run.h"
+#include "platform/machine.h"
+#include "tests/support/headless_run.h"
 #include "tests/widgets/test_hooks.h"
 #include "widgets/screen_state.h"
 

@@ -9,7 +9,7 @@
 #include "common/idle_time.h"
 #include "platform/clock.h"
 #include "platform/kbd.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/screen_state.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/dos.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 using namespace common;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 #include "tests/widgets/test_hooks.h"
 #include "widgets/input_box.h"
 #include "widgets/screen_state.h"

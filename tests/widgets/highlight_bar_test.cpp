@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 using namespace widgets;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/gfx.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 #include "widgets/screen_state.h"
 
 using namespace widgets;

@@ -9,7 +9,7 @@
 
 #include "platform/kbd.h"
 #include "platform/machine.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 using namespace common;
 using namespace widgets;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/exchange_file.h"
+#include "tests/support/headless_run.h"
 #include "tests/support/temp_folder.h"
-#include "tests/widgets/headless_run.h"
 #include "tests/widgets/test_hooks.h"
 #include "widgets/item_sort.h"
 #include "widgets/screen_state.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 using namespace widgets;
 

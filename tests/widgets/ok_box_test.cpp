@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 using namespace common;
 

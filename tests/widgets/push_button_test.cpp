@@ -6,7 +6,7 @@
 
 #include "common/idle_time.h"
 #include "platform/machine.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 using namespace common;
 

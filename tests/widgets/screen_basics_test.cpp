@@ -10,7 +10,7 @@
 #include "common/packed_date.h"
 #include "platform/kbd.h"
 #include "tests/support/forked_run.h"
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 #include "tests/widgets/test_hooks.h"
 #include "widgets/beep.h"
 #include "widgets/clear_screen.h"

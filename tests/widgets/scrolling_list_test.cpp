@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/widgets/headless_run.h"
-#include "tests/widgets/test_hooks.h"
 #include "common/keys.h"
+#include "tests/support/headless_run.h"
+#include "tests/widgets/test_hooks.h"
 #include "widgets/get_key.h"
-#include "widgets/program_hooks.h"
 #include "widgets/key_panel.h"
 #include "widgets/list_picker.h"
+#include "widgets/program_hooks.h"
 #include "widgets/screen_state.h"
 
 using namespace common;

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 
 using namespace common;
 

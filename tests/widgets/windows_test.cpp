@@ -2,7 +2,7 @@
 // a screen put back exactly on closing.
 #include <gtest/gtest.h>
 
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 #include "widgets/framed_window.h"
 #include "widgets/list_window.h"
 #include "widgets/message_window.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/widgets/headless_run.h"
+#include "tests/support/headless_run.h"
 #include "widgets/message_box.h"
 
 using namespace widgets;

@@ -1,0 +1,223 @@
+#pragma once
+// Runs a piece of screen code on a fresh headless machine in a child
+// process: a script of keys, clicks and virtual time drives it, and the
+// child reports what it found back as text. Each run gets its own temporary
+// folder for the script, the trace and the snapshots, so runs go in
+// parallel; the test process itself never starts a machine.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/mouse_calls.h"
+#include "platform/gfx.h"
+#include "platform/headless/snapshot.h"
+#include "platform/machine.h"
+
+namespace widget_test {
+
+// What the code under test reports from inside the child.
+class Probe {
+ public:
+  explicit Probe(std::string folder) : folder_(std::move(folder)) {}
+  void Check(bool condition, const std::string& what) {
+    if (!condition) failures_ += what + "\n";
+  }
+  template <typename A, typename B>
+  void Equal(const A& actual, const B& expected, const std::string& what) {
+    if (!(actual == expected)) {
+      std::ostringstream text;
+      text << what << ": got " << actual << ", expected " << expected;
+      Check(false, text.str());
+    }
+  }
+  const std::string& Failures() const { return failures_; }
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+  std::string failures_;
+};
+
+struct RunResult {
+  int status = -1;       // the child's exit status (2: the script ran out)
+  std::string failures;  // empty when every check held
+  std::string trace;     // the trace file
+  std::string folder;
+};
+
+inline std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A copy of the framebuffer.
+using Screen = std::vector<uint8_t>;
+inline Screen GrabScreen() {
+  const pc::Machine& m = pc::Get();
+  return Screen(&m.framebuffer[0][0], &m.framebuffer[0][0] + pc::kScreenWidth * pc::kScreenHeight);
+}
+
+// The number of pixels that differ between two screens.
+inline int CountDifferences(const Screen& a, const Screen& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
+// A busy background, so that a restore that misses a pixel shows.
+inline void PaintPattern() {
+  for (int y = 0; y < pc::kScreenHeight; ++y) {
+    for (int x = 0; x < pc::kScreenWidth; ++x) gfx::PutPixel(x, y, (x / 3 + y / 5 + (x * y) % 7) % 16);
+  }
+}
+
+// A click as a hand makes it: the button stays down for a moment, so a
+// widget that polls the keyboard between its mouse reads still sees it.
+inline std::string Click(int x, int y) {
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\npress\nwait 1\nrelease\n";
+}
+// A press inside and a release at another place.
+inline std::string Drag(int x1, int y1, int x2, int y2) {
+  return "move " + std::to_string(x1) + " " + std::to_string(y1) + "\npress\nwait 1\nmove " + std::to_string(x2) +
+         " " + std::to_string(y2) + "\nrelease\n";
+}
+
+inline int MouseCounter() { return pc::Get().mouseShowCounter; }
+
+// Runs `body` in a child process with the script; graphics are on, the
+// background colour is 3 and the mouse is reset and shown, as acctmain has
+// them after start-up.
+inline RunResult RunHeadless(const std::string& script, const std::function<void(Probe&)>& body) {
+  RunResult result;
+  std::string folderTemplate = (std::filesystem::temp_directory_path() / "orvanta-widgets-XXXXXX").string();
+  if (!mkdtemp(folderTemplate.data())) return result;
+  result.folder = folderTemplate;
+  const std::string scriptPath = result.folder + "/script";
+  std::ofstream(scriptPath) << script;
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("ORVANTA_FRONTEND", "headless", 1);
+    setenv("ORVANTA_SCRIPT", scriptPath.c_str(), 1);
+    setenv("ORVANTA_SNAPSHOTS", result.folder.c_str(), 1);
+    setenv("ORVANTA_TRACE", (result.folder + "/trace").c_str(), 1);
+    setenv("ORVANTA_MOUSE", "1", 1);
+    unsetenv(pc::kMachineVariable);
+    // A program starts inside its drive: with drive C: mapped, the run
+    // starts at the drive's root.
+    if (const char* drive = std::getenv("ORVANTA_DRIVE_C")) {
+      if (chdir(drive) != 0) std::exit(3);
+    }
+    pc::Start("widgets_test");
+    gfx::OpenGraphics();
+    gfx::SetBkColour(3);
+    common::ResetMouse();
+    common::ShowMouseCursor();
+    Probe probe(result.folder);
+    body(probe);
+    std::ofstream(result.folder + "/failures") << probe.Failures();
+    std::exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.failures = ReadText(result.folder + "/failures");
+  result.trace = ReadText(result.folder + "/trace");
+  return result;
+}
+
+// Removes a run's folder once its results have been read (kept, for a look
+// at its trace and pictures, when ORVANTA_KEEP_RUNS is set).
+inline void Discard(const RunResult& result) {
+  if (std::getenv("ORVANTA_KEEP_RUNS")) return;
+  if (!result.folder.empty()) std::filesystem::remove_all(result.folder);
+}
+
+// The trace lines that contain every one of the words.
+inline std::vector<std::string> TraceLines(const std::string& trace, const std::string& word) {
+  std::vector<std::string> lines;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(word) != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+// One text drawn in graphics mode, as the trace records it.
+struct DrawnText {
+  int x, y, colour;
+  std::string text;
+};
+
+inline std::vector<DrawnText> DrawnTexts(const std::string& trace) {
+  std::vector<DrawnText> texts;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    long long ms;
+    DrawnText t{};
+    int used = 0;
+    if (std::sscanf(line.c_str(), "%lld text %d %d %d %n", &ms, &t.x, &t.y, &t.colour, &used) < 4 || used == 0) continue;
+    const std::size_t open = line.find('"', used), close = line.rfind('"');
+    if (open == std::string::npos || close <= open) continue;
+    t.text = line.substr(open + 1, close - open - 1);
+    texts.push_back(t);
+  }
+  return texts;
+}
+
+// The characters drawn on pixel row y, in the order they were drawn
+// (colour -1: any colour).
+inline std::string TextOnRow(const std::string& trace, int y, int colour = -1) {
+  std::string row;
+  for (const DrawnText& t : DrawnTexts(trace)) {
+    if (t.y == y && (colour < 0 || t.colour == colour)) row += t.text;
+  }
+  return row;
+}
+
+inline bool HasText(const std::string& trace, int x, int y, int colour, const std::string& text) {
+  for (const DrawnText& t : DrawnTexts(trace)) {
+    if (t.x == x && t.y == y && t.colour == colour && t.text == text) return true;
+  }
+  return false;
+}
+
+// Compares a picture with a golden one; ORVANTA_UPDATE_GOLDEN=1 writes the
+// picture as the new golden one. Empty when they agree.
+inline std::string ComparePictureWithGolden(const std::string& produced, const std::string& golden) {
+  const char* update = std::getenv("ORVANTA_UPDATE_GOLDEN");
+  if (update && std::strcmp(update, "1") == 0) {
+    std::filesystem::copy_file(produced, golden, std::filesystem::copy_options::overwrite_existing);
+    return "";
+  }
+  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+  std::vector<uint32_t> a, b;
+  if (!headless::ReadPng(produced, w1, h1, a)) return "no snapshot " + produced;
+  if (!headless::ReadPng(golden, w2, h2, b)) return "no golden picture " + golden + " (ORVANTA_UPDATE_GOLDEN=1 writes it)";
+  if (w1 != w2 || h1 != h2) return "picture size differs from " + golden;
+  int differing = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+  if (differing) return std::to_string(differing) + " pixels differ from " + golden;
+  return "";
+}
+
+// Compares a snapshot with its golden picture under a folder of the source
+// tree (tests/widgets/golden/ unless given).
+inline std::string CompareWithGolden(const RunResult& run, const std::string& name,
+                                     const std::string& goldenFolder = "tests/widgets/golden") {
+  return ComparePictureWithGolden(run.folder + "/" + name + ".png",
+                                  std::string(ORVANTA_SOURCE_DIR) + "/" + goldenFolder + "/" + name + ".png");
+}
+
+}  // namespace widget_test
