@@ -106,7 +106,7 @@ bool CollectBackup(int16_t number, CompanyBackup& backup, std::string& error) {
 // complete, never over a file that has come there meanwhile. A kill leaves
 // no destination, only a temporary that the next backup there removes.
 bool WriteBackupFile(const std::string& destination, const std::vector<uint8_t>& bytes, std::string& error) {
-  RemoveTemporariesOf(destination);
+  dos::RemoveTemporariesOf(destination);
   std::string temporary;
   dos::File file;
   bool opened = false;

@@ -25,7 +25,7 @@ constexpr std::size_t kHomePathSize = 90;
 // "cole.dat" of the current folder rewritten, after the temporaries that a
 // killed rewrite left there.
 bool SaveCompanyFile(const CompanyRecord& record) {
-  RemoveTemporariesOf(fileNameTable[kCompanyFile]);
+  dos::RemoveTemporariesOf(fileNameTable[kCompanyFile]);
   return WriteCompanyFile("", record);
 }
 

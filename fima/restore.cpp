@@ -55,7 +55,7 @@ const StagedFile* Replaced(const std::vector<StagedFile>& files, const std::stri
 // Left behind by a kill, never part of a company.
 bool IsLeftover(const std::vector<StagedFile>& files, const std::string& name) {
   for (const char* own : {"cole.dat", "acf.dat", "grs.dat", "ab01.dat", "ensif.dat"})
-    if (IsTemporaryOf(name, own)) return true;
+    if (dos::IsTemporaryOf(name, own)) return true;
   for (const StagedFile& file : files)
     for (const char* suffix : kOlderRestoreSuffixes)
       if (SameName(name, std::string(file.name) + suffix)) return true;

@@ -1,17 +1,13 @@
 #pragma once
 // Temporary files that a kill can leave behind beside the file they were to
 // become: ".NAME.XXXXXX" (a whole-file rewrite or a backup being written).
-// The next run that writes NAME removes them.
+// The next run that writes NAME removes them (dos::RemoveTemporariesOf).
 #include <string>
 
 namespace fima {
 
-// Whether `entry` is a temporary of `name` (letter case aside in the name).
-bool IsTemporaryOf(const std::string& entry, const std::string& name);
 // A fresh name for a temporary of `name`, in the same folder as `name`'s path.
 std::string TemporaryNameFor(const std::string& path);
-// Removes every temporary of the file `path` from its folder.
-void RemoveTemporariesOf(const std::string& path);
 // `path` split at its last separator: the folder ("" for the current one)
 // and the file name.
 void SplitPath(const std::string& path, std::string& folder, std::string& name);

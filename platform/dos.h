@@ -112,6 +112,12 @@ class File {
 // Writes a whole file safely: a temporary file in the same folder, flushed,
 // renamed over the old one. False (and the old file intact) on any failure.
 bool WriteFileAtomically(const std::string& path, const void* data, std::size_t n);
+// The temporaries of such a save are ".NAME.XXXXXX" beside NAME. A save
+// killed before its rename leaves one behind; a good save removes those of
+// its own file (a save of that file running at the same moment would then
+// fail its rename and report it: nothing is torn).
+bool IsTemporaryOf(const std::string& entry, const std::string& name);
+void RemoveTemporariesOf(const std::string& path);
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data);
 

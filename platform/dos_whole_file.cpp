@@ -38,23 +38,36 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// A save killed before its rename leaves its temporary behind; the next
-// save of the same file removes it. (A save of that file running at the
-// same moment would then fail its rename and report it: nothing is torn.)
+constexpr std::size_t kUniqueLength = 6;  // the XXXXXX of mkostemp
+
 void RemoveStrayTemporaries(const std::string& folder, const std::string& name) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;
-  const std::string prefix = "." + name + ".";
-  constexpr std::size_t kUniqueLength = 6;  // the XXXXXX of mkostemp
   while (const dirent* entry = readdir(dir)) {
-    std::string found = entry->d_name;
-    if (found.size() == prefix.size() + kUniqueLength && strncasecmp(found.c_str(), prefix.c_str(), prefix.size()) == 0)
-      unlinkat(dirfd(dir), entry->d_name, 0);
+    if (IsTemporaryOf(entry->d_name, name)) unlinkat(dirfd(dir), entry->d_name, 0);
   }
   closedir(dir);
 }
 
 }  // namespace
+
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+  const std::size_t size = 1 + name.size() + 1 + kUniqueLength;
+  if (name.empty() || entry.size() != size || entry[0] != '.' || entry[1 + name.size()] != '.') return false;
+  if (strncasecmp(entry.c_str() + 1, name.c_str(), name.size()) != 0) return false;
+  for (std::size_t i = size - kUniqueLength; i < size; ++i) {
+    const char c = entry[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+void RemoveTemporariesOf(const std::string& path) {
+  const std::string host = HostPath(path);
+  const std::size_t slash = host.rfind('/');
+  if (host.empty() || slash == std::string::npos) return;
+  RemoveStrayTemporaries(slash == 0 ? "/" : host.substr(0, slash), host.substr(slash + 1));
+}
 
 bool WriteFileAtomically(const std::string& path, const void* data, std::size_t n) {
   std::string host = HostPath(path);

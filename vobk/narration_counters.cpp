@@ -140,30 +140,9 @@ bool PrepareNarrationCounters(const char (&narration)[kNarrationSize], PreparedN
   return true;
 }
 
-namespace {
-
-void RemoveStrayCounterTemporaries() {
-  // The safe rewrite stages the file as ".ab01.dat." and six characters; a
-  // run killed before its rename leaves that behind, and only one program
-  // runs at a time, so none of them is still being written.
-  const std::string host = dos::HostPath(kNarrationCounterFileName);
-  const std::size_t slash = host.rfind('/');
-  if (host.empty() || slash == std::string::npos) return;
-  const std::string folder = dos::DosPathOfHost(host.substr(0, slash));
-  const std::string prefix = "." + host.substr(slash + 1) + ".";
-  std::vector<dos::FolderEntry> entries;
-  if (folder.empty() || !dos::ListFolder(folder, entries)) return;
-  for (const dos::FolderEntry& entry : entries) {
-    const std::string& name = entry.name;
-    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
-      dos::RemoveFile(folder + "\\" + name);
-  }
-}
-
-}  // namespace
-
 bool StoreNarrationCounters(const PreparedNarration& prepared, std::string& error) {
-  RemoveStrayCounterTemporaries();
+  // A run killed before its rename left its temporary behind.
+  dos::RemoveTemporariesOf(kNarrationCounterFileName);
   if (!dos::WriteFileAtomically(kNarrationCounterFileName, prepared.fileBytes.data(), prepared.fileBytes.size())) {
     error = std::string("Error: ") + dos::LastErrorText();
     return false;
