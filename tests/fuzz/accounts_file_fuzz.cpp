@@ -1,0 +1,65 @@
+// "acf.dat", every account with its opening balance: decoded, loaded into
+// the account table, saved and loaded again.
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "common/chart_files.h"
+#include "common/chart_tables.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+std::vector<double> openings(accountCapacity);
+
+std::vector<uint8_t> SavedFile() {
+  AccountRecord record;
+  FUZZ_CHECK(SaveAccounts(record, openings));
+  return fuzz::ReadFile("acf.dat");
+}
+
+ChartFileResult LoadFresh() {
+  ResetAccountTable();
+  std::fill(openings.begin(), openings.end(), 0.0);
+  AccountRecord record;
+  return LoadAccounts(record, openings);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  fuzz::WorkFolder();
+  std::vector<uint8_t> bytes(data, data + size);
+  std::vector<AccountRecord> records;
+  ChartFileResult result = DecodeAccountsFile(bytes, records);
+  FUZZ_CHECK(records.size() <= static_cast<std::size_t>(accountCapacity));
+  if (result == ChartFileResult::Damaged) FUZZ_CHECK(records.empty());
+  for (const AccountRecord& record : records) {
+    FUZZ_CHECK(record.name[kChartNameSize - 1] == '\0');
+    FUZZ_CHECK(record.opening[kOpeningTextSize - 1] == '\0');
+    FUZZ_CHECK(record.group >= 0 && record.group < kGroupCapacity);
+    bool finite = true;
+    FUZZ_CHECK(std::isfinite(ParseOpeningText(record.opening, &finite)) && finite);
+  }
+  if (result == ChartFileResult::Loaded || result == ChartFileResult::Short) {
+    std::vector<uint8_t> encoded = EncodeAccountsFile(records);
+    std::vector<AccountRecord> again;
+    FUZZ_CHECK(DecodeAccountsFile(encoded, again) == ChartFileResult::Loaded);
+    FUZZ_CHECK(EncodeAccountsFile(again) == encoded);
+  }
+
+  // Loaded, saved with the openings read, and loaded again: the same
+  // accounts; from the second save on the file is stable.
+  fuzz::WriteFile("acf.dat", bytes);
+  LoadFresh();
+  FUZZ_CHECK(accountTable.count >= 0 && accountTable.count <= accountCapacity);
+  for (int i = 0; i < accountTable.count; ++i) FUZZ_CHECK(std::isfinite(openings[i]));
+  const int count = accountTable.count;
+  SavedFile();
+  FUZZ_CHECK(LoadFresh() == ChartFileResult::Loaded);
+  FUZZ_CHECK(accountTable.count == count);
+  std::vector<uint8_t> saved = SavedFile();
+  FUZZ_CHECK(LoadFresh() == ChartFileResult::Loaded);
+  FUZZ_CHECK(SavedFile() == saved);
+  return 0;
+}

@@ -1,0 +1,96 @@
+#include "tests/fuzz/fuzz_support.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/exchange_file.h"
+#include "platform/dos.h"
+
+namespace fuzz {
+namespace {
+
+std::string MakeWorkFolder() {
+  // Headless, no script: a message box that waits for a key returns at once.
+  setenv("ORVANTA_FRONTEND", "headless", 1);
+  unsetenv("ORVANTA_SCRIPT");
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvanta-fuzz-XXXXXX";
+  if (!mkdtemp(pattern.data())) {
+    std::perror("mkdtemp");
+    std::abort();
+  }
+  char real[PATH_MAX];
+  std::string path = realpath(pattern.c_str(), real) ? real : pattern;
+  if (chdir(path.c_str()) != 0) {
+    std::perror("chdir");
+    std::abort();
+  }
+  dos::ResetCurrentDirectory();
+  return path;
+}
+
+void RemoveWorkFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(WorkFolder(), ignored);
+}
+
+}  // namespace
+
+const std::string& WorkFolder() {
+  // Never destroyed: the exit handler that removes the folder needs it.
+  static const std::string* path = [] {
+    auto* made = new std::string(MakeWorkFolder());
+    std::atexit(RemoveWorkFolder);
+    return made;
+  }();
+  return *path;
+}
+
+std::string InWorkFolder(const std::string& name) { return WorkFolder() + "/" + name; }
+
+void WriteFile(const std::string& name, const uint8_t* data, std::size_t size) {
+  std::ofstream out(InWorkFolder(name), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!out) {
+    std::fprintf(stderr, "fuzz: cannot write %s\n", name.c_str());
+    std::abort();
+  }
+}
+
+void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+  WriteFile(name, bytes.data(), bytes.size());
+}
+
+std::vector<uint8_t> ReadFile(const std::string& name) {
+  std::ifstream in(InWorkFolder(name), std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Remove(const std::string& name) {
+  std::error_code ignored;
+  std::filesystem::remove_all(InWorkFolder(name), ignored);
+}
+
+void OpenExchange(const uint8_t* data, std::size_t size) {
+  exchangeStream.Close();
+  WriteFile("prsc", data, size);
+  std::string error;
+  if (!OpenChildExchangeFile(error)) {
+    std::fprintf(stderr, "fuzz: cannot open the exchange file: %s\n", error.c_str());
+    std::abort();
+  }
+}
+
+void Fail(const char* condition, const char* file, int line) {
+  std::fprintf(stderr, "fuzz: %s:%d: %s does not hold\n", file, line, condition);
+  std::abort();
+}
+
+}  // namespace fuzz
