@@ -13,6 +13,8 @@
 #include "common/exchange_file.h"
 #include "platform/dos.h"
 
+extern "C" void __sanitizer_report_error_summary(const char* text);
+
 namespace fuzz {
 namespace {
 
@@ -89,7 +91,12 @@ void OpenExchange(const uint8_t* data, std::size_t size) {
 }
 
 void Fail(const char* condition, const char* file, int line) {
-  std::fprintf(stderr, "fuzz: %s:%d: %s does not hold\n", file, line, condition);
+  char text[512];
+  std::snprintf(text, sizeof text, "fuzz: %s:%d: %s does not hold", file, line, condition);
+  // Also where the sanitizers report, which stays open when libFuzzer
+  // closes the target's stderr (-close_fd_mask).
+  __sanitizer_report_error_summary(text);
+  std::fprintf(stderr, "%s\n", text);
   std::abort();
 }
 
