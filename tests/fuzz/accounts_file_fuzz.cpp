@@ -6,6 +6,8 @@
 
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
+#include "tests/fuzz/chart_file_check.h"
+#include "vobk/opening_balances.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -31,9 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   std::vector<uint8_t> bytes(data, data + size);
   std::vector<AccountRecord> records;
-  ChartFileResult result = DecodeAccountsFile(bytes, records);
-  FUZZ_CHECK(records.size() <= static_cast<std::size_t>(accountCapacity));
-  if (result == ChartFileResult::Damaged) FUZZ_CHECK(records.empty());
+  ChartFileResult result = fuzz::DecodeChartFileChecked<AccountRecord>(bytes, accountCapacity, DecodeAccountsFile,
+                                                                       EncodeAccountsFile, records);
   for (const AccountRecord& record : records) {
     FUZZ_CHECK(record.name[kChartNameSize - 1] == '\0');
     FUZZ_CHECK(record.opening[kOpeningTextSize - 1] == '\0');
@@ -41,16 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     bool finite = true;
     FUZZ_CHECK(std::isfinite(ParseOpeningText(record.opening, &finite)) && finite);
   }
-  if (result == ChartFileResult::Loaded || result == ChartFileResult::Short) {
-    std::vector<uint8_t> encoded = EncodeAccountsFile(records);
-    std::vector<AccountRecord> again;
-    FUZZ_CHECK(DecodeAccountsFile(encoded, again) == ChartFileResult::Loaded);
-    FUZZ_CHECK(EncodeAccountsFile(again) == encoded);
+
+  // vobk's reading of the openings alone: as decoded, and 0 where the file has none.
+  fuzz::WriteFile("acf.dat", bytes);
+  std::vector<double> vobkOpenings(8, 0.0);
+  ReadOpeningBalances(vobkOpenings);
+  for (std::size_t i = 0; i < vobkOpenings.size(); ++i) {
+    FUZZ_CHECK(std::isfinite(vobkOpenings[i]));
+    if (result == ChartFileResult::Damaged) continue;
+    FUZZ_CHECK(vobkOpenings[i] == (i < records.size() ? ParseOpeningText(records[i].opening) : 0.0));
   }
 
   // Loaded, saved with the openings read, and loaded again: the same
   // accounts; from the second save on the file is stable.
-  fuzz::WriteFile("acf.dat", bytes);
   LoadFresh();
   FUZZ_CHECK(accountTable.count >= 0 && accountTable.count <= accountCapacity);
   for (int i = 0; i < accountTable.count; ++i) FUZZ_CHECK(std::isfinite(openings[i]));

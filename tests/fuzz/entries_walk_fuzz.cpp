@@ -8,10 +8,6 @@
 
 namespace {
 
-PackedDate MakeDate(int day, int month, int year) {
-  return PackedDate{static_cast<uint16_t>(year), static_cast<uint8_t>(day), static_cast<uint8_t>(month)};
-}
-
 // An offset a reader gives back names a record of the file.
 void CheckOffset(int32_t offset, int64_t records) {
   FUZZ_CHECK(offset == -1 || (offset >= 0 && offset % kEntryRecordSize == 0 && offset / kEntryRecordSize < records));
@@ -49,10 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WriteFile("ensif.dat", data + skip, size - skip);
   const int64_t records = static_cast<int64_t>((size - skip) / kEntryRecordSize);
 
-  booksStartDate = MakeDate(1, 4, 2002);
-  periodStart = MakeDate(1, 4, 2003);
-  periodEnd = MakeDate(31, 3, 2004);
-  currentDate = MakeDate(25, 12, 2003);
+  fuzz::UseWorkingDates();
   EntriesFileCursor::Create(&entriesFile);
   FUZZ_CHECK(entriesFile.opened);
   FUZZ_CHECK(entriesFile.RecordCount() == records);

@@ -10,9 +10,6 @@ namespace {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-bool SameDate(const PackedDate& a, const PackedDate& b) {
-  return a.year == b.year && a.day == b.day && a.month == b.month;
-}
 
 void CheckRecord(const uint8_t* bytes) {
   EntryRecord record = DecodeEntryRecord(bytes);
@@ -22,7 +19,7 @@ void CheckRecord(const uint8_t* bytes) {
 
   EntryRecordFields fields = DecodeEntryRecordFields(bytes);
   FUZZ_CHECK(fields.flags == record.flags);
-  FUZZ_CHECK(SameDate(fields.date, record.date));
+  FUZZ_CHECK(fuzz::SameDate(fields.date, record.date));
   FUZZ_CHECK(SameBits(fields.amount, record.amount));
 
   // Everything but the bytes after the text's NUL is written back as read.
@@ -32,7 +29,7 @@ void CheckRecord(const uint8_t* bytes) {
   EntryRecord again = DecodeEntryRecord(encoded);
   FUZZ_CHECK(std::strcmp(again.text, record.text) == 0);
   FUZZ_CHECK(again.flags == record.flags && again.voucherNumber == record.voucherNumber);
-  FUZZ_CHECK(SameDate(again.date, record.date) && SameBits(again.amount, record.amount));
+  FUZZ_CHECK(fuzz::SameDate(again.date, record.date) && SameBits(again.amount, record.amount));
   uint8_t twice[kEntryRecordSize];
   EncodeEntryRecord(again, twice);
   FUZZ_CHECK(std::memcmp(twice, encoded, kEntryRecordSize) == 0);
@@ -49,13 +46,14 @@ void CheckLine(const uint8_t* bytes) {
   EncodeEntryLine(line, more, encoded);
   // Text, date, flags, amount and number come back as sent; the next field
   // says only whether more follow.
-  FUZZ_CHECK(std::memcmp(encoded + kEntryLineTextSize, bytes + kEntryLineTextSize, kEntryLineSize - kEntryLineTextSize - 4) == 0);
+  FUZZ_CHECK(std::memcmp(encoded + kEntryLineTextSize, bytes + kEntryLineTextSize,
+                         kEntryLineSize - kEntryLineTextSize - 4) == 0);
   bool moreAgain = !more;
   EntryLine again = DecodeEntryLine(encoded, moreAgain);
   FUZZ_CHECK(moreAgain == more);
   FUZZ_CHECK(std::strcmp(again.text, line.text) == 0);
   FUZZ_CHECK(again.flags == line.flags && again.voucherNumber == line.voucherNumber);
-  FUZZ_CHECK(SameDate(again.date, line.date) && SameBits(again.amount, line.amount));
+  FUZZ_CHECK(fuzz::SameDate(again.date, line.date) && SameBits(again.amount, line.amount));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "common/exchange_file.h"
+#include "common/working_dates.h"
 #include "platform/dos.h"
 
 extern "C" void __sanitizer_report_error_summary(const char* text);
@@ -88,6 +89,20 @@ void OpenExchange(const uint8_t* data, std::size_t size) {
     std::fprintf(stderr, "fuzz: cannot open the exchange file: %s\n", error.c_str());
     std::abort();
   }
+}
+
+void UseWorkingDates() {
+  auto date = [](int day, int month, int year) {
+    return PackedDate{static_cast<uint16_t>(year), static_cast<uint8_t>(day), static_cast<uint8_t>(month)};
+  };
+  booksStartDate = date(1, 4, 2002);
+  periodStart = date(1, 4, 2003);
+  periodEnd = date(31, 3, 2004);
+  currentDate = date(25, 12, 2003);
+}
+
+bool SameDate(const PackedDate& a, const PackedDate& b) {
+  return a.year == b.year && a.day == b.day && a.month == b.month;
 }
 
 void Fail(const char* condition, const char* file, int line) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/packed_date.h"
+
 namespace fuzz {
 
 // Made once per process (mkdtemp), removed at exit; the current directory
@@ -22,6 +24,11 @@ std::vector<uint8_t> ReadFile(const std::string& name);
 void Remove(const std::string& name);
 // "prsc" holding the bytes, opened on exchangeStream as a child opens it.
 void OpenExchange(const uint8_t* data, std::size_t size);
+
+// The working dates of every target's company: books from 1-4-2002, the
+// period 1-4-2003 to 31-3-2004, today 25-12-2003.
+void UseWorkingDates();
+bool SameDate(const PackedDate& a, const PackedDate& b);
 
 // Stops the run (abort, so libFuzzer keeps the input) with what failed.
 [[noreturn]] void Fail(const char* condition, const char* file, int line);

@@ -5,14 +5,6 @@
 #include "common/working_dates.h"
 #include "tests/fuzz/fuzz_support.h"
 
-namespace {
-
-bool SameDate(const PackedDate& a, const PackedDate& b) {
-  return a.year == b.year && a.day == b.day && a.month == b.month;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   std::vector<uint8_t> bytes(data, data + size);
@@ -41,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FUZZ_CHECK(encoded.size() == static_cast<std::size_t>(GlbFileSize(static_cast<int>(glb.accountNames.size()))));
   GlbFile again;
   FUZZ_CHECK(DecodeGlbFile(encoded, again, error));
-  FUZZ_CHECK(SameDate(again.periodStart, glb.periodStart));
-  FUZZ_CHECK(SameDate(again.periodEnd, glb.periodEnd));
-  FUZZ_CHECK(SameDate(again.currentDate, glb.currentDate));
+  FUZZ_CHECK(fuzz::SameDate(again.periodStart, glb.periodStart));
+  FUZZ_CHECK(fuzz::SameDate(again.periodEnd, glb.periodEnd));
+  FUZZ_CHECK(fuzz::SameDate(again.currentDate, glb.currentDate));
   FUZZ_CHECK(again.commandCode == glb.commandCode);
   FUZZ_CHECK(again.accountNames.size() == glb.accountNames.size());
   for (std::size_t i = 0; i < glb.accountNames.size(); ++i)

@@ -4,6 +4,7 @@
 
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
+#include "tests/fuzz/chart_file_check.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -20,19 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   std::vector<uint8_t> bytes(data, data + size);
   std::vector<GroupRecord> records;
-  ChartFileResult result = DecodeGroupsFile(bytes, records);
-  FUZZ_CHECK(records.size() <= static_cast<std::size_t>(kUserGroupCapacity));
-  if (result == ChartFileResult::Damaged) FUZZ_CHECK(records.empty());
+  fuzz::DecodeChartFileChecked<GroupRecord>(bytes, kUserGroupCapacity, DecodeGroupsFile, EncodeGroupsFile, records);
   for (const GroupRecord& record : records) {
     FUZZ_CHECK(record.name[kChartNameSize - 1] == '\0');
     FUZZ_CHECK(record.parent >= 0 && record.parent < kGroupCapacity);
-  }
-  if (result == ChartFileResult::Loaded || result == ChartFileResult::Short) {
-    // The records taken make a whole file that reads back as they are.
-    std::vector<uint8_t> encoded = EncodeGroupsFile(records);
-    std::vector<GroupRecord> again;
-    FUZZ_CHECK(DecodeGroupsFile(encoded, again) == ChartFileResult::Loaded);
-    FUZZ_CHECK(EncodeGroupsFile(again) == encoded);
   }
 
   // Loaded into the table, the groups saved and loaded again come back the same.

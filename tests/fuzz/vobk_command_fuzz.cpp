@@ -17,10 +17,6 @@ namespace {
 // Every command but 15, which starts the query program.
 constexpr int16_t kCommands[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 22};
 
-PackedDate MakeDate(int day, int month, int year) {
-  return PackedDate{static_cast<uint16_t>(year), static_cast<uint8_t>(day), static_cast<uint8_t>(month)};
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -29,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   PostingContext context;
   context.command = kCommands[data[0] % std::size(kCommands)];
   const int accounts = 2 + data[1] % 30;
-  for (int i = 0; i < accounts; ++i) context.accountNames.push_back(i == 1 ? "P&L A/C" : "Account " + std::to_string(i));
+  for (int i = 0; i < accounts; ++i)
+    context.accountNames.push_back(i == 1 ? "P&L A/C" : "Account " + std::to_string(i));
   context.companyName = "Sharma Traders";
   const std::size_t entriesSize = std::min<std::size_t>(data[2] | data[3] << 8, size - 4);
   fuzz::WriteFile("ensif.dat", data + 4, entriesSize);
@@ -39,10 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::OpenExchange(request, requestSize);
   context.request.assign(request, request + requestSize);
 
-  booksStartDate = MakeDate(1, 4, 2002);
-  periodStart = MakeDate(1, 4, 2003);
-  periodEnd = MakeDate(31, 3, 2004);
-  currentDate = MakeDate(25, 12, 2003);
+  fuzz::UseWorkingDates();
   OpenEntriesFile(entriesFile);
   FUZZ_CHECK(entriesFile.opened);
   try {
