@@ -46,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const int64_t records = static_cast<int64_t>((size - skip) / kEntryRecordSize);
 
   fuzz::UseWorkingDates();
+  fuzz::ForgetEmptyPolls();
   EntriesFileCursor::Create(&entriesFile);
   FUZZ_CHECK(entriesFile.opened);
   FUZZ_CHECK(entriesFile.RecordCount() == records);

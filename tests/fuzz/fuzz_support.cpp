@@ -13,6 +13,7 @@
 #include "common/exchange_file.h"
 #include "common/working_dates.h"
 #include "platform/dos.h"
+#include "platform/machine.h"
 
 extern "C" void __sanitizer_report_error_summary(const char* text);
 
@@ -89,6 +90,13 @@ void OpenExchange(const uint8_t* data, std::size_t size) {
     std::fprintf(stderr, "fuzz: cannot open the exchange file: %s\n", error.c_str());
     std::abort();
   }
+}
+
+void ForgetEmptyPolls() {
+  pc::Machine& m = pc::Get();
+  pc::MachineLock lock;
+  m.exhaustedPolls = 0;
+  m.exhaustedAtMs = 0;
 }
 
 void UseWorkingDates() {

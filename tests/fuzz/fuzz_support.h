@@ -25,6 +25,11 @@ void Remove(const std::string& name);
 // "prsc" holding the bytes, opened on exchangeStream as a child opens it.
 void OpenExchange(const uint8_t* data, std::size_t size);
 
+// A headless machine without a script ends the process after so many
+// empty polls in all (a key waited for counts one): a run is one command
+// there, many here, so each run starts the count afresh.
+void ForgetEmptyPolls();
+
 // The working dates of every target's company: books from 1-4-2002, the
 // period 1-4-2003 to 31-3-2004, today 25-12-2003.
 void UseWorkingDates();

@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   context.request.assign(request, request + requestSize);
 
   fuzz::UseWorkingDates();
+  fuzz::ForgetEmptyPolls();
   OpenEntriesFile(entriesFile);
   FUZZ_CHECK(entriesFile.opened);
   try {
