@@ -47,20 +47,32 @@ bool WriteThreeShorts(int16_t a, int16_t b, int16_t c) {
   return WriteExchangeBytes(out.Data());
 }
 
+namespace {
+
+// One 16-bit field of a reply; `whole` is cleared when the reply ends inside
+// it (the end of the file alone is no error, a field cut in half is).
+int16_t ReadReplyI16(bool& whole) {
+  uint8_t bytes[2];
+  if (!ReadExchangeBytes(bytes, sizeof bytes)) whole = false;
+  return static_cast<int16_t>(bytes[0] | bytes[1] << 8);
+}
+
+}  // namespace
+
 bool ReadIndexLists(int16_t& firstCount, std::vector<int16_t>& firstList, int16_t& secondCount,
                     std::vector<int16_t>& secondList, int capacity) {
   firstList.clear();
   secondList.clear();
-  firstCount = ReadExchangeI16();
-  secondCount = ReadExchangeI16();
-  if (firstCount < 0 || secondCount < 0 || firstCount > capacity || secondCount > capacity) {
+  bool whole = true;
+  firstCount = ReadReplyI16(whole);
+  secondCount = ReadReplyI16(whole);
+  if (!whole || firstCount < 0 || secondCount < 0 || firstCount > capacity || secondCount > capacity) {
     firstCount = secondCount = 0;
     return false;
   }
-  bool ok = exchangeStream.Good() || exchangeStream.Eof();
-  for (int i = 0; i < firstCount; ++i) firstList.push_back(ReadExchangeI16());
-  for (int i = 0; i < secondCount; ++i) secondList.push_back(ReadExchangeI16());
-  return ok && !exchangeStream.Fail();
+  for (int i = 0; i < firstCount; ++i) firstList.push_back(ReadReplyI16(whole));
+  for (int i = 0; i < secondCount; ++i) secondList.push_back(ReadReplyI16(whole));
+  return whole;
 }
 
 bool ReadTextLines(int16_t count, std::vector<std::string>& lines, int16_t slotSize) {

@@ -163,6 +163,26 @@ TEST_F(ExchangeFile, ReadIndexListsFailsOnAReplyCutShort) {
   EXPECT_FALSE(ReadIndexLists(firstCount, first, secondCount, second, 128));
 }
 
+// A reply that ends inside a count or inside the last entry is cut short
+// too: the missing byte must not pass for a zero.
+TEST_F(ExchangeFile, ReadIndexListsFailsOnAFieldCutInHalf) {
+  const std::vector<std::vector<uint8_t>> replies = {
+      {0, 0, 0},           // the second count's high byte missing
+      {1, 0, 0, 0, 7},     // the one entry's high byte missing
+      {0, 0, 1, 0, 7, 0},  // whole: second list {7}
+  };
+  for (std::size_t i = 0; i < replies.size(); ++i) {
+    folder.WriteRequest(replies[i]);
+    ASSERT_TRUE(ReopenExchangeFile());
+    int16_t firstCount = -1, secondCount = -1;
+    std::vector<int16_t> first, second;
+    bool whole = ReadIndexLists(firstCount, first, secondCount, second, 128);
+    EXPECT_EQ(whole, i == 2) << "reply " << i;
+    if (i == 0) EXPECT_EQ(firstCount + secondCount, 0);
+    if (i == 2) EXPECT_EQ(second, std::vector<int16_t>{7});
+  }
+}
+
 TEST_F(ExchangeFile, ReadTextLinesStopsAtTheNulAndTheSlotEnd) {
   ByteWriter reply;
   reply.TextSlot("Capital Account", 80);
