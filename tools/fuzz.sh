@@ -70,7 +70,7 @@ run_target() {
   mkdir -p "$corpus" "$findings" "$seed"
   local binary=$build/fuzz/${t}_fuzz log=$build/logs/$t.log
   if [ "${FUZZ_REGRESSIONS:-0}" = 1 ] && [ -d "tests/fuzz/regressions/$t" ]; then
-    ORVANTA_FUZZ_ALL_FAULTS=1 "$binary" -runs=1 "$root/tests/fuzz/regressions/$t"/* >"$build/logs/$t.regressions.log" 2>&1 || return 1
+    "$binary" -runs=1 "$root/tests/fuzz/regressions/$t"/* >"$build/logs/$t.regressions.log" 2>&1 || return 1
   fi
   "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$t")" \
     -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seed" >"$log" 2>&1

@@ -76,6 +76,13 @@ void Split(const std::string& raw, std::string& command, std::string& rest) {
 bool ParseTime(const std::string& text, int64_t& ms) {
   struct tm t = {};
   char rest = 0;
+  // No field of a date or a time has more than four digits; a longer number
+  // would overflow as it is read.
+  std::size_t digits = 0;
+  for (char c : text) {
+    digits = c >= '0' && c <= '9' ? digits + 1 : 0;
+    if (digits > 4) return false;
+  }
   if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d %c", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
                   &t.tm_min, &t.tm_sec, &rest) != 6)
     return false;
@@ -92,6 +99,29 @@ bool ParseTime(const std::string& text, int64_t& ms) {
   ms = static_cast<int64_t>(seconds) * 1000;
   return true;
 }
+
+// The numbers of a `move` or `click` line: whole numbers a screen can hold
+// (a larger one would overflow the position's arithmetic), then maybe a word.
+constexpr long kLargestPosition = 100000;
+bool ReadPosition(const std::string& rest, int& x, int& y, std::string& word) {
+  const char* at = rest.c_str();
+  int* const into[2] = {&x, &y};
+  for (int* value : into) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(at, &end, 10);
+    if (end == at || errno == ERANGE || v < -kLargestPosition || v > kLargestPosition) return false;
+    *value = static_cast<int>(v);
+    at = end;
+  }
+  while (*at == ' ' || *at == '\t') ++at;
+  word = at;
+  return true;
+}
+
+// A wait longer than this (about 31 years) is no wait a script means, and
+// its milliseconds would overflow the virtual clock.
+constexpr double kLongestWait_s = 1e9;
 
 // Whether a word names the right button; anything else is an error.
 bool ButtonOf(const std::string& word, int& button) {
@@ -149,20 +179,20 @@ const char* ReadLine(const std::string& raw, Event& event) {
     event.key = kbd::KeyWordFromName(rest.c_str());
     return event.key == 0 ? "names no key" : nullptr;
   }
-  if (command == "move")
-    return std::sscanf(rest.c_str(), "%d %d", &event.x, &event.y) == 2 ? nullptr : "not understood";
+  std::string after;
+  if (command == "move") return ReadPosition(rest, event.x, event.y, after) && after.empty() ? nullptr : "not understood";
   if (command == "press" || command == "release") {
     std::sscanf(rest.c_str(), "%15s", word);
     return ButtonOf(word, event.button) ? nullptr : "not understood";
   }
-  if (command == "click") {
-    int n = std::sscanf(rest.c_str(), "%d %d %15s", &event.x, &event.y, word);
-    return n >= 2 && ButtonOf(n == 3 ? word : "", event.button) ? nullptr : "not understood";
-  }
+  if (command == "click")
+    return ReadPosition(rest, event.x, event.y, after) && ButtonOf(after, event.button) ? nullptr : "not understood";
   if (command == "wait") {
     char* end = nullptr;
     event.seconds = std::strtod(rest.c_str(), &end);
-    return end == rest.c_str() || !std::isfinite(event.seconds) || event.seconds < 0 ? "not understood" : nullptr;
+    return end == rest.c_str() || !std::isfinite(event.seconds) || event.seconds < 0 || event.seconds > kLongestWait_s
+               ? "not understood"
+               : nullptr;
   }
   if (command == "time") return ParseTime(rest, event.ms) ? nullptr : "names no such date and time";
   if (command == "snap") {
@@ -171,6 +201,15 @@ const char* ReadLine(const std::string& raw, Event& event) {
   }
   return "not understood";
 }
+
+}  // namespace
+
+const char* CheckScriptLine(const std::string& line) {
+  Event event;
+  return ReadLine(line, event);
+}
+
+namespace {
 
 // Reads the line at `index`; a line that cannot be run ends the run.
 Event LineAt(int index) {

@@ -8,6 +8,7 @@
 // command or key, a date that does not exist) ends the run with status 2 and
 // a message naming it.
 #include <cstdint>
+#include <string>
 
 namespace headless {
 
@@ -34,6 +35,9 @@ constexpr int64_t kDefaultStart_ms = 1744711200000LL;
 // and ORVANTA_SCRIPT names the file for the children; every line is checked
 // first. False when the file cannot be read (the run then has no input).
 bool LoadScript(const char* path, bool restart);
+
+// Why a script line cannot be run (a fixed text), or nullptr when it can.
+const char* CheckScriptLine(const std::string& line);
 
 // One empty poll of the keyboard or the mouse (pc::IdlePoll in headless runs).
 void Poll();

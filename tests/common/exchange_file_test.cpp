@@ -178,8 +178,12 @@ TEST_F(ExchangeFile, ReadIndexListsFailsOnAFieldCutInHalf) {
     std::vector<int16_t> first, second;
     bool whole = ReadIndexLists(firstCount, first, secondCount, second, 128);
     EXPECT_EQ(whole, i == 2) << "reply " << i;
-    if (i == 0) EXPECT_EQ(firstCount + secondCount, 0);
-    if (i == 2) EXPECT_EQ(second, std::vector<int16_t>{7});
+    if (i == 0) {
+      EXPECT_EQ(firstCount + secondCount, 0);
+    }
+    if (i == 2) {
+      EXPECT_EQ(second, std::vector<int16_t>{7});
+    }
   }
 }
 

@@ -10,6 +10,9 @@
 #include "vobk/opening_balances.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+using namespace vobk;
+
 namespace {
 
 std::vector<double> openings(accountCapacity);

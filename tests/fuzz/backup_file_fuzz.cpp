@@ -11,6 +11,8 @@
 #include "fima/restore.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+
 namespace {
 
 constexpr std::size_t kPathSlot = 80;

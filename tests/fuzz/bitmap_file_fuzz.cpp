@@ -1,8 +1,10 @@
 // The picture file of command 6 (a 16-colour bitmap), and the picture
 // reply acctmain reads back.
 #include "fima/bitmap_file.h"
-#include "fima/picture_reply.h"
+#include "common/picture_reply.h"
 #include "tests/fuzz/fuzz_support.h"
+
+using namespace common;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::vector<uint8_t> file(data, data + size);

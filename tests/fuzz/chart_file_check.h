@@ -11,17 +11,17 @@
 namespace fuzz {
 
 template <typename Record>
-ChartFileResult DecodeChartFileChecked(const std::vector<uint8_t>& bytes, std::size_t capacity,
-                                       ChartFileResult (*decode)(const std::vector<uint8_t>&, std::vector<Record>&),
+common::ChartFileResult DecodeChartFileChecked(const std::vector<uint8_t>& bytes, std::size_t capacity,
+                                       common::ChartFileResult (*decode)(const std::vector<uint8_t>&, std::vector<Record>&),
                                        std::vector<uint8_t> (*encode)(const std::vector<Record>&),
                                        std::vector<Record>& records) {
-  ChartFileResult result = decode(bytes, records);
+  common::ChartFileResult result = decode(bytes, records);
   FUZZ_CHECK(records.size() <= capacity);
-  if (result == ChartFileResult::Damaged) FUZZ_CHECK(records.empty());
-  if (result == ChartFileResult::Loaded || result == ChartFileResult::Short) {
+  if (result == common::ChartFileResult::Damaged) FUZZ_CHECK(records.empty());
+  if (result == common::ChartFileResult::Loaded || result == common::ChartFileResult::Short) {
     std::vector<uint8_t> encoded = encode(records);
     std::vector<Record> again;
-    FUZZ_CHECK(decode(encoded, again) == ChartFileResult::Loaded);
+    FUZZ_CHECK(decode(encoded, again) == common::ChartFileResult::Loaded);
     FUZZ_CHECK(encode(again) == encoded);
   }
   return result;

@@ -3,6 +3,8 @@
 #include "common/company_list.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   std::vector<uint8_t> bytes(data, data + size);

@@ -6,6 +6,8 @@
 #include "common/company_record.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   ByteReader in(data, size);

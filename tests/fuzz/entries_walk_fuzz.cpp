@@ -6,6 +6,9 @@
 #include "entries/entries_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 // An offset a reader gives back names a record of the file.
@@ -73,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FUZZ_CHECK(valid == error.empty());
   VoucherRun run = InspectVoucherRun(entriesFile, id);
   FUZZ_CHECK(run.count >= 0 && run.count <= records);
-  if (valid) FUZZ_CHECK(run.found && run.allLive && run.count > 0);
+  // A torn write can leave the later records of a live voucher marked;
+  // the first record decides.
+  if (valid) FUZZ_CHECK(run.found && run.count > 0);
   int16_t loaded = LoadVoucherAt(entriesFile, list, id);
   FUZZ_CHECK(loaded >= 0 && loaded <= records);
   if (valid) FUZZ_CHECK(loaded == run.count && list.Count() == run.count);

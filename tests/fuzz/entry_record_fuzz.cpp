@@ -6,6 +6,9 @@
 #include "entries/entry_record.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+using namespace entries;
+
 namespace {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }

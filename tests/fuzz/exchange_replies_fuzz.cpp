@@ -4,6 +4,8 @@
 #include "common/exchange_requests.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   // The first byte picks what the caller asks for: the lists' capacity and

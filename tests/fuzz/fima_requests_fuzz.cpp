@@ -9,6 +9,8 @@
 #include "fima/frame.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   if (size < 1) return 0;

@@ -15,6 +15,8 @@
 #include "platform/dos.h"
 #include "platform/machine.h"
 
+using namespace common;
+
 extern "C" void __sanitizer_report_error_summary(const char* text);
 
 namespace fuzz {
@@ -96,7 +98,7 @@ void ForgetEmptyPolls() {
   pc::Machine& m = pc::Get();
   pc::MachineLock lock;
   m.exhaustedPolls = 0;
-  m.exhaustedAtMs = 0;
+  m.exhaustedAt_ms = 0;
 }
 
 void UseWorkingDates() {

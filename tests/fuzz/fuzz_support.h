@@ -33,7 +33,7 @@ void ForgetEmptyPolls();
 // The working dates of every target's company: books from 1-4-2002, the
 // period 1-4-2003 to 31-3-2004, today 25-12-2003.
 void UseWorkingDates();
-bool SameDate(const PackedDate& a, const PackedDate& b);
+bool SameDate(const common::PackedDate& a, const common::PackedDate& b);
 
 // Stops the run (abort, so libFuzzer keeps the input) with what failed.
 [[noreturn]] void Fail(const char* condition, const char* file, int line);

@@ -7,6 +7,8 @@
 #include "tests/fuzz/chart_file_check.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+
 namespace {
 
 std::vector<uint8_t> SavedFile() {

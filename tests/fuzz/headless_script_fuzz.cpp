@@ -2,9 +2,7 @@
 // released event by event through empty polls until it is used up.
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "platform/headless/script.h"
@@ -12,47 +10,23 @@
 #include "platform/machine.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+
 namespace {
 
-std::size_t LongestDigitRun(const std::string& text) {
-  std::size_t longest = 0, run = 0;
-  for (char c : text) {
-    run = c >= '0' && c <= '9' ? run + 1 : 0;
-    longest = std::max(longest, run);
-  }
-  return longest;
-}
-
-// Faults of the parser not mended yet (inputs in
-// tests/fuzz/regressions/headless_script/): numbers that overflow in a
-// mouse position, a wait and a time line. Such lines are taken out here so
-// that a run goes on to find other faults; ORVANTA_FUZZ_ALL_FAULTS=1 keeps
-// them. Remove each case once its fault is mended.
-bool HitsKnownFault(const std::string& line) {
-  std::istringstream words(line);
-  std::string command, rest;
-  words >> command;
-  std::getline(words, rest);
-  if (command == "move" || command == "click") return LongestDigitRun(rest) > 6;
-  if (command == "wait") return !(std::strtod(rest.c_str(), nullptr) < 1e6);
-  if (command == "time") return LongestDigitRun(rest) > 4;
-  return false;
-}
-
-// Each line as the script file holds it, with two changes: a `snap` line
-// that names a path loses its command word (it could write outside the
-// work folder), and so does a line of a known fault.
+// Each line as the script file holds it, but for two kinds that become
+// comments: a `snap` line that names a path (it could write outside the work
+// folder) and a line the parser refuses (a refused line ends the run, which
+// would end the fuzzer too).
 std::string Confined(const uint8_t* data, std::size_t size) {
-  static const bool allFaults = std::getenv("ORVANTA_FUZZ_ALL_FAULTS") != nullptr;
   std::string text(reinterpret_cast<const char*>(data), size);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(start, end - start);
-    const std::size_t snap = line.find("snap");
-    if (snap != std::string::npos && line.find('/') != std::string::npos) text[start + snap] = 'S';
-    if (!allFaults && HitsKnownFault(line)) text.insert(start, "#");
+    const bool snapOutside = line.find("snap") != std::string::npos && line.find('/') != std::string::npos;
+    if (snapOutside || headless::CheckScriptLine(line) != nullptr) text.insert(start, "#");
     start = text.find('\n', start);
     start = start == std::string::npos ? text.size() : start + 1;
   }

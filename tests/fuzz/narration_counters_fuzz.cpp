@@ -5,6 +5,9 @@
 #include "vobk/narration_counters.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+using namespace vobk;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   char narration[kNarrationSize] = {};

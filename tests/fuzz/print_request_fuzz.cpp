@@ -5,6 +5,9 @@
 #include "rpto/print/print_request_state.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+using namespace rpto;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   std::vector<uint8_t> bytes(data, data + size);

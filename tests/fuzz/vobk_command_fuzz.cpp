@@ -12,6 +12,10 @@
 #include "vobk/posting_program.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+using namespace entries;
+using namespace vobk;
+
 namespace {
 
 // Every command but 15, which starts the query program.

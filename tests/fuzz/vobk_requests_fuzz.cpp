@@ -12,6 +12,10 @@
 #include "vobk/voucher_posting.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace common;
+using namespace entries;
+using namespace vobk;
+
 namespace {
 
 void ChartBlockRoundTrip(const std::vector<uint8_t>& bytes, int accounts) {
