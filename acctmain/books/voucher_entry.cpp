@@ -27,10 +27,6 @@ namespace acctmain {
 
 namespace {
 
-void ClearArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  FillBar(x1, y1, x2, y2, static_cast<int16_t>(gfx::BkColour()));
-}
-
 // Command 22: the narration for the first voucher and every account's
 // balance at the working date. False when vobk gave no usable answer.
 bool FetchCurrentBalances(std::vector<double>& balances, char* narration) {

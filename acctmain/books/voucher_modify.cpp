@@ -28,10 +28,6 @@ namespace acctmain {
 
 namespace {
 
-void ClearArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  FillBar(x1, y1, x2, y2, static_cast<int16_t>(gfx::BkColour()));
-}
-
 void ShowModifyMessage(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
 
 // Command 14: the voucher's lines, checked before the screen takes them.

@@ -45,6 +45,10 @@ void DrawVoucherHeading(int16_t x, int16_t y) {
   ShowMouseCursor();
 }
 
+void ClearArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  FillBar(x1, y1, x2, y2, static_cast<int16_t>(gfx::BkColour()));
+}
+
 void MoveScreenRegion(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy) {
   HideMouseCursor();
   const int h = (y2 - y1 + 3) / 8;

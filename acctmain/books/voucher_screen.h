@@ -16,6 +16,8 @@ void DrawVoucherHeading(int16_t x, int16_t y);
 // Copies the rectangle so that its top-left corner lands on (dx, dy), in
 // eight strips; the rectangle is cleared first.
 void MoveScreenRegion(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy);
+// Fills a part of the voucher screen with the background colour.
+void ClearArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 
 constexpr int kNarrationBufferSize = 300;
 constexpr int kLineTextLength = entries::kEntryLineTextSize - 1;  // 26
