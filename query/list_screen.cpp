@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "common/amount_text.h"
 #include "common/fill_bar.h"
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"
-#include "common/amount_text.h"
 
 using namespace common;
 using namespace entries;

@@ -11,9 +11,9 @@
 #include "entries/entries_file.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
-#include "widgets/program_hooks.h"
 #include "query/list_screen.h"
 #include "query/voucher_list.h"
+#include "widgets/program_hooks.h"
 
 using namespace common;
 using namespace entries;

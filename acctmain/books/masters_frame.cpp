@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "acctmain/company/program_calls.h"
 #include "common/chart_tables.h"
 #include "common/current_directory.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/clear_screen.h"
-#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/list_picker.h"
 #include "widgets/message_box.h"

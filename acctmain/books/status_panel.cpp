@@ -2,13 +2,13 @@
 // menus.
 #include <cstdio>
 
+#include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
 #include "acctmain/company/working_state.h"
 #include "common/company_record.h"
 #include "common/mouse_calls.h"
 #include "common/working_dates.h"
 #include "platform/gfx.h"
-#include "acctmain/company/program_calls.h"
 #include "widgets/key_panel.h"
 #include "widgets/screen_state.h"
 

@@ -2,10 +2,10 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/modify_routes.h"
 #include "acctmain/books/voucher_exchange.h"
+#include "acctmain/company/program_calls.h"
 #include "common/byte_codec.h"
 #include "common/voucher_requests.h"
 #include "widgets/ask_yes_no.h"
-#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/message_box.h"
 

@@ -7,6 +7,7 @@
 #include "acctmain/books/voucher_amounts.h"
 #include "acctmain/books/voucher_exchange.h"
 #include "acctmain/books/voucher_screen.h"
+#include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
@@ -16,7 +17,6 @@
 #include "platform/gfx.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/clear_screen.h"
-#include "acctmain/company/program_calls.h"
 #include "widgets/message_box.h"
 
 using namespace common;

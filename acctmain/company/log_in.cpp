@@ -8,6 +8,7 @@
 
 #include "acctmain/company/child_reply.h"
 #include "acctmain/company/period.h"
+#include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
 #include "acctmain/company/working_state.h"
 #include "common/chart_files.h"
@@ -20,7 +21,6 @@
 #include "platform/dos.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/fatal_error.h"
-#include "acctmain/company/program_calls.h"
 #include "widgets/idle_log_out.h"
 #include "widgets/input_box.h"
 #include "widgets/message_box.h"

@@ -18,8 +18,8 @@
 #include "platform/dos.h"
 #include "tests/support/acctmain_drive.h"
 #include "tests/support/forked_run.h"
-#include "tests/support/voucher_table.h"
 #include "tests/support/program_hooks.h"
+#include "tests/support/voucher_table.h"
 
 using namespace common;
 

@@ -8,11 +8,11 @@
 #include "common/chart_tables.h"
 #include "common/child_run.h"
 #include "common/file_names.h"
-#include "tests/acctmain/books_screen.h"
-#include "tests/support/voucher_table.h"
 #include "common/working_dates.h"
-#include "widgets/program_hooks.h"
+#include "tests/acctmain/books_screen.h"
 #include "tests/support/program_hooks.h"
+#include "tests/support/voucher_table.h"
+#include "widgets/program_hooks.h"
 
 using namespace common;
 using namespace entries;

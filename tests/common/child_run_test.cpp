@@ -12,9 +12,9 @@
 #include "common/working_dates.h"
 #include "platform/dos.h"
 #include "tests/support/forked_run.h"
+#include "tests/support/program_hooks.h"
 #include "tests/support/reply_reader.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/program_hooks.h"
 
 using namespace common;
 

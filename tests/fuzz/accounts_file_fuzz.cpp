@@ -7,8 +7,8 @@
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
 #include "tests/fuzz/chart_file_check.h"
-#include "vobk/opening_balances.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "vobk/opening_balances.h"
 
 using namespace common;
 using namespace vobk;

@@ -1,7 +1,7 @@
 // The picture file of command 6 (a 16-colour bitmap), and the picture
 // reply acctmain reads back.
-#include "fima/bitmap_file.h"
 #include "common/picture_reply.h"
+#include "fima/bitmap_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace common;

@@ -2,8 +2,8 @@
 // request. The input: a 200-byte narration slot, then the file.
 #include <cstring>
 
-#include "vobk/narration_counters.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "vobk/narration_counters.h"
 
 using namespace common;
 using namespace vobk;

@@ -7,10 +7,10 @@
 #include "common/exchange_file.h"
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "vobk/posting_context.h"
 #include "vobk/posting_error.h"
 #include "vobk/posting_program.h"
-#include "tests/fuzz/fuzz_support.h"
 
 using namespace common;
 using namespace entries;

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "common/group_record.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "vobk/chart_block.h"
 #include "vobk/exchange_request.h"
 #include "vobk/posting_error.h"
 #include "vobk/report_lines.h"
 #include "vobk/voucher_posting.h"
-#include "tests/fuzz/fuzz_support.h"
 
 using namespace common;
 using namespace entries;

@@ -5,13 +5,13 @@
 #include <regex>
 
 #include "common/company_record.h"
-#include "common/working_dates.h"
-#include "rpto/print/print_request_state.h"
 #include "common/print_request.h"
+#include "common/working_dates.h"
 #include "rpto/print/default_title_layout.h"
 #include "rpto/print/layout_designer.h"
 #include "rpto/print/month_names.h"
 #include "rpto/print/print_report.h"
+#include "rpto/print/print_request_state.h"
 #include "tests/support/temp_folder.h"
 
 using namespace common;

@@ -9,8 +9,8 @@
 #include "common/glbfile.h"
 #include "common/working_dates.h"
 #include "platform/dos.h"
-#include "tests/support/temp_folder.h"
 #include "tests/support/program_hooks.h"
+#include "tests/support/temp_folder.h"
 
 using namespace common;
 

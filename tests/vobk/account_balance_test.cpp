@@ -4,10 +4,10 @@
 
 #include <random>
 
+#include "balance_reference.h"
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
 #include "entries/entry_line_list.h"
-#include "balance_reference.h"
 #include "vobk_fixture.h"
 
 using namespace common;

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <random>
 
+#include "balance_reference.h"
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
-#include "balance_reference.h"
 #include "vobk/account_balance.h"
 #include "vobk_fixture.h"
 
