@@ -208,6 +208,10 @@ std::function<int()> ProgramBody(const std::string& folder, const std::string& p
     unsetenv("ORVANTA_MACHINE");
     unsetenv("ORVANTA_SCRIPT");
     setenv("ORVANTA_FRONTEND", "headless", 1);
+    // The leak checker cannot run under a tracer: in a sanitizer build it
+    // would end every traced program with status 1.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     execl(file.c_str(), file.c_str(), static_cast<char*>(nullptr));
     return 127;
