@@ -68,16 +68,28 @@ bool ReadLiveEntries(std::vector<uint8_t>& entries, std::string& error) {
   entries.clear();
   std::vector<uint8_t> bytes;
   if (!ReadFileIfThere(fileNameTable[kEntriesFile], bytes, error)) return false;
-  for (std::size_t at = 0; at + kEntryRecordSize <= bytes.size(); at += kEntryRecordSize) {
-    if (DecodeEntryRecordFields(bytes.data() + at).flags & kEntryDeleted) continue;
-    entries.insert(entries.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                   bytes.begin() + static_cast<std::ptrdiff_t>(at + kEntryRecordSize));
+  auto flagsAt = [&](std::size_t at) { return DecodeEntryRecordFields(bytes.data() + at).flags; };
+  // Voucher by voucher, as the readers take them: the first record decides
+  // whether the whole voucher is live, so a voucher a crash left half marked
+  // goes in whole (its marks cleared) or stays out whole. A voucher cut off
+  // at the end is never read as one: it stays out.
+  std::size_t at = 0;
+  while (at + kEntryRecordSize <= bytes.size()) {
+    std::size_t end = at;
+    while (end + kEntryRecordSize <= bytes.size() && (flagsAt(end) & kEntryMoreRecords)) end += kEntryRecordSize;
+    if (end + kEntryRecordSize > bytes.size()) break;
+    end += kEntryRecordSize;
+    if (!(flagsAt(at) & kEntryDeleted)) {
+      for (std::size_t record = at; record < end; record += kEntryRecordSize) {
+        EntryRecord live = DecodeEntryRecord(bytes.data() + record);
+        live.flags = static_cast<uint16_t>(live.flags & ~kEntryDeleted);
+        uint8_t raw[kEntryRecordSize];
+        EncodeEntryRecord(live, raw);
+        entries.insert(entries.end(), raw, raw + kEntryRecordSize);
+      }
+    }
+    at = end;
   }
-  // A voucher that a crash cut off at the end is never read as one: it
-  // stays out, so that every voucher of the backup is whole.
-  while (!entries.empty() &&
-         (DecodeEntryRecordFields(entries.data() + entries.size() - kEntryRecordSize).flags & kEntryMoreRecords))
-    entries.resize(entries.size() - kEntryRecordSize);
   return true;
 }
 

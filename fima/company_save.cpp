@@ -11,6 +11,7 @@
 #include "fima/command_io.h"
 #include "fima/frame.h"
 #include "fima/temporary_files.h"
+#include "platform/dos_folder.h"
 
 using namespace common;
 using namespace entries;
@@ -71,6 +72,10 @@ int CreateOrAlterCompany() {
   bool failed = false;
   std::string message = "No Error";
   if (create && dos::MakeDirectory(folder) != 0) {
+    failed = true;
+    message = Format("Dir Creation Error : %s", dos::LastErrorText());
+  } else if (create && dos::SyncFolder(home) != 0) {
+    // The new folder's name must reach the disk before the list names it.
     failed = true;
     message = Format("Dir Creation Error : %s", dos::LastErrorText());
   } else if (dos::ChangeDirectory(folder) != 0) {

@@ -475,6 +475,28 @@ TEST_F(Backup, AVoucherCutOffAtTheEndOfTheEntriesStaysOut) {
   EXPECT_EQ(File(Company(3) + "/ensif.dat"), live);
 }
 
+// A crash in the middle of marking or filling a voucher leaves its records
+// disagreeing; the first record decides, as for every reader of the file.
+TEST_F(Backup, AHalfMarkedVoucherGoesInWholeOrStaysOutWhole) {
+  MakeFullCompany();
+  std::vector<uint8_t> entries = File(Company(3) + "/ensif.dat");
+  auto record = [](uint32_t voucher, bool deleted, bool more) {
+    std::vector<uint8_t> raw = Entry(voucher, deleted, 'v');
+    if (more) raw[27] |= kEntryMoreRecords;
+    return raw;
+  };
+  // Voucher 7: first record live, its second already marked deleted.
+  // Voucher 8: first record deleted, its second still live.
+  for (const auto& raw : {record(7, false, true), record(7, true, false), record(8, true, true), record(8, false, false)})
+    entries.insert(entries.end(), raw.begin(), raw.end());
+  drive.WriteFile(Company(3) + "/ensif.dat", entries);
+  ASSERT_EQ(BackUp("C:\\BK\\half.bak"), "Company Backed Successfully");
+  EXPECT_EQ(Restore("C:\\BK\\half.bak").message, "Company Restored Successfully!!!");
+  std::vector<uint8_t> expected = live;
+  for (const auto& raw : {record(7, false, true), record(7, false, false)}) expected.insert(expected.end(), raw.begin(), raw.end());
+  EXPECT_EQ(File(Company(3) + "/ensif.dat"), expected);
+}
+
 // Backups that are whole files but hold what no backup writer makes.
 TEST_F(Backup, RefusesWhatTheBackupWriterNeverWrites) {
   MakeFullCompany();  // three accounts
