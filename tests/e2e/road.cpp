@@ -380,21 +380,10 @@ void CopyData(const fixture::AcctmainDrive& from, const fixture::AcctmainDrive& 
                         std::filesystem::copy_options::recursive);
 }
 
-namespace {
-const char* const kHledger = "/usr/bin/hledger";
-}
-
-bool HledgerAvailable() { return std::filesystem::exists(kHledger); }
-
 std::string Hledger(const std::string& journalPath, const std::string& arguments) {
-  const std::string command = std::string(kHledger) + " -f '" + journalPath + "' " + arguments;
-  std::string output;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << command;
-  }
+  bool ended = false;
+  const std::string output = fixture::RunHledger(journalPath, arguments, ended);
+  EXPECT_TRUE(ended) << "hledger " << arguments;
   return output;
 }
 
@@ -443,25 +432,6 @@ std::string DrawnStarting(const fixture::AcctmainRun& run, const std::string& st
   return "";
 }
 
-std::vector<std::vector<std::string>> CsvRows(const std::string& output) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);) {
-    std::vector<std::string> fields;
-    std::size_t p = 0;
-    while ((p = line.find('"', p)) != std::string::npos) {
-      const std::size_t end = line.find('"', p + 1);
-      if (end == std::string::npos) break;
-      fields.push_back(line.substr(p + 1, end - p - 1));
-      p = end + 1;
-    }
-    rows.push_back(fields);
-  }
-  return rows;
-}
-
-int64_t ToCents(const std::string& text) { return std::llround(std::atof(text.c_str()) * 100); }
-
 std::vector<int64_t> AmountsIn(const std::string& line) {
   std::vector<int64_t> amounts;
   std::istringstream words(line);
@@ -469,7 +439,7 @@ std::vector<int64_t> AmountsIn(const std::string& line) {
     char* end = nullptr;
     std::strtod(word.c_str(), &end);
     if (end && *end == '\0' && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-' || word[0] == '.'))
-      amounts.push_back(ToCents(word));
+      amounts.push_back(fixture::ToCents(word));
   }
   return amounts;
 }

@@ -12,10 +12,13 @@
 
 #include "common/packed_date.h"
 #include "tests/support/acctmain_drive.h"
+#include "tests/support/hledger.h"
 
 namespace road {
 
 using namespace common;
+using fixture::CsvRows;
+using fixture::ToCents;
 
 // Amounts of the model are whole cents, + debit, - credit.
 std::string CentsText(int64_t cents);     // as the voucher screen shows them: "1000", "100.5", "0.25"
@@ -157,14 +160,11 @@ class Bookkeeper {
 // A drive with acctmain installed whose data folder is a copy of another's.
 void CopyData(const fixture::AcctmainDrive& from, const fixture::AcctmainDrive& to);
 
-// hledger on a journal file: its output. (A test without hledger fails,
-// or skips where ORVANTA_ALLOW_NO_HLEDGER is set.)
-bool HledgerAvailable();
+// hledger on a journal file: its output (ORVANTA_REQUIRE_HLEDGER first).
 std::string Hledger(const std::string& journalPath, const std::string& arguments);
 
 // The words of a printed or drawn line that read as amounts, in cents.
 std::vector<int64_t> AmountsIn(const std::string& line);
-int64_t ToCents(const std::string& text);
 std::string Trimmed(const std::string& text);
 // Empty when texts starting with these were drawn in this order, else the
 // first one missing.
@@ -175,8 +175,6 @@ std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string
 // The first drawn text that starts with `start`, after the first one that
 // starts with `after` when given; empty when none.
 std::string DrawnStarting(const fixture::AcctmainRun& run, const std::string& start, const std::string& after = "");
-// The quoted fields of each line of hledger's CSV output.
-std::vector<std::vector<std::string>> CsvRows(const std::string& output);
 // Empty when the bytes agree, else where they first differ (record and
 // offset in it, both sides' bytes from there).
 std::string Difference(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected,

@@ -143,10 +143,7 @@ TEST_F(RoadPanel, NewPeriodCarriesTheResultAndCountsOnlyItsOwnVouchers) {
 
   // hledger on the same vouchers: the result carried from the months
   // before the period, and July's own.
-  if (!HledgerAvailable()) {
-    if (std::getenv("ORVANTA_ALLOW_NO_HLEDGER")) GTEST_SKIP() << "hledger is not installed";
-    FAIL() << "hledger is not installed; set ORVANTA_ALLOW_NO_HLEDGER=1 to skip";
-  }
+  ORVANTA_REQUIRE_HLEDGER();
   drive.WriteText("books.journal", books.Journal(Day(1, 4)));
   auto net = [&](const std::string& span) {
     for (const std::vector<std::string>& row : CsvRows(Hledger(drive / "books.journal", "is -O csv " + span)))

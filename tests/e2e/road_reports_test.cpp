@@ -217,10 +217,7 @@ TEST_F(RoadReports, PrintedReportsAgreeWithTheVouchersAndWithHledger) {
 
   // hledger on the same vouchers: each account's balance at the working
   // date rolled up the same way, and the period's result.
-  if (!HledgerAvailable()) {
-    if (std::getenv("ORVANTA_ALLOW_NO_HLEDGER")) GTEST_SKIP() << "hledger is not installed";
-    FAIL() << "hledger is not installed; set ORVANTA_ALLOW_NO_HLEDGER=1 to skip";
-  }
+  ORVANTA_REQUIRE_HLEDGER();
   const std::string journal = books.Journal(kBooksBegin);
   drive.WriteText("books.journal", journal);
   std::map<int, int64_t> ledger;

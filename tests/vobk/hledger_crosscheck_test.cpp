@@ -11,33 +11,13 @@
 
 #include "generated_company.h"
 #include "report_fixture.h"
+#include "tests/support/hledger.h"
 
 using namespace common;
+using fixture::CsvRows;
+using fixture::ToCents;
 
 namespace {
-
-const char* const kHledger = "/usr/bin/hledger";
-
-int64_t ToCents(const std::string& text) { return std::llround(std::atof(text.c_str()) * 100); }
-
-// The CSV rows of a command's output, each split into its quoted fields.
-std::vector<std::vector<std::string>> CsvRows(const std::string& output) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream lines(output);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::vector<std::string> fields;
-    std::size_t p = 0;
-    while ((p = line.find('"', p)) != std::string::npos) {
-      const std::size_t end = line.find('"', p + 1);
-      if (end == std::string::npos) break;
-      fields.push_back(line.substr(p + 1, end - p - 1));
-      p = end + 1;
-    }
-    rows.push_back(fields);
-  }
-  return rows;
-}
 
 struct Year {
   const char* begin;  // hledger dates, the end exclusive
@@ -49,25 +29,13 @@ class HledgerCrossCheck : public CompanyReportTest, public ::testing::WithParamI
  protected:
   void SetUp() override {
     CompanyReportTest::SetUp();
-    if (std::FILE* f = std::fopen(kHledger, "r")) {
-      std::fclose(f);
-    } else {
-      // The test command installs hledger, so its absence is a fault of the
-      // machine, not a reason to pass quietly.
-      if (std::getenv("ORVANTA_ALLOW_NO_HLEDGER")) GTEST_SKIP() << "hledger is not installed (" << kHledger << ")";
-      FAIL() << "hledger is not installed (" << kHledger << "); set ORVANTA_ALLOW_NO_HLEDGER=1 to skip";
-    }
+    ORVANTA_REQUIRE_HLEDGER();
   }
 
   std::string Hledger(const std::string& arguments) {
-    const std::string command = std::string(kHledger) + " -f '" + folder / "books.journal" + "' " + arguments;
-    std::string printed;
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      std::size_t n;
-      while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) printed.append(buffer, n);
-      EXPECT_EQ(pclose(pipe), 0) << command;
-    }
+    bool ended = false;
+    const std::string printed = fixture::RunHledger(folder / "books.journal", arguments, ended);
+    EXPECT_TRUE(ended) << "hledger " << arguments;
     return printed;
   }
 
