@@ -9,29 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/snapshot.h"
 #include "tests/support/acctmain_drive.h"
+#include "tests/support/golden_picture.h"
 
 namespace acctmain_test {
 
 // Compares a snapshot with tests/acctmain/golden/NAME.png;
 // ORVANTA_UPDATE_GOLDEN=1 writes it as the new golden picture.
 inline std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string& name) {
-  const std::string produced = run.Picture(name);
-  const std::string golden = std::string(ORVANTA_SOURCE_DIR) + "/tests/acctmain/golden/" + name + ".png";
-  const char* update = std::getenv("ORVANTA_UPDATE_GOLDEN");
-  if (update && std::strcmp(update, "1") == 0) {
-    std::filesystem::copy_file(produced, golden, std::filesystem::copy_options::overwrite_existing);
-    return "";
-  }
-  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-  std::vector<uint32_t> a, b;
-  if (!headless::ReadPng(produced, w1, h1, a)) return "no snapshot " + produced;
-  if (!headless::ReadPng(golden, w2, h2, b)) return "no golden picture " + golden;
-  if (w1 != w2 || h1 != h2) return "picture size differs from " + golden;
-  int differing = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
-  return differing ? std::to_string(differing) + " pixels differ from " + golden : "";
+  return fixture::ComparePictureWithGolden(run.Picture(name),
+                                           std::string(ORVANTA_SOURCE_DIR) + "/tests/acctmain/golden/" + name + ".png");
 }
 
 // Keys that type a text into the field that waits.

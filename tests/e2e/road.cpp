@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "common/chart_tables.h"
-#include "platform/headless/snapshot.h"
+#include "tests/support/golden_picture.h"
 #include "tests/support/voucher_table.h"
 
 using namespace common;
@@ -405,22 +405,8 @@ std::string DrawnInOrder(const fixture::AcctmainRun& run, const std::vector<std:
 }
 
 std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string& snapshot, const std::string& name) {
-  const std::string produced = run.Picture(snapshot);
-  const std::string golden = std::string(ORVANTA_SOURCE_DIR) + "/tests/e2e/golden/" + name + ".png";
-  const char* update = std::getenv("ORVANTA_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-    std::filesystem::copy_file(produced, golden, std::filesystem::copy_options::overwrite_existing);
-    return "";
-  }
-  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-  std::vector<uint32_t> a, b;
-  if (!headless::ReadPng(produced, w1, h1, a)) return "no snapshot " + produced;
-  if (!headless::ReadPng(golden, w2, h2, b)) return "no golden picture " + golden;
-  if (w1 != w2 || h1 != h2) return "picture size differs from " + golden;
-  int differing = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
-  return differing ? std::to_string(differing) + " pixels differ from " + golden : "";
+  return fixture::ComparePictureWithGolden(run.Picture(snapshot),
+                                           std::string(ORVANTA_SOURCE_DIR) + "/tests/e2e/golden/" + name + ".png");
 }
 
 std::string DrawnStarting(const fixture::AcctmainRun& run, const std::string& start, const std::string& after) {

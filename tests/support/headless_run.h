@@ -20,6 +20,7 @@
 #include "common/mouse_calls.h"
 #include "platform/gfx.h"
 #include "platform/headless/snapshot.h"
+#include "tests/support/golden_picture.h"
 #include "platform/machine.h"
 
 namespace widget_test {
@@ -193,30 +194,11 @@ inline bool HasText(const std::string& trace, int x, int y, int colour, const st
   return false;
 }
 
-// Compares a picture with a golden one; ORVANTA_UPDATE_GOLDEN=1 writes the
-// picture as the new golden one. Empty when they agree.
-inline std::string ComparePictureWithGolden(const std::string& produced, const std::string& golden) {
-  const char* update = std::getenv("ORVANTA_UPDATE_GOLDEN");
-  if (update && std::strcmp(update, "1") == 0) {
-    std::filesystem::copy_file(produced, golden, std::filesystem::copy_options::overwrite_existing);
-    return "";
-  }
-  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-  std::vector<uint32_t> a, b;
-  if (!headless::ReadPng(produced, w1, h1, a)) return "no snapshot " + produced;
-  if (!headless::ReadPng(golden, w2, h2, b)) return "no golden picture " + golden + " (ORVANTA_UPDATE_GOLDEN=1 writes it)";
-  if (w1 != w2 || h1 != h2) return "picture size differs from " + golden;
-  int differing = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
-  if (differing) return std::to_string(differing) + " pixels differ from " + golden;
-  return "";
-}
-
 // Compares a snapshot with its golden picture under a folder of the source
 // tree (tests/widgets/golden/ unless given).
 inline std::string CompareWithGolden(const RunResult& run, const std::string& name,
                                      const std::string& goldenFolder = "tests/widgets/golden") {
-  return ComparePictureWithGolden(run.folder + "/" + name + ".png",
+  return fixture::ComparePictureWithGolden(run.folder + "/" + name + ".png",
                                   std::string(ORVANTA_SOURCE_DIR) + "/" + goldenFolder + "/" + name + ".png");
 }
 
