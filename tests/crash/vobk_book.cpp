@@ -39,13 +39,13 @@ const VoucherSpec kNext{kDay, 9, {Dr(4, 1.5), Dr(0, 2.25), Cr(3, 3.75)}};
 
 void WriteLines(ByteWriter& out, const VoucherSpec& voucher) {
   for (std::size_t i = 0; i < voucher.lines.size(); ++i) {
-    const VoucherLineSpec& spec = voucher.lines[i];
+    const VoucherLineSpec& given = voucher.lines[i];
     EntryLine line{};
-    std::strncpy(line.text, spec.text.c_str(), sizeof line.text - 1);
+    std::strncpy(line.text, given.text.c_str(), sizeof line.text - 1);
     line.date = voucher.date;
-    line.SetCredit(spec.credit);
-    line.SetAccount(spec.account);
-    line.amount = spec.amount;
+    line.SetCredit(given.credit);
+    line.SetAccount(given.account);
+    line.amount = given.amount;
     line.voucherNumber = voucher.number;
     uint8_t bytes[kEntryLineSize];
     EncodeEntryLine(line, i + 1 < voucher.lines.size(), bytes);

@@ -137,21 +137,21 @@ std::string Books::Journal(PackedDate booksBegin) const {
 }
 
 std::vector<uint8_t> Books::EntriesFile() const {
-  std::vector<fixture::VoucherSpec> specs;
+  std::vector<fixture::VoucherSpec> table;
   for (const Voucher& v : vouchers) {
-    fixture::VoucherSpec spec;
-    spec.date = v.date;
-    spec.number = v.number;
-    spec.deleted = v.deleted;
+    fixture::VoucherSpec row;
+    row.date = v.date;
+    row.number = v.number;
+    row.deleted = v.deleted;
     for (std::size_t i = 0; i < v.lines.size(); ++i) {
       const Line& line = v.lines[i];
       const std::size_t from = 26 * std::min<std::size_t>(i, 6);
       const std::string slice = from < v.narration.size() ? v.narration.substr(from, 26) : "";
-      spec.lines.push_back({line.credit, chart.AccountOf(line.account), static_cast<double>(line.cents) / 100, slice});
+      row.lines.push_back({line.credit, chart.AccountOf(line.account), static_cast<double>(line.cents) / 100, slice});
     }
-    specs.push_back(spec);
+    table.push_back(row);
   }
-  return fixture::EntriesFileBytes(specs);
+  return fixture::EntriesFileBytes(table);
 }
 
 // Script pieces.
