@@ -23,13 +23,6 @@ namespace {
 constexpr std::size_t kMessageSize = 80;
 constexpr std::size_t kHomePathSize = 90;
 
-// "cole.dat" of the current folder rewritten, after the temporaries that a
-// killed rewrite left there.
-bool SaveCompanyFile(const CompanyRecord& record) {
-  dos::RemoveTemporariesOf(fileNameTable[kCompanyFile]);
-  return WriteCompanyFile("", record);
-}
-
 }  // namespace
 
 uint8_t FindEntryBeforeDate(std::string& message, const PackedDate& date) {
@@ -83,7 +76,7 @@ int CreateOrAlterCompany() {
     message = Format("Error 038 %s", dos::LastErrorText());
   } else if (!create && FindEntryBeforeDate(message, booksBegin)) {
     failed = true;
-  } else if (!SaveCompanyFile(record)) {
+  } else if (!WriteCompanyFile("", record)) {  // clears a killed rewrite's temporaries too
     failed = true;
     message = Format("Error Company File Creation 138 %s", dos::LastErrorText());
   } else if (dos::ChangeDirectory(remembered) != 0) {

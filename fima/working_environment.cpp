@@ -125,7 +125,6 @@ bool ValidateCompanyList(dos::File& listFile) {
   if (length < 2) {
     dos::PrintOut("\n Main File Empty Writing...");
     std::vector<uint8_t> empty = EncodeCompanyList(CompanyList::Create());
-    dos::RemoveTemporariesOf(kCompanyListFileName);
     if (!dos::WriteFileAtomically(kCompanyListFileName, empty.data(), empty.size())) {
       WriteErrorReply("Error File Access Restart Computer");
       return false;

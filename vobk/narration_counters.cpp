@@ -141,8 +141,6 @@ bool PrepareNarrationCounters(const char (&narration)[kNarrationSize], PreparedN
 }
 
 bool StoreNarrationCounters(const PreparedNarration& prepared, std::string& error) {
-  // A run killed before its rename left its temporary behind.
-  dos::RemoveTemporariesOf(kNarrationCounterFileName);
   if (!dos::WriteFileAtomically(kNarrationCounterFileName, prepared.fileBytes.data(), prepared.fileBytes.size())) {
     error = std::string("Error: ") + dos::LastErrorText();
     return false;
