@@ -1,0 +1,73 @@
+#pragma once
+// What an edge of a program comes to: reading or writing a file, decoding a
+// request or a reply, running a child. Either the value, or a Failure that
+// carries the line shown to the user, in the system's own words. Exceptions
+// stay inside a program's frame; invariants are asserts.
+#include <cassert>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace common {
+
+struct Failure {
+  std::string message;
+};
+
+inline Failure Fail(std::string message) { return Failure{std::move(message)}; }
+
+template <class T = void>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : value_(std::move(value)) {}  // NOLINT: a value is a good result
+  Result(Failure failure) : failure_(std::move(failure.message)) {}  // NOLINT
+
+  bool Ok() const { return value_.has_value(); }
+  explicit operator bool() const { return Ok(); }
+
+  const T& Value() const& {
+    assert(Ok());
+    return *value_;
+  }
+  T& Value() & {
+    assert(Ok());
+    return *value_;
+  }
+  T&& Value() && {
+    assert(Ok());
+    return std::move(*value_);
+  }
+  const T& operator*() const& { return Value(); }
+  T& operator*() & { return Value(); }
+  const T* operator->() const { return &Value(); }
+  T* operator->() { return &Value(); }
+  T ValueOr(T fallback) const& { return Ok() ? *value_ : std::move(fallback); }
+
+  // Empty for a good result.
+  const std::string& Message() const { return failure_; }
+  Failure TakeFailure() && { return Failure{std::move(failure_)}; }
+
+ private:
+  std::optional<T> value_;
+  std::string failure_;
+};
+
+template <>
+class [[nodiscard]] Result<void> {
+ public:
+  Result() = default;
+  Result(Failure failure) : ok_(false), failure_(std::move(failure.message)) {}  // NOLINT
+
+  bool Ok() const { return ok_; }
+  explicit operator bool() const { return ok_; }
+  const std::string& Message() const { return failure_; }
+  Failure TakeFailure() && { return Failure{std::move(failure_)}; }
+
+ private:
+  bool ok_ = true;
+  std::string failure_;
+};
+
+inline Result<void> Done() { return {}; }
+
+}  // namespace common
