@@ -1,8 +1,8 @@
 #include "common/ok_box.h"
 
+#include "common/keys_mouse.h"
 #include "common/panel.h"
 #include "common/push_button.h"
-#include "common/raw_key.h"
 #include "platform/kbd.h"
 
 namespace common {

@@ -3,8 +3,8 @@
 #include <new>
 
 #include "common/exits.h"
-#include "common/fill_bar.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
+#include "common/screen_rects.h"
 #include "platform/gfx.h"
 
 namespace common {

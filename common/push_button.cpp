@@ -4,10 +4,10 @@
 #include <new>
 
 #include "common/exits.h"
-#include "common/fill_bar.h"
 #include "common/idle_time.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/program_hooks.h"
+#include "common/screen_rects.h"
 #include "platform/gfx.h"
 
 namespace common {

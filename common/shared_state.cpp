@@ -5,7 +5,7 @@
 #include "common/chart_tables.h"
 #include "common/child_run.h"
 #include "common/idle_time.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/working_dates.h"
 
 namespace common {

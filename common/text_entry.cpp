@@ -6,14 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "common/click_beep.h"
-#include "common/cursor_blink.h"
-#include "common/fill_bar.h"
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/number_text.h"
 #include "common/ok_box.h"
-#include "common/recolour_rect.h"
+#include "common/screen_rects.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/kbd.h"

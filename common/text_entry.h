@@ -6,6 +6,11 @@
 
 namespace common {
 
+// The entry cursor's blink, the same in every program's text entry: once a
+// second while no key comes, the cursor cell changed for a moment.
+constexpr int kBlinkEvery_ms = 1000;
+constexpr int kBlinkLength_ms = 150;
+
 // The entry's box, packed like the input boxes of acctmain's screens.
 struct TextEntryBox {
   uint32_t x1 : 10 = 0;

@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/flush_keyboard.h"
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "fima/frame.h"
 #include "platform/clock.h"
 #include "platform/con.h"

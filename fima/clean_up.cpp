@@ -6,7 +6,7 @@
 
 #include "common/byte_codec.h"
 #include "common/file_names.h"
-#include "common/keys.h"
+#include "common/keys_mouse.h"
 #include "fima/command_io.h"
 #include "fima/frame.h"
 #include "platform/clock.h"

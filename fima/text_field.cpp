@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "platform/con.h"
 
 using namespace common;

@@ -2,7 +2,7 @@
 
 #include "platform/gfx.h"
 #include "platform/kbd.h"
-#include "widgets/beep.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 using namespace widgets;

@@ -11,8 +11,7 @@
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "query/exit_with_error.h"
-#include "widgets/item_sort.h"
-#include "widgets/list_rows.h"
+#include "widgets/list_picker.h"
 #include "widgets/scrolling_list.h"
 
 using namespace widgets;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "query/query_state.h"
-#include "widgets/list_window.h"
+#include "widgets/framed_window.h"
 
 namespace query {
 

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/flush_keyboard.h"
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/ok_box.h"
 #include "entries/entries_file.h"
 #include "entries/entry_line.h"
@@ -24,8 +22,8 @@
 #include "query/list_widgets.h"
 #include "query/sort_index.h"
 #include "query/text_box.h"
-#include "widgets/item_sort.h"
-#include "widgets/status_line.h"
+#include "widgets/list_picker.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 using namespace entries;

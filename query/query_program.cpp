@@ -6,7 +6,7 @@
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
-#include "common/keys.h"
+#include "common/keys_mouse.h"
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
 #include "platform/dos.h"

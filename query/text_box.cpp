@@ -5,20 +5,17 @@
 #include <cstring>
 #include <vector>
 
-#include "common/cursor_blink.h"
 #include "common/date_text.h"
-#include "common/fill_bar.h"
-#include "common/flush_keyboard.h"
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/number_text.h"
 #include "common/ok_box.h"
-#include "common/recolour_rect.h"
+#include "common/screen_rects.h"
+#include "common/text_entry.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/kbd.h"
 #include "platform/speaker.h"
-#include "widgets/status_line.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 using namespace widgets;

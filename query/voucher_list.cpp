@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "common/flush_keyboard.h"
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "platform/gfx.h"
 #include "query/key_panel.h"
 #include "query/list_screen.h"

@@ -1,6 +1,6 @@
 #include "rpto/error_beep.h"
 
-#include "common/flush_keyboard.h"
+#include "common/keys_mouse.h"
 #include "platform/clock.h"
 #include "platform/kbd.h"
 #include "platform/speaker.h"

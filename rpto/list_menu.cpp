@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "platform/con.h"
 #include "platform/kbd.h"
 #include "rpto/text_window.h"

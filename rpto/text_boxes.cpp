@@ -3,8 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "platform/con.h"
 #include "rpto/error_beep.h"
 #include "rpto/text_window.h"

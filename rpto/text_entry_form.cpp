@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "platform/con.h"
 #include "rpto/text_boxes.h"
 #include "rpto/text_field.h"

@@ -2,9 +2,7 @@
 
 #include <new>
 
-#include "common/flush_keyboard.h"
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "platform/con.h"
 #include "rpto/error_beep.h"
 #include "rpto/text_window.h"

@@ -1,6 +1,6 @@
 #include "rpto/wait_key.h"
 
-#include "common/keys.h"
+#include "common/keys_mouse.h"
 #include "platform/kbd.h"
 
 using namespace common;

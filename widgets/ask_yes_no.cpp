@@ -2,15 +2,13 @@
 
 #include <cctype>
 
-#include "common/flush_keyboard.h"
 #include "common/idle_time.h"
-#include "common/keys.h"
+#include "common/keys_mouse.h"
 #include "common/push_button.h"
 #include "platform/kbd.h"
 #include "widgets/clock_widget.h"
-#include "widgets/get_key.h"
-#include "widgets/idle_log_out.h"
-#include "widgets/message_window.h"
+#include "widgets/framed_window.h"
+#include "widgets/key_wait.h"
 
 using namespace common;
 

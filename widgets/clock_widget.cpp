@@ -4,13 +4,13 @@
 #include <cstring>
 #include <new>
 
-#include "common/fill_bar.h"
 #include "common/idle_time.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
+#include "common/screen_rects.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
-#include "widgets/beep.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
 using namespace common;

@@ -2,15 +2,14 @@
 
 #include <cstring>
 
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "platform/gfx.h"
 #include "widgets/ask_yes_no.h"
-#include "widgets/idle_log_out.h"
 #include "widgets/input_box.h"
+#include "widgets/key_wait.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
-#include "widgets/status_line.h"
 
 using namespace common;
 

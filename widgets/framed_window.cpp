@@ -4,10 +4,11 @@
 #include <cstring>
 #include <new>
 
-#include "common/fill_bar.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
+#include "common/screen_rects.h"
 #include "platform/gfx.h"
 #include "widgets/message_box.h"
+#include "widgets/wrapped_text.h"
 
 using namespace common;
 
@@ -114,6 +115,47 @@ void FramedWindow::Destroy(int16_t flags) {
   delete[] title;
   title = nullptr;
   FreeStrips(*this);
+  if (flags & 1) delete this;
+}
+
+ListWindow* ListWindow::Create(ListWindow* window, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (!window) window = new (std::nothrow) ListWindow;
+  if (!window) return nullptr;
+  FramedWindow::Create(window, x1, y1, x2, y2);
+  window->requestedX1 = static_cast<uint32_t>(x1);
+  window->requestedY1 = static_cast<uint32_t>(y1);
+  window->requestedX2 = static_cast<uint32_t>(x2);
+  window->requestedY2 = static_cast<uint32_t>(y2);
+  return window;
+}
+
+void ListWindow::Destroy(int16_t flags) {
+  FramedWindow::Destroy(0);
+  if (flags & 1) delete this;
+}
+
+MessageWindow* MessageWindow::Create(MessageWindow* window, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (!window) window = new (std::nothrow) MessageWindow;
+  if (!window) return nullptr;
+  FramedWindow::Create(window, x1, y1, x2, y2);
+  window->requestedX1 = x1;
+  window->requestedY1 = y1;
+  window->requestedX2 = x2;
+  window->requestedY2 = y2;
+  return window;
+}
+
+void MessageWindow::Open(const char* text, const char* titleText, uint8_t isTitled, uint8_t drawText) {
+  SetTitle(isTitled, isTitled, titleText, 1);
+  FramedWindow::Open(7);
+  if (drawText) {
+    DrawWrappedText(requestedX1, isTitled ? requestedY1 + 18 : requestedY1, requestedX2, requestedY2, 6, 8, text);
+  }
+}
+
+void MessageWindow::Destroy(int16_t flags) {
+  Close();
+  FramedWindow::Destroy(0);
   if (flags & 1) delete this;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A window with a brown frame, an optional blue title bar, and the screen
-// under it saved in four horizontal strips and put back on closing.
+// under it saved in four horizontal strips and put back on closing; and its
+// two kinds that keep the rectangle they were asked for: the window of a
+// list and the window of a message.
 #include <cstdint>
 
 namespace widgets {
@@ -28,6 +30,35 @@ struct FramedWindow {
   // Frees the title, and the window itself when bit 0 of flags is set.
   void Destroy(int16_t flags);
 
+};
+
+// The window of a list: a framed window that keeps the rectangle it was
+// asked for, since opening widens x2 for the title and moves y1 below it.
+struct ListWindow : FramedWindow {
+  uint32_t requestedX1 : 10 = 0;
+  uint32_t requestedY1 : 9 = 0;
+  uint32_t requestedX2 : 10 = 0;
+  uint32_t requestedY2 : 9 = 0;
+  uint32_t requestedSpare : 2 = 0;
+
+  static ListWindow* Create(ListWindow* window, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+  // Frees the title, and the object itself when bit 0 of flags is set.
+  void Destroy(int16_t flags);
+};
+
+// A framed window showing a wrapped text, placed from the rectangle it was
+// asked for.
+struct MessageWindow : FramedWindow {
+  // The requested rectangle, unchanged by opening.
+  int16_t requestedX1 = 0, requestedY1 = 0, requestedX2 = 0, requestedY2 = 0;
+
+  static MessageWindow* Create(MessageWindow* window, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+  // Light grey window with the background saved; the text in brown, 16
+  // pixels a line, below the title bar when titled.
+  void Open(const char* text, const char* title, uint8_t titled, uint8_t drawText);
+  // Closes the window (the screen comes back), frees the title, and the
+  // object itself when bit 0 of flags is set.
+  void Destroy(int16_t flags);
 };
 
 }  // namespace widgets

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "common/fill_bar.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
+#include "common/screen_rects.h"
 #include "platform/gfx.h"
 #include "widgets/message_box.h"
 

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "common/fill_bar.h"
-#include "common/mouse_calls.h"
-#include "common/recolour_rect.h"
+#include "common/keys_mouse.h"
+#include "common/screen_rects.h"
 #include "platform/gfx.h"
-#include "widgets/draw_char_at.h"
 #include "widgets/fatal_error.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 

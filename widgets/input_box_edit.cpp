@@ -3,27 +3,21 @@
 #include <cstring>
 #include <string>
 
-#include "common/cursor_blink.h"
-#include "common/keys.h"
-#include "common/mouse_calls.h"
-#include "common/recolour_rect.h"
+#include "common/keys_mouse.h"
+#include "common/screen_rects.h"
+#include "common/text_entry.h"
 #include "common/working_dates.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/kbd.h"
-#include "widgets/beep.h"
 #include "widgets/clock_widget.h"
-#include "widgets/date_field_check.h"
-#include "widgets/date_text_compare.h"
-#include "widgets/draw_char_at.h"
-#include "widgets/get_key.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/date_checks.h"
 #include "widgets/input_box.h"
+#include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
-#include "widgets/status_line.h"
-#include "widgets/trim_decimals.h"
 
 using namespace common;
 

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "widgets/beep.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 

@@ -1,22 +1,23 @@
 #include "widgets/list_picker.h"
 
+#include <strings.h>
+
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "common/exchange_file.h"
+#include "common/keys_mouse.h"
+#include "common/screen_rects.h"
+#include "platform/gfx.h"
 #include "widgets/ask_yes_no.h"
-#include "widgets/clear_screen.h"
 #include "widgets/fatal_error.h"
-#include "widgets/get_key.h"
+#include "widgets/key_wait.h"
 #include "widgets/program_hooks.h"
-#include "widgets/idle_log_out.h"
-#include "widgets/item_sort.h"
 #include "widgets/report_heading.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 #include "widgets/scrolling_list.h"
-#include "widgets/status_line.h"
-#include "widgets/title_trail.h"
-#include "widgets/trim_decimals.h"
 
 using namespace common;
 
@@ -136,6 +137,41 @@ int16_t PickFromList(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char*
   if (HasReportHeading(reportType)) ClearScreen(0);
   release();
   return r < 0 ? r : static_cast<int16_t>(r - 1);
+}
+
+void SortItemsKeepingSelection(const char** items, int16_t count, int16_t& preselected) {
+  for (int16_t i = 0; i + 1 < count; ++i) {
+    for (int16_t j = static_cast<int16_t>(i + 1); j < count; ++j) {
+      if (strcasecmp(items[i], items[j]) <= 0) continue;
+      SwapItems(items, i, j);
+      if (preselected == i) preselected = j;
+      else if (preselected == j) preselected = i;
+    }
+  }
+}
+
+int16_t FindItemText(const char* const* items, const char* text, int16_t count) {
+  for (int16_t i = 0; i < count; ++i) {
+    if (std::strcmp(items[i], text) == 0) return i;
+  }
+  return -1;
+}
+
+void SwapItems(const char** items, int16_t a, int16_t b) {
+  const char* held = items[a];
+  items[a] = items[b];
+  items[b] = held;
+}
+
+void DrawTitleTrail(int16_t x1, int16_t y1, int16_t x2, const char* title) {
+  // The trail holds as many menus as the table has entries.
+  const int depth = titleTrailDepth < 0 ? 0 : titleTrailDepth >= kTitleTrailEntries ? kTitleTrailEntries - 1 : titleTrailDepth;
+  FillBar(x1, static_cast<int16_t>(y1 - depth * 14), x2, y1, static_cast<int16_t>(gfx::BkColour()));
+  std::strncpy(titleTrail[depth], title ? title : "", kTitleTrailLength - 1);
+  titleTrail[depth][kTitleTrailLength - 1] = '\0';
+  HideMouseCursor();
+  for (int i = 0; i < depth; ++i) gfx::OutTextXY(x1, y1 - (depth - i) * 14 - 12, titleTrail[i]);
+  ShowMouseCursor();
 }
 
 }  // namespace widgets

@@ -1,9 +1,10 @@
 #pragma once
 // The two ways a list is put into a window: RunListWindow for the menus,
-// PickFromList for every other choice and the report lists.
+// PickFromList for every other choice and the report lists; the sort of a
+// list's item table, and the trail of menu titles above a menu's window.
 #include <cstdint>
 
-#include "widgets/list_window.h"
+#include "widgets/framed_window.h"
 
 namespace widgets {
 
@@ -28,5 +29,20 @@ int16_t PickFromList(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char*
                      uint8_t drawTrail, uint8_t print, const char* printTextA, const char* printTextB,
                      int16_t reportType, uint8_t useRowTypes, const uint8_t* rowTypes1, const uint8_t* rowTypes2,
                      uint8_t twoColumns, int16_t columnWidth, int16_t columnGap, const char* totalLine);
+
+// Putting a list's item table in alphabetical order and finding items in it.
+
+// Exchange sort of the pointers, ascending, case ignored; `preselected`
+// follows its item.
+void SortItemsKeepingSelection(const char** items, int16_t count, int16_t& preselected);
+// The index of the first item whose text is `text`, else -1.
+int16_t FindItemText(const char* const* items, const char* text, int16_t count);
+void SwapItems(const char** items, int16_t a, int16_t b);
+
+// The titles of the menus above the current one, drawn above its window.
+
+// Clears the band above the window, stores the title as the trail's entry
+// at titleTrailDepth and draws the entries before it, the oldest on top.
+void DrawTitleTrail(int16_t x1, int16_t y1, int16_t x2, const char* title);
 
 }  // namespace widgets

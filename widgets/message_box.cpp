@@ -1,11 +1,11 @@
 #include "widgets/message_box.h"
 
-#include "common/flush_keyboard.h"
+#include "common/keys_mouse.h"
 #include "common/ok_box.h"
 #include "common/program_hooks.h"
 #include "common/push_button.h"
 #include "platform/gfx.h"
-#include "widgets/message_window.h"
+#include "widgets/framed_window.h"
 
 using namespace common;
 

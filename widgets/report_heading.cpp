@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
-#include "common/fill_bar.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
+#include "common/screen_rects.h"
 #include "platform/gfx.h"
-#include "widgets/clear_screen.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 

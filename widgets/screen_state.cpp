@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "widgets/clock_widget.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/key_wait.h"
 #include "widgets/scrolling_list.h"
 
 namespace widgets {

@@ -1,8 +1,8 @@
 #include "widgets/wrapped_text.h"
 
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "platform/gfx.h"
-#include "widgets/draw_char_at.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 

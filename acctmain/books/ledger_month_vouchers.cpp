@@ -4,14 +4,12 @@
 #include "common/byte_codec.h"
 #include "common/exchange_file.h"
 #include "common/exchange_requests.h"
-#include "widgets/clear_screen.h"
-#include "widgets/get_key.h"
+#include "widgets/screen_basics.h"
+#include "widgets/key_wait.h"
 #include "acctmain/company/program_calls.h"
-#include "widgets/idle_log_out.h"
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"
 #include "widgets/screen_state.h"
-#include "widgets/status_line.h"
 
 using namespace common;
 using namespace widgets;

@@ -9,15 +9,13 @@
 #include "acctmain/books/pick_one.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
-#include "common/fill_bar.h"
 #include "common/number_text.h"
+#include "common/screen_rects.h"
 #include "platform/gfx.h"
-#include "widgets/beep.h"
-#include "widgets/clear_screen.h"
 #include "widgets/fatal_error.h"
-#include "widgets/get_key.h"
-#include "widgets/idle_log_out.h"
 #include "widgets/input_box.h"
+#include "widgets/key_wait.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
 using namespace common;

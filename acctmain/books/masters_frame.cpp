@@ -6,10 +6,10 @@
 #include "common/chart_tables.h"
 #include "common/current_directory.h"
 #include "widgets/ask_yes_no.h"
-#include "widgets/clear_screen.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
 using namespace common;

@@ -7,12 +7,10 @@
 #include "acctmain/books/pick_one.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
-#include "widgets/beep.h"
-#include "widgets/clear_screen.h"
 #include "widgets/fatal_error.h"
-#include "widgets/get_key.h"
-#include "widgets/idle_log_out.h"
 #include "widgets/input_box.h"
+#include "widgets/key_wait.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
 using namespace common;

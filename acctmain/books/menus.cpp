@@ -11,10 +11,9 @@
 #include "common/child_run.h"
 #include "common/file_names.h"
 #include "widgets/ask_yes_no.h"
-#include "widgets/beep.h"
-#include "widgets/clear_screen.h"
+#include "widgets/framed_window.h"
 #include "widgets/list_picker.h"
-#include "widgets/list_window.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
 using namespace common;

@@ -10,12 +10,12 @@
 #include "common/child_run.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/print_request.h"
 #include "platform/gfx.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/framed_window.h"
+#include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
-#include "widgets/list_window.h"
 #include "widgets/screen_state.h"
 
 using namespace common;

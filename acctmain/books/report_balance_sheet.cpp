@@ -3,9 +3,9 @@
 #include "acctmain/books/report_two_sided.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
-#include "widgets/clear_screen.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/key_wait.h"
 #include "widgets/report_heading.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 using namespace widgets;

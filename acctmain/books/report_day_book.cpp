@@ -1,10 +1,10 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "common/byte_codec.h"
-#include "widgets/clear_screen.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 using namespace widgets;

@@ -4,7 +4,7 @@
 #include "common/exchange_file.h"
 #include "common/exchange_requests.h"
 #include "common/file_names.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/key_wait.h"
 #include "widgets/message_box.h"
 
 using namespace common;

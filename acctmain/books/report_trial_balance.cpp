@@ -1,7 +1,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "common/byte_codec.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"
 

@@ -8,8 +8,8 @@
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
 #include "platform/dos.h"
-#include "widgets/date_text_compare.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/date_checks.h"
+#include "widgets/key_wait.h"
 
 using namespace common;
 using namespace widgets;

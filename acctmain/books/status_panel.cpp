@@ -6,7 +6,7 @@
 #include "acctmain/company/start_up.h"
 #include "acctmain/company/working_state.h"
 #include "common/company_record.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/working_dates.h"
 #include "platform/gfx.h"
 #include "widgets/key_panel.h"

@@ -6,7 +6,7 @@
 #include "common/byte_codec.h"
 #include "common/voucher_requests.h"
 #include "widgets/ask_yes_no.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/key_wait.h"
 #include "widgets/message_box.h"
 
 using namespace common;

@@ -11,13 +11,13 @@
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
-#include "common/fill_bar.h"
+#include "common/screen_rects.h"
 #include "common/voucher_requests.h"
 #include "common/working_dates.h"
 #include "platform/gfx.h"
 #include "widgets/ask_yes_no.h"
-#include "widgets/clear_screen.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 using namespace entries;

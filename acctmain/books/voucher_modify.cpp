@@ -10,15 +10,15 @@
 #include "acctmain/books/voucher_screen.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
-#include "common/fill_bar.h"
-#include "common/keys.h"
+#include "common/keys_mouse.h"
+#include "common/screen_rects.h"
 #include "common/voucher_requests.h"
 #include "platform/gfx.h"
 #include "platform/kbd.h"
 #include "widgets/ask_yes_no.h"
-#include "widgets/clear_screen.h"
 #include "widgets/list_picker.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 using namespace entries;

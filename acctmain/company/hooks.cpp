@@ -2,7 +2,7 @@
 #include "acctmain/company/program_calls.h"
 
 #include "acctmain/company/key_panel_actions.h"
-#include "common/keys.h"
+#include "common/keys_mouse.h"
 
 using namespace common;
 

@@ -17,8 +17,7 @@
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "common/idle_time.h"
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/password_form.h"
 #include "common/working_dates.h"
 #include "platform/gfx.h"
@@ -26,12 +25,12 @@
 #include "widgets/clock_widget.h"
 #include "widgets/form.h"
 #include "widgets/framed_window.h"
-#include "widgets/idle_log_out.h"
 #include "widgets/input_box.h"
 #include "widgets/key_panel.h"
+#include "widgets/key_wait.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
-#include "widgets/status_line.h"
 
 using namespace common;
 using namespace widgets;

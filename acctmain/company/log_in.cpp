@@ -21,10 +21,10 @@
 #include "platform/dos.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/fatal_error.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/framed_window.h"
 #include "widgets/input_box.h"
+#include "widgets/key_wait.h"
 #include "widgets/message_box.h"
-#include "widgets/message_window.h"
 
 using namespace common;
 using namespace widgets;

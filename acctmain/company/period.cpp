@@ -15,14 +15,14 @@
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "common/group_record.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/working_dates.h"
 #include "platform/gfx.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/framed_window.h"
 #include "widgets/input_box.h"
 #include "widgets/key_panel.h"
+#include "widgets/key_wait.h"
 #include "widgets/message_box.h"
-#include "widgets/message_window.h"
 #include "widgets/screen_state.h"
 
 using namespace common;

@@ -16,8 +16,7 @@
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/picture_reply.h"
 #include "common/program_hooks.h"
 #include "entries/entry_line.h"
@@ -25,12 +24,11 @@
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/machine.h"
-#include "widgets/beep.h"
-#include "widgets/clear_screen.h"
 #include "widgets/clock_widget.h"
 #include "widgets/fatal_error.h"
 #include "widgets/key_panel.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_basics.h"
 
 using namespace common;
 using namespace entries;

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/exits.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/working_dates.h"
 #include "platform/clock.h"
 #include "platform/con.h"

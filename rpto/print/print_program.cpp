@@ -6,7 +6,7 @@
 #include "common/exchange_file.h"
 #include "common/exits.h"
 #include "common/file_names.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/working_dates.h"
 #include "platform/con.h"
 #include "platform/dos.h"

@@ -5,8 +5,7 @@
 
 #include "common/company_record.h"
 #include "common/exchange_file.h"
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "common/print_request.h"
 #include "platform/con.h"
 #include "platform/kbd.h"

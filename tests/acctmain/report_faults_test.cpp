@@ -13,7 +13,7 @@
 #include "common/working_dates.h"
 #include "tests/acctmain/report_books.h"
 #include "tests/support/headless_run.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/key_wait.h"
 
 using namespace common;
 using namespace widgets;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "common/fill_bar.h"
-#include "common/keys.h"
-#include "common/mouse_calls.h"
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/keys_mouse.h"
+#include "common/screen_rects.h"
 #include "platform/gfx.h"
 #include "platform/kbd.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "tests/support/forked_run.h"
+#include "tests/support/headless_run.h"
 #include "tests/support/temp_folder.h"
 
 using namespace common;
@@ -87,6 +92,40 @@ TEST_F(KeysAndMouse, FillBarKeepsTheCallersFillSettings) {
   EXPECT_EQ(after.colour, gfx::kYellow);
   gfx::Bar(30, 30, 40, 40);
   EXPECT_EQ(gfx::GetPixel(35, 35), gfx::kYellow);
+}
+
+using widget_test::Probe;
+using widget_test::RunHeadless;
+
+TEST(FlushKeyboard, DropsTypedAheadKeysButNotTheNextScriptedOne) {
+  auto run = RunHeadless("key a\n", [](Probe& probe) {
+    for (uint16_t word : {0x1E61, 0x3062, 0x011B}) kbd::Push(word);
+    FlushKeyboard();
+    // The poll that found the buffer empty let the script's key in; it is
+    // read afterwards, not dropped.
+    probe.Equal(kbd::ReadKey(), 'a', "scripted key");
+    probe.Check(pc::ScriptUsedUp(), "keys left");
+  });
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  widget_test::Discard(run);
+}
+
+TEST(ClickBeep, IsA30MillisecondTone) {
+  fixture::TempFolder folder;
+  std::string trace = folder / "trace";
+  // A scripted run keeps virtual time, so the length is exact.
+  std::string script = folder / "script";
+  folder.WriteText("script", "time 2025-04-15 10:00:00\n");
+  fixture::ForkedRun run = fixture::RunForked([trace, script] {
+    setenv("ORVANTA_TRACE", trace.c_str(), 1);
+    setenv("ORVANTA_SCRIPT", script.c_str(), 1);
+    SoundClickBeep();
+  });
+  EXPECT_EQ(run.status, 0);
+  std::vector<uint8_t> bytes = fixture::ReadHostFile(trace);
+  std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("tone 100 30"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/keys.h"
+#include "common/keys_mouse.h"
 #include "tests/support/headless_run.h"
 
 using namespace common;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "tests/rpto/text_screen.h"
 
 using namespace common;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
 #include "platform/gfx.h"
 #include "platform/headless/snapshot.h"
 #include "tests/support/golden_picture.h"

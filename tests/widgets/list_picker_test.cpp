@@ -12,7 +12,6 @@
 #include "tests/support/headless_run.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widgets/test_hooks.h"
-#include "widgets/item_sort.h"
 #include "widgets/screen_state.h"
 
 using namespace common;

@@ -12,17 +12,11 @@
 #include "tests/support/forked_run.h"
 #include "tests/support/headless_run.h"
 #include "tests/widgets/test_hooks.h"
-#include "widgets/beep.h"
-#include "widgets/clear_screen.h"
-#include "widgets/date_text_compare.h"
-#include "widgets/draw_char_at.h"
+#include "widgets/date_checks.h"
 #include "widgets/fatal_error.h"
-#include "widgets/get_key.h"
-#include "widgets/idle_log_out.h"
-#include "widgets/rect_has_drawing.h"
+#include "widgets/key_wait.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
-#include "widgets/status_line.h"
-#include "widgets/trim_decimals.h"
 
 using namespace common;
 using namespace widgets;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "widgets/idle_log_out.h"
+#include "widgets/key_wait.h"
 #include "widgets/screen_state.h"
 
 using namespace widgets;

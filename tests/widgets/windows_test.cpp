@@ -4,8 +4,6 @@
 
 #include "tests/support/headless_run.h"
 #include "widgets/framed_window.h"
-#include "widgets/list_window.h"
-#include "widgets/message_window.h"
 
 using namespace widgets;
 

@@ -1,8 +1,18 @@
-#include "common/recolour_rect.h"
+#include "common/screen_rects.h"
 
+#include "common/keys_mouse.h"
 #include "platform/gfx.h"
 
 namespace common {
+
+void FillBar(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
+  gfx::FillSettings saved = gfx::GetFillSettings();
+  HideMouseCursor();
+  gfx::SetFillStyle(gfx::FillPattern::Solid, colour);
+  gfx::Bar(x1, y1, x2, y2);
+  ShowMouseCursor();
+  gfx::SetFillStyle(saved.pattern, saved.colour);
+}
 
 void ReplaceColourInRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t from, int16_t to) {
   for (int x = x1; x < x2; ++x) {

@@ -1,13 +1,15 @@
-#include "widgets/get_key.h"
+#include "widgets/key_wait.h"
 
 #include "common/idle_time.h"
-#include "common/keys.h"
+#include "common/keys_mouse.h"
 #include "platform/kbd.h"
-#include "widgets/idle_log_out.h"
+#include "widgets/program_hooks.h"
 
 using namespace common;
 
 namespace widgets {
+
+int32_t idleLogOutCount = 0;
 
 int16_t GetKey() {
   idleStart = Now_s();
@@ -17,6 +19,12 @@ int16_t GetKey() {
     if (LoggedOutWhileIdle()) return 27;
   }
   return ReadKey();
+}
+
+uint8_t LoggedOutWhileIdle() {
+  if (!LogOutIfIdle()) return 0;
+  ++idleLogOutCount;
+  return 1;
 }
 
 }  // namespace widgets

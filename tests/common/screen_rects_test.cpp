@@ -1,5 +1,5 @@
 // Recolouring inside a half-open rectangle, in both argument orders.
-#include "common/recolour_rect.h"
+#include "common/screen_rects.h"
 
 #include <gtest/gtest.h>
 

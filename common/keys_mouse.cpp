@@ -1,4 +1,8 @@
-#include "common/mouse_calls.h"
+#include "common/keys_mouse.h"
+
+#include "platform/clock.h"
+#include "platform/kbd.h"
+#include "platform/speaker.h"
 
 namespace common {
 
@@ -19,6 +23,30 @@ void CopyReply(MouseState& state) {
 }
 
 }  // namespace
+
+int16_t KeyCodeOfKeyWord(uint16_t keyWord) {
+  uint8_t character = static_cast<uint8_t>(keyWord & 0xFF);
+  if (character != 0) return character;
+  return static_cast<int16_t>(0x100 + (keyWord >> 8));
+}
+
+int16_t ReadKey() { return KeyCodeOfKeyWord(kbd::ReadKeyWord()); }
+
+int ReadRawKeyChar() {
+  int c = kbd::GetCh();
+  if (c == 0) kbd::GetCh();
+  return c;
+}
+
+void FlushKeyboard() {
+  while (kbd::KeyWaiting()) kbd::ReadKeyWord();
+}
+
+void SoundClickBeep() {
+  snd::Sound(100);
+  clk::Delay(30);
+  snd::NoSound();
+}
 
 int16_t ResetMouse() {
   CallDriver(0);

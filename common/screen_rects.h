@@ -1,8 +1,13 @@
 #pragma once
-// Recolouring of one colour inside a half-open pixel rectangle.
+// Rectangles of the graphics screen: a filled bar drawn with the mouse
+// cursor hidden, and the recolouring of one colour inside a half-open
+// pixel rectangle.
 #include <cstdint>
 
 namespace common {
+
+// Solid fill in the colour; the caller's fill settings are restored after.
+void FillBar(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour);
 
 // Every pixel of colour `from` with x1 <= x < x2 and y1 <= y < y2 becomes
 // `to`; columns left to right, each from top to bottom. The mouse cursor is

@@ -1,6 +1,5 @@
-#include "widgets/date_field_check.h"
+#include "widgets/date_checks.h"
 
-#include <cstdint>
 #include <cstring>
 
 #include "common/child_run.h"
@@ -17,6 +16,28 @@ constexpr int16_t kDateCheckCommand = 8;
 constexpr std::size_t kRequestSize = 9;
 constexpr std::size_t kReplyTextSize = 12;
 constexpr std::size_t kMessageSize = 80;
+
+// The decimal number of text[from, from + count), read up to the first
+// non-digit and never past the end of the text.
+int NumberAt(const char* text, std::size_t from, std::size_t count) {
+  const std::size_t length = strnlen(text, 19);
+  int value = 0;
+  for (std::size_t i = from; i < from + count && i < length; ++i) {
+    if (text[i] < '0' || text[i] > '9') break;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+// Day from characters 0-1, month from 3-4, year from 6-9, masked to their
+// fields; no century rule and no length check, as the stored texts have it.
+PackedDate DateOfFullText(const char* text) {
+  PackedDate date{};
+  date.day = static_cast<uint8_t>(NumberAt(text, 0, 2) & 0x1F);
+  date.month = static_cast<uint8_t>(NumberAt(text, 3, 2) & 0x0F);
+  date.year = static_cast<uint16_t>(NumberAt(text, 6, 4) & 0x7FFF);
+  return date;
+}
 
 }  // namespace
 
@@ -40,6 +61,14 @@ DateFieldCheck CheckDateField(char* text, std::string& message) {
   if (std::strlen(reply) != 10 || std::strncmp(reply, sent, 6) != 0) return DateFieldCheck::NotChecked;
   std::memcpy(text, reply, kReplyTextSize);
   return DateFieldCheck::Valid;
+}
+
+uint8_t IsAfterText(const PackedDate& date, const char* text) {
+  return PackedDate::IsAfter(date, DateOfFullText(text));
+}
+
+uint8_t IsBeforeText(const PackedDate& date, const char* text) {
+  return PackedDate::IsBefore(date, DateOfFullText(text));
 }
 
 }  // namespace widgets
