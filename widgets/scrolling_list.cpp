@@ -42,6 +42,29 @@ const uint8_t* TableOf(int16_t column, const uint8_t* rowTypes1, const uint8_t* 
   return column == 0 ? rowTypes1 : rowTypes2;
 }
 
+// The steps of both directions (step 1 down, -1 up; lastItem and lastRow
+// matter downwards only): over the rows passed over to the next one that
+// may be entered, moving the view at its edge.
+uint8_t StepToChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBelow, const uint8_t* table, int step,
+                           int16_t lastItem, int16_t lastRow) {
+  int i = top + row;
+  int16_t r = row, t = top, h = hiddenBelow;
+  auto rowFollows = [&] { return step > 0 ? i < lastItem : i > 0; };
+  while (rowFollows() && PassedOver(KindOf(table, i + step))) {
+    if (step > 0 ? r < lastRow : r > 0) r = static_cast<int16_t>(r + step);
+    else h = static_cast<int16_t>(h - step), t = static_cast<int16_t>(t + step);
+    i += step;
+  }
+  if (rowFollows() && Enterable(KindOf(table, i + step))) {
+    row = r;
+    top = t;
+    hiddenBelow = h;
+    return 1;
+  }
+  Beep();
+  return 0;
+}
+
 class ScrollingList {
  public:
   ScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2, int16_t fillColour,
@@ -392,42 +415,12 @@ int16_t GetListRowAtMousePress(const ListWindow& window, int16_t x, int16_t list
 uint8_t StepToNextChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBelow, int16_t column,
                                const uint8_t* rowTypes1, const uint8_t* rowTypes2, int16_t lastItem,
                                int16_t lastRow) {
-  const uint8_t* table = TableOf(column, rowTypes1, rowTypes2);
-  int i = top + row;
-  int16_t r = row, t = top, h = hiddenBelow;
-  while (i < lastItem && PassedOver(KindOf(table, i + 1))) {
-    if (r < lastRow) ++r;
-    else --h, ++t;
-    ++i;
-  }
-  if (i < lastItem && Enterable(KindOf(table, i + 1))) {
-    row = r;
-    top = t;
-    hiddenBelow = h;
-    return 1;
-  }
-  Beep();
-  return 0;
+  return StepToChoosableRow(row, top, hiddenBelow, TableOf(column, rowTypes1, rowTypes2), 1, lastItem, lastRow);
 }
 
 uint8_t StepToPreviousChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBelow, int16_t column,
                                    const uint8_t* rowTypes1, const uint8_t* rowTypes2) {
-  const uint8_t* table = TableOf(column, rowTypes1, rowTypes2);
-  int i = top + row;
-  int16_t r = row, t = top, h = hiddenBelow;
-  while (i > 0 && PassedOver(KindOf(table, i - 1))) {
-    if (r > 0) --r;
-    else ++h, --t;
-    --i;
-  }
-  if (i > 0 && Enterable(KindOf(table, i - 1))) {
-    row = r;
-    top = t;
-    hiddenBelow = h;
-    return 1;
-  }
-  Beep();
-  return 0;
+  return StepToChoosableRow(row, top, hiddenBelow, TableOf(column, rowTypes1, rowTypes2), -1, 0, 0);
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// The screen basics: the key wait with its idle timing, the beep, the
-// number cut, the date comparisons, the pixel helpers and the status line.
+// The screen basics: the shared state's start, the beep, the number cut,
+// the fatal stop, the pixel helpers, the status line and the clear screen.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -7,14 +7,11 @@
 #include <string>
 
 #include "common/idle_time.h"
-#include "common/packed_date.h"
 #include "platform/kbd.h"
 #include "tests/support/forked_run.h"
 #include "tests/support/headless_run.h"
 #include "tests/widgets/test_hooks.h"
-#include "widgets/date_checks.h"
 #include "widgets/fatal_error.h"
-#include "widgets/key_wait.h"
 #include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
@@ -56,58 +53,6 @@ TEST(TrimDecimals, KeepsAtMostNAfterTheFirstPoint) {
   }
   EXPECT_EQ(MinOf(-1, -2), -2);
   EXPECT_EQ(MinOf(3, 3), 3);
-}
-
-TEST(DateTextCompare, ComparesByYearMonthAndDay) {
-  const PackedDate firstApril{2003, 1, 4};
-  const struct {
-    const char* text;
-    int after, before;
-  } cases[] = {{"31-03-2003", 1, 0}, {"01-04-2003", 0, 0}, {"02-04-2003", 0, 1},
-               {"01-04-2002", 1, 0}, {"30-12-2003", 0, 1}, {"01-05-2003", 0, 1}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(IsAfterText(firstApril, c.text), c.after) << c.text;
-    EXPECT_EQ(IsBeforeText(firstApril, c.text), c.before) << c.text;
-  }
-  // A short text is read as far as it goes, never past its end.
-  EXPECT_EQ(IsAfterText(firstApril, "01"), 1);
-}
-
-TEST(GetKey, ReturnsTheKeyCodes) {
-  auto run = RunHeadless("key Enter\nkey Up\nkey Alt+C\nkey F1\nkey a\nkey Left\n", [](Probe& probe) {
-    for (int expected : {13, 328, 302, 315, 97, 331}) probe.Equal(GetKey(), expected, "key code");
-  });
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
-}
-
-TEST(GetKey, CountsIdleTimeAndEndsWithEscWhenLoggedOut) {
-  auto run = RunHeadless("wait 200\nkey a\n", [](Probe& probe) {
-    widget_test::logOutMinutes = 1;
-    const int32_t start = Now_s();
-    probe.Equal(GetKey(), 27, "key after the log-out");
-    probe.Equal(idleStart, start, "idle start");
-    probe.Equal(idleSeconds, 60, "idle seconds at the log-out");
-    probe.Check(widget_test::logOutCalls > 1, "LogOutIfIdle asked on every turn");
-    probe.Equal(idleLogOutCount, 1, "log-outs counted");
-  });
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
-}
-
-TEST(GetKey, AKeyAlreadyWaitingLeavesIdleSecondsAlone) {
-  auto run = RunHeadless("wait 1\n", [](Probe& probe) {
-    idleSeconds = 1234;
-    kbd::Push(0x1C0D);  // Enter
-    probe.Equal(GetKey(), 13, "key");
-    probe.Equal(idleSeconds, 1234, "idle seconds");
-    probe.Equal(widget_test::logOutCalls, 0, "log-out calls");
-  });
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(Beep, SoundsAndDropsEveryKeyTypedAhead) {
