@@ -39,9 +39,8 @@ void SortItemsKeepingSelection(const char** items, int16_t count, int16_t& prese
 int16_t FindItemText(const char* const* items, const char* text, int16_t count);
 void SwapItems(const char** items, int16_t a, int16_t b);
 
-// The titles of the menus above the current one, drawn above its window.
-
-// Clears the band above the window, stores the title as the trail's entry
+// The titles of the menus above the current one, drawn above its window:
+// clears the band above the window, stores the title as the trail's entry
 // at titleTrailDepth and draws the entries before it, the oldest on top.
 void DrawTitleTrail(int16_t x1, int16_t y1, int16_t x2, const char* title);
 

@@ -32,7 +32,7 @@ extern uint8_t upLeavesField;
 extern uint8_t askQuitOnPickerEsc;
 
 // Back to the values of a program that has just started (for tests): the
-// state above, the idle log-out count (idle_log_out.h), the last press a list
+// state above, the idle log-out count (key_wait.h), the last press a list
 // took (scrolling_list.h) and the clock's day text (clock_widget.h).
 void ResetScreenState();
 
