@@ -77,7 +77,8 @@ int CreateOrAlterCompany() {
     message = create ? "Company Created Successfully!!!" : "Company Altered Successfully!!!";
   }
 
-  bool written = WriteReplyRecord(CompanySaveReply{static_cast<uint8_t>(failed ? 1 : 0), message}, &EncodeCompanySaveReply);
+  const CompanySaveReply reply{static_cast<uint8_t>(failed ? 1 : 0), message};
+  bool written = WriteReplyRecord(reply, &EncodeCompanySaveReply);
   if (dos::ChangeDirectory(remembered) != 0) {
     dos::PrintErr("Error Changing Back: %s\n", dos::LastErrorText());
     dos::WaitChar();

@@ -107,5 +107,4 @@ TEST(PrintRequest, ListHeadReadsFromTheBodyStartOnItsOwn) {
   EXPECT_FALSE(DecodePrintListHead(cut, request));
 }
 
-
 }  // namespace
