@@ -2,7 +2,6 @@
 
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
-#include "common/company_record.h"
 #include "common/exchange_file.h"
 
 namespace common {
@@ -28,14 +27,6 @@ bool WriteChartBlock(int16_t groupIndex, uint8_t flag) {
     out.I16(accountTable.group[static_cast<std::size_t>(i)]);
     out.F64(accountTable.broughtForward[static_cast<std::size_t>(i)]);
   }
-  return WriteExchangeBytes(out.Data());
-}
-
-bool WriteCompanySaveRequest(const CompanyRecord& company, int16_t companyNumber, uint8_t createFlag) {
-  ByteWriter out;
-  EncodeCompanyRecord(out, company);
-  out.I16(companyNumber);
-  out.U8(createFlag);
   return WriteExchangeBytes(out.Data());
 }
 

@@ -7,15 +7,10 @@
 
 namespace common {
 
-struct CompanyRecord;
-
 // The first three fields of a ChartBlock: group index, flag, group count.
 bool WriteChartHeader(int16_t groupIndex, uint8_t flag, int16_t groupCount);
 // Empties the exchange file and writes a ChartBlock from the chart tables.
 bool WriteChartBlock(int16_t groupIndex, uint8_t flag);
-// The head of the company save request: the 884-byte record, the number
-// and the create flag.
-bool WriteCompanySaveRequest(const CompanyRecord& company, int16_t companyNumber, uint8_t createFlag);
 bool WriteThreeShorts(int16_t a, int16_t b, int16_t c);
 
 // The two index lists of a report reply: both counts first, then the

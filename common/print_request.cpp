@@ -30,6 +30,10 @@ bool DecodePrintRequestHead(ByteReader& in, PrintRequest& request) {
   request.subTitleText = in.TextSlot(kPrintTitleSize);
   request.company = DecodeCompanyRecord(in);
   request.reportType = in.I16();
+  return DecodePrintListHead(in, request);
+}
+
+bool DecodePrintListHead(ByteReader& in, PrintRequest& request) {
   request.lineCount = in.I16();
   request.totalLine = in.TextSlot(kPrintLineSize);
   request.columnHeading = in.TextSlot(kPrintLineSize);

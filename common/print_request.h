@@ -53,6 +53,11 @@ std::vector<uint8_t> EncodePrintRequest(const PrintRequest& request);
 // The fixed head (1128 bytes): everything but the body lines. False when
 // the bytes are too few.
 bool DecodePrintRequestHead(ByteReader& in, PrintRequest& request);
+// The head's part from kPrintBodyStart on, read by the print itself: N, the
+// total line and the column heading. False when the bytes are too few.
+constexpr std::size_t kPrintListHeadSize = 2 + 2 * kPrintLineSize;
+static_assert(kPrintBodyStart + kPrintListHeadSize == kPrintRequestHeadSize);
+bool DecodePrintListHead(ByteReader& in, PrintRequest& request);
 // The whole request: the head, then as many whole body lines as N asks and
 // the bytes hold (a negative N reads none). False when the head is short;
 // `complete` says whether all N lines were there.

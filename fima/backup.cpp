@@ -23,9 +23,6 @@ namespace fima {
 
 namespace {
 
-constexpr std::size_t kPathSize = 80;
-constexpr std::size_t kInspectMessageSize = 80;
-
 // Names the system keeps beside fileNameTable's.
 constexpr const char* kOtherSystemFiles[] = {
     "main.ppk",     "ab01.dat", "Readme.TXT", "logo",     "PLtmp3.ppk",   "PLtmp2.ppk",
@@ -169,12 +166,7 @@ std::string BackUp(int16_t number, const std::string& home, const std::string& d
 }
 
 bool WriteInspectReply(uint8_t errorFlag, int16_t number, const std::string& message) {
-  ByteWriter out;
-  out.U8(errorFlag);
-  out.I16(number);
-  out.TextSlot(message.c_str(), kInspectMessageSize);
-  out.TextSlot(kRestoreTip, kInspectMessageSize);
-  return WriteReply(out.Data());
+  return WriteReplyRecord(InspectReply{errorFlag, number, message, kRestoreTip}, &EncodeInspectReply);
 }
 
 }  // namespace
@@ -190,28 +182,22 @@ bool IsSystemFileName(const std::string& path) {
 }
 
 int BackUpCompany() {
-  std::vector<uint8_t> request;
-  if (!ReadRequest(request, kBackupRequestSize)) return 1;
-  ByteReader in(request);
-  const int16_t number = in.I16();
-  const std::string home = in.TextSlot(kPathSize);
-  const std::string destination = in.TextSlot(kPathSize);
-  if (number < 1) return 1;  // companies are numbered from 1
+  Result<BackupRequest> request = ReadRequestRecord(kBackupRequestSize, &DecodeBackupRequest);
+  if (!request.Ok()) return 1;
+  if (request->companyNumber < 1) return 1;  // companies are numbered from 1
   const std::string remembered = CurrentFolder();
-  std::string error = BackUp(number, home, destination);
-  ByteWriter out;
-  out.TextSlot(error.empty() ? "Company Backed Successfully" : error.c_str(), kBackupReplySize);
-  bool written = WriteReply(out.Data());
+  std::string error = BackUp(request->companyNumber, request->homePath, request->destination);
+  bool written =
+      WriteReplyRecord(BackupReply{error.empty() ? "Company Backed Successfully" : error}, &EncodeBackupReply);
   dos::ChangeDirectory(remembered);
   return error.empty() && written ? 0 : 1;
 }
 
 int InspectBackup() {
-  std::vector<uint8_t> request;
-  if (!ReadRequest(request, kInspectRequestSize)) return 1;
-  ByteReader in(request);
-  const std::string source = in.TextSlot(kPathSize);
-  currentCompanyNumber = in.I16();
+  Result<InspectRequest> request = ReadRequestRecord(kInspectRequestSize, &DecodeInspectRequest);
+  if (!request.Ok()) return 1;
+  const std::string& source = request->source;
+  currentCompanyNumber = request->companyNumber;
 
   std::vector<uint8_t> bytes;
   if (!dos::ReadWholeFile(source, bytes)) {

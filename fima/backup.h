@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <string>
 
+#include "common/backup_exchange.h"
+
 namespace fima {
 
-constexpr std::size_t kBackupRequestSize = 2 + 80 + 80;
-constexpr std::size_t kBackupReplySize = 60;
-constexpr std::size_t kInspectRequestSize = 80 + 2;
-constexpr std::size_t kInspectReplySize = 1 + 2 + 80 + 80;
+using common::kBackupReplySize;
+using common::kBackupRequestSize;
+using common::kInspectReplySize;
+using common::kInspectRequestSize;
 constexpr const char* kRestoreTip = "Tip:- If You Are Not Sure,Firstly Take A Backup At This Point And Than Restore";
 
 // Whether a path's file name is one of the files the system keeps or

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/picture_reply.h"
+#include "common/picture_exchange.h"
 
 constexpr std::size_t kBitmapHeadersSize = 14 + 40;
 constexpr std::size_t kBitmapPaletteSize = 16 * 4;

@@ -3,9 +3,11 @@
 // expression of digits, points, blanks and + - * / ^.
 #include <string>
 
+#include "common/calculator_exchange.h"
+
 namespace fima {
 
-constexpr int kCalculatorSlotSize = 80;
+using common::kCalculatorSlotSize;
 
 // The answer text for an expression: its display copy, " : " and the result
 // or the error, at most 79 characters.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/byte_codec.h"
+#include "common/environment_exchange.h"
 #include "common/file_names.h"
 #include "common/keys_mouse.h"
 #include "fima/command_io.h"
@@ -20,7 +20,6 @@ namespace fima {
 
 namespace {
 
-constexpr std::size_t kHomePathSize = 90;
 constexpr int kTypedColour = 2;
 constexpr int kHighlightColour = 132;  // red, blinking
 constexpr int kToneLength_ms = 8;
@@ -84,10 +83,9 @@ void TypeOutText(int left, int top, int right, int bottom, const char* text, cha
 }
 
 int CleanUpOnExit() {
-  std::vector<uint8_t> request;
-  if (!ReadRequest(request, kHomePathSize)) return 1;
-  ByteReader in(request);
-  const std::string home = in.TextSlot(kHomePathSize);
+  Result<CleanUpRequest> request = ReadRequestRecord(kCleanUpRequestSize, &DecodeCleanUpRequest);
+  if (!request.Ok()) return 1;
+  const std::string& home = request->homePath;
 
   DeleteRunFiles(true);
   dos::ChangeDirectory(ParentFolderOf(CurrentFolder()));

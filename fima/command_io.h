@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/byte_codec.h"
+#include "common/fima_exchange.h"
+#include "common/result.h"
+
 namespace fima {
 
 // Reads n bytes from offset 0; false when the file ends first (a request
@@ -15,6 +19,23 @@ namespace fima {
 bool ReadRequest(std::vector<uint8_t>& request, std::size_t n);
 // Writes the reply from offset 0 and flushes it; false when it did not reach the file.
 bool WriteReply(const std::vector<uint8_t>& reply);
+
+// A command's request read whole (`size` bytes) and decoded by its codec; a
+// failure when the file ends first.
+template <class Record>
+common::Result<Record> ReadRequestRecord(std::size_t size, common::Result<Record> (*decode)(common::ByteReader&)) {
+  std::vector<uint8_t> bytes;
+  if (!ReadRequest(bytes, size)) return common::Fail(common::kFimaRequestCutShortText);
+  common::ByteReader in(bytes);
+  return decode(in);
+}
+// A reply encoded by its codec and written as WriteReply does.
+template <class Record>
+bool WriteReplyRecord(const Record& reply, void (*encode)(common::ByteWriter&, const Record&)) {
+  common::ByteWriter out;
+  encode(out, reply);
+  return WriteReply(out.Data());
+}
 // A file a command reads whole: none gives no bytes, as an empty file would;
 // false, with the reply's "Error <reason>", for one that is there but unreadable.
 bool ReadFileIfThere(const char* name, std::vector<uint8_t>& bytes, std::string& error);

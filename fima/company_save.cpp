@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "common/byte_codec.h"
 #include "common/company_list.h"
 #include "common/company_record.h"
 #include "common/date_text.h"
@@ -17,13 +16,6 @@ using namespace common;
 using namespace entries;
 
 namespace fima {
-
-namespace {
-
-constexpr std::size_t kMessageSize = 80;
-constexpr std::size_t kHomePathSize = 90;
-
-}  // namespace
 
 uint8_t FindEntryBeforeDate(std::string& message, const PackedDate& date) {
   // A company without entries has nothing before any date.
@@ -43,13 +35,12 @@ uint8_t FindEntryBeforeDate(std::string& message, const PackedDate& date) {
 }
 
 int CreateOrAlterCompany() {
-  std::vector<uint8_t> request;
-  if (!ReadRequest(request, kCompanySaveRequestSize)) return 1;
-  ByteReader in(request);
-  CompanyRecord record = DecodeCompanyRecord(in);
-  const int16_t number = in.I16();
-  const uint8_t createFlag = in.U8();
-  const std::string home = in.TextSlot(kHomePathSize);
+  Result<CompanySaveRequest> request = ReadRequestRecord(kCompanySaveRequestSize, &DecodeCompanySaveRequest);
+  if (!request.Ok()) return 1;
+  const CompanyRecord& record = request->record;
+  const int16_t number = request->companyNumber;
+  const uint8_t createFlag = request->createFlag;
+  const std::string& home = request->homePath;
   // A company number names a folder "data" and the number; a flag is 0 or 1.
   if (number < 0 || createFlag > 1 || home.empty()) return 1;
   // The slots hold 20 users: a record claiming more is no record.
@@ -86,10 +77,8 @@ int CreateOrAlterCompany() {
     message = create ? "Company Created Successfully!!!" : "Company Altered Successfully!!!";
   }
 
-  ByteWriter out;
-  out.U8(failed ? 1 : 0);
-  out.TextSlot(message.c_str(), kMessageSize);
-  bool written = WriteReply(out.Data());
+  const CompanySaveReply reply{static_cast<uint8_t>(failed ? 1 : 0), message};
+  bool written = WriteReplyRecord(reply, &EncodeCompanySaveReply);
   if (dos::ChangeDirectory(remembered) != 0) {
     dos::PrintErr("Error Changing Back: %s\n", dos::LastErrorText());
     dos::WaitChar();

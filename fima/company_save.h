@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "common/company_save_exchange.h"
 #include "common/packed_date.h"
 
 namespace fima {
 
-constexpr std::size_t kCompanySaveRequestSize = 884 + 2 + 1 + 90;
-constexpr std::size_t kCompanySaveReplySize = 1 + 80;
-static_assert(kCompanySaveRequestSize == 977);
+using common::kCompanySaveReplySize;
+using common::kCompanySaveRequestSize;
 
 // Whether "ensif.dat" of the current directory holds a live record dated
 // before `date` (or is there but unreadable); `message` then says which.

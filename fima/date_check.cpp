@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/byte_codec.h"
+#include "common/company_record.h"
 #include "fima/command_io.h"
 #include "fima/frame.h"
 
@@ -56,20 +56,10 @@ DateCheckReply CheckDate(const std::string& received) {
   return reply;
 }
 
-std::vector<uint8_t> EncodeDateCheckReply(const DateCheckReply& reply) {
-  ByteWriter out;
-  out.TextSlot(reply.dateText.c_str(), kDateReplyTextSize);
-  out.U8(reply.errorFlag);
-  out.TextSlot(reply.message.c_str(), kDateReplyMessageSize);
-  return out.Data();
-}
-
 int CheckDateText() {
-  std::vector<uint8_t> request;
-  if (!ReadRequest(request, kDateRequestSize)) return 1;
-  ByteReader in(request);
-  std::vector<uint8_t> reply = EncodeDateCheckReply(CheckDate(in.TextSlot(kDateRequestSize)));
-  return WriteReply(reply) ? 0 : 1;
+  Result<DateCheckRequest> request = ReadRequestRecord(kDateRequestSize, &DecodeDateCheckRequest);
+  if (!request.Ok()) return 1;
+  return WriteReplyRecord(CheckDate(SlotText(request->text)), &EncodeDateCheckReply) ? 0 : 1;
 }
 
 }  // namespace fima

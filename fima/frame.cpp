@@ -1,6 +1,7 @@
 #include "fima/frame.h"
 
 #include "common/byte_codec.h"
+#include "common/calculator_exchange.h"
 #include "common/file_names.h"
 #include "common/streams.h"
 #include "fima/calculator.h"
@@ -40,11 +41,11 @@ bool ReadCommandCode(int16_t& code) {
 }
 
 int RunCalculatorCommand() {
-  std::vector<uint8_t> request;
-  if (!ReadRequest(request, kCalculatorSlotSize)) return 1;
+  Result<CalculatorSlot> slot = ReadRequestRecord(kCalculatorSlotSize, &DecodeCalculatorRequest);
+  if (!slot.Ok()) return 1;
   // The answer takes the expression's place.
-  EvaluateExpression(reinterpret_cast<char*>(request.data()));
-  return WriteReply(request) ? 0 : 1;
+  EvaluateExpression(slot->text);
+  return WriteReplyRecord(*slot, &EncodeCalculatorSlot) ? 0 : 1;
 }
 
 int RunCommand(int16_t code) {

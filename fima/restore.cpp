@@ -20,10 +20,6 @@ namespace fima {
 
 namespace {
 
-constexpr std::size_t kPathSize = 80;
-constexpr std::size_t kMessageSize = 40;
-constexpr std::size_t kReplyNameBytes = 52;
-constexpr std::size_t kReplyBooksBeginBytes = 12;
 constexpr const char* kFolderFailure = "Can Not Create Company Folder For Output";
 // What an older restore parked beside the files it replaced.
 constexpr const char* kOlderRestoreSuffixes[] = {".rs~", ".ol~"};
@@ -112,15 +108,7 @@ bool BuildStagedFolder(const std::string& folder, const std::string& staged, boo
 }
 
 bool WriteRestoreReply(uint8_t newFolder, const std::vector<uint8_t>& record, const std::string& message) {
-  ByteWriter out;
-  out.U8(newFolder);
-  out.Bytes(record.data(), kReplyNameBytes);
-  out.Bytes(record.data() + kCompanyBooksBeginOffset, kReplyBooksBeginBytes);
-  // A 40-character message fills the field without its NUL.
-  char field[kMessageSize] = {};
-  std::memcpy(field, message.data(), std::min(message.size(), kMessageSize));
-  out.Bytes(field, kMessageSize);
-  return WriteReply(out.Data());
+  return WriteReplyRecord(RestoreReplyOf(newFolder, record, message), &EncodeRestoreReply);
 }
 
 }  // namespace
@@ -155,11 +143,10 @@ bool SwitchCompanyFolder(const std::string& folder, const std::vector<StagedFile
 
 int RestoreCompany() {
   std::vector<uint8_t> defaultRecord = EncodeCompanyRecord(CompanyRecord::Create());
-  std::vector<uint8_t> request;
-  if (!ReadRequest(request, kRestoreRequestSize)) return 1;
-  ByteReader in(request);
-  const std::string home = in.TextSlot(kPathSize);
-  const std::string source = in.TextSlot(kPathSize);
+  Result<RestoreRequest> request = ReadRequestRecord(kRestoreRequestSize, &DecodeRestoreRequest);
+  if (!request.Ok()) return 1;
+  const std::string& home = request->homePath;
+  const std::string& source = request->source;
 
   std::vector<uint8_t> bytes;
   if (!dos::ReadWholeFile(source, bytes)) {

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "common/backup_exchange.h"
+
 namespace fima {
 
-constexpr std::size_t kRestoreRequestSize = 80 + 80;
-constexpr std::size_t kRestoreReplySize = 1 + 52 + 12 + 40;
-static_assert(kRestoreReplySize == 105);
+using common::kRestoreReplySize;
+using common::kRestoreRequestSize;
 
 // The sibling in which a company folder is built before the exchange, and
 // where the old folder lies until it is removed.

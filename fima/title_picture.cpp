@@ -2,7 +2,8 @@
 // back as rows of colour numbers.
 #include <cstdio>
 
-#include "common/byte_codec.h"
+#include "common/company_record.h"
+#include "common/picture_exchange.h"
 #include "fima/bitmap_file.h"
 #include "fima/command_io.h"
 #include "fima/frame.h"
@@ -13,9 +14,7 @@ namespace fima {
 
 namespace {
 
-constexpr std::size_t kPictureNameSize = 80;
-constexpr std::size_t kPictureRequestSize = kPictureNameSize + 2 + sizeof homeDataPath;
-static_assert(kPictureRequestSize == 172);
+static_assert(kPictureRequestSize == kPictureNameSize + 2 + sizeof homeDataPath);
 
 PictureReply ReadPicture(const std::string& path) {
   uint8_t head[kBitmapHeadersSize] = {};
@@ -36,14 +35,12 @@ PictureReply ReadPicture(const std::string& path) {
 }  // namespace
 
 int SendPicture() {
-  std::vector<uint8_t> request;
-  if (!ReadRequest(request, kPictureRequestSize)) return 1;
-  ByteReader in(request);
-  std::string name = in.TextSlot(kPictureNameSize);
-  currentCompanyNumber = in.I16();
-  in.TextSlot(homeDataPath, sizeof homeDataPath);
+  Result<PictureRequest> request = ReadRequestRecord(kPictureRequestSize, &DecodePictureRequest);
+  if (!request.Ok()) return 1;
+  currentCompanyNumber = request->companyNumber;
+  SetSlotText(homeDataPath, request->homePath.c_str());
 
-  const std::string path = PathIn(ProgramFolderOf(homeDataPath), name);
+  const std::string path = PathIn(ProgramFolderOf(homeDataPath), request->name);
 
   PictureReply reply;
   if (!OpenForReading(pictureStream, path, dos::OpenMode::Read)) {
@@ -57,7 +54,7 @@ int SendPicture() {
   }
   // A picture that could not be sent is an error reported in the reply:
   // the status says so too, as for every command.
-  return WriteReply(EncodePictureReply(reply)) && reply.errorFlag == 0 ? 0 : 1;
+  return WriteReplyRecord(reply, &EncodePictureReply) && reply.errorFlag == 0 ? 0 : 1;
 }
 
 }  // namespace fima

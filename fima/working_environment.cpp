@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "common/byte_codec.h"
 #include "common/company_list.h"
 #include "common/current_directory.h"
+#include "common/environment_exchange.h"
 #include "common/file_names.h"
 #include "fima/command_io.h"
 #include "fima/frame.h"
@@ -21,7 +21,6 @@ namespace fima {
 
 namespace {
 
-constexpr std::size_t kMessageSize = 80;
 constexpr std::size_t kMinPathLength = 4;
 constexpr std::size_t kMaxPathLength = 47;
 
@@ -59,11 +58,10 @@ constexpr const char* kReadmeText =
 static_assert(sizeof "" + std::char_traits<char>::length(kReadmeText) <= 1784);
 
 void WriteErrorReply(const std::string& message) {
-  ByteWriter out;
-  out.U8(0);  // never fatal
-  out.U8(1);
-  out.TextSlot(message.c_str(), kMessageSize);
-  WriteReply(out.Data());
+  EnvironmentReply reply;
+  reply.errorFlag = 1;  // never fatal
+  reply.message = message;
+  WriteReplyRecord(reply, &EncodeEnvironmentReply);
 }
 
 // A program file of the current folder; the error text when it is missing.
@@ -173,13 +171,11 @@ bool ValidateCompanyList(dos::File& listFile) {
   }
   cleaned.currentCompany = found ? stored.currentCompany : -1;
 
-  ByteWriter out;
-  out.U8(0);
-  out.U8(0);
-  out.TextSlot("No Error", kMessageSize);
-  EncodeCompanyList(out, cleaned);
-  out.I16(lastValidCompanyNumber);
-  bool written = WriteReply(out.Data());
+  EnvironmentReply reply;
+  reply.message = "No Error";
+  reply.list = cleaned;
+  reply.lastValidCompanyNumber = lastValidCompanyNumber;
+  bool written = WriteReplyRecord(reply, &EncodeEnvironmentReply);
   dos::ChangeDirectory(remembered);
   return written;
 }

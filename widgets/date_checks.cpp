@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "common/byte_codec.h"
 #include "common/child_run.h"
+#include "common/company_record.h"
+#include "common/date_check_exchange.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 
@@ -13,9 +16,6 @@ namespace widgets {
 namespace {
 
 constexpr int16_t kDateCheckCommand = 8;
-constexpr std::size_t kRequestSize = 9;
-constexpr std::size_t kReplyTextSize = 12;
-constexpr std::size_t kMessageSize = 80;
 
 // The decimal number of text[from, from + count), read up to the first
 // non-digit and never past the end of the text.
@@ -42,24 +42,26 @@ PackedDate DateOfFullText(const char* text) {
 }  // namespace
 
 DateFieldCheck CheckDateField(char* text, std::string& message) {
-  char sent[kRequestSize] = {};
-  std::memcpy(sent, text, 8);
+  const DateCheckRequest sent = DateCheckRequestFor(text);
+  ByteWriter request;
+  EncodeDateCheckRequest(request, sent);
   ResetExchangeFile();
-  if (!WriteExchangeBytes(sent, kRequestSize)) return DateFieldCheck::NotChecked;
+  if (!WriteExchangeBytes(request.Data())) return DateFieldCheck::NotChecked;
   const ChildRunResult run = RunChildProgram(fileNameTable[kFimaFile], kDateCheckCommand);
   if (!run.Succeeded() || !run.exchangeReopened) return DateFieldCheck::NotChecked;
-  char reply[kReplyTextSize + 1] = {};
-  uint8_t error = 1;
-  char reason[kMessageSize + 1] = {};
-  if (!ReadExchangeBytes(reply, kReplyTextSize) || !ReadExchangeBytes(&error, 1)) return DateFieldCheck::NotChecked;
-  if (error != 0) {
-    ReadExchangeBytes(reason, kMessageSize);
-    message = reason;
+  std::vector<uint8_t> bytes(kDateReplySize);
+  if (!ReadExchangeBytes(bytes.data(), bytes.size())) return DateFieldCheck::NotChecked;
+  ByteReader in(bytes);
+  const Result<DateCheckReply> reply = DecodeDateCheckReply(in);
+  if (!reply.Ok()) return DateFieldCheck::NotChecked;
+  if (reply->errorFlag != 0) {
+    message = reply->message;
     return DateFieldCheck::Invalid;
   }
   // Only a whole date of the expected form replaces what was typed.
-  if (std::strlen(reply) != 10 || std::strncmp(reply, sent, 6) != 0) return DateFieldCheck::NotChecked;
-  std::memcpy(text, reply, kReplyTextSize);
+  if (reply->dateText.size() != 10 || std::strncmp(reply->dateText.c_str(), sent.text, 6) != 0)
+    return DateFieldCheck::NotChecked;
+  SetSlotText(text, kDateReplyTextSize, reply->dateText.c_str());
   return DateFieldCheck::Valid;
 }
 

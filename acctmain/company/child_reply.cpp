@@ -1,6 +1,5 @@
 #include "acctmain/company/child_reply.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "common/exchange_file.h"
@@ -27,19 +26,9 @@ void ShowChildFailure(int programFile) {
   if (gfx::IsGraphicsMode()) ShowNotice(text);
 }
 
-std::string ReplyText(const std::vector<uint8_t>& reply, std::size_t offset, std::size_t size) {
-  if (offset >= reply.size()) return "";
-  ByteReader in(reply.data() + offset, std::min(size, reply.size() - offset));
-  return in.TextSlot(size);
-}
-
-void ShowFailedReply(int programFile, const std::vector<uint8_t>& reply, int flagOffset, std::size_t messageOffset,
-                     std::size_t messageSize) {
-  const bool whole = reply.size() >= messageOffset + messageSize;
-  const bool flagged = flagOffset < 0 || (static_cast<std::size_t>(flagOffset) < reply.size() && reply[flagOffset] == 1);
-  const std::string text = ReplyText(reply, messageOffset, messageSize);
-  if (whole && flagged && !text.empty() && text[0] >= 32 && text[0] < 127 && gfx::IsGraphicsMode()) {
-    ShowNotice(text);
+void ShowFailedReply(int programFile, const std::string& message) {
+  if (!message.empty() && message[0] >= 32 && message[0] < 127 && gfx::IsGraphicsMode()) {
+    ShowNotice(message);
     return;
   }
   ShowChildFailure(programFile);

@@ -8,6 +8,7 @@
 
 #include "common/byte_codec.h"
 #include "common/child_run.h"
+#include "common/result.h"
 
 namespace acctmain {
 
@@ -28,13 +29,15 @@ inline void ShowNotice(const std::string& text) { ShowNotice(text.c_str()); }
 // The box shown for a child that did not answer.
 void ShowChildFailure(int programFile);
 
-// After a failed run: the message the child wrote into its reply (a text
-// slot at `messageOffset`, taken when the flag byte at `flagOffset` is 1,
-// or with no flag when flagOffset is -1), else the failure box. A slot that
-// does not begin with a printable character is not a message.
-void ShowFailedReply(int programFile, const std::vector<uint8_t>& reply, int flagOffset, std::size_t messageOffset,
-                     std::size_t messageSize);
-// The text slot of a reply at an offset (empty past its end).
-std::string ReplyText(const std::vector<uint8_t>& reply, std::size_t offset, std::size_t size);
+// After a failed run: the message the child wrote into its reply, else the
+// failure box. A text that does not begin with a printable character is
+// not a message.
+void ShowFailedReply(int programFile, const std::string& message);
+// The message of a decoded reply that carries an error flag: the reply's
+// when it came whole with the flag 1, else none.
+template <class Reply>
+std::string FlaggedMessage(const common::Result<Reply>& reply) {
+  return reply.Ok() && reply->errorFlag == 1 ? reply->message : std::string();
+}
 
 }  // namespace acctmain

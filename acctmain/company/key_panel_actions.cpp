@@ -13,6 +13,8 @@
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
+#include "common/backup_exchange.h"
+#include "common/calculator_exchange.h"
 #include "common/child_run.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
@@ -58,28 +60,23 @@ const uint8_t kSettingsKinds[kSettingsFields] = {kNumberInput, kNumberInput, kNu
                                                  kYesNoInput,  kTextInput,   kTimeInput};
 const uint8_t kSettingsNoEmpty[kSettingsFields] = {1, 1, 1, 1, 1, 0, 0};
 
-constexpr std::size_t kBackupReplySize = 60;
-constexpr std::size_t kInspectReplySize = 1 + 2 + 80 + 80;
-constexpr std::size_t kRestoreReplySize = 1 + 52 + 12 + 40;
-constexpr std::size_t kCalculatorSize = 80;
-
 bool loggingOut = false;
 
 void BackUpCompany() {
   char name[kFileNameSize] = "c:\\data.bak";
   if (PromptFileName(name, 75, "Backup To") == 0) return;
   ByteWriter request;
-  request.I16(currentCompanyNumber);
-  request.TextSlot(homeDataPath, 80);
-  request.TextSlot(name, 80);
+  EncodeBackupRequest(request, BackupRequest{currentCompanyNumber, SlotText(homeDataPath), name});
   WriteRequest(request);
   std::vector<uint8_t> reply;
-  if (!RunChildForReply(kFimaFile, 2, kBackupReplySize, reply, false)) {
-    ShowFailedReply(kFimaFile, reply, -1, 0, kBackupReplySize);
+  const bool answered = RunChildForReply(kFimaFile, 2, kBackupReplySize, reply, false);
+  ByteReader in(reply);
+  const Result<BackupReply> backedUp = DecodeBackupReply(in);
+  if (!answered) {
+    ShowFailedReply(kFimaFile, backedUp.Ok() ? backedUp->message : std::string());
     return;
   }
-  ByteReader in(reply);
-  ShowNotice(in.TextSlot(kBackupReplySize).c_str());
+  ShowNotice(backedUp->message.c_str());
 }
 
 // -4 when the company was restored (and opened again), else -1.
@@ -87,20 +84,20 @@ int16_t RestoreCompany() {
   char name[kFileNameSize] = {};
   if (PromptFileName(name, 75, "Restore From") == 0) return -1;
   ByteWriter inspect;
-  inspect.TextSlot(name, 80);
-  inspect.I16(currentCompanyNumber);
+  EncodeInspectRequest(inspect, InspectRequest{name, currentCompanyNumber});
   WriteRequest(inspect);
   std::vector<uint8_t> reply;
-  if (!RunChildForReply(kFimaFile, 3, kInspectReplySize, reply, false)) {
-    ShowFailedReply(kFimaFile, reply, 0, 3, 80);
+  const bool inspected = RunChildForReply(kFimaFile, 3, kInspectReplySize, reply, false);
+  ByteReader in(reply);
+  const Result<InspectReply> look = DecodeInspectReply(in);
+  if (!inspected) {
+    ShowFailedReply(kFimaFile, FlaggedMessage(look));
     return -1;
   }
-  ByteReader in(reply);
-  const uint8_t error = in.U8();
-  const int16_t number = in.I16();
-  const std::string message = in.TextSlot(80);
-  const std::string tip = in.TextSlot(80);
-  if (error) {
+  const int16_t number = look->companyNumber;
+  const std::string& message = look->message;
+  const std::string& tip = look->tip;
+  if (look->errorFlag) {
     ShowMessageBox(message.c_str(), 160, 160, 450, 260);
     return -1;
   }
@@ -114,26 +111,21 @@ int16_t RestoreCompany() {
   }
   CloseCompany();
   ByteWriter restore;
-  restore.TextSlot(homeDataPath, 80);
-  restore.TextSlot(name, 80);
+  EncodeRestoreRequest(restore, RestoreRequest{SlotText(homeDataPath), name});
   WriteRequest(restore);
   const bool restored = RunChildForReply(kFimaFile, 4, kRestoreReplySize, reply, false);
+  ByteReader out(reply);
+  const Result<RestoreReply> answer = DecodeRestoreReply(out);
   if (!restored) {
-    ShowFailedReply(kFimaFile, reply, -1, 65, 40);
+    ShowFailedReply(kFimaFile, answer.Ok() ? SlotText(answer->message) : std::string());
     EnterHomeDataFolder();
     return -4;
   }
-  ByteReader out(reply);
-  const uint8_t newFolder = out.U8();
-  const std::string restoredName = out.TextSlot(52);
-  const std::string booksBegin = out.TextSlot(12);
-  char shown[41] = {};
-  out.Bytes(shown, 40);
-  if (newFolder || companyList.IndexOf(number) < 0) {
-    companyList.Add(number, restoredName.c_str(), booksBegin.c_str());
+  if (answer->newFolder || companyList.IndexOf(number) < 0) {
+    companyList.Add(number, SlotText(answer->name).c_str(), SlotText(answer->booksBegin).c_str());
     SaveCompanyList();
   }
-  ShowNotice(shown);
+  ShowNotice(SlotText(answer->message));
   ShowStatusLine("");
   OpenCompany(openedCompany, number);
   // A restore whose log-in is given up leaves the data folder current.
@@ -276,12 +268,13 @@ void RunCalculator() {
     if (field.Edit(kTextInput, expression, 0, 1, 0, 0, 0, 1, 0) == 27) break;
     if (LoggedOutSince(logOutsAtStart)) return;
     ByteWriter request;
-    request.TextSlot(expression, kCalculatorSize);
+    EncodeCalculatorSlot(request, CalculatorRequestFor(expression));
     WriteRequest(request);
     std::vector<uint8_t> reply;
-    if (!RunChildForReply(kFimaFile, 10, kCalculatorSize, reply)) continue;
+    if (!RunChildForReply(kFimaFile, 10, kCalculatorSlotSize, reply)) continue;
     ByteReader in(reply);
-    ShowStatusLine(in.TextSlot(kCalculatorSize).c_str());
+    const Result<CalculatorSlot> answer = DecodeCalculatorReply(in);
+    if (answer.Ok()) ShowStatusLine(CalculatorSlotText(*answer).c_str());
   }
   if (LoggedOutSince(logOutsAtStart)) return;
   HideMouseCursor();

@@ -12,9 +12,9 @@
 #include "acctmain/company/start_up.h"
 #include "acctmain/company/working_state.h"
 #include "common/chart_files.h"
+#include "common/company_save_exchange.h"
 #include "common/current_directory.h"
 #include "common/exchange_file.h"
-#include "common/exchange_requests.h"
 #include "common/file_names.h"
 #include "common/password_form.h"
 #include "platform/clock.h"
@@ -32,7 +32,6 @@ using namespace widgets;
 namespace acctmain {
 namespace {
 
-constexpr int kSaveReplySize = 1 + 80;
 constexpr int kRetryDelay_ms = 1000;
 
 // Quit when the user says so, or when the idle log-out came (before or
@@ -207,21 +206,19 @@ void CloseCompany() {
 }
 
 uint8_t SaveCompanyRecord(CompanyRecord record, int16_t number, uint8_t create, uint8_t show) {
-  ResetExchangeFile();
-  WriteCompanySaveRequest(record, number, create);
-  ByteWriter path;
-  path.TextSlot(homeDataPath, kHomeDataPathSize);
-  WriteExchangeBytes(path.Data());
+  ByteWriter request;
+  EncodeCompanySaveRequest(request, CompanySaveRequest{record, number, create, SlotText(homeDataPath)});
+  WriteRequest(request);
   std::vector<uint8_t> reply;
-  if (!RunChildForReply(kFimaFile, 7, kSaveReplySize, reply, false)) {
-    ShowFailedReply(kFimaFile, reply, 0, 1, 80);
+  const bool answered = RunChildForReply(kFimaFile, 7, kCompanySaveReplySize, reply, false);
+  ByteReader in(reply);
+  const Result<CompanySaveReply> saved = DecodeCompanySaveReply(in);
+  if (!answered) {
+    ShowFailedReply(kFimaFile, FlaggedMessage(saved));
     return 1;
   }
-  ByteReader in(reply);
-  const uint8_t result = in.U8();
-  const std::string message = in.TextSlot(80);
-  if (show || result != 0) ShowNotice(message.c_str());
-  return result;
+  if (show || saved->errorFlag != 0) ShowNotice(saved->message.c_str());
+  return saved->errorFlag;
 }
 
 bool SaveCompanyList() {

@@ -13,11 +13,12 @@
 #include "acctmain/company/working_state.h"
 #include "common/company_record.h"
 #include "common/current_directory.h"
+#include "common/environment_exchange.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
 #include "common/keys_mouse.h"
-#include "common/picture_reply.h"
+#include "common/picture_exchange.h"
 #include "common/program_hooks.h"
 #include "entries/entry_line.h"
 #include "platform/clock.h"
@@ -38,9 +39,6 @@ namespace acctmain {
 namespace {
 
 constexpr const char* kDataFolderName = "\\data";
-constexpr std::size_t kEnvironmentReplyHead = 1 + 1 + 80;
-constexpr std::size_t kEnvironmentReplySize = kEnvironmentReplyHead + kCompanyListSize + 2;
-static_assert(kEnvironmentReplySize == 6024);
 constexpr int kBannerDelay_ms = 5000;
 
 // "main.ppk", open from start-up to shut-down.
@@ -117,26 +115,23 @@ void StartUpMainProgram() {
   EnterDataFolder();
   ResetExchangeFile();
   std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(kFimaFile, 1, kEnvironmentReplyHead, reply, false);
+  const bool answered = RunChildForReply(kFimaFile, 1, kEnvironmentReplyHeadSize, reply, false);
   ByteReader in(reply);
-  const uint8_t fatal = in.U8();
-  if (answered && fatal != 0) {
+  const Result<EnvironmentReply> environment = DecodeEnvironmentReply(in);
+  if (answered && environment.Ok() && environment->fatal != 0) {
     // Never sent by fima; the message would follow.
     StartGraphics();
-    in.U8();
-    ShowNotice(in.TextSlot(80));
+    ShowNotice(environment->message);
     EndProgram(1);
   }
   StartGraphics();
   // A failed check ends fima with its error reply.
   if (!answered) {
-    ShowFailedReply(kFimaFile, reply, 1, 2, 80);
+    ShowFailedReply(kFimaFile, FlaggedMessage(environment));
     FatalError(kEnvironmentError);
   }
-  const uint8_t error = in.U8();
-  const std::string message = in.TextSlot(80);
-  if (error != 0) {
-    ShowNotice(message);
+  if (environment.Ok() && environment->errorFlag != 0) {
+    ShowNotice(environment->message);
     FatalError(kEnvironmentError);
   }
   ShowBanner();
@@ -146,11 +141,12 @@ void StartUpMainProgram() {
   gfx::SetBkColour(3);
   if (!companyListStream.Open(companyListPath, dos::OpenMode::ReadWrite)) FatalError(kCompanyListFileError);
   // fima's reply is the cleaned list; the file itself is only written.
-  if (reply.size() < kEnvironmentReplySize || !DecodeCompanyList(in, companyList)) {
-    ShowNotice("Error: Company List Damaged");
+  if (!environment.Ok()) {
+    ShowNotice(environment.Message());
     FatalError(kCompanyListFileError);
   }
-  nextCompanyNumber = in.I16();
+  companyList = environment->list;
+  nextCompanyNumber = environment->lastValidCompanyNumber;
   if (companyList.currentCompany != -1) currentCompanyNumber = companyList.currentCompany;
 }
 
@@ -174,7 +170,7 @@ void ShutDownMainProgram() {
   // Stopped before the data folder was known: nothing of a run to clean up.
   if (homeDataPath[0] != '\0') {
     ByteWriter request;
-    request.TextSlot(homeDataPath, kHomeDataPathSize);
+    EncodeCleanUpRequest(request, CleanUpRequest{SlotText(homeDataPath)});
     WriteRequest(request);
     RunChildProgram(fileNameTable[kFimaFile], 9);
   }
@@ -204,26 +200,25 @@ void EndProgram(int status) {
 
 void DrawPictureFromChild(const char* fileName, int16_t x, int16_t y) {
   ByteWriter request;
-  request.TextSlot(fileName, 80);
-  request.I16(currentCompanyNumber);
-  request.TextSlot(homeDataPath, kHomeDataPathSize);
+  EncodePictureRequest(request, PictureRequest{fileName, currentCompanyNumber, SlotText(homeDataPath)});
   WriteRequest(request);
   std::vector<uint8_t> reply;
   const bool answered = RunChildForReply(kFimaFile, 6, kPictureReplyHeadSize, reply, false);
-  PictureReply picture;
-  const bool whole = DecodePictureReply(reply, picture);
+  ByteReader in(reply);
+  const Result<PictureReply> picture = DecodePictureReply(in);
   // fima's own refusal (no picture file, a bitmap it cannot read) ends the run.
-  if (reply.size() >= 1 + kPictureMessageSize && picture.errorFlag == 1) {
-    ShowNotice(picture.message.c_str());
+  if (picture.Ok() && picture->errorFlag == 1) {
+    ShowNotice(picture->message.c_str());
     EndProgram(0);
   }
-  if (!answered || !whole) {
+  if (!answered || !picture.Ok()) {
     ShowChildFailure(kFimaFile);
     return;
   }
   HideMouseCursor();
-  for (int row = 0; row < picture.rows; ++row) {
-    for (int column = 0; column < picture.columns; ++column) gfx::PutPixel(x + column, y + row, picture.At(row, column));
+  for (int row = 0; row < picture->rows; ++row) {
+    for (int column = 0; column < picture->columns; ++column)
+      gfx::PutPixel(x + column, y + row, picture->At(row, column));
   }
   ShowMouseCursor();
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
+#include "common/byte_codec.h"
 #include "common/company_record.h"
 #include "common/exchange_file.h"
 #include "common/keys_mouse.h"
@@ -136,11 +138,17 @@ std::string ReadLineSlot() {
 
 ListHead ReadListHead(int16_t type, int64_t start) {
   ListHead head;
+  // Bytes the file no longer holds read as zeros.
+  std::vector<uint8_t> bytes(kPrintListHeadSize, 0);
   exchangeStream.Clear();
   exchangeStream.Seek(start);
-  const int16_t storedCount = ReadExchangeI16();
-  head.totalLine = ReadLineSlot();
-  head.heading = ReadLineSlot();
+  exchangeStream.Read(bytes.data(), bytes.size());
+  ByteReader in(bytes);
+  PrintRequest request;
+  DecodePrintListHead(in, request);
+  const int16_t storedCount = request.lineCount;
+  head.totalLine = request.totalLine;
+  head.heading = request.columnHeading;
   if (type == kReportBalanceSheet) head.heading = "Liabilities" + std::string(44, ' ') + "Assets";
   head.firstLine = start + 2 + 2 * static_cast<int64_t>(kPrintLineSize);
   // Only whole lines that are there: a count beyond the file stops at the last.

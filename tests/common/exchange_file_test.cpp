@@ -80,19 +80,6 @@ TEST_F(ExchangeFile, ChartBlockEmptiesTheFileAndLaysOutTheChart) {
   ResetAccountTable();
 }
 
-TEST_F(ExchangeFile, CompanySaveRequestHead) {
-  ASSERT_TRUE(ResetExchangeFile());
-  CompanyRecord company = CompanyRecord::Create();
-  SetSlotText(company.name, "Test Traders");
-  ASSERT_TRUE(WriteCompanySaveRequest(company, 7, 1));
-  std::vector<uint8_t> bytes = OnDisk();
-  ASSERT_EQ(bytes.size(), kCompanyRecordSize + 3);
-  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + kCompanyRecordSize), EncodeCompanyRecord(company));
-  EXPECT_EQ(bytes[884], 7);
-  EXPECT_EQ(bytes[885], 0);
-  EXPECT_EQ(bytes[886], 1);
-}
-
 TEST_F(ExchangeFile, ReopenKeepsTheContentAndStartsAtZero) {
   folder.WriteRequest({9, 0, 8, 0});
   ASSERT_TRUE(ReopenExchangeFile());

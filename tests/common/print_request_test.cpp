@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/byte_codec.h"
+#include "tests/common/hand_bytes.h"
 
 using namespace common;
 
@@ -84,6 +85,26 @@ TEST(PrintRequest, RefusesAShortHead) {
   bool complete = true;
   EXPECT_FALSE(DecodePrintRequest(bytes, decoded, complete));
   EXPECT_FALSE(complete);
+}
+
+TEST(PrintRequest, ListHeadReadsFromTheBodyStartOnItsOwn) {
+  codectest::HandBytes bytes;
+  bytes.Raw({3, 0}).Text("Total 100 100", 80).Text("Particulars", 80);
+  ASSERT_EQ(bytes.Size(), kPrintListHeadSize);
+  ByteReader in(bytes.Bytes());
+  PrintRequest request;
+  ASSERT_TRUE(DecodePrintListHead(in, request));
+  EXPECT_EQ(request.lineCount, 3);
+  EXPECT_EQ(request.totalLine, "Total 100 100");
+  EXPECT_EQ(request.columnHeading, "Particulars");
+  // The same fields as the whole head gives.
+  std::vector<uint8_t> whole = EncodePrintRequest(SampleRequest());
+  ByteReader tail(whole.data() + kPrintBodyStart, kPrintListHeadSize);
+  ASSERT_TRUE(DecodePrintListHead(tail, request));
+  EXPECT_EQ(request.lineCount, 3);
+  EXPECT_EQ(request.columnHeading, "Particulars");
+  ByteReader cut(bytes.Bytes().data(), kPrintListHeadSize - 1);
+  EXPECT_FALSE(DecodePrintListHead(cut, request));
 }
 
 }  // namespace

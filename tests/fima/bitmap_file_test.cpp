@@ -121,25 +121,4 @@ TEST(BitmapWriter, WrittenPictureReadsBackCellForCell) {
   EXPECT_EQ(reply.cells, pixels);
 }
 
-TEST(PictureReplyCodec, RoundTripAndRefusals) {
-  PictureReply reply;
-  reply.message = "No Error";
-  reply.rows = 2;
-  reply.columns = 3;
-  reply.cells = {1, 2, 3, 4, 5, 6};
-  std::vector<uint8_t> bytes = EncodePictureReply(reply);
-  ASSERT_EQ(bytes.size(), 85u + 6);
-  EXPECT_EQ(bytes[81], 2);
-  EXPECT_EQ(bytes[83], 3);
-  PictureReply back;
-  ASSERT_TRUE(DecodePictureReply(bytes, back));
-  EXPECT_EQ(back.cells, reply.cells);
-
-  bytes.pop_back();
-  EXPECT_FALSE(DecodePictureReply(bytes, back));
-  bytes = EncodePictureReply(reply);
-  bytes[81] = 201;  // more rows than a picture has
-  EXPECT_FALSE(DecodePictureReply(bytes, back));
-}
-
 }  // namespace

@@ -23,9 +23,11 @@ class PictureRun : public FimaRun {
     return Run(6, request.Data());
   }
   PictureReply Answer() {
-    PictureReply reply;
-    EXPECT_TRUE(DecodePictureReply(Reply(), reply));
-    return reply;
+    const std::vector<uint8_t> bytes = Reply();
+    ByteReader in(bytes);
+    Result<PictureReply> reply = DecodePictureReply(in);
+    EXPECT_TRUE(reply.Ok()) << reply.Message();
+    return reply.ValueOr(PictureReply{});
   }
 };
 

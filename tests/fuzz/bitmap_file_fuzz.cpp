@@ -1,6 +1,7 @@
 // The picture file of command 6 (a 16-colour bitmap), and the picture
 // reply acctmain reads back.
-#include "common/picture_reply.h"
+#include "common/byte_codec.h"
+#include "common/picture_exchange.h"
 #include "fima/bitmap_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -22,19 +23,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   // The reply as sent reads back as it was built.
   std::vector<uint8_t> sent = EncodePictureReply(reply);
-  PictureReply received;
-  FUZZ_CHECK(DecodePictureReply(sent, received));
-  FUZZ_CHECK(received.errorFlag == reply.errorFlag && received.message == reply.message);
-  FUZZ_CHECK(received.rows == reply.rows && received.columns == reply.columns && received.cells == reply.cells);
+  ByteReader sentIn(sent);
+  Result<PictureReply> received = DecodePictureReply(sentIn);
+  FUZZ_CHECK(received.Ok());
+  FUZZ_CHECK(received->errorFlag == reply.errorFlag && received->message == reply.message);
+  FUZZ_CHECK(received->rows == reply.rows && received->columns == reply.columns && received->cells == reply.cells);
 
   // The same bytes taken as a reply: a stable form after one round.
-  PictureReply asReply;
-  if (DecodePictureReply(file, asReply)) {
-    std::vector<uint8_t> encoded = EncodePictureReply(asReply);
-    PictureReply again;
-    FUZZ_CHECK(DecodePictureReply(encoded, again));
-    FUZZ_CHECK(EncodePictureReply(again) == encoded);
-    FUZZ_CHECK(again.cells == asReply.cells);
+  ByteReader fileIn(file);
+  Result<PictureReply> asReply = DecodePictureReply(fileIn);
+  if (asReply.Ok()) {
+    std::vector<uint8_t> encoded = EncodePictureReply(*asReply);
+    ByteReader encodedIn(encoded);
+    Result<PictureReply> again = DecodePictureReply(encodedIn);
+    FUZZ_CHECK(again.Ok());
+    FUZZ_CHECK(EncodePictureReply(*again) == encoded);
+    FUZZ_CHECK(again->cells == asReply->cells);
   }
   return 0;
 }
