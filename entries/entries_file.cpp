@@ -344,16 +344,15 @@ VoucherRun InspectVoucherRun(EntriesFileCursor& cursor, int32_t offset) {
   return run;
 }
 
-bool CheckVoucherId(EntriesFileCursor& cursor, int32_t offset, std::string& error) {
-  error = "Invalid Voucher Id";
-  if (offset / kEntryRecordSize >= cursor.RecordCount()) return false;
+Result<> CheckVoucherId(EntriesFileCursor& cursor, int32_t offset) {
+  const Failure invalid = Fail("Invalid Voucher Id");
+  if (offset / kEntryRecordSize >= cursor.RecordCount()) return invalid;
   VoucherRun run = InspectVoucherRun(cursor, offset);
-  if (run.count == 0) return false;
+  if (run.count == 0) return invalid;
   cursor.atEnd = 0;
   entriesStream.Clear();
-  if (!run.found || !run.firstLive) return false;
-  error.clear();
-  return true;
+  if (!run.found || !run.firstLive) return invalid;
+  return Done();
 }
 
 }  // namespace entries

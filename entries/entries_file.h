@@ -5,10 +5,10 @@
 // the one stream entriesStream. Reads are buffered: one system call brings
 // many records, and a trailing piece shorter than a record is no record.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "common/packed_date.h"
+#include "common/result.h"
 #include "entries/entry_line_list.h"
 #include "entries/entry_record.h"
 #include "entries/period_type.h"
@@ -93,8 +93,7 @@ VoucherRun InspectVoucherRun(EntriesFileCursor& cursor, int32_t offset);
 // A voucher id that a request names: a multiple of 44 inside the file, the
 // start of a voucher (offset 0 or after a record without the more-records
 // bit), live by its first record as the readers have it, and complete
-// before the end of the file.
-// False with a message otherwise.
-bool CheckVoucherId(EntriesFileCursor& cursor, int32_t offset, std::string& error);
+// before the end of the file. Refused with "Invalid Voucher Id" otherwise.
+common::Result<> CheckVoucherId(EntriesFileCursor& cursor, int32_t offset);
 
 }  // namespace entries

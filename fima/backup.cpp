@@ -40,21 +40,17 @@ bool ReadChartSection(int fileIndex, bool accounts, std::vector<uint8_t>& sectio
   section = {0, 0};
   std::vector<uint8_t> bytes;
   if (!ReadFileIfThere(name, bytes, error)) return false;
-  std::size_t records = 0;
-  ChartFileResult result;
-  if (accounts) {
-    std::vector<AccountRecord> read;
-    result = DecodeAccountsFile(bytes, read);
-    records = read.size();
-  } else {
-    std::vector<GroupRecord> read;
-    result = DecodeGroupsFile(bytes, read);
-    records = read.size();
-  }
-  if (result == ChartFileResult::Damaged) {
-    error = Format("Error %s Is Damaged", name);
+  auto recordCount = [](auto decoded) -> Result<std::size_t> {
+    if (!decoded) return std::move(decoded).TakeFailure();
+    return decoded->records.size();
+  };
+  const Result<std::size_t> taken =
+      accounts ? recordCount(DecodeAccountsFile(bytes)) : recordCount(DecodeGroupsFile(bytes));
+  if (!taken) {
+    error = "Error " + taken.Message();
     return false;
   }
+  const std::size_t records = *taken;
   // A file cut short gives the records it holds whole, under their own count.
   std::size_t size = 2 + records * (accounts ? kAccountRecordSize : kGroupRecordSize);
   if (bytes.size() < 2) return true;

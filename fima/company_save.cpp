@@ -76,9 +76,9 @@ int CreateOrAlterCompany() {
     message = Format("Error 038 %s", dos::LastErrorText());
   } else if (!create && FindEntryBeforeDate(message, booksBegin)) {
     failed = true;
-  } else if (!WriteCompanyFile("", record)) {  // clears a killed rewrite's temporaries too
+  } else if (Result<> written = WriteCompanyFile("", record); !written) {  // clears a killed rewrite's temporaries too
     failed = true;
-    message = Format("Error Company File Creation 138 %s", dos::LastErrorText());
+    message = written.Message();
   } else if (dos::ChangeDirectory(remembered) != 0) {
     failed = true;
     message = Format("Error 139 %s", dos::LastErrorText());

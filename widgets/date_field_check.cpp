@@ -25,8 +25,9 @@ DateFieldCheck CheckDateField(char* text, std::string& message) {
   std::memcpy(sent, text, 8);
   ResetExchangeFile();
   if (!WriteExchangeBytes(sent, kRequestSize)) return DateFieldCheck::NotChecked;
-  const ChildRunResult run = RunChildProgram(fileNameTable[kFimaFile], kDateCheckCommand);
-  if (!run.Succeeded() || !run.exchangeReopened) return DateFieldCheck::NotChecked;
+  if (!RunChildProgram(fileNameTable[kFimaFile], kDateCheckCommand) || !exchangeStream.IsOpen()) {
+    return DateFieldCheck::NotChecked;
+  }
   char reply[kReplyTextSize + 1] = {};
   uint8_t error = 1;
   char reason[kMessageSize + 1] = {};

@@ -178,7 +178,7 @@ void ShutDownMainProgram() {
     ByteWriter request;
     request.TextSlot(homeDataPath, kHomeDataPathSize);
     WriteRequest(request);
-    RunChildProgram(fileNameTable[kFimaFile], 9);
+    static_cast<void>(RunChildProgram(fileNameTable[kFimaFile], 9));
   }
   companyListStream.Close();
 }
