@@ -140,24 +140,28 @@ int64_t EntriesFileCursor::RecordCount() const {
   return size > 0 ? size / kEntryRecordSize : 0;
 }
 
-void OpenEntriesFile(EntriesFileCursor& cursor, dos::OpenMode mode) {
+Result<> OpenEntriesFile(EntriesFileCursor& cursor, dos::OpenMode mode) {
   EntryRecord::Create(&cursor.record);
   cursor.atEnd = 0;
   cursor.position = 0;
   cursor.DropBuffer();
   cursor.opened = entriesStream.Open(fileNameTable[kEntriesFile], mode);
-  if (!cursor.opened) {
-    dos::PrintOut("Entries File can't be opened");
-    std::fflush(stdout);
-    dos::WaitChar();
-    errno = 0;
-  }
+  if (!cursor.opened) return Fail("Entries File can't be opened");
+  return Done();
+}
+
+void ShowEntriesFileFailure(const std::string& message) {
+  dos::PrintOut("%s", message.c_str());
+  std::fflush(stdout);
+  dos::WaitChar();
+  // The failed open's error is not the reason for any later stop.
+  errno = 0;
 }
 
 EntriesFileCursor* EntriesFileCursor::Create(EntriesFileCursor* storage) {
   EntriesFileCursor* cursor = storage ? storage : new (std::nothrow) EntriesFileCursor;
   if (!cursor) return nullptr;
-  OpenEntriesFile(*cursor);
+  if (Result<> opened = OpenEntriesFile(*cursor); !opened) ShowEntriesFileFailure(opened.Message());
   return cursor;
 }
 

@@ -5,6 +5,7 @@
 // the one stream entriesStream. Reads are buffered: one system call brings
 // many records, and a trailing piece shorter than a record is no record.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/packed_date.h"
@@ -50,8 +51,13 @@ struct EntriesFileCursor {
 extern EntriesFileCursor entriesFile;
 
 // Opens the file for a cursor built in place (the program's start-up); a
-// program that only reads it opens it with dos::OpenMode::Read.
-void OpenEntriesFile(EntriesFileCursor& cursor, dos::OpenMode mode = dos::OpenMode::ReadWriteCreate);
+// program that only reads it opens it with dos::OpenMode::Read. A file that
+// cannot be opened fails with "Entries File can't be opened", which the
+// program shows (ShowEntriesFileFailure); every read then reaches the end
+// at once.
+common::Result<> OpenEntriesFile(EntriesFileCursor& cursor, dos::OpenMode mode = dos::OpenMode::ReadWriteCreate);
+// Shows an open's failure and waits for a key.
+void ShowEntriesFileFailure(const std::string& message);
 
 void RewindEntriesFile(EntriesFileCursor& cursor);
 

@@ -38,8 +38,12 @@ constexpr const char* kOtherSystemFiles[] = {
 bool ReadChartSection(int fileIndex, bool accounts, std::vector<uint8_t>& section, std::string& error) {
   const char* name = fileNameTable[fileIndex];
   section = {0, 0};
-  std::vector<uint8_t> bytes;
-  if (!ReadFileIfThere(name, bytes, error)) return false;
+  const Result<std::vector<uint8_t>> read = ReadFileIfThere(name);
+  if (!read) {
+    error = read.Message();
+    return false;
+  }
+  const std::vector<uint8_t>& bytes = *read;
   auto recordCount = [](auto decoded) -> Result<std::size_t> {
     if (!decoded) return std::move(decoded).TakeFailure();
     return decoded->records.size();
@@ -62,8 +66,12 @@ bool ReadChartSection(int fileIndex, bool accounts, std::vector<uint8_t>& sectio
 
 bool ReadLiveEntries(std::vector<uint8_t>& entries, std::string& error) {
   entries.clear();
-  std::vector<uint8_t> bytes;
-  if (!ReadFileIfThere(fileNameTable[kEntriesFile], bytes, error)) return false;
+  const Result<std::vector<uint8_t>> read = ReadFileIfThere(fileNameTable[kEntriesFile]);
+  if (!read) {
+    error = read.Message();
+    return false;
+  }
+  const std::vector<uint8_t>& bytes = *read;
   auto flagsAt = [&](std::size_t at) { return DecodeEntryRecordFields(bytes.data() + at).flags; };
   // Voucher by voucher, as the readers take them: the first record decides
   // whether the whole voucher is live, so a voucher a crash left half marked

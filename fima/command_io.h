@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/result.h"
+
 namespace fima {
 
 // Reads n bytes from offset 0; false when the file ends first (a request
@@ -16,8 +18,8 @@ bool ReadRequest(std::vector<uint8_t>& request, std::size_t n);
 // Writes the reply from offset 0 and flushes it; false when it did not reach the file.
 bool WriteReply(const std::vector<uint8_t>& reply);
 // A file a command reads whole: none gives no bytes, as an empty file would;
-// false, with the reply's "Error <reason>", for one that is there but unreadable.
-bool ReadFileIfThere(const char* name, std::vector<uint8_t>& bytes, std::string& error);
+// fails with the reply's "Error <reason>" for one that is there but unreadable.
+common::Result<std::vector<uint8_t>> ReadFileIfThere(const char* name);
 
 // A text formatted into a reply slot of `size` bytes: cut to size - 1, NUL, zeros.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -27,8 +27,12 @@ constexpr std::size_t kHomePathSize = 90;
 
 uint8_t FindEntryBeforeDate(std::string& message, const PackedDate& date) {
   // A company without entries has nothing before any date.
-  std::vector<uint8_t> bytes;
-  if (!ReadFileIfThere(fileNameTable[kEntriesFile], bytes, message)) return 1;
+  const Result<std::vector<uint8_t>> read = ReadFileIfThere(fileNameTable[kEntriesFile]);
+  if (!read) {
+    message = read.Message();
+    return 1;
+  }
+  const std::vector<uint8_t>& bytes = *read;
   // A short tail left by a crash is no record.
   for (std::size_t at = 0; at + kEntryRecordSize <= bytes.size(); at += kEntryRecordSize) {
     EntryRecord record = DecodeEntryRecord(bytes.data() + at);

@@ -73,7 +73,9 @@ int RunQueryProgram() {
   }
   TakeHeader(*header);
   // The query program only reads the entries file: never created.
-  OpenEntriesFile(entriesFile, dos::OpenMode::Read);
+  if (Result<> opened = OpenEntriesFile(entriesFile, dos::OpenMode::Read); !opened) {
+    ShowEntriesFileFailure(opened.Message());
+  }
   if (header->commandCode == kListCommand) {
     ShowVoucherList();
     ClearGraphicsScreen();

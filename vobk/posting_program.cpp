@@ -125,10 +125,11 @@ int RunPostingProgram() {
     std::string error;
     if (!TakeGlbFile(*glb, context, error)) StopWithText(error);
     context.request = ReadRequest();
-    OpenEntriesFile(entriesFile);
+    const Result<> opened = OpenEntriesFile(entriesFile);
+    if (!opened) ShowEntriesFileFailure(opened.Message());
     // Without the entries file a reply would show an empty file as the
     // books: the open has shown its message, the command does not run.
-    if (!entriesFile.opened && CommandUsesEntriesFile(context.command)) {
+    if (!opened && CommandUsesEntriesFile(context.command)) {
       status = 1;
     } else {
       DispatchCommand(context);
