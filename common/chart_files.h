@@ -28,9 +28,10 @@ struct ChartRecords {
 // What a load came to. A file there but unreadable or damaged is a
 // failure: nothing is taken, and a save would lose it. A missing file is
 // no error (nothing to add). A file cut short is a load, since the whole
-// records before its end are taken, but not a whole one: `shortNotice`
-// holds the line for the user. Callers that need the file whole ask
-// TakenWhole.
+// records before its end are in the table, but not a whole one:
+// `shortNotice` holds the line for the user. So a caller that goes on with
+// whatever was read needs no test at all, and one that must have the file
+// whole (before a save) asks TakenWhole and shows one message either way.
 struct ChartLoad {
   bool missing = false;
   std::string shortNotice;  // empty when the file was read to its end

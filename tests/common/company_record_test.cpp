@@ -190,4 +190,13 @@ TEST(CompanyFiles, WriteKeepsTheTailOfALongerFileAndReadRefusesAShortOne) {
   EXPECT_EQ(ReadCompanyFile(dos::DosPathOfHost(folder.Path())).Message(), "Company File Is Cut Short");
 }
 
+TEST(CompanyFiles, WritesThatFailCarryTheirMessages) {
+  fixture::TempFolder folder("orvanta-cole");
+  const std::string nowhere = dos::DosPathOfHost(folder.Path()) + "\\gone";
+  EXPECT_EQ(WriteCompanyFile(nowhere, CompanyRecord::Create()).Message(),
+            "Error Company File Creation 138 No such file or directory");
+  EXPECT_EQ(WriteCompanyListFile(nowhere + "\\main.ppk", CompanyList::Create()).Message(),
+            "Error: Company List Not Saved");
+}
+
 }  // namespace

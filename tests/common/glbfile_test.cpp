@@ -185,6 +185,8 @@ TEST(GlbFile, MissingFileIsReportedWithTheSystemsText) {
   fixture::CompanyFolder folder;
   fixture::ScopedCurrentDirectory here(folder.Path());
   EXPECT_EQ(ReadGlbFile().Message(), "No such file or directory");
+  folder.MakeFolder("glbdat");
+  EXPECT_EQ(WriteGlbFile(NoCompanyGlbFile(1)).Message(), "Is a directory");
 }
 
 }  // namespace
