@@ -124,18 +124,18 @@ std::vector<uint8_t> EncodeAccountsFile(const std::vector<AccountRecord>& record
 
 Result<ChartLoad> LoadGroups(GroupRecordBuffer& buffer) {
   GroupRecordBuffer::Create(buffer);
-  return LoadChartFile<GroupRecord>(fileNameTable[kGroupsFile], DecodeGroupsFile,
-                                    [&](const std::vector<GroupRecord>& records) {
-                                      buffer.count = static_cast<int16_t>(records.size());
-                                      for (std::size_t i = 0; i < records.size(); ++i) {
-                                        buffer.record = records[i];
-                                        // Groups already in the table stay as they are: a second load adds nothing.
-                                        if (kReservedGroupCount + static_cast<int>(i) >= groupTable.count) {
-                                          AddGroup(buffer.record.name, static_cast<uint8_t>(buffer.record.parent),
-                                                   static_cast<uint8_t>(buffer.record.nature & 0xFF));
-                                        }
-                                      }
-                                    });
+  return LoadChartFile<GroupRecord>(
+      fileNameTable[kGroupsFile], DecodeGroupsFile, [&](const std::vector<GroupRecord>& records) {
+        buffer.count = static_cast<int16_t>(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+          buffer.record = records[i];
+          // Groups already in the table stay as they are: a second load adds nothing.
+          if (kReservedGroupCount + static_cast<int>(i) >= groupTable.count) {
+            AddGroup(buffer.record.name, static_cast<uint8_t>(buffer.record.parent),
+                     static_cast<uint8_t>(buffer.record.nature & 0xFF));
+          }
+        }
+      });
 }
 
 Result<> SaveGroups(GroupRecordBuffer& buffer) {
