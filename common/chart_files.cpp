@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/byte_codec.h"
+#include "common/exits.h"
 #include "common/file_names.h"
 #include "platform/dos.h"
 
@@ -19,57 +20,67 @@ std::size_t WholeRecords(const std::vector<uint8_t>& bytes, std::size_t count, s
   return std::min(room, count);
 }
 
-ChartFileResult ReadChartFile(const char* name, std::vector<uint8_t>& bytes) {
-  if (!dos::Exists(name)) return ChartFileResult::Missing;
-  if (!dos::ReadWholeFile(name, bytes)) return ChartFileResult::Unreadable;
-  return ChartFileResult::Loaded;
+// The bytes of a chart file; none for a missing one.
+Result<ChartLoad> ReadChartFile(const char* name, std::vector<uint8_t>& bytes) {
+  if (!dos::Exists(name)) return ChartLoad{.missing = true, .shortNotice = {}};
+  if (!dos::ReadWholeFile(name, bytes)) return Fail(std::string("Can Not Read ") + name);
+  return ChartLoad{};
 }
-
-}  // namespace
-
-std::string ChartFileResultText(ChartFileResult result, const char* fileName) {
-  std::string name = fileName ? fileName : "";
-  switch (result) {
-    case ChartFileResult::Loaded:
-    case ChartFileResult::Missing:
-      return {};
-    case ChartFileResult::Unreadable:
-      return "Can Not Read " + name;
-    case ChartFileResult::Short:
-      return name + " Is Cut Short";
-    case ChartFileResult::Damaged:
-      return name + " Is Damaged";
-  }
-  return {};
-}
-
-namespace {
 
 // A chart file: its count checked against the capacity, then each whole
 // record decoded and checked by `take`; nothing of a file with one bad record.
 template <typename Record, typename Take>
-ChartFileResult DecodeChartFile(const std::vector<uint8_t>& bytes, int capacity, std::size_t recordSize, Take take,
-                                std::vector<Record>& records) {
-  records.clear();
-  if (bytes.size() < kCountSize) return bytes.empty() ? ChartFileResult::Loaded : ChartFileResult::Short;
+Result<ChartRecords<Record>> DecodeChartFile(const std::vector<uint8_t>& bytes, const char* name, int capacity,
+                                             std::size_t recordSize, Take take) {
+  ChartRecords<Record> read;
+  if (bytes.size() < kCountSize) {
+    read.cutShort = !bytes.empty();
+    return read;
+  }
   ByteReader in(bytes);
   int16_t count = in.I16();
-  if (count < 0 || count > capacity) return ChartFileResult::Damaged;
-  bool isShort = false;
-  std::size_t taken = WholeRecords(bytes, static_cast<std::size_t>(count), recordSize, isShort);
-  std::vector<Record> read;
+  if (count < 0 || count > capacity) return Fail(std::string(name) + " Is Damaged");
+  std::size_t taken = WholeRecords(bytes, static_cast<std::size_t>(count), recordSize, read.cutShort);
   for (std::size_t i = 0; i < taken; ++i) {
     Record record;
-    if (!take(in, taken, record)) return ChartFileResult::Damaged;
-    read.push_back(record);
+    if (!take(in, taken, record)) return Fail(std::string(name) + " Is Damaged");
+    read.records.push_back(record);
   }
-  records = std::move(read);
-  return isShort ? ChartFileResult::Short : ChartFileResult::Loaded;
+  return read;
+}
+
+// The load of a decoded file: its records given to `add`, the notice of a
+// file cut short composed.
+template <typename Record, typename Add>
+Result<ChartLoad> LoadChartFile(const char* name, Result<ChartRecords<Record>> (*decode)(const std::vector<uint8_t>&),
+                                Add add) {
+  std::vector<uint8_t> bytes;
+  Result<ChartLoad> read = ReadChartFile(name, bytes);
+  if (!read || read->missing) return read;
+  Result<ChartRecords<Record>> decoded = decode(bytes);
+  if (!decoded) return std::move(decoded).TakeFailure();
+  add(decoded->records);
+  ChartLoad load;
+  if (decoded->cutShort) load.shortNotice = std::string(name) + " Is Cut Short";
+  return load;
+}
+
+// The whole file, through a temporary file and rename; the stop's line for
+// `code` when it cannot be written.
+Result<> SaveChartFile(const char* name, const std::vector<uint8_t>& bytes, int16_t code) {
+  if (!dos::WriteFileAtomically(name, bytes.data(), bytes.size())) return Fail(ErrorLine(code));
+  return Done();
 }
 
 }  // namespace
 
-ChartFileResult DecodeGroupsFile(const std::vector<uint8_t>& bytes, std::vector<GroupRecord>& records) {
+Result<> TakenWhole(const Result<ChartLoad>& load) {
+  if (!load) return Fail(load.Message());
+  if (!load->shortNotice.empty()) return Fail(load->shortNotice);
+  return Done();
+}
+
+Result<ChartRecords<GroupRecord>> DecodeGroupsFile(const std::vector<uint8_t>& bytes) {
   auto take = [](ByteReader& in, std::size_t taken, GroupRecord& record) {
     bool terminated = false;
     record = DecodeGroupRecord(in, &terminated);
@@ -79,10 +90,10 @@ ChartFileResult DecodeGroupsFile(const std::vector<uint8_t>& bytes, std::vector<
     bool natureOk = (record.nature & 0xFF) < kGroupNatureCount;
     return terminated && parentOk && natureOk;
   };
-  return DecodeChartFile(bytes, kUserGroupCapacity, kGroupRecordSize, take, records);
+  return DecodeChartFile<GroupRecord>(bytes, fileNameTable[kGroupsFile], kUserGroupCapacity, kGroupRecordSize, take);
 }
 
-ChartFileResult DecodeAccountsFile(const std::vector<uint8_t>& bytes, std::vector<AccountRecord>& records) {
+Result<ChartRecords<AccountRecord>> DecodeAccountsFile(const std::vector<uint8_t>& bytes) {
   auto take = [](ByteReader& in, std::size_t, AccountRecord& record) {
     bool terminated = false;
     record = DecodeAccountRecord(in, &terminated);
@@ -93,7 +104,8 @@ ChartFileResult DecodeAccountsFile(const std::vector<uint8_t>& bytes, std::vecto
     ParseOpeningText(record.opening, &finite);
     return terminated && groupOk && finite;
   };
-  return DecodeChartFile(bytes, accountCapacity, kAccountRecordSize, take, records);
+  return DecodeChartFile<AccountRecord>(bytes, fileNameTable[kAccountsFile], accountCapacity, kAccountRecordSize,
+                                        take);
 }
 
 std::vector<uint8_t> EncodeGroupsFile(const std::vector<GroupRecord>& records) {
@@ -110,26 +122,23 @@ std::vector<uint8_t> EncodeAccountsFile(const std::vector<AccountRecord>& record
   return std::move(out.Data());
 }
 
-ChartFileResult LoadGroups(GroupRecordBuffer& buffer) {
+Result<ChartLoad> LoadGroups(GroupRecordBuffer& buffer) {
   GroupRecordBuffer::Create(buffer);
-  std::vector<uint8_t> bytes;
-  ChartFileResult result = ReadChartFile(fileNameTable[kGroupsFile], bytes);
-  if (result != ChartFileResult::Loaded) return result;
-  std::vector<GroupRecord> records;
-  result = DecodeGroupsFile(bytes, records);
-  buffer.count = static_cast<int16_t>(records.size());
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    buffer.record = records[i];
-    // Groups already in the table stay as they are: a second load adds nothing.
-    if (kReservedGroupCount + static_cast<int>(i) >= groupTable.count) {
-      AddGroup(buffer.record.name, static_cast<uint8_t>(buffer.record.parent),
-               static_cast<uint8_t>(buffer.record.nature & 0xFF));
-    }
-  }
-  return result;
+  return LoadChartFile<GroupRecord>(
+      fileNameTable[kGroupsFile], DecodeGroupsFile, [&](const std::vector<GroupRecord>& records) {
+        buffer.count = static_cast<int16_t>(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+          buffer.record = records[i];
+          // Groups already in the table stay as they are: a second load adds nothing.
+          if (kReservedGroupCount + static_cast<int>(i) >= groupTable.count) {
+            AddGroup(buffer.record.name, static_cast<uint8_t>(buffer.record.parent),
+                     static_cast<uint8_t>(buffer.record.nature & 0xFF));
+          }
+        }
+      });
 }
 
-bool SaveGroups(GroupRecordBuffer& buffer) {
+Result<> SaveGroups(GroupRecordBuffer& buffer) {
   std::vector<GroupRecord> records;
   int count = std::clamp<int>(groupTable.count, kReservedGroupCount, kGroupCapacity);
   buffer.count = static_cast<int16_t>(count - kReservedGroupCount);
@@ -137,37 +146,32 @@ bool SaveGroups(GroupRecordBuffer& buffer) {
     FillGroupRecord(buffer.record, index);
     records.push_back(buffer.record);
   }
-  std::vector<uint8_t> bytes = EncodeGroupsFile(records);
-  return dos::WriteFileAtomically(fileNameTable[kGroupsFile], bytes.data(), bytes.size());
+  return SaveChartFile(fileNameTable[kGroupsFile], EncodeGroupsFile(records), kGroupsFileWriteError);
 }
 
-ChartFileResult LoadAccounts(AccountRecord& record, std::span<double> openings) {
-  std::vector<uint8_t> bytes;
-  ChartFileResult result = ReadChartFile(fileNameTable[kAccountsFile], bytes);
-  if (result != ChartFileResult::Loaded) return result;
-  std::vector<AccountRecord> records;
-  result = DecodeAccountsFile(bytes, records);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    record = records[i];
-    if (static_cast<int>(i) < accountTable.count) {
-      // The account is in the table already: only its stored opening is wanted.
-      if (i < openings.size()) openings[i] = ParseOpeningText(record.opening);
-    } else {
-      AddAccount(record.name, record.group, record.opening, openings);
-    }
-  }
-  return result;
+Result<ChartLoad> LoadAccounts(AccountRecord& record, std::span<double> openings) {
+  return LoadChartFile<AccountRecord>(
+      fileNameTable[kAccountsFile], DecodeAccountsFile, [&](const std::vector<AccountRecord>& records) {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+          record = records[i];
+          if (static_cast<int>(i) < accountTable.count) {
+            // The account is in the table already: only its stored opening is wanted.
+            if (i < openings.size()) openings[i] = ParseOpeningText(record.opening);
+          } else {
+            AddAccount(record.name, record.group, record.opening, openings);
+          }
+        }
+      });
 }
 
-bool SaveAccounts(AccountRecord& record, std::span<const double> balances) {
+Result<> SaveAccounts(AccountRecord& record, std::span<const double> balances) {
   std::vector<AccountRecord> records;
   int count = std::clamp<int>(accountTable.count, 0, accountCapacity);
   for (int index = 0; index < count; ++index) {
     FillAccountRecord(record, index, balances);
     records.push_back(record);
   }
-  std::vector<uint8_t> bytes = EncodeAccountsFile(records);
-  return dos::WriteFileAtomically(fileNameTable[kAccountsFile], bytes.data(), bytes.size());
+  return SaveChartFile(fileNameTable[kAccountsFile], EncodeAccountsFile(records), kAccountsFileWriteError);
 }
 
 }  // namespace common

@@ -19,16 +19,24 @@ std::string ChildProgramPath(const char* programFile) {
   return folder + programFile;
 }
 
-ChildRunResult RunChildProgram(const char* programFile, int16_t commandCode) {
-  ChildRunResult result;
+namespace {
+
+// The program's name in the failures: its file name without the extension.
+std::string ProgramName(const char* programFile) {
+  std::string name(programFile);
+  return name.substr(0, name.find('.'));
+}
+
+}  // namespace
+
+Result<> RunChildProgram(const char* programFile, int16_t commandCode) {
+  const std::string notRun = ProgramName(programFile) + " Could Not Be Run";
   // The request written since ResetExchangeFile goes to disk with the close.
   exchangeStream.Close();
   if (!WriteGlbFile(CurrentProgramHooks().glbFileSource(commandCode))) {
     // A child would take a stale or missing header for this job: no run.
-    result.outcome = ChildRunResult::Outcome::GlbFileNotWritten;
-    result.status = -1;
-    result.exchangeReopened = ReopenExchangeFile();
-    return result;
+    ReopenExchangeFile();
+    return Fail(notRun);
   }
   std::string path = ChildProgramPath(programFile);
   std::fflush(stdout);
@@ -45,14 +53,12 @@ ChildRunResult RunChildProgram(const char* programFile, int16_t commandCode) {
     std::fflush(stdout);
     errno = error;
     CurrentProgramHooks().childRunFatalError(kChildMissingError);
-    result.outcome = ChildRunResult::Outcome::NotStarted;
-    result.status = -1;
-    result.exchangeReopened = ReopenExchangeFile();
-    return result;
+    ReopenExchangeFile();
+    return Fail(notRun);
   }
-  result.status = status;
-  result.exchangeReopened = ReopenExchangeFile();
-  return result;
+  ReopenExchangeFile();
+  if (status != 0) return Fail(ProgramName(programFile) + " Stopped With Error " + std::to_string(status));
+  return Done();
 }
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/glbfile.h"
+#include "common/result.h"
 
 namespace common {
 
@@ -12,15 +13,6 @@ namespace common {
 // folder, as a DOS path (e.g. "C:\BOOKS\data").
 constexpr int kHomeDataPathSize = 90;
 extern char homeDataPath[kHomeDataPathSize];
-
-// What the run came to. acctmain acts on the reply only when Succeeded().
-struct ChildRunResult {
-  enum class Outcome { Ended, GlbFileNotWritten, NotStarted };
-  Outcome outcome = Outcome::Ended;
-  int status = 0;  // the child's exit status
-  bool exchangeReopened = false;
-  bool Succeeded() const { return outcome == Outcome::Ended && status == 0; }
-};
 
 // The program folder's path of a child: homeDataPath cut after its last
 // backslash, then the program file name.
@@ -30,7 +22,14 @@ std::string ChildProgramPath(const char* programFile);
 // be started come from the program's table (common/program_hooks.h).
 constexpr int16_t kChildMissingError = 1260;
 
-// programFile is one of entries 0-3 of fileNameTable.
-ChildRunResult RunChildProgram(const char* programFile, int16_t commandCode);
+// programFile is one of entries 0-3 of fileNameTable. The run goes through
+// when the child ran and ended with status 0; acctmain acts on the reply
+// only then. Otherwise the failure names the program: "vobk Could Not Be
+// Run" (no header written, or the child not started) or "vobk Stopped With
+// Error 3". Either way the exchange file is reopened when the child left it
+// (exchangeStream.IsOpen()), so a failed child's own message can still be
+// read from its reply: that is all a caller needs of the run besides the
+// failure, so there is no value.
+Result<> RunChildProgram(const char* programFile, int16_t commandCode);
 
 }  // namespace common

@@ -72,31 +72,24 @@ bool DecodeCompanyList(ByteReader& in, CompanyList& list) {
   return true;
 }
 
-bool DecodeCompanyList(const std::vector<uint8_t>& bytes, CompanyList& list, std::string& error) {
-  if (bytes.size() != kCompanyListSize) {
-    error = "Company List File Has A Wrong Length";
-    return false;
-  }
+Result<CompanyList> DecodeCompanyList(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() != kCompanyListSize) return Fail("Company List File Has A Wrong Length");
   ByteReader in(bytes);
-  if (!DecodeCompanyList(in, list)) {
-    error = "Company List File Is Damaged";
-    return false;
-  }
-  return true;
+  CompanyList list;
+  if (!DecodeCompanyList(in, list)) return Fail("Company List File Is Damaged");
+  return list;
 }
 
-bool ReadCompanyListFile(const std::string& path, CompanyList& list, std::string& error) {
+Result<CompanyList> ReadCompanyListFile(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!dos::ReadWholeFile(path, bytes)) {
-    error = dos::LastErrorText();
-    return false;
-  }
-  return DecodeCompanyList(bytes, list, error);
+  if (!dos::ReadWholeFile(path, bytes)) return Fail(dos::LastErrorText());
+  return DecodeCompanyList(bytes);
 }
 
-bool WriteCompanyListFile(const std::string& path, const CompanyList& list) {
+Result<> WriteCompanyListFile(const std::string& path, const CompanyList& list) {
   std::vector<uint8_t> bytes = EncodeCompanyList(list);
-  return dos::WriteFileAtomically(path, bytes.data(), bytes.size());
+  if (!dos::WriteFileAtomically(path, bytes.data(), bytes.size())) return Fail("Error: Company List Not Saved");
+  return Done();
 }
 
 std::string CompanyFolder(const std::string& dataFolder, int number) {

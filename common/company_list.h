@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/result.h"
+
 namespace common {
 
 class ByteReader;
@@ -42,17 +44,17 @@ static_assert(2 + 2 + 2 * kCompanyCapacity + kListBooksBeginSize * kCompanyCapac
 
 void EncodeCompanyList(ByteWriter& out, const CompanyList& list);
 std::vector<uint8_t> EncodeCompanyList(const CompanyList& list);
-// Refuses (false, with a message) anything but 5940 bytes and a count
-// outside 0 .. 112. Texts come back terminated.
-bool DecodeCompanyList(const std::vector<uint8_t>& bytes, CompanyList& list, std::string& error);
+// Refuses anything but 5940 bytes and a count outside 0 .. 112. Texts come
+// back terminated.
+Result<CompanyList> DecodeCompanyList(const std::vector<uint8_t>& bytes);
 // Reads the 5940 bytes from a reader as they come (a reply); counts and
 // texts made safe as above. False when the count is out of range.
 bool DecodeCompanyList(ByteReader& in, CompanyList& list);
 
 // "main.ppk" at a path: read and checked, or written whole through a
 // temporary file and rename.
-bool ReadCompanyListFile(const std::string& path, CompanyList& list, std::string& error);
-bool WriteCompanyListFile(const std::string& path, const CompanyList& list);
+Result<CompanyList> ReadCompanyListFile(const std::string& path);
+Result<> WriteCompanyListFile(const std::string& path, const CompanyList& list);
 
 // The number for a new company: one above the largest listed, skipping
 // numbers whose folder ("data" and the number inside `dataFolder`) exists.

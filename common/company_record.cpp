@@ -97,23 +97,16 @@ void FillCompanyRecord(CompanyRecord& record, const char* const values[kCompanyF
   record.userCount = count;
 }
 
-bool ReadCompanyFile(const std::string& folder, CompanyRecord& record, std::string& error) {
+Result<CompanyRecord> ReadCompanyFile(const std::string& folder) {
   std::vector<uint8_t> bytes;
   std::string path = CompanyFilePath(folder);
-  if (!dos::ReadWholeFile(path, bytes)) {
-    error = dos::LastErrorText();
-    return false;
-  }
-  if (bytes.size() < kCompanyRecordSize) {
-    error = "Company File Is Cut Short";
-    return false;
-  }
+  if (!dos::ReadWholeFile(path, bytes)) return Fail(dos::LastErrorText());
+  if (bytes.size() < kCompanyRecordSize) return Fail("Company File Is Cut Short");
   ByteReader in(bytes);
-  record = DecodeCompanyRecord(in);
-  return true;
+  return DecodeCompanyRecord(in);
 }
 
-bool WriteCompanyFile(const std::string& folder, const CompanyRecord& record) {
+Result<> WriteCompanyFile(const std::string& folder, const CompanyRecord& record) {
   std::string path = CompanyFilePath(folder);
   std::vector<uint8_t> bytes = EncodeCompanyRecord(record);
   // An older, longer file keeps its bytes behind the record.
@@ -121,7 +114,10 @@ bool WriteCompanyFile(const std::string& folder, const CompanyRecord& record) {
   if (dos::Exists(path) && dos::ReadWholeFile(path, old) && old.size() > kCompanyRecordSize) {
     bytes.insert(bytes.end(), old.begin() + kCompanyRecordSize, old.end());
   }
-  return dos::WriteFileAtomically(path, bytes.data(), bytes.size());
+  if (!dos::WriteFileAtomically(path, bytes.data(), bytes.size())) {
+    return Fail(std::string("Error Company File Creation 138 ") + dos::LastErrorText());
+  }
+  return Done();
 }
 
 }  // namespace common

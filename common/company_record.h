@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/result.h"
+
 namespace common {
 
 class ByteReader;
@@ -96,8 +98,8 @@ void FillCompanyRecord(CompanyRecord& record, const char* const values[kCompanyF
 // "cole.dat" of a folder (a DOS path; empty for the current directory).
 // Reading takes the first 884 bytes and refuses a shorter file; writing
 // keeps what an older, longer file holds behind the record, through a
-// temporary file and rename.
-bool ReadCompanyFile(const std::string& path, CompanyRecord& record, std::string& error);
-bool WriteCompanyFile(const std::string& path, const CompanyRecord& record);
+// temporary file and rename. The failures carry the system's error text.
+Result<CompanyRecord> ReadCompanyFile(const std::string& path);
+Result<> WriteCompanyFile(const std::string& path, const CompanyRecord& record);
 
 }  // namespace common

@@ -18,11 +18,10 @@ bool ReopenExchangeFile() {
   return exchangeStream.Open(fileNameTable[kExchangeFile], dos::OpenMode::ReadWrite);
 }
 
-bool OpenChildExchangeFile(std::string& error) {
+Result<> OpenChildExchangeFile() {
   exchangeStream.Close();
-  if (exchangeStream.Open(fileNameTable[kExchangeFile], dos::OpenMode::ReadWrite)) return true;
-  error = dos::ErrorText(exchangeStream.LastError());
-  return false;
+  if (exchangeStream.Open(fileNameTable[kExchangeFile], dos::OpenMode::ReadWrite)) return Done();
+  return Fail(dos::ErrorText(exchangeStream.LastError()));
 }
 
 bool WriteExchangeBytes(const void* data, std::size_t n) { return exchangeStream.Write(data, n); }

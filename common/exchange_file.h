@@ -4,9 +4,9 @@
 // header, no lengths: each side reads exactly the fields of the command.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "common/result.h"
 #include "platform/dos.h"
 
 namespace common {
@@ -22,8 +22,8 @@ bool ResetExchangeFile();
 // positions 0. False when the child removed it; reads then yield nothing.
 bool ReopenExchangeFile();
 // A child: opens the existing "prsc" for reading and writing, never creating
-// or truncating it. False with the system's error text.
-bool OpenChildExchangeFile(std::string& error);
+// or truncating it; fails with the system's error text.
+Result<> OpenChildExchangeFile();
 
 // Field writes and reads at the stream's position, little-endian.
 bool WriteExchangeBytes(const void* data, std::size_t n);

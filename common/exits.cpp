@@ -8,13 +8,18 @@
 
 namespace common {
 
-void ShowErrorAndWait(int16_t code) {
-  const char* text = dos::ErrorText(errno);
+std::string ErrorLine(int16_t code) {
+  return "Error: " + std::to_string(code) + " " + dos::ErrorText(errno);
+}
+
+void ShowLineAndWait(const std::string& line) {
   dos::PrintOut("\n");
-  dos::PrintOut("Error: %d %s", code, text);
+  dos::PrintOut("%s", line.c_str());
   std::fflush(stdout);
   dos::WaitChar();
 }
+
+void ShowErrorAndWait(int16_t code) { ShowLineAndWait(ErrorLine(code)); }
 
 void ExitWithError(int16_t code) {
   ShowErrorAndWait(code);

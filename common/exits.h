@@ -1,6 +1,7 @@
 #pragma once
 // The two stops on standard output that every program links.
 #include <cstdint>
+#include <string>
 
 namespace common {
 
@@ -9,6 +10,11 @@ namespace common {
 [[noreturn]] void ExitWithError(int16_t code);
 // The message and the key of ExitWithError, without the exit.
 void ShowErrorAndWait(int16_t code);
+// The line of ExitWithError, "Error: %d %s", for a failure that is shown later.
+std::string ErrorLine(int16_t code);
+// A new line, then the line, and a key: the stop of ShowErrorAndWait for a
+// line composed beforehand.
+void ShowLineAndWait(const std::string& line);
 // "\nNot Enough Memory." and a key; returns, the caller gives up the
 // operation that asked for the memory.
 void ReportOutOfMemory();

@@ -1,6 +1,7 @@
 #include "common/glbfile.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "common/byte_codec.h"
@@ -47,31 +48,24 @@ std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb) {
   return std::move(out.Data());
 }
 
-bool DecodeGlbFile(const std::vector<uint8_t>& bytes, GlbFile& glb, std::string& error) {
+Result<GlbFile> DecodeGlbFile(const std::vector<uint8_t>& bytes) {
   ByteReader in(bytes);
+  GlbFile glb;
   glb.periodStart = ReadPackedDate(in);
   glb.periodEnd = ReadPackedDate(in);
   glb.currentDate = ReadPackedDate(in);
   int16_t count = in.I16();
   glb.commandCode = in.I16();
-  if (!in.Ok()) {
-    error = "GLBFILE is too short";
-    return false;
-  }
-  if (count < 0 || count > kGlbMaxAccounts) {
-    error = "GLBFILE holds a bad account count";
-    return false;
-  }
-  if (bytes.size() < static_cast<std::size_t>(GlbFileSize(count))) {
-    error = "GLBFILE is too short";
-    return false;
-  }
-  glb.accountNames.clear();
+  if (!in.Ok()) return Fail("GLBFILE is too short");
+  if (count < 0 || count > kGlbMaxAccounts) return Fail("GLBFILE holds a bad account count");
+  if (bytes.size() < static_cast<std::size_t>(GlbFileSize(count))) return Fail("GLBFILE is too short");
   glb.accountNames.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) glb.accountNames.push_back(in.TextSlot(kAccountNameSize));
   in.Bytes(glb.booksBegin, kBooksBeginSize);
   in.Bytes(glb.companyName, kGlbCompanyNameSize);
-  return in.Ok();
+  // The size was checked against the count above.
+  assert(in.Ok());
+  return glb;
 }
 
 GlbFile NoCompanyGlbFile(int16_t commandCode) {
@@ -113,22 +107,20 @@ bool TakeBooksStartDate(const GlbFile& glb) {
   return true;
 }
 
-bool WriteGlbFile(const GlbFile& glb) {
+Result<> WriteGlbFile(const GlbFile& glb) {
   std::vector<uint8_t> bytes = EncodeGlbFile(glb);
   dos::File file;
-  if (!file.Open(fileNameTable[kGlbFile], dos::OpenMode::WriteTruncate)) return false;
+  if (!file.Open(fileNameTable[kGlbFile], dos::OpenMode::WriteTruncate)) return Fail(dos::ErrorText(file.LastError()));
   bool written = file.Write(bytes.data(), bytes.size());
   file.Close();
-  return written && !file.Bad();
+  if (!written || file.Bad()) return Fail(dos::ErrorText(file.LastError()));
+  return Done();
 }
 
-bool ReadGlbFile(GlbFile& glb, std::string& error) {
+Result<GlbFile> ReadGlbFile() {
   std::vector<uint8_t> bytes;
-  if (!dos::ReadWholeFile(fileNameTable[kGlbFile], bytes)) {
-    error = dos::LastErrorText();
-    return false;
-  }
-  return DecodeGlbFile(bytes, glb, error);
+  if (!dos::ReadWholeFile(fileNameTable[kGlbFile], bytes)) return Fail(dos::LastErrorText());
+  return DecodeGlbFile(bytes);
 }
 
 }  // namespace common

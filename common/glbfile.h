@@ -8,6 +8,7 @@
 
 #include "common/chart_tables.h"
 #include "common/packed_date.h"
+#include "common/result.h"
 
 namespace common {
 
@@ -46,9 +47,9 @@ struct GlbFile {
 };
 
 std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb);
-// Refuses (false, with a message) a negative count or one above the
-// capacity, and a file too short for its count.
-bool DecodeGlbFile(const std::vector<uint8_t>& bytes, GlbFile& glb, std::string& error);
+// Refuses a negative count or one above the capacity, and a file too short
+// for its count.
+Result<GlbFile> DecodeGlbFile(const std::vector<uint8_t>& bytes);
 
 // The header of a run while no company is open: accounts "Cash" and
 // "P&L A/C", the company "No Company Selected", the working dates.
@@ -65,11 +66,11 @@ void TakeWorkingDates(const GlbFile& glb);
 // unchanged) when the text is not 8 or 10 characters long.
 bool TakeBooksStartDate(const GlbFile& glb);
 
-// Writes "glbdat" in the current directory (truncated, binary); false when
-// it cannot be written whole.
-bool WriteGlbFile(const GlbFile& glb);
+// Writes "glbdat" in the current directory (truncated, binary); fails with
+// the system's error text when it cannot be written whole.
+Result<> WriteGlbFile(const GlbFile& glb);
 // The children's reading: "glbdat" in the current directory, must exist.
-// False with the system's error text, or the reason the content is refused.
-bool ReadGlbFile(GlbFile& glb, std::string& error);
+// Fails with the system's error text, or the reason the content is refused.
+Result<GlbFile> ReadGlbFile();
 
 }  // namespace common

@@ -140,24 +140,28 @@ int64_t EntriesFileCursor::RecordCount() const {
   return size > 0 ? size / kEntryRecordSize : 0;
 }
 
-void OpenEntriesFile(EntriesFileCursor& cursor, dos::OpenMode mode) {
+Result<> OpenEntriesFile(EntriesFileCursor& cursor, dos::OpenMode mode) {
   EntryRecord::Create(&cursor.record);
   cursor.atEnd = 0;
   cursor.position = 0;
   cursor.DropBuffer();
   cursor.opened = entriesStream.Open(fileNameTable[kEntriesFile], mode);
-  if (!cursor.opened) {
-    dos::PrintOut("Entries File can't be opened");
-    std::fflush(stdout);
-    dos::WaitChar();
-    errno = 0;
-  }
+  if (!cursor.opened) return Fail("Entries File can't be opened");
+  return Done();
+}
+
+void ShowEntriesFileFailure(const std::string& message) {
+  dos::PrintOut("%s", message.c_str());
+  std::fflush(stdout);
+  dos::WaitChar();
+  // The failed open's error is not the reason for any later stop.
+  errno = 0;
 }
 
 EntriesFileCursor* EntriesFileCursor::Create(EntriesFileCursor* storage) {
   EntriesFileCursor* cursor = storage ? storage : new (std::nothrow) EntriesFileCursor;
   if (!cursor) return nullptr;
-  OpenEntriesFile(*cursor);
+  if (Result<> opened = OpenEntriesFile(*cursor); !opened) ShowEntriesFileFailure(opened.Message());
   return cursor;
 }
 
@@ -344,16 +348,15 @@ VoucherRun InspectVoucherRun(EntriesFileCursor& cursor, int32_t offset) {
   return run;
 }
 
-bool CheckVoucherId(EntriesFileCursor& cursor, int32_t offset, std::string& error) {
-  error = "Invalid Voucher Id";
-  if (offset / kEntryRecordSize >= cursor.RecordCount()) return false;
+Result<> CheckVoucherId(EntriesFileCursor& cursor, int32_t offset) {
+  const Failure invalid = Fail("Invalid Voucher Id");
+  if (offset / kEntryRecordSize >= cursor.RecordCount()) return invalid;
   VoucherRun run = InspectVoucherRun(cursor, offset);
-  if (run.count == 0) return false;
+  if (run.count == 0) return invalid;
   cursor.atEnd = 0;
   entriesStream.Clear();
-  if (!run.found || !run.firstLive) return false;
-  error.clear();
-  return true;
+  if (!run.found || !run.firstLive) return invalid;
+  return Done();
 }
 
 }  // namespace entries

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/packed_date.h"
+#include "common/result.h"
 #include "entries/entry_line_list.h"
 #include "entries/entry_record.h"
 #include "entries/period_type.h"
@@ -50,8 +51,13 @@ struct EntriesFileCursor {
 extern EntriesFileCursor entriesFile;
 
 // Opens the file for a cursor built in place (the program's start-up); a
-// program that only reads it opens it with dos::OpenMode::Read.
-void OpenEntriesFile(EntriesFileCursor& cursor, dos::OpenMode mode = dos::OpenMode::ReadWriteCreate);
+// program that only reads it opens it with dos::OpenMode::Read. A file that
+// cannot be opened fails with "Entries File can't be opened", which the
+// program shows (ShowEntriesFileFailure); every read then reaches the end
+// at once.
+common::Result<> OpenEntriesFile(EntriesFileCursor& cursor, dos::OpenMode mode = dos::OpenMode::ReadWriteCreate);
+// Shows an open's failure and waits for a key.
+void ShowEntriesFileFailure(const std::string& message);
 
 void RewindEntriesFile(EntriesFileCursor& cursor);
 
@@ -93,8 +99,7 @@ VoucherRun InspectVoucherRun(EntriesFileCursor& cursor, int32_t offset);
 // A voucher id that a request names: a multiple of 44 inside the file, the
 // start of a voucher (offset 0 or after a record without the more-records
 // bit), live by its first record as the readers have it, and complete
-// before the end of the file.
-// False with a message otherwise.
-bool CheckVoucherId(EntriesFileCursor& cursor, int32_t offset, std::string& error);
+// before the end of the file. Refused with "Invalid Voucher Id" otherwise.
+common::Result<> CheckVoucherId(EntriesFileCursor& cursor, int32_t offset);
 
 }  // namespace entries

@@ -16,13 +16,6 @@ constexpr const char* kCannotOverwriteEntry = "Can Not Overwrite Entry To Disk";
 constexpr const char* kCannotOverwrite = "Can Not Overwrite";
 constexpr const char* kCannotWriteEntry = "Can Not Write Entry To Disk";
 
-EntriesWriteResult Refused(const std::string& message) {
-  EntriesWriteResult result;
-  result.ok = false;
-  result.message = message;
-  return result;
-}
-
 // The line at the list's diskCursor as a live record, through cursor.record.
 void EncodeLiveRecordAtDiskCursor(EntriesFileCursor& cursor, const EntryLineList& list,
                                   uint8_t (&raw)[kEntryRecordSize]) {
@@ -151,72 +144,65 @@ int64_t CutCrashTail(EntriesFileCursor& cursor, bool unfinished) {
 
 }  // namespace
 
-bool AppendVoucherLine(EntriesFileCursor& cursor, EntryLineList& list) {
+Result<> AppendVoucherLine(EntriesFileCursor& cursor, EntryLineList& list) {
   RewindEntriesFile(cursor);
   int64_t end = CutCrashTail(cursor, false);
-  if (end < 0 || EntryLineList::IsDiskCursorAtEnd(list)) return false;
+  if (end < 0 || EntryLineList::IsDiskCursorAtEnd(list)) return Fail(kCannotWriteEntry);
   uint8_t raw[kEntryRecordSize];
   EncodeLiveRecordAtDiskCursor(cursor, list, raw);
-  if (WriteAt(cursor, end, raw, sizeof raw)) return true;
+  if (WriteAt(cursor, end, raw, sizeof raw)) return Done();
   // A record is written whole or not at all.
   CutBackTo(cursor, end);
-  return false;
+  return Fail(kCannotWriteEntry);
 }
 
-EntriesWriteResult AppendVoucher(EntriesFileCursor& cursor, EntryLineList& list) {
+Result<int32_t> AppendVoucher(EntriesFileCursor& cursor, EntryLineList& list) {
   RewindEntriesFile(cursor);
   int64_t start = CutCrashTail(cursor, true);
-  if (start < 0) return Refused(kCannotWriteEntry);
-  if (start > INT32_MAX - kEntryRecordSize * 256) return Refused(kCannotWriteEntry);
+  if (start < 0) return Fail(kCannotWriteEntry);
+  if (start > INT32_MAX - kEntryRecordSize * 256) return Fail(kCannotWriteEntry);
   std::vector<uint8_t> bytes = EncodeListRecords(cursor, list);
   if (!WriteAt(cursor, start, bytes.data(), bytes.size()) || !FlushEntriesFile(cursor)) {
     CutBackTo(cursor, start);
     FlushEntriesFile(cursor);
-    return Refused(kCannotWriteEntry);
+    return Fail(kCannotWriteEntry);
   }
-  EntriesWriteResult result;
-  result.offset = static_cast<int32_t>(start);
-  return result;
+  return static_cast<int32_t>(start);
 }
 
-EntriesWriteResult OverwriteVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
+Result<int32_t> OverwriteVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
   int64_t readPosition = cursor.position;
   entriesStream.Clear();
   VoucherRun run = InspectVoucherRun(cursor, offset);
   cursor.SeekTo(readPosition);
   // Only a whole voucher of as many records may be written over: anything
   // else would run into the records of its neighbours.
-  if (!run.found || run.count != list.Count()) return Refused(kCannotOverwriteEntry);
+  if (!run.found || run.count != list.Count()) return Fail(kCannotOverwriteEntry);
   std::vector<uint8_t> old(static_cast<std::size_t>(run.count) * kEntryRecordSize);
-  if (!ReadRaw(offset, old)) return Refused(kCannotOverwriteEntry);
+  if (!ReadRaw(offset, old)) return Fail(kCannotOverwriteEntry);
   std::vector<uint8_t> bytes = EncodeListRecords(cursor, list);
   // A live voucher is rewritten by way of a deleted one: a rewrite cut short
   // then leaves the old voucher, none, or the new one, never a mixture of
   // the two that would not balance.
-  if (run.firstLive && !MarkVoucherDeleted(cursor, offset, old)) return Refused(kCannotOverwriteEntry);
+  if (run.firstLive && !MarkVoucherDeleted(cursor, offset, old)) return Fail(kCannotOverwriteEntry);
   if (!FillDeletedVoucher(cursor, offset, bytes)) {
     if (run.firstLive) FillDeletedVoucher(cursor, offset, old);
     cursor.SeekTo(readPosition);
-    return Refused(kCannotOverwriteEntry);
+    return Fail(kCannotOverwriteEntry);
   }
   cursor.SeekTo(readPosition);
-  EntriesWriteResult result;
-  result.offset = offset;
-  return result;
+  return offset;
 }
 
-EntriesWriteResult DeleteVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
+Result<> DeleteVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
   RewindEntriesFile(cursor);
-  std::string error;
-  if (!CheckVoucherId(cursor, offset, error)) return Refused(kCannotOverwrite);
+  if (!CheckVoucherId(cursor, offset)) return Fail(kCannotOverwrite);
   int count = InspectVoucherRun(cursor, offset).count;
   std::vector<uint8_t> raw(static_cast<std::size_t>(count) * kEntryRecordSize);
-  if (!ReadRaw(offset, raw)) return Refused(kCannotOverwrite);
+  if (!ReadRaw(offset, raw)) return Fail(kCannotOverwrite);
   // Only bit 0 changes: every other byte of the records stays as stored.
-  if (!MarkVoucherDeleted(cursor, offset, raw)) return Refused(kCannotOverwrite);
-  EntriesWriteResult result;
-  result.offset = offset;
-  return result;
+  if (!MarkVoucherDeleted(cursor, offset, raw)) return Fail(kCannotOverwrite);
+  return Done();
 }
 
 bool FlushEntriesFile(EntriesFileCursor&) {
@@ -225,59 +211,57 @@ bool FlushEntriesFile(EntriesFileCursor&) {
   return flushed;
 }
 
-EntriesWriteResult RepairTornVouchers(EntriesFileCursor& cursor) {
+Result<> RepairTornVouchers(EntriesFileCursor& cursor) {
   for (int32_t offset : FindTornVouchers(cursor)) {
     int count = InspectVoucherRun(cursor, offset).count;
     std::vector<uint8_t> raw(static_cast<std::size_t>(count) * kEntryRecordSize);
-    if (count == 0 || !ReadRaw(offset, raw)) return Refused(kCannotOverwrite);
+    if (count == 0 || !ReadRaw(offset, raw)) return Fail(kCannotOverwrite);
     SetDeletedBits(raw, (raw[kEntryTextSize] & kEntryDeleted) != 0);
-    if (!WriteTailAndFlush(cursor, offset, raw)) return Refused(kCannotOverwrite);
+    if (!WriteTailAndFlush(cursor, offset, raw)) return Fail(kCannotOverwrite);
   }
   RewindEntriesFile(cursor);
-  return {};
+  return Done();
 }
 
-EntriesWriteResult PlaceNewVoucher(EntriesFileCursor& cursor, EntryLineList& list) {
+Result<int32_t> PlaceNewVoucher(EntriesFileCursor& cursor, EntryLineList& list) {
   int32_t slot = -1;
   FindFreeVoucherSlot(cursor, static_cast<int16_t>(list.Count()), slot);
   if (slot < 0) return AppendVoucher(cursor, list);
-  EntriesWriteResult result = OverwriteVoucherAt(cursor, list, slot);
-  if (result && !FlushEntriesFile(cursor)) return Refused(kCannotOverwriteEntry);
+  Result<int32_t> result = OverwriteVoucherAt(cursor, list, slot);
+  if (result && !FlushEntriesFile(cursor)) return Fail(kCannotOverwriteEntry);
   return result;
 }
 
-EntriesWriteResult ReplaceVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
+Result<int32_t> ReplaceVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
   RewindEntriesFile(cursor);
-  std::string error;
-  if (!CheckVoucherId(cursor, offset, error)) return Refused(error);
+  if (Result<> valid = CheckVoucherId(cursor, offset); !valid) return std::move(valid).TakeFailure();
   if (InspectVoucherRun(cursor, offset).count == list.Count()) {
-    EntriesWriteResult result = OverwriteVoucherAt(cursor, list, offset);
-    if (result && !FlushEntriesFile(cursor)) return Refused(kCannotOverwriteEntry);
+    Result<int32_t> result = OverwriteVoucherAt(cursor, list, offset);
+    if (result && !FlushEntriesFile(cursor)) return Fail(kCannotOverwriteEntry);
     return result;
   }
   return AppendReplacementFor(cursor, list, offset);
 }
 
-EntriesWriteResult AppendReplacementFor(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
+Result<int32_t> AppendReplacementFor(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
   // The new voucher is on disk before the old one goes: a crash between
   // the two leaves both, never neither.
-  EntriesWriteResult appended = AppendVoucher(cursor, list);
+  Result<int32_t> appended = AppendVoucher(cursor, list);
   if (!appended) return appended;
-  EntriesWriteResult deleted = DeleteVoucherAt(cursor, offset);
+  Result<> deleted = DeleteVoucherAt(cursor, offset);
   if (!deleted) {
     // A refused replacement leaves the file as it was: two live copies of
     // the voucher would count it twice.
-    CutBackTo(cursor, appended.offset);
+    CutBackTo(cursor, *appended);
     FlushEntriesFile(cursor);
-    return deleted;
+    return std::move(deleted).TakeFailure();
   }
-  if (!FlushEntriesFile(cursor)) return Refused(kCannotOverwrite);
+  if (!FlushEntriesFile(cursor)) return Fail(kCannotOverwrite);
   return appended;
 }
 
-int16_t SendVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
-  std::string error;
-  if (!CheckVoucherId(cursor, offset, error)) return 1;
+Result<> SendVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
+  if (Result<> valid = CheckVoucherId(cursor, offset); !valid) return valid;
   EntryLineList list;
   LoadVoucherAt(cursor, list, offset);
   exchangeStream.Clear();
@@ -293,11 +277,12 @@ int16_t SendVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
     EntryLineList::AdvanceDiskCursor(list);
   }
   currentEntryLine.next = nullptr;
-  return WriteExchangeBytes(bytes) ? 0 : 1;
+  if (!WriteExchangeBytes(bytes)) return Fail(std::string("Error 020: ") + dos::LastErrorText());
+  return Done();
 }
 
-int ReportEntriesFailure(const EntriesWriteResult& result) {
-  dos::PrintOut("%s", result.message.c_str());
+int ReportEntriesFailure(const std::string& message) {
+  dos::PrintOut("%s", message.c_str());
   std::fflush(stdout);
   dos::WaitChar();
   return 1;

@@ -35,23 +35,23 @@ constexpr const char* kOtherSystemFiles[] = {
 bool ReadChartSection(int fileIndex, bool accounts, std::vector<uint8_t>& section, std::string& error) {
   const char* name = fileNameTable[fileIndex];
   section = {0, 0};
-  std::vector<uint8_t> bytes;
-  if (!ReadFileIfThere(name, bytes, error)) return false;
-  std::size_t records = 0;
-  ChartFileResult result;
-  if (accounts) {
-    std::vector<AccountRecord> read;
-    result = DecodeAccountsFile(bytes, read);
-    records = read.size();
-  } else {
-    std::vector<GroupRecord> read;
-    result = DecodeGroupsFile(bytes, read);
-    records = read.size();
-  }
-  if (result == ChartFileResult::Damaged) {
-    error = Format("Error %s Is Damaged", name);
+  const Result<std::vector<uint8_t>> read = ReadFileIfThere(name);
+  if (!read) {
+    error = read.Message();
     return false;
   }
+  const std::vector<uint8_t>& bytes = *read;
+  auto recordCount = [](auto decoded) -> Result<std::size_t> {
+    if (!decoded) return std::move(decoded).TakeFailure();
+    return decoded->records.size();
+  };
+  const Result<std::size_t> taken =
+      accounts ? recordCount(DecodeAccountsFile(bytes)) : recordCount(DecodeGroupsFile(bytes));
+  if (!taken) {
+    error = "Error " + taken.Message();
+    return false;
+  }
+  const std::size_t records = *taken;
   // A file cut short gives the records it holds whole, under their own count.
   std::size_t size = 2 + records * (accounts ? kAccountRecordSize : kGroupRecordSize);
   if (bytes.size() < 2) return true;
@@ -63,8 +63,12 @@ bool ReadChartSection(int fileIndex, bool accounts, std::vector<uint8_t>& sectio
 
 bool ReadLiveEntries(std::vector<uint8_t>& entries, std::string& error) {
   entries.clear();
-  std::vector<uint8_t> bytes;
-  if (!ReadFileIfThere(fileNameTable[kEntriesFile], bytes, error)) return false;
+  const Result<std::vector<uint8_t>> read = ReadFileIfThere(fileNameTable[kEntriesFile]);
+  if (!read) {
+    error = read.Message();
+    return false;
+  }
+  const std::vector<uint8_t>& bytes = *read;
   auto flagsAt = [&](std::size_t at) { return DecodeEntryRecordFields(bytes.data() + at).flags; };
   // Voucher by voucher, as the readers take them: the first record decides
   // whether the whole voucher is live, so a voucher a crash left half marked

@@ -92,10 +92,9 @@ BackupCheck DecodeCompanyBackup(const std::vector<uint8_t>& bytes, CompanyBackup
     return BackupCheck::Damaged;
   }
   // The sections must load as chart files would: no record out of bounds.
-  std::vector<AccountRecord> accounts;
-  std::vector<GroupRecord> groups;
-  if (DecodeAccountsFile(backup.accounts, accounts) != ChartFileResult::Loaded ||
-      DecodeGroupsFile(backup.groups, groups) != ChartFileResult::Loaded) {
+  auto accounts = DecodeAccountsFile(backup.accounts);
+  auto groups = DecodeGroupsFile(backup.groups);
+  if (!accounts || accounts->cutShort || !groups || groups->cutShort) {
     return BackupCheck::Damaged;
   }
   // No entry count: the entries run to the end, in whole records. A part
@@ -105,7 +104,7 @@ BackupCheck DecodeCompanyBackup(const std::vector<uint8_t>& bytes, CompanyBackup
   backup.entries.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
   // A cut at a record boundary leaves whole records: the voucher it cut
   // still says that more records follow.
-  if (!EntriesInBounds(backup.entries, accounts.size())) return BackupCheck::Damaged;
+  if (!EntriesInBounds(backup.entries, accounts->records.size())) return BackupCheck::Damaged;
   return BackupCheck::Whole;
 }
 

@@ -24,12 +24,11 @@ bool WriteReply(const std::vector<uint8_t>& reply) {
   return exchangeStream.Seek(0) && exchangeStream.Write(reply.data(), reply.size()) && exchangeStream.Flush();
 }
 
-bool ReadFileIfThere(const char* name, std::vector<uint8_t>& bytes, std::string& error) {
-  bytes.clear();
-  if (!dos::Exists(name)) return true;
-  if (dos::ReadWholeFile(name, bytes)) return true;
-  error = Format("Error %s", dos::LastErrorText());
-  return false;
+Result<std::vector<uint8_t>> ReadFileIfThere(const char* name) {
+  std::vector<uint8_t> bytes;
+  if (!dos::Exists(name)) return bytes;
+  if (dos::ReadWholeFile(name, bytes)) return bytes;
+  return Fail(Format("Error %s", dos::LastErrorText()));
 }
 
 std::string Format(const char* format, ...) {

@@ -37,8 +37,8 @@ bool WriteReplyRecord(const Record& reply, void (*encode)(common::ByteWriter&, c
   return WriteReply(out.Data());
 }
 // A file a command reads whole: none gives no bytes, as an empty file would;
-// false, with the reply's "Error <reason>", for one that is there but unreadable.
-bool ReadFileIfThere(const char* name, std::vector<uint8_t>& bytes, std::string& error);
+// fails with the reply's "Error <reason>" for one that is there but unreadable.
+common::Result<std::vector<uint8_t>> ReadFileIfThere(const char* name);
 
 // A text formatted into a reply slot of `size` bytes: cut to size - 1, NUL, zeros.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -19,8 +19,12 @@ namespace fima {
 
 uint8_t FindEntryBeforeDate(std::string& message, const PackedDate& date) {
   // A company without entries has nothing before any date.
-  std::vector<uint8_t> bytes;
-  if (!ReadFileIfThere(fileNameTable[kEntriesFile], bytes, message)) return 1;
+  const Result<std::vector<uint8_t>> read = ReadFileIfThere(fileNameTable[kEntriesFile]);
+  if (!read) {
+    message = read.Message();
+    return 1;
+  }
+  const std::vector<uint8_t>& bytes = *read;
   // A short tail left by a crash is no record.
   for (std::size_t at = 0; at + kEntryRecordSize <= bytes.size(); at += kEntryRecordSize) {
     EntryRecord record = DecodeEntryRecord(bytes.data() + at);
@@ -67,9 +71,9 @@ int CreateOrAlterCompany() {
     message = Format("Error 038 %s", dos::LastErrorText());
   } else if (!create && FindEntryBeforeDate(message, booksBegin)) {
     failed = true;
-  } else if (!WriteCompanyFile("", record)) {  // clears a killed rewrite's temporaries too
+  } else if (Result<> written = WriteCompanyFile("", record); !written) {  // clears a killed rewrite's temporaries too
     failed = true;
-    message = Format("Error Company File Creation 138 %s", dos::LastErrorText());
+    message = written.Message();
   } else if (dos::ChangeDirectory(remembered) != 0) {
     failed = true;
     message = Format("Error 139 %s", dos::LastErrorText());

@@ -71,10 +71,10 @@ int RunCommand(int16_t code) {
 
 int RunMaintenanceProgram() {
   int16_t code = kDefaultCommand;
-  std::string error;
-  bool exchangeOpen = OpenChildExchangeFile(error);
+  Result<> exchange = OpenChildExchangeFile();
+  bool exchangeOpen = exchange.Ok();
   if (!exchangeOpen) {
-    dos::PrintErr("Error 121: : %s\n", error.c_str());
+    dos::PrintErr("Error 121: : %s\n", exchange.Message().c_str());
     dos::WaitChar();
   }
   exchangeStream.Seek(0);

@@ -184,9 +184,8 @@ int RestoreCompany() {
     if (SwitchCompanyFolder(CompanyFolder(home, backup.header.companyNumber), files, made, failure)) {
       // The exchange file may have lain in the company folder: the reply
       // goes to the one now there, where acctmain will read it.
-      std::string error;
       exchangeStream.Close();
-      OpenChildExchangeFile(error);
+      static_cast<void>(OpenChildExchangeFile());
     }
   }
   dos::ChangeDirectory(remembered);

@@ -132,14 +132,15 @@ bool ValidateCompanyList(dos::File& listFile) {
     listFile.Clear();
     bool whole = length == static_cast<int64_t>(kCompanyListSize) && listFile.Seek(0) &&
                  listFile.Read(bytes.data(), bytes.size()) == bytes.size();
-    std::string error;
     // A list of another length or count is not ours to clean: it stays as
     // it is on disk, and acctmain stops with the message.
-    if (!whole || !DecodeCompanyList(bytes, stored, error)) {
+    Result<CompanyList> decoded = DecodeCompanyList(bytes);
+    if (!whole || !decoded) {
       dos::PrintOut("\nError: main.ppk Is Damaged");
       WriteErrorReply("Error: Company List main.ppk Is Damaged Or Not Of Orvanta");
       return false;
     }
+    stored = *decoded;
   }
 
   const std::string remembered = CurrentFolder();

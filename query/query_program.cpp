@@ -65,17 +65,18 @@ int RunQueryProgram() {
     exchangeStream.Close();
     return StopWith("Error 1a");
   }
-  GlbFile header;
-  std::string error;
-  if (!DecodeGlbFile(bytes, header, error)) {
+  const Result<GlbFile> header = DecodeGlbFile(bytes);
+  if (!header) {
     exchangeStream.Close();
-    dos::PrintOut("\n%s\n", error.c_str());
+    dos::PrintOut("\n%s\n", header.Message().c_str());
     return StopWith("Error 1a");
   }
-  TakeHeader(header);
+  TakeHeader(*header);
   // The query program only reads the entries file: never created.
-  OpenEntriesFile(entriesFile, dos::OpenMode::Read);
-  if (header.commandCode == kListCommand) {
+  if (Result<> opened = OpenEntriesFile(entriesFile, dos::OpenMode::Read); !opened) {
+    ShowEntriesFileFailure(opened.Message());
+  }
+  if (header->commandCode == kListCommand) {
     ShowVoucherList();
     ClearGraphicsScreen();
   }

@@ -75,10 +75,10 @@ void DeleteDayBookVoucher(PostingContext& context) {
   const int row = request.ReadI16();
   const int32_t id = request.ReadI32();
   if (row < 0) StopWithText("Error 016");
-  EntriesWriteResult repaired = RepairTornVouchers(entriesFile);
-  if (!repaired) StopWithText(repaired.message);
-  EntriesWriteResult result = DeleteVoucherAt(entriesFile, id);
-  if (!result) StopWithText(result.message);
+  Result<> repaired = RepairTornVouchers(entriesFile);
+  if (!repaired) StopWithText(repaired.Message());
+  Result<> result = DeleteVoucherAt(entriesFile, id);
+  if (!result) StopWithText(result.Message());
   if (!FlushEntriesFile(entriesFile)) StopWithText("Can Not Overwrite");
 }
 

@@ -105,29 +105,31 @@ void RunVoucherQuery(PostingContext&) {
 int RunPostingProgram() {
   int status = 0;
   try {
-    std::string error;
-    if (!OpenChildExchangeFile(error)) {
+    Result<> exchange = OpenChildExchangeFile();
+    if (!exchange) {
       // Without the exchange file there is no request to act on and no
       // place for a reply.
-      dos::PrintErr("Error: : %s\n", error.c_str());
+      dos::PrintErr("Error: : %s\n", exchange.Message().c_str());
       dos::PrintOut("Error 020");
       dos::WaitChar();
       return 1;
     }
-    GlbFile glb;
-    if (!ReadGlbFile(glb, error)) {
-      dos::PrintErr("Process GLBFILE : : %s\n", error.c_str());
+    Result<GlbFile> glb = ReadGlbFile();
+    if (!glb) {
+      dos::PrintErr("Process GLBFILE : : %s\n", glb.Message().c_str());
       dos::WaitChar();
       exchangeStream.Close();
       return 1;
     }
     PostingContext context;
-    if (!TakeGlbFile(glb, context, error)) StopWithText(error);
+    std::string error;
+    if (!TakeGlbFile(*glb, context, error)) StopWithText(error);
     context.request = ReadRequest();
-    OpenEntriesFile(entriesFile);
+    const Result<> opened = OpenEntriesFile(entriesFile);
+    if (!opened) ShowEntriesFileFailure(opened.Message());
     // Without the entries file a reply would show an empty file as the
     // books: the open has shown its message, the command does not run.
-    if (!entriesFile.opened && CommandUsesEntriesFile(context.command)) {
+    if (!opened && CommandUsesEntriesFile(context.command)) {
       status = 1;
     } else {
       DispatchCommand(context);

@@ -20,13 +20,13 @@ constexpr int kMaxVoucherLines = 32767;
 
 // A marking that a crash cut short is finished before anything else changes.
 void RepairEntriesFile() {
-  EntriesWriteResult repaired = RepairTornVouchers(entriesFile);
-  if (!repaired) StopWithText(repaired.message);
+  Result<> repaired = RepairTornVouchers(entriesFile);
+  if (!repaired) StopWithText(repaired.Message());
 }
 
 void CheckRequestedVoucher(int32_t id) {
-  std::string error;
-  if (!CheckVoucherId(entriesFile, id, error)) RejectRequest(error);
+  Result<> valid = CheckVoucherId(entriesFile, id);
+  if (!valid) RejectRequest(valid.Message());
 }
 
 }  // namespace
@@ -57,10 +57,10 @@ void PostVoucher(PostingContext& context) {
   // The counters are stored first and put back when the voucher cannot be
   // written, so that a posting either happens whole or not at all.
   const PreparedNarration prepared = StoreExpandedNarration(narration);
-  EntriesWriteResult placed = PlaceNewVoucher(entriesFile, list);
+  Result<int32_t> placed = PlaceNewVoucher(entriesFile, list);
   if (!placed) {
     RestoreNarrationCounters(prepared);
-    StopWithText(placed.message);
+    StopWithText(placed.Message());
   }
 
   ByteWriter reply;
@@ -77,8 +77,8 @@ void RewriteVoucher(PostingContext& context) {
   RepairEntriesFile();
   // With a changed number of lines the voucher is replaced, as command 13
   // does, rather than overwriting the voucher behind it.
-  EntriesWriteResult result = ReplaceVoucherAt(entriesFile, list, id);
-  if (!result) StopWithText(result.message);
+  Result<int32_t> result = ReplaceVoucherAt(entriesFile, list, id);
+  if (!result) StopWithText(result.Message());
 }
 
 void ReplaceVoucher(PostingContext& context) {
@@ -87,20 +87,20 @@ void ReplaceVoucher(PostingContext& context) {
   EntryLineList list;
   ReadLineSequence(context, request, list);
   // An id that names no live voucher stops before anything is appended.
-  std::string error;
-  if (!CheckVoucherId(entriesFile, id, error)) StopWithText(kCannotOverwriteText);
+  if (!CheckVoucherId(entriesFile, id)) StopWithText(kCannotOverwriteText);
   RepairEntriesFile();
   // The new voucher is at the end and flushed before the old one is marked,
   // so a failure leaves the old voucher as it was.
-  EntriesWriteResult result = AppendReplacementFor(entriesFile, list, id);
-  if (!result) StopWithText(result.message);
+  Result<int32_t> result = AppendReplacementFor(entriesFile, list, id);
+  if (!result) StopWithText(result.Message());
 }
 
 void SendVoucher(PostingContext& context) {
   RequestReader request(context.request);
   const int32_t id = request.ReadI32();
   CheckRequestedVoucher(id);
-  if (SendVoucherAt(entriesFile, id) != 0) RejectRequest(std::string("Error 020: ") + dos::LastErrorText());
+  Result<> sent = SendVoucherAt(entriesFile, id);
+  if (!sent) RejectRequest(sent.Message());
 }
 
 }  // namespace vobk

@@ -47,8 +47,9 @@ DateFieldCheck CheckDateField(char* text, std::string& message) {
   EncodeDateCheckRequest(request, sent);
   ResetExchangeFile();
   if (!WriteExchangeBytes(request.Data())) return DateFieldCheck::NotChecked;
-  const ChildRunResult run = RunChildProgram(fileNameTable[kFimaFile], kDateCheckCommand);
-  if (!run.Succeeded() || !run.exchangeReopened) return DateFieldCheck::NotChecked;
+  if (!RunChildProgram(fileNameTable[kFimaFile], kDateCheckCommand) || !exchangeStream.IsOpen()) {
+    return DateFieldCheck::NotChecked;
+  }
   std::vector<uint8_t> bytes(kDateReplySize);
   if (!ReadExchangeBytes(bytes.data(), bytes.size())) return DateFieldCheck::NotChecked;
   ByteReader in(bytes);

@@ -37,7 +37,8 @@ std::span<const double> ownerOpenings;
 void SaveAccountsIfOpen() {
   if (!accountsOwner || !accountsOwner->StillOpen()) return;
   AccountRecord record;
-  if (!SaveAccounts(record, ownerOpenings)) FatalError(kAccountsFileWriteError);
+  const Result<> saved = SaveAccounts(record, ownerOpenings);
+  if (!saved) FatalError(saved.Message());
 }
 
 bool IsBuiltIn(int account) { return account >= 0 && account < kBuiltInAccountCount; }
@@ -191,9 +192,9 @@ void RunAccountsMenu() {
   static std::array<double, accountCapacity> openings;
   openings.fill(0);
   AccountRecord record;
-  const ChartFileResult loaded = LoadAccounts(record, openings);
-  if (loaded != ChartFileResult::Loaded && loaded != ChartFileResult::Missing) {
-    ShowMastersMessage(ChartFileResultText(loaded, "acf.dat").c_str());
+  const Result<> loaded = TakenWhole(LoadAccounts(record, openings));
+  if (!loaded) {
+    ShowMastersMessage(loaded.Message().c_str());
     return;
   }
   const ChartOwner owner;

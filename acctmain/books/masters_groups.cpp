@@ -36,7 +36,8 @@ const ChartOwner* groupsOwner = nullptr;
 void SaveGroupsIfOpen() {
   if (!groupsOwner || !groupsOwner->StillOpen()) return;
   GroupRecordBuffer buffer;
-  if (!SaveGroups(GroupRecordBuffer::Create(buffer))) FatalError(kGroupsFileWriteError);
+  const Result<> saved = SaveGroups(GroupRecordBuffer::Create(buffer));
+  if (!saved) FatalError(saved.Message());
 }
 
 // The log-outs seen when the screen began.
@@ -202,10 +203,10 @@ void ModifyGroups() {
 
 void RunGroupsMenu() {
   GroupRecordBuffer buffer;
-  const ChartFileResult loaded = LoadGroups(GroupRecordBuffer::Create(buffer));
-  if (loaded != ChartFileResult::Loaded && loaded != ChartFileResult::Missing) {
+  const Result<> loaded = TakenWhole(LoadGroups(GroupRecordBuffer::Create(buffer)));
+  if (!loaded) {
     // A chart read in part must not be written back over the file.
-    ShowMastersMessage(ChartFileResultText(loaded, "grs.dat").c_str());
+    ShowMastersMessage(loaded.Message().c_str());
     return;
   }
   const ChartOwner owner;

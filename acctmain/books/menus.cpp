@@ -180,7 +180,7 @@ uint8_t ChooseModifyRoute() {
 
 void RunVoucherQuery() {
   screenDirty = 1;
-  RunChildProgram(fileNameTable[kQueryFile], 1);
+  static_cast<void>(RunChildProgram(fileNameTable[kQueryFile], 1));
 }
 
 }  // namespace acctmain

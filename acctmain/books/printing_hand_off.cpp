@@ -88,11 +88,11 @@ void PrintReportList(const char* const* rows, int16_t count, const char* title, 
   // rpto works in text mode; the next list or menu repaints the screen.
   gfx::CloseGraphics();
   screenDirty = 1;
-  const ChildRunResult run = RunChildProgram(fileNameTable[kRptoFile], kPrintCommand);
+  const Result<> run = RunChildProgram(fileNameTable[kRptoFile], kPrintCommand);
   gfx::ResumeGraphics();
   gfx::SetBkColour(3);
   ShowMouseCursor();
-  if (!run.Succeeded()) ShowReportMessage("Report Not Printed");
+  if (!run) ShowReportMessage("Report Not Printed");
 }
 
 }  // namespace acctmain

@@ -14,8 +14,7 @@ namespace acctmain {
 
 bool RunReport(int16_t commandCode, std::vector<uint8_t>& reply) {
   reply.clear();
-  const ChildRunResult run = RunChildProgram(fileNameTable[kVobkFile], commandCode);
-  if (!run.Succeeded() || !run.exchangeReopened) {
+  if (!RunChildProgram(fileNameTable[kVobkFile], commandCode) || !exchangeStream.IsOpen()) {
     ShowReportMessage("Report Could Not Be Made");
     return false;
   }

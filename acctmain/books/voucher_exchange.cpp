@@ -43,16 +43,10 @@ bool RunVoucherCommand(int16_t code, const ByteWriter& request, std::vector<uint
     ShowFailure(code, "Exchange File Not Written");
     return false;
   }
-  const ChildRunResult run = RunChildProgram(fileNameTable[kVobkFile], code);
-  if (!run.Succeeded()) {
+  const Result<> run = RunChildProgram(fileNameTable[kVobkFile], code);
+  if (!run) {
     // What vobk could not do it has said on its console; the reply is not its answer.
-    char why[60];
-    if (run.outcome == ChildRunResult::Outcome::Ended) {
-      std::snprintf(why, sizeof why, "vobk Stopped With Error %d", run.status);
-    } else {
-      std::snprintf(why, sizeof why, "vobk Could Not Be Run");
-    }
-    ShowFailure(code, why);
+    ShowFailure(code, run.Message().c_str());
     return false;
   }
   exchangeStream.Close();

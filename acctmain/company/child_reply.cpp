@@ -37,8 +37,8 @@ void ShowFailedReply(int programFile, const std::string& message) {
 bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySize, std::vector<uint8_t>& reply,
                       bool showFailure) {
   reply.clear();
-  const ChildRunResult run = RunChildProgram(fileNameTable[programFile], commandCode);
-  if (run.exchangeReopened) {
+  const Result<> run = RunChildProgram(fileNameTable[programFile], commandCode);
+  if (exchangeStream.IsOpen()) {
     const int64_t size = exchangeStream.Size();
     if (size > 0) {
       reply.resize(static_cast<std::size_t>(size));
@@ -46,7 +46,7 @@ bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySiz
       exchangeStream.Seek(0);
     }
   }
-  if (run.Succeeded() && reply.size() >= replySize) return true;
+  if (run && reply.size() >= replySize) return true;
   if (showFailure) ShowChildFailure(programFile);
   return false;
 }

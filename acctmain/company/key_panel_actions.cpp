@@ -291,7 +291,7 @@ uint8_t LogOutIfIdle() {
   idleSeconds = 0;
   gfx::CloseGraphics();
   screenDirty = 1;
-  RunChildProgram(fileNameTable[kFimaFile], 5);
+  static_cast<void>(RunChildProgram(fileNameTable[kFimaFile], 5));
   gfx::ResumeGraphics();
   gfx::SetBkColour(3);
   ShowMouseCursor();

@@ -58,15 +58,15 @@ int FindUser(const CompanyRecord& record, const char* name, const char* password
 bool LoadChart() {
   std::vector<double> openings(accountCapacity, 0.0);
   AccountRecord scratch{};
-  const ChartFileResult accounts = LoadAccounts(scratch, openings);
-  if (accounts != ChartFileResult::Loaded && accounts != ChartFileResult::Missing) {
-    ShowNotice(ChartFileResultText(accounts, fileNameTable[kAccountsFile]).c_str());
+  const Result<> accounts = TakenWhole(LoadAccounts(scratch, openings));
+  if (!accounts) {
+    ShowNotice(accounts.Message().c_str());
     return false;
   }
   GroupRecordBuffer buffer{};
-  const ChartFileResult groups = LoadGroups(buffer);
-  if (groups != ChartFileResult::Loaded && groups != ChartFileResult::Missing) {
-    ShowNotice(ChartFileResultText(groups, fileNameTable[kGroupsFile]).c_str());
+  const Result<> groups = TakenWhole(LoadGroups(buffer));
+  if (!groups) {
+    ShowNotice(groups.Message().c_str());
     return false;
   }
   return true;
@@ -84,8 +84,9 @@ int16_t LogInToCompany(int16_t number, CompanyRecord& record) {
   ReadCurrentDirectory(remembered);
   EnterHomeDataFolder();
   if (dos::ChangeDirectory(CompanyFolder(homeDataPath, number)) != 0) FatalError(kCompanyFolderError);
-  std::string error;
-  if (!ReadCompanyFile("", record, error)) FatalError(kCompanyFileError);
+  Result<CompanyRecord> read = ReadCompanyFile("");
+  if (!read) FatalError(kCompanyFileError);
+  record = *read;
   if (!record.UsesSecurity()) return 0;
   char title[32];
   std::snprintf(title, sizeof title, "Cmp - %-.15s", SlotText(record.name).c_str());
@@ -223,9 +224,9 @@ uint8_t SaveCompanyRecord(CompanyRecord record, int16_t number, uint8_t create, 
 
 bool SaveCompanyList() {
   companyList.currentCompany = currentCompanyNumber;
-  if (WriteCompanyListFile(CompanyListPath(), companyList)) return true;
-  ShowNotice("Error: Company List Not Saved");
-  return false;
+  const Result<> saved = WriteCompanyListFile(CompanyListPath(), companyList);
+  if (!saved) ShowNotice(saved.Message().c_str());
+  return saved.Ok();
 }
 
 }  // namespace acctmain

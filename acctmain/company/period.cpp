@@ -47,7 +47,7 @@ int Number(const char* text, std::size_t from, std::size_t length) {
 std::vector<double> LoadOpenings() {
   std::vector<double> openings(accountCapacity, 0.0);
   AccountRecord scratch{};
-  LoadAccounts(scratch, openings);
+  static_cast<void>(LoadAccounts(scratch, openings));
   for (int a = 0; a < accountTable.count; ++a) accountTable.broughtForward[a] = openings[a];
   return openings;
 }

@@ -172,7 +172,7 @@ void ShutDownMainProgram() {
     ByteWriter request;
     EncodeCleanUpRequest(request, CleanUpRequest{SlotText(homeDataPath)});
     WriteRequest(request);
-    RunChildProgram(fileNameTable[kFimaFile], 9);
+    static_cast<void>(RunChildProgram(fileNameTable[kFimaFile], 9));
   }
   companyListStream.Close();
 }

@@ -67,7 +67,7 @@ void Measure(const char* what, const std::function<void()>& screen, const std::f
     double alone = -1;
     if (request()) {
       const double runStart = Now();
-      if (RunChildProgram(fileNameTable[kVobkFile], command).Succeeded()) alone = Now() - runStart;
+      if (RunChildProgram(fileNameTable[kVobkFile], command)) alone = Now() - runStart;
     }
     std::ofstream(probe.Folder() + "/figures") << shown << " " << alone;
   });

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   for (long vouchers = 1000; vouchers <= largest; vouchers *= 10) {
     WriteEntries(folder + "/ensif.dat", vouchers);
     entriesStream.Close();
-    OpenEntriesFile(entriesFile);
+    static_cast<void>(OpenEntriesFile(entriesFile));
     std::vector<std::pair<uint32_t, int32_t>> pairs;
     const double indexed = IndexAndFirstPage(pairs);
     const double sorted = SystemSort(folder, pairs);

@@ -175,7 +175,7 @@ void CheckBalancesOnePass(int vouchers) {
   periodEnd = glb.periodEnd;
   currentDate = glb.currentDate;
   booksStartDate = glb.periodStart;
-  OpenEntriesFile(entriesFile);
+  static_cast<void>(OpenEntriesFile(entriesFile));
   std::vector<double> openings;
   for (int i = 0; i < kAccounts; ++i) openings.push_back(i * 0.25);
   double start = Now_ms();

@@ -128,9 +128,9 @@ bool RunPrintSetupMenu() {
 }
 
 int RunPrintProgram() {
-  std::string error;
-  if (!OpenChildExchangeFile(error)) {
-    dos::PrintErr("Error prn 3 : : %s\n", error.c_str());
+  Result<> exchange = OpenChildExchangeFile();
+  if (!exchange) {
+    dos::PrintErr("Error prn 3 : : %s\n", exchange.Message().c_str());
     dos::WaitChar();
     return 1;
   }

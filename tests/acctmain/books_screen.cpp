@@ -53,9 +53,8 @@ RunResult RunBooksScreen(const fixture::CompanyFolder& folder, const std::string
     SetSlotText(company.booksBegin, "01-04-2003");
     acctmain::activeCompany = company;
     const fixture::ScreenChart chart = fixture::EnterScreenCompany(folder.Path(), company);
-    probe.Check(chart.groups == ChartFileResult::Loaded || chart.groups == ChartFileResult::Missing, "groups read");
-    probe.Check(chart.accounts == ChartFileResult::Loaded || chart.accounts == ChartFileResult::Missing,
-                "accounts read");
+    probe.Check(chart.groups.Ok(), "groups read");
+    probe.Check(chart.accounts.Ok(), "accounts read");
     acctmain::companyOpen = 1;
     acctmain::nextVoucherNumber = 1;
     body(probe);

@@ -105,10 +105,9 @@ TEST_F(CompanyFaults, TheLogOutDuringTheQuitQuestionAnswersNo) {
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed("Quit From Orvanta ?"), 2);
   // The company was not remembered: the program ended from the company menu.
-  CompanyList list;
-  std::string error;
-  ASSERT_TRUE(DecodeCompanyList(drive.DataFile("main.ppk"), list, error)) << error;
-  EXPECT_EQ(list.currentCompany, -1);
+  const Result<CompanyList> list = DecodeCompanyList(drive.DataFile("main.ppk"));
+  ASSERT_TRUE(list) << list.Message();
+  EXPECT_EQ(list->currentCompany, -1);
 }
 
 TEST(CompanyRoom, ThereIsNoRoomForAHundredAndThirteenthCompany) {

@@ -24,10 +24,9 @@ class CompanyKeyPanel : public acctmain_test::OneCompany {
     return DecodeCompanyRecord(in);
   }
   CompanyList List() const {
-    CompanyList list;
-    std::string error;
-    EXPECT_TRUE(DecodeCompanyList(drive.DataFile("main.ppk"), list, error)) << error;
-    return list;
+    const Result<CompanyList> list = DecodeCompanyList(drive.DataFile("main.ppk"));
+    EXPECT_TRUE(list) << list.Message();
+    return list.ValueOr(CompanyList::Create());
   }
 };
 

@@ -52,7 +52,8 @@ std::string BalancesOf(const AcctmainDrive& drive, PackedDate start, PackedDate 
     ResetAccountTable();
     std::vector<double> openings(accountCapacity, 0.0);
     AccountRecord scratch{};
-    if (LoadAccounts(scratch, openings) != ChartFileResult::Loaded) std::exit(4);
+    const Result<ChartLoad> load = LoadAccounts(scratch, openings);
+    if (!TakenWhole(load) || load->missing) std::exit(4);
     periodStart = start;
     periodEnd = end;
     acctmain::LoadPeriodBalances();

@@ -46,7 +46,7 @@ fixture::VoucherSpec Voucher(PackedDate date, uint32_t number, std::vector<fixtu
 
 bool RunVobk(int16_t command, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
   if (!ResetExchangeFile() || !WriteExchangeBytes(request)) return false;
-  if (!RunChildProgram(fileNameTable[kVobkFile], command).Succeeded()) return false;
+  if (!RunChildProgram(fileNameTable[kVobkFile], command)) return false;
   exchangeStream.Close();
   return dos::ReadWholeFile(fileNameTable[kExchangeFile], reply);
 }

@@ -49,6 +49,12 @@ class ChartFiles : public ::testing::Test {
     std::snprintf(record.opening, sizeof record.opening, "%s", opening);
     return record;
   }
+  // What a load came to: "whole", "missing", or the line for the user.
+  static std::string Outcome(const Result<ChartLoad>& load) {
+    if (!load) return load.Message();
+    if (load->missing) return "missing";
+    return load->shortNotice.empty() ? "whole" : load->shortNotice;
+  }
 };
 
 TEST_F(ChartFiles, BuiltInChart) {
@@ -68,8 +74,8 @@ TEST_F(ChartFiles, BuiltInChart) {
 }
 
 TEST_F(ChartFiles, NewCompanyLoadsTheBuiltInChart) {
-  EXPECT_EQ(LoadAccounts(accountRecord, openings), ChartFileResult::Missing);
-  EXPECT_EQ(LoadGroups(groupBuffer), ChartFileResult::Missing);
+  EXPECT_EQ(Outcome(LoadAccounts(accountRecord, openings)), "missing");
+  EXPECT_EQ(Outcome(LoadGroups(groupBuffer)), "missing");
   EXPECT_EQ(groupTable.count, 28);
   EXPECT_EQ(accountTable.count, 2);
   EXPECT_EQ(openings[0], 0.0);
@@ -86,7 +92,8 @@ TEST_F(ChartFiles, FailedSaveIsReportedAndLeavesTheOldFile) {
   folder.WriteFile("acf.dat", {1, 2, 3});
   folder.MakeFolder("grs.dat");
   AddGroup("Branch Offices", 6, kAsset);
-  EXPECT_FALSE(SaveGroups(groupBuffer));
+  // The stop's line is composed where the write failed.
+  EXPECT_EQ(SaveGroups(groupBuffer).Message(), "Error: 48 Is a directory");
   EXPECT_TRUE(std::filesystem::is_directory(folder / "grs.dat"));
   ASSERT_TRUE(SaveAccounts(accountRecord, openings));
   EXPECT_EQ(folder.ReadFile("acf.dat").size(), 2u + 2 * 66);
@@ -108,9 +115,9 @@ TEST_F(ChartFiles, RoundTripAndLoadingTwiceAddsOnce) {
   ResetGroupTable();
   ResetAccountTable();
   openings.fill(99);
-  ASSERT_EQ(LoadAccounts(accountRecord, openings), ChartFileResult::Loaded);
-  ASSERT_EQ(LoadGroups(groupBuffer), ChartFileResult::Loaded);
-  ASSERT_EQ(LoadGroups(groupBuffer), ChartFileResult::Loaded);
+  ASSERT_EQ(Outcome(LoadAccounts(accountRecord, openings)), "whole");
+  ASSERT_EQ(Outcome(LoadGroups(groupBuffer)), "whole");
+  ASSERT_EQ(Outcome(LoadGroups(groupBuffer)), "whole");
   EXPECT_EQ(groupTable.count, 30);
   EXPECT_EQ(groupTable.names[29], "Branch South");
   EXPECT_EQ(groupTable.parent[29], 28);
@@ -123,7 +130,7 @@ TEST_F(ChartFiles, RoundTripAndLoadingTwiceAddsOnce) {
   // With the accounts in the table only the caller's openings change.
   accountTable.broughtForward[2] = 5;
   openings.fill(7);
-  ASSERT_EQ(LoadAccounts(accountRecord, openings), ChartFileResult::Loaded);
+  ASSERT_EQ(Outcome(LoadAccounts(accountRecord, openings)), "whole");
   EXPECT_EQ(accountTable.count, 3);
   EXPECT_EQ(accountTable.broughtForward[2], 5.0);
   EXPECT_EQ(openings[0], -12.5);
@@ -133,9 +140,17 @@ TEST_F(ChartFiles, ShortFileKeepsTheWholeRecords) {
   std::vector<uint8_t> bytes = Groups({Group("One", 0, 0), Group("Two", 0, 1), Group("Three", 0, 2)});
   bytes.resize(2 + 46 * 2 + 20);
   folder.WriteFile("grs.dat", bytes);
-  EXPECT_EQ(LoadGroups(groupBuffer), ChartFileResult::Short);
+  const Result<ChartLoad> load = LoadGroups(groupBuffer);
+  EXPECT_EQ(Outcome(load), "grs.dat Is Cut Short");
+  EXPECT_EQ(TakenWhole(load).Message(), "grs.dat Is Cut Short");
   EXPECT_EQ(groupTable.count, 30);
   EXPECT_EQ(groupTable.names[29], "Two");
+}
+
+TEST_F(ChartFiles, UnreadableFileIsRefusedWithItsName) {
+  folder.MakeFolder("acf.dat");
+  EXPECT_EQ(Outcome(LoadAccounts(accountRecord, openings)), "Can Not Read acf.dat");
+  EXPECT_EQ(accountTable.count, 2);
 }
 
 TEST_F(ChartFiles, DamagedGroupsFilesAreRefusedWhole) {
@@ -160,14 +175,13 @@ TEST_F(ChartFiles, DamagedGroupsFilesAreRefusedWhole) {
   for (const Case& c : cases) {
     ResetGroupTable();
     folder.WriteFile("grs.dat", c.bytes);
-    EXPECT_EQ(LoadGroups(groupBuffer), ChartFileResult::Damaged) << c.what;
+    EXPECT_EQ(Outcome(LoadGroups(groupBuffer)), "grs.dat Is Damaged") << c.what;
     EXPECT_EQ(groupTable.count, 28) << c.what;
-    EXPECT_FALSE(ChartFileResultText(ChartFileResult::Damaged, "grs.dat").empty());
   }
   // Only the low byte of a stored nature counts.
   ResetGroupTable();
   folder.WriteFile("grs.dat", Groups({Group("High", 0, 0x0104)}));
-  EXPECT_EQ(LoadGroups(groupBuffer), ChartFileResult::Loaded);
+  EXPECT_EQ(Outcome(LoadGroups(groupBuffer)), "whole");
   EXPECT_EQ(groupTable.nature[28], 4);
 }
 
@@ -198,7 +212,7 @@ TEST_F(ChartFiles, DamagedAccountsFilesAreRefusedWhole) {
     ResetAccountTable();
     openings.fill(3);
     folder.WriteFile("acf.dat", c.bytes);
-    EXPECT_EQ(LoadAccounts(accountRecord, openings), ChartFileResult::Damaged) << c.what;
+    EXPECT_EQ(Outcome(LoadAccounts(accountRecord, openings)), "acf.dat Is Damaged") << c.what;
     EXPECT_EQ(accountTable.count, 2) << c.what;
     EXPECT_EQ(openings[0], 3.0) << c.what;
   }

@@ -65,10 +65,9 @@ TEST_F(ChildRun, ProgramPathIsInTheParentOfTheDataFolder) {
 
 TEST_F(ChildRun, NoCompanyRunWritesA144ByteHeaderAndReadsTheReplyFromZero) {
   Request(0, 8);
-  ChildRunResult result = RunChildProgram("vobk.dat", 10);
-  EXPECT_TRUE(result.Succeeded());
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.exchangeReopened);
+  Result<> result = RunChildProgram("vobk.dat", 10);
+  EXPECT_TRUE(result.Ok()) << result.Message();
+  EXPECT_TRUE(exchangeStream.IsOpen());
   std::vector<uint8_t> glb = Data("glbdat");
   ASSERT_EQ(glb.size(), 144u);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(glb.data() + 109)), "No Company Selected");
@@ -83,17 +82,17 @@ TEST_F(ChildRun, NoCompanyRunWritesA144ByteHeaderAndReadsTheReplyFromZero) {
 
 TEST_F(ChildRun, AShortReplyLeavesTheRestOfTheRequest) {
   Request(0, 2, 4);
-  ASSERT_TRUE(RunChildProgram("vobk.dat", 5).Succeeded());
+  ASSERT_TRUE(RunChildProgram("vobk.dat", 5));
   const std::vector<uint8_t> expected = {5, 0, 2, 0, 0xA0, 0xA1, 0xA2, 0xA3};
   EXPECT_EQ(Data("prsc"), expected);
 }
 
 TEST_F(ChildRun, AFailedChildIsReportedNotSucceeded) {
   Request(1, 0);
-  ChildRunResult result = RunChildProgram("vobk.dat", 11);
-  EXPECT_FALSE(result.Succeeded());
-  EXPECT_EQ(result.outcome, ChildRunResult::Outcome::Ended);
-  EXPECT_EQ(result.status, 1);
+  Result<> result = RunChildProgram("vobk.dat", 11);
+  EXPECT_EQ(result.Message(), "vobk Stopped With Error 1");
+  // Its reply can still be read.
+  EXPECT_TRUE(exchangeStream.IsOpen());
 }
 
 TEST_F(ChildRun, TheHeaderComesFromTheSource) {
@@ -103,7 +102,7 @@ TEST_F(ChildRun, TheHeaderComesFromTheSource) {
     return glb;
   });
   Request(0, 4);
-  ASSERT_TRUE(RunChildProgram("vobk.dat", 20).Succeeded());
+  ASSERT_TRUE(RunChildProgram("vobk.dat", 20));
   EXPECT_EQ(Data("glbdat").size(), static_cast<std::size_t>(GlbFileSize(3)));
   EXPECT_EQ(ReadExchangeI16(), 20);
   EXPECT_EQ(ReadExchangeI16(), 3);
@@ -112,16 +111,15 @@ TEST_F(ChildRun, TheHeaderComesFromTheSource) {
 TEST_F(ChildRun, NoChildRunsWhenTheHeaderCannotBeWritten) {
   Request(0, 8);
   std::filesystem::create_directory(root / "books/data/glbdat");  // cannot be opened as a file
-  ChildRunResult result = RunChildProgram("vobk.dat", 10);
-  EXPECT_FALSE(result.Succeeded());
-  EXPECT_EQ(result.outcome, ChildRunResult::Outcome::GlbFileNotWritten);
+  Result<> result = RunChildProgram("vobk.dat", 10);
+  EXPECT_EQ(result.Message(), "vobk Could Not Be Run");
   EXPECT_EQ(Data("prsc"), (std::vector<uint8_t>{0, 0, 8, 0}));  // the request, unanswered
 }
 
 TEST_F(ChildRun, AMissingChildIsAFatalError1260) {
   Request(0, 8);
   std::string path = ChildProgramPath("fima.dat");
-  fixture::ForkedRun run = fixture::RunForked([] { RunChildProgram("fima.dat", 1); });
+  fixture::ForkedRun run = fixture::RunForked([] { static_cast<void>(RunChildProgram("fima.dat", 1)); });
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output.rfind("\nFile Missing : " + path + "\nError: 1260 ", 0), 0u) << run.output;
   EXPECT_NE(run.output.find("No such file or directory"), std::string::npos) << run.output;
@@ -133,8 +131,8 @@ TEST_F(ChildRun, TheFatalStopCanBeTheCallers) {
   seen = 0;
   fixture::UseChildRunFatalError([](int16_t code) { seen = code; });
   fixture::ForkedRun run = fixture::RunForked([] {
-    ChildRunResult result = RunChildProgram("query.dat", 1);
-    std::exit(seen == 1260 && result.outcome == ChildRunResult::Outcome::NotStarted ? 42 : 3);
+    Result<> result = RunChildProgram("query.dat", 1);
+    std::exit(seen == 1260 && result.Message() == "query Could Not Be Run" ? 42 : 3);
   });
   EXPECT_EQ(run.status, 42) << run.output;
 }
@@ -143,7 +141,7 @@ TEST_F(ChildRun, NoHomeDataPathStartsNothingFromTheCurrentFolder) {
   std::filesystem::copy_file(STAND_IN_CHILD, root / "books/data/vobk.dat");
   homeDataPath[0] = '\0';
   Request(0, 8);
-  fixture::ForkedRun run = fixture::RunForked([] { RunChildProgram("vobk.dat", 1); });
+  fixture::ForkedRun run = fixture::RunForked([] { static_cast<void>(RunChildProgram("vobk.dat", 1)); });
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output.rfind("\nFile Missing : vobk.dat\nError: 1260 ", 0), 0u) << run.output;
 }
@@ -151,7 +149,7 @@ TEST_F(ChildRun, NoHomeDataPathStartsNothingFromTheCurrentFolder) {
 TEST_F(ChildRun, ChildrenStartFromTheProgramFolderNotTheCurrentOne) {
   std::filesystem::copy_file(STAND_IN_CHILD, root / "books/data/rpto.dat");
   Request(0, 8);
-  fixture::ForkedRun run = fixture::RunForked([] { RunChildProgram("rpto.dat", 1); });
+  fixture::ForkedRun run = fixture::RunForked([] { static_cast<void>(RunChildProgram("rpto.dat", 1)); });
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("File Missing"), std::string::npos);
 }

@@ -128,6 +128,7 @@ TEST(CompanyList, DecodeRefusesWrongLengthsAndCounts) {
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
+    const char* message;
   };
   std::vector<uint8_t> longer = good;
   longer.push_back(0);
@@ -137,27 +138,25 @@ TEST(CompanyList, DecodeRefusesWrongLengthsAndCounts) {
   std::vector<uint8_t> negative = good;
   negative[2] = 0xFF;
   negative[3] = 0xFF;
-  for (const Case& c : {Case{"longer", longer}, Case{"shorter", shorter}, Case{"113", tooMany}, Case{"-1", negative}}) {
-    CompanyList read;
-    std::string error;
-    EXPECT_FALSE(DecodeCompanyList(c.bytes, read, error)) << c.what;
-    EXPECT_FALSE(error.empty()) << c.what;
+  const char* wrongLength = "Company List File Has A Wrong Length";
+  const char* damaged = "Company List File Is Damaged";
+  for (const Case& c : {Case{"longer", longer, wrongLength}, Case{"shorter", shorter, wrongLength},
+                        Case{"113", tooMany, damaged}, Case{"-1", negative, damaged}}) {
+    EXPECT_EQ(DecodeCompanyList(c.bytes).Message(), c.message) << c.what;
   }
-  CompanyList read;
-  std::string error;
-  ASSERT_TRUE(DecodeCompanyList(good, read, error));
-  EXPECT_EQ(read.count, 1);
-  EXPECT_EQ(std::string(read.names[0]), "Three");
+  const Result<CompanyList> read = DecodeCompanyList(good);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->count, 1);
+  EXPECT_EQ(std::string(read->names[0]), "Three");
 }
 
 TEST(CompanyList, UnterminatedNamesComeBackTerminated) {
   std::vector<uint8_t> bytes = EncodeCompanyList(CompanyList::Create());
   bytes[2] = 1;
   for (std::size_t i = 1460; i < 1500; ++i) bytes[i] = 'A';
-  CompanyList read;
-  std::string error;
-  ASSERT_TRUE(DecodeCompanyList(bytes, read, error));
-  EXPECT_EQ(std::string(read.names[0]), std::string(39, 'A'));
+  const Result<CompanyList> read = DecodeCompanyList(bytes);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(std::string(read->names[0]), std::string(39, 'A'));
 }
 
 TEST(NextCompanyNumber, OneAboveTheLargestSkippingExistingFolders) {
@@ -183,14 +182,21 @@ TEST(CompanyFiles, WriteKeepsTheTailOfALongerFileAndReadRefusesAShortOne) {
   std::vector<uint8_t> bytes = folder.ReadFile("cole.dat");
   ASSERT_EQ(bytes.size(), kCompanyRecordSize + 5);
   EXPECT_EQ(bytes.back(), 0xEE);
-  CompanyRecord read;
-  std::string error;
-  ASSERT_TRUE(ReadCompanyFile(dos::DosPathOfHost(folder.Path()), read, error));
-  EXPECT_EQ(SlotText(read.name), "Kept Tail");
+  const Result<CompanyRecord> read = ReadCompanyFile(dos::DosPathOfHost(folder.Path()));
+  ASSERT_TRUE(read) << read.Message();
+  EXPECT_EQ(SlotText(read->name), "Kept Tail");
 
   folder.WriteFile("cole.dat", std::vector<uint8_t>(100, 1));
-  EXPECT_FALSE(ReadCompanyFile(dos::DosPathOfHost(folder.Path()), read, error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadCompanyFile(dos::DosPathOfHost(folder.Path())).Message(), "Company File Is Cut Short");
+}
+
+TEST(CompanyFiles, WritesThatFailCarryTheirMessages) {
+  fixture::TempFolder folder("orvanta-cole");
+  const std::string nowhere = dos::DosPathOfHost(folder.Path()) + "\\gone";
+  EXPECT_EQ(WriteCompanyFile(nowhere, CompanyRecord::Create()).Message(),
+            "Error Company File Creation 138 No such file or directory");
+  EXPECT_EQ(WriteCompanyListFile(nowhere + "\\main.ppk", CompanyList::Create()).Message(),
+            "Error: Company List Not Saved");
 }
 
 }  // namespace

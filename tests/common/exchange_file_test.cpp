@@ -97,12 +97,10 @@ TEST_F(ExchangeFile, ReopenOfARemovedFileYieldsNoData) {
 }
 
 TEST_F(ExchangeFile, ChildOpenNeverCreates) {
-  std::string error;
-  EXPECT_FALSE(OpenChildExchangeFile(error));
-  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_EQ(OpenChildExchangeFile().Message(), "No such file or directory");
   EXPECT_FALSE(folder.Exists("prsc"));
   folder.WriteRequest({7, 7});
-  EXPECT_TRUE(OpenChildExchangeFile(error));
+  EXPECT_TRUE(OpenChildExchangeFile());
   EXPECT_EQ(folder.Reply().size(), 2u);
 }
 

@@ -19,13 +19,15 @@ TEST(FixtureFiles, ChartAndCompanyFilesReadBack) {
   SetSlotText(company.name, "Test Traders");
   folder.WriteCompany(company);
 
-  std::vector<GroupRecord> groups;
-  ASSERT_EQ(DecodeGroupsFile(folder.ReadFile("grs.dat"), groups), ChartFileResult::Loaded);
+  const Result<ChartRecords<GroupRecord>> groupsFile = DecodeGroupsFile(folder.ReadFile("grs.dat"));
+  ASSERT_TRUE(groupsFile && !groupsFile->cutShort);
+  const std::vector<GroupRecord>& groups = groupsFile->records;
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_STREQ(groups[1].name, "Staff Loans");
   EXPECT_EQ(groups[1].parent, 28);
-  std::vector<AccountRecord> accounts;
-  ASSERT_EQ(DecodeAccountsFile(folder.ReadFile("acf.dat"), accounts), ChartFileResult::Loaded);
+  const Result<ChartRecords<AccountRecord>> accountsFile = DecodeAccountsFile(folder.ReadFile("acf.dat"));
+  ASSERT_TRUE(accountsFile && !accountsFile->cutShort);
+  const std::vector<AccountRecord>& accounts = accountsFile->records;
   ASSERT_EQ(accounts.size(), 3u);
   EXPECT_STREQ(accounts[0].name, "Cash");
   EXPECT_STREQ(accounts[2].opening, "-1500.5");

@@ -112,9 +112,9 @@ TEST(GlbFile, RoundTrip) {
   contents.commandCode = 20;
   contents.accountNames = {"Cash", "P&L A/C", "Sales", "Rent"};
   GlbFile glb = fixture::MakeGlbFile(contents);
-  GlbFile back;
-  std::string error;
-  ASSERT_TRUE(DecodeGlbFile(EncodeGlbFile(glb), back, error)) << error;
+  const Result<GlbFile> decoded = DecodeGlbFile(EncodeGlbFile(glb));
+  ASSERT_TRUE(decoded) << decoded.Message();
+  const GlbFile& back = *decoded;
   EXPECT_EQ(back.commandCode, 20);
   EXPECT_EQ(back.accountNames, contents.accountNames);
   EXPECT_EQ(back.BooksBeginText(), "01-04-2003");
@@ -145,6 +145,7 @@ TEST(GlbFile, DamagedHeadersAreRefused) {
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
+    const char* message;
   };
   std::vector<uint8_t> shortFile(good.begin(), good.end() - 1);
   std::vector<uint8_t> negative = good;
@@ -155,17 +156,16 @@ TEST(GlbFile, DamagedHeadersAreRefused) {
   huge[10] = 0x0F;
   std::vector<uint8_t> moreThanThere = good;
   moreThanThere[9] = 3;
-  const Case cases[] = {{"short", shortFile},
-                        {"negative count", negative},
-                        {"count above capacity", huge},
-                        {"count beyond the file", moreThanThere},
-                        {"empty", {}}};
+  const char* tooShort = "GLBFILE is too short";
+  const char* badCount = "GLBFILE holds a bad account count";
+  const Case cases[] = {{"short", shortFile, tooShort},
+                        {"negative count", negative, badCount},
+                        {"count above capacity", huge, badCount},
+                        {"count beyond the file", moreThanThere, tooShort},
+                        {"empty", {}, tooShort}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    GlbFile back;
-    std::string error;
-    EXPECT_FALSE(DecodeGlbFile(c.bytes, back, error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(DecodeGlbFile(c.bytes).Message(), c.message);
   }
 }
 
@@ -175,20 +175,18 @@ TEST(GlbFile, WrittenAndReadInTheCurrentDirectory) {
   GlbFile glb = NoCompanyGlbFile(3);
   ASSERT_TRUE(WriteGlbFile(glb));
   EXPECT_EQ(folder.ReadFile("glbdat").size(), 144u);
-  GlbFile back;
-  std::string error;
-  ASSERT_TRUE(ReadGlbFile(back, error)) << error;
-  EXPECT_EQ(back.commandCode, 3);
-  EXPECT_EQ(back.CompanyNameText(), "No Company Selected");
+  const Result<GlbFile> back = ReadGlbFile();
+  ASSERT_TRUE(back) << back.Message();
+  EXPECT_EQ(back->commandCode, 3);
+  EXPECT_EQ(back->CompanyNameText(), "No Company Selected");
 }
 
 TEST(GlbFile, MissingFileIsReportedWithTheSystemsText) {
   fixture::CompanyFolder folder;
   fixture::ScopedCurrentDirectory here(folder.Path());
-  GlbFile back;
-  std::string error;
-  EXPECT_FALSE(ReadGlbFile(back, error));
-  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_EQ(ReadGlbFile().Message(), "No such file or directory");
+  folder.MakeFolder("glbdat");
+  EXPECT_EQ(WriteGlbFile(NoCompanyGlbFile(1)).Message(), "Is a directory");
 }
 
 }  // namespace

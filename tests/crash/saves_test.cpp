@@ -56,9 +56,11 @@ int SaveChartIn(const std::string& folder) {
   ResetAccountTable();
   std::vector<double> openings(accountCapacity);
   AccountRecord scratch;
-  if (LoadAccounts(scratch, openings) != ChartFileResult::Loaded) return 3;
+  const Result<ChartLoad> accounts = LoadAccounts(scratch, openings);
+  if (!TakenWhole(accounts) || accounts->missing) return 3;
   GroupRecordBuffer buffer;
-  if (LoadGroups(GroupRecordBuffer::Create(buffer)) != ChartFileResult::Loaded) return 4;
+  const Result<ChartLoad> groups = LoadGroups(GroupRecordBuffer::Create(buffer));
+  if (!TakenWhole(groups) || groups->missing) return 4;
   if (!NameExists(groupTable.names.data(), groupTable.count, "Crash Group", -1)) AddGroup("Crash Group", 3, 1);
   if (!NameExists(accountTable.names.data(), accountTable.count, "Crash Account", -1))
     AddAccount("Crash Account", static_cast<int16_t>(groupTable.count - 1), "0", openings);
@@ -89,9 +91,9 @@ TEST(SavesCrash, ChartFilesAreOldOrNew) {
 // acctmain's list save after a company is made or renamed.
 int SaveListIn(const std::string& folder) {
   fixture::ScopedCurrentDirectory here(folder);
-  CompanyList list;
-  std::string error;
-  if (!ReadCompanyListFile(kCompanyListFileName, list, error)) return 3;
+  Result<CompanyList> read = ReadCompanyListFile(kCompanyListFileName);
+  if (!read) return 3;
+  CompanyList& list = *read;
   if (list.IndexOf(7) < 0 && !list.Add(7, "Crash Company", "01-04-2003")) return 4;
   if (!list.Update(0, "First Company Renamed", "01-04-2004")) return 5;
   list.currentCompany = 7;

@@ -100,7 +100,7 @@ std::vector<std::string> Signatures(const std::vector<VoucherSpec>& vouchers) {
 std::vector<std::vector<EntryRecord>> ReadVouchers(const std::string& folder) {
   fixture::ScopedCurrentDirectory here(folder);
   std::vector<std::vector<EntryRecord>> vouchers;
-  OpenEntriesFile(entriesFile);
+  static_cast<void>(OpenEntriesFile(entriesFile));
   RewindEntriesFile(entriesFile);
   EntryLineList list;
   for (;;) {

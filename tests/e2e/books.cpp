@@ -183,9 +183,9 @@ void Books::PrepareInstallation() {
 }
 
 void Books::CreateCompany(const char* name, const char* booksBegin) {
-  CompanyList list = CompanyList::Create();
-  std::string error;
-  ASSERT_TRUE(DecodeCompanyList(drive.ReadFile(std::string(kData) + "/main.ppk"), list, error)) << error;
+  Result<CompanyList> read = DecodeCompanyList(drive.ReadFile(std::string(kData) + "/main.ppk"));
+  ASSERT_TRUE(read) << read.Message();
+  CompanyList& list = *read;
   company = NextCompanyNumber(list, kHome);
   ASSERT_GT(company, 0);
 
@@ -258,8 +258,10 @@ void Books::WriteChart() {
     ResetGroupTable();
     ResetAccountTable();
     std::vector<double> loaded(accountCapacity, 0.0);
-    ASSERT_EQ(LoadGroups(groups), ChartFileResult::Loaded);
-    ASSERT_EQ(LoadAccounts(scratchRecord, loaded), ChartFileResult::Loaded);
+    const Result<ChartLoad> groupsLoad = LoadGroups(groups);
+    ASSERT_TRUE(TakenWhole(groupsLoad) && !groupsLoad->missing);
+    const Result<ChartLoad> accountsLoad = LoadAccounts(scratchRecord, loaded);
+    ASSERT_TRUE(TakenWhole(accountsLoad) && !accountsLoad->missing);
     ASSERT_EQ(groupTable.count, kReservedGroupCount + 1);
     ASSERT_EQ(accountTable.count, kAccountCount);
     openings.assign(loaded.begin(), loaded.begin() + kAccountCount);

@@ -20,10 +20,9 @@ namespace road {
 namespace {
 
 CompanyList ListOf(const fixture::AcctmainDrive& drive) {
-  CompanyList list;
-  std::string error;
-  EXPECT_TRUE(DecodeCompanyList(drive.DataFile("main.ppk"), list, error)) << error;
-  return list;
+  const Result<CompanyList> list = DecodeCompanyList(drive.DataFile("main.ppk"));
+  EXPECT_TRUE(list) << list.Message();
+  return list.ValueOr(CompanyList::Create());
 }
 
 TEST(RoadCompany, FirstDayFromAnEmptyDriveToTheRememberedCompany) {

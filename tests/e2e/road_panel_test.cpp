@@ -30,10 +30,9 @@ class RoadPanel : public RoadSuite {
     return keys + "text " + text + "\nkey Enter\n";
   }
   int CurrentCompany() const {
-    CompanyList list;
-    std::string error;
-    EXPECT_TRUE(DecodeCompanyList(drive.DataFile("main.ppk"), list, error)) << error;
-    return list.currentCompany;
+    const Result<CompanyList> list = DecodeCompanyList(drive.DataFile("main.ppk"));
+    EXPECT_TRUE(list) << list.Message();
+    return list.ValueOr(CompanyList::Create()).currentCompany;
   }
 };
 

@@ -201,9 +201,8 @@ TEST_F(EntriesReaders, ARunMixingDeletedAndLiveRecordsIsNeitherSlotNorVoucher) {
   int32_t slot = 0;
   FindFreeVoucherSlot(entriesFile, 2, slot);
   EXPECT_EQ(slot, -1);
-  std::string error;
-  EXPECT_FALSE(CheckVoucherId(entriesFile, 0, error));
-  EXPECT_FALSE(CheckVoucherId(entriesFile, 44, error));
+  EXPECT_FALSE(CheckVoucherId(entriesFile, 0));
+  EXPECT_FALSE(CheckVoucherId(entriesFile, 44));
   EXPECT_EQ(Full(kPeriodAll), (std::vector<int32_t>{44}));  // the readers still see the live record
 }
 
@@ -284,9 +283,9 @@ TEST_F(EntriesReaders, VoucherIdsMustStartALiveCompleteVoucher) {
   const IdCase cases[] = {{0, true},   {44, false}, {88, false}, {132, true}, {176, false},
                           {22, false}, {-44, false}, {220, false}, {4400, false}};
   for (const IdCase& c : cases) {
-    std::string error;
-    EXPECT_EQ(CheckVoucherId(entriesFile, c.offset, error), c.valid) << c.offset;
-    EXPECT_EQ(error.empty(), c.valid);
+    const Result<> checked = CheckVoucherId(entriesFile, c.offset);
+    EXPECT_EQ(checked.Ok(), c.valid) << c.offset;
+    EXPECT_EQ(checked.Message(), c.valid ? "" : "Invalid Voucher Id") << c.offset;
   }
 }
 

@@ -50,9 +50,9 @@ const VoucherSpec kOne = Voucher(Date(3, 5, 2003), 3, {Dr(6, 1)});
 TEST_F(EntriesWriters, AppendingTwoLinesAddsTwoChainedLiveRecords) {
   Open({kThree, kOne});
   Build(kTwo);
-  EntriesWriteResult result = AppendVoucher(entriesFile, list);
-  ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_EQ(result.offset, 176);
+  Result<int32_t> result = AppendVoucher(entriesFile, list);
+  ASSERT_TRUE(result) << result.Message();
+  EXPECT_EQ(*result, 176);
   std::vector<EntryRecord> records = fixture::DecodeEntriesFile(FileBytes());
   ASSERT_EQ(records.size(), 6u);
   EXPECT_EQ(records[4].flags & (kEntryDeleted | kEntryMoreRecords), kEntryMoreRecords);
@@ -79,8 +79,8 @@ TEST_F(EntriesWriters, OverwritingADeletedSlotOfThreeRecords) {
   VoucherSpec fresh = Voucher(Date(9, 9, 2003), 9, {Dr(7, 1), Dr(8, 1), Cr(9, 2)});
   Build(fresh);
   int64_t before = entriesFile.position = 88;  // the read position is kept
-  EntriesWriteResult result = OverwriteVoucherAt(entriesFile, list, 44);
-  ASSERT_TRUE(result.ok) << result.message;
+  Result<int32_t> result = OverwriteVoucherAt(entriesFile, list, 44);
+  ASSERT_TRUE(result) << result.Message();
   EXPECT_EQ(entriesFile.position, before);
   EXPECT_EQ(FileBytes(), fixture::EntriesFileBytes({kOne, fresh, kTwo}));
 }
@@ -96,16 +96,16 @@ TEST_F(EntriesWriters, OverwriteRefusesWhatIsNotAVoucherOfAsManyRecords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
     Build(*c.lines);
-    EntriesWriteResult result = OverwriteVoucherAt(entriesFile, list, c.offset);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Can Not Overwrite Entry To Disk");
+    Result<int32_t> result = OverwriteVoucherAt(entriesFile, list, c.offset);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Message(), "Can Not Overwrite Entry To Disk");
     EXPECT_EQ(FileBytes(), before);
   }
 }
 
 TEST_F(EntriesWriters, DeletingChangesOnlyTheDeletedBits) {
   Open({kOne, kThree, kTwo});
-  ASSERT_TRUE(DeleteVoucherAt(entriesFile, 44).ok);
+  ASSERT_TRUE(DeleteVoucherAt(entriesFile, 44));
   std::vector<uint8_t> expected = fixture::EntriesFileBytes({kOne, kThree, kTwo});
   for (int i = 1; i <= 3; ++i) expected[i * 44 + 27] |= 1;
   EXPECT_EQ(FileBytes(), expected);
@@ -113,7 +113,7 @@ TEST_F(EntriesWriters, DeletingChangesOnlyTheDeletedBits) {
 
 TEST_F(EntriesWriters, DeletingTheLastVoucherOfTheFile) {
   Open({kOne, kTwo});
-  ASSERT_TRUE(DeleteVoucherAt(entriesFile, 44).ok);
+  ASSERT_TRUE(DeleteVoucherAt(entriesFile, 44));
   VoucherSpec deleted = kTwo;
   deleted.deleted = true;
   EXPECT_EQ(FileBytes(), fixture::EntriesFileBytes({kOne, deleted}));
@@ -126,9 +126,9 @@ TEST_F(EntriesWriters, DeleteRefusesOffsetsThatAreNoLiveVoucher) {
   std::vector<uint8_t> before = FileBytes();
   for (int32_t offset : {220, 2200, 44, 132, 7, -1}) {
     SCOPED_TRACE(offset);
-    EntriesWriteResult result = DeleteVoucherAt(entriesFile, offset);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Can Not Overwrite");
+    Result<> result = DeleteVoucherAt(entriesFile, offset);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Message(), "Can Not Overwrite");
     EXPECT_EQ(FileBytes(), before);
   }
 }
@@ -141,14 +141,14 @@ TEST_F(EntriesWriters, NewVouchersReuseOnlySlotsOfEqualSize) {
   Open({deletedThree, kTwo, deletedOne});
   VoucherSpec two = Voucher(Date(4, 5, 2003), 4, {Dr(1, 5), Cr(2, 5)});
   Build(two);
-  EntriesWriteResult result = PlaceNewVoucher(entriesFile, list);
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.offset, 264);  // appended: no deleted voucher of two records
+  Result<int32_t> result = PlaceNewVoucher(entriesFile, list);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, 264);  // appended: no deleted voucher of two records
   VoucherSpec one = Voucher(Date(5, 5, 2003), 5, {Dr(1, 7)});
   Build(one);
   result = PlaceNewVoucher(entriesFile, list);
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.offset, 220);  // the deleted one-record voucher
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, 220);  // the deleted one-record voucher
   EXPECT_EQ(FileBytes(), fixture::EntriesFileBytes({deletedThree, kTwo, one, two}));
 }
 
@@ -156,20 +156,20 @@ TEST_F(EntriesWriters, ReplacingInPlaceOrAppendedBeforeTheOldIsDeleted) {
   Open({kOne, kTwo});
   VoucherSpec changed = Voucher(Date(1, 5, 2003), 1, {Dr(3, 120), Cr(0, 120)});
   Build(changed);
-  EntriesWriteResult result = ReplaceVoucherAt(entriesFile, list, 44);
-  ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_EQ(result.offset, 44);
+  Result<int32_t> result = ReplaceVoucherAt(entriesFile, list, 44);
+  ASSERT_TRUE(result) << result.Message();
+  EXPECT_EQ(*result, 44);
   EXPECT_EQ(FileBytes(), fixture::EntriesFileBytes({kOne, changed}));
   VoucherSpec longer = Voucher(Date(1, 5, 2003), 1, {Dr(3, 60), Dr(4, 60), Cr(0, 120)});
   Build(longer);
   result = ReplaceVoucherAt(entriesFile, list, 44);
-  ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_EQ(result.offset, 132);
+  ASSERT_TRUE(result) << result.Message();
+  EXPECT_EQ(*result, 132);
   VoucherSpec old = changed;
   old.deleted = true;
   EXPECT_EQ(FileBytes(), fixture::EntriesFileBytes({kOne, old, longer}));
   Build(kOne);
-  EXPECT_FALSE(ReplaceVoucherAt(entriesFile, list, 44).ok);  // deleted now
+  EXPECT_FALSE(ReplaceVoucherAt(entriesFile, list, 44));  // deleted now
 }
 
 TEST_F(EntriesWriters, RoundTripComparedWithTheFixture) {
@@ -181,7 +181,7 @@ TEST_F(EntriesWriters, RoundTripComparedWithTheFixture) {
   };
   for (const VoucherSpec& v : vouchers) {
     Build(v);
-    ASSERT_TRUE(PlaceNewVoucher(entriesFile, list).ok);
+    ASSERT_TRUE(PlaceNewVoucher(entriesFile, list));
   }
   EXPECT_EQ(FileBytes(), fixture::EntriesFileBytes(vouchers));
   // Read back by account and by period.
@@ -198,16 +198,16 @@ TEST_F(EntriesWriters, RoundTripComparedWithTheFixture) {
   // Overwritten in place, deleted, its slot reused.
   VoucherSpec edited = Voucher(Date(2, 5, 2003), 2, {Dr(4, 40), Dr(5, 60), Cr(0, 100)});
   Build(edited);
-  ASSERT_TRUE(ReplaceVoucherAt(entriesFile, list, 88).ok);
-  ASSERT_TRUE(DeleteVoucherAt(entriesFile, 88).ok);
+  ASSERT_TRUE(ReplaceVoucherAt(entriesFile, list, 88));
+  ASSERT_TRUE(DeleteVoucherAt(entriesFile, 88));
   RewindEntriesFile(entriesFile);
   EXPECT_EQ(readnextfullentry(entriesFile, found, kPeriodAll), 0);
   EXPECT_EQ(readnextfullentry(entriesFile, found, kPeriodAll), 220);
   VoucherSpec reused = Voucher(Date(4, 7, 2003), 4, {Dr(8, 9), Cr(0, 4), Cr(1, 5)});
   Build(reused);
-  EntriesWriteResult result = PlaceNewVoucher(entriesFile, list);
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.offset, 88);
+  Result<int32_t> result = PlaceNewVoucher(entriesFile, list);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, 88);
   EXPECT_EQ(FileBytes(), fixture::EntriesFileBytes({vouchers[0], reused, vouchers[2]}));
 }
 
@@ -216,9 +216,8 @@ TEST_F(EntriesWriters, SendingAVoucherWrites48ByteLinesFromZero) {
   Open({kOne, four});
   std::vector<uint8_t> request(300, 0x55);
   folder.WriteRequest(request);
-  std::string error;
-  ASSERT_TRUE(OpenChildExchangeFile(error)) << error;
-  EXPECT_EQ(SendVoucherAt(entriesFile, 44), 0);
+  ASSERT_TRUE(OpenChildExchangeFile());
+  ASSERT_TRUE(SendVoucherAt(entriesFile, 44));
   exchangeStream.Close();
   fixture::ReplyReader reply(folder.Reply());
   ASSERT_EQ(reply.Bytes().size(), 300u);  // never truncated
@@ -239,10 +238,9 @@ TEST_F(EntriesWriters, SendingAVoucherWrites48ByteLinesFromZero) {
 TEST_F(EntriesWriters, SendingANonVoucherWritesNothing) {
   Open({kTwo});
   folder.WriteRequest({1, 2, 3});
-  std::string error;
-  ASSERT_TRUE(OpenChildExchangeFile(error));
-  EXPECT_EQ(SendVoucherAt(entriesFile, 44), 1);
-  EXPECT_EQ(SendVoucherAt(entriesFile, 88), 1);
+  ASSERT_TRUE(OpenChildExchangeFile());
+  EXPECT_EQ(SendVoucherAt(entriesFile, 44).Message(), "Invalid Voucher Id");
+  EXPECT_EQ(SendVoucherAt(entriesFile, 88).Message(), "Invalid Voucher Id");
   exchangeStream.Close();
   EXPECT_EQ(folder.Reply(), (std::vector<uint8_t>{1, 2, 3}));
 }
@@ -254,9 +252,9 @@ TEST_F(EntriesWriters, ACrashTailIsCutBeforeTheNextAppend) {
   bytes.insert(bytes.end(), 13, 0xEE);
   OpenBytes(bytes);
   Build(kThree);
-  EntriesWriteResult result = AppendVoucher(entriesFile, list);
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.offset, 44);
+  Result<int32_t> result = AppendVoucher(entriesFile, list);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, 44);
   EXPECT_EQ(FileBytes(), fixture::EntriesFileBytes({kOne, kThree}));
 }
 
@@ -277,8 +275,8 @@ TEST_F(EntriesWriters, AnAppendCutByAFullDiskLeavesTheFileAsItWas) {
   fixture::ForkedRun run = fixture::RunForked([this] {
     LimitFileSize(132 + 100);
     Build(kThree);  // 132 bytes: only 100 fit
-    EntriesWriteResult result = AppendVoucher(entriesFile, list);
-    std::exit(result.ok ? 3 : ReportEntriesFailure(result));
+    Result<int32_t> result = AppendVoucher(entriesFile, list);
+    std::exit(result ? 3 : ReportEntriesFailure(result.Message()));
   });
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "Can Not Write Entry To Disk");
@@ -303,7 +301,7 @@ TEST_F(EntriesWriters, AReplacementThatCannotBeAppendedKeepsTheOldVoucher) {
   fixture::ForkedRun run = fixture::RunForked([this] {
     LimitFileSize(132 + 50);
     Build(kThree);
-    std::exit(ReplaceVoucherAt(entriesFile, list, 44).ok ? 3 : 1);
+    std::exit(ReplaceVoucherAt(entriesFile, list, 44) ? 3 : 1);
   });
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(FileBytes(), before);
@@ -331,8 +329,7 @@ std::vector<uint8_t> WithDeletedBits(std::vector<uint8_t> bytes, std::initialize
 TEST_F(EntriesWriters, AVoucherIsLiveByItsFirstRecord) {
   const std::vector<uint8_t> torn = WithDeletedBits(fixture::EntriesFileBytes({kTwo, kThree}), {3, 4}, true);
   OpenBytes(torn);
-  std::string error;
-  EXPECT_TRUE(CheckVoucherId(entriesFile, 88, error)) << error;
+  EXPECT_TRUE(CheckVoucherId(entriesFile, 88));
   int32_t slot = 0;
   FindFreeVoucherSlot(entriesFile, 2, slot);
   EXPECT_EQ(slot, -1);
@@ -340,9 +337,9 @@ TEST_F(EntriesWriters, AVoucherIsLiveByItsFirstRecord) {
   EXPECT_EQ(slot, -1);
   VoucherSpec two = Voucher(Date(4, 5, 2003), 4, {Dr(1, 5), Cr(2, 5)});
   Build(two);
-  EntriesWriteResult placed = PlaceNewVoucher(entriesFile, list);
-  ASSERT_TRUE(placed.ok);
-  EXPECT_EQ(placed.offset, 220);
+  Result<int32_t> placed = PlaceNewVoucher(entriesFile, list);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(*placed, 220);
 }
 
 // Before a change, each torn voucher's further records take its first
@@ -355,7 +352,7 @@ TEST_F(EntriesWriters, TornMarkingsAreFinishedByTheFirstRecord) {
   torn = WithDeletedBits(torn, {6, 7}, false);                     // deleted first record
   OpenBytes(torn);
   EXPECT_EQ(FindTornVouchers(entriesFile), (std::vector<int32_t>{88, 220}));
-  ASSERT_TRUE(RepairTornVouchers(entriesFile).ok);
+  ASSERT_TRUE(RepairTornVouchers(entriesFile));
   EXPECT_EQ(FileBytes(), whole);
   EXPECT_TRUE(FindTornVouchers(entriesFile).empty());
 }
@@ -366,7 +363,7 @@ TEST_F(EntriesWriters, RewritingALiveVoucherInPlaceEndsAsTheNewRecords) {
   Open({kOne, kThree, kTwo});
   VoucherSpec fresh = Voucher(Date(9, 9, 2003), 9, {Dr(7, 1), Dr(8, 1), Cr(9, 2)});
   Build(fresh);
-  ASSERT_TRUE(OverwriteVoucherAt(entriesFile, list, 44).ok);
+  ASSERT_TRUE(OverwriteVoucherAt(entriesFile, list, 44));
   EXPECT_EQ(FileBytes(), fixture::EntriesFileBytes({kOne, fresh, kTwo}));
 }
 

@@ -23,7 +23,7 @@ std::vector<uint8_t> SavedFile() {
   return fuzz::ReadFile("acf.dat");
 }
 
-ChartFileResult LoadFresh() {
+Result<ChartLoad> LoadFresh() {
   ResetAccountTable();
   std::fill(openings.begin(), openings.end(), 0.0);
   AccountRecord record;
@@ -35,9 +35,9 @@ ChartFileResult LoadFresh() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   std::vector<uint8_t> bytes(data, data + size);
-  std::vector<AccountRecord> records;
-  ChartFileResult result = fuzz::DecodeChartFileChecked<AccountRecord>(bytes, accountCapacity, DecodeAccountsFile,
-                                                                       EncodeAccountsFile, records);
+  const Result<ChartRecords<AccountRecord>> result =
+      fuzz::DecodeChartFileChecked<AccountRecord>(bytes, accountCapacity, DecodeAccountsFile, EncodeAccountsFile);
+  const std::vector<AccountRecord> records = result ? result->records : std::vector<AccountRecord>{};
   for (const AccountRecord& record : records) {
     FUZZ_CHECK(record.name[kChartNameSize - 1] == '\0');
     FUZZ_CHECK(record.opening[kOpeningTextSize - 1] == '\0');
@@ -52,21 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   ReadOpeningBalances(vobkOpenings);
   for (std::size_t i = 0; i < vobkOpenings.size(); ++i) {
     FUZZ_CHECK(std::isfinite(vobkOpenings[i]));
-    if (result == ChartFileResult::Damaged) continue;
+    if (!result) continue;
     FUZZ_CHECK(vobkOpenings[i] == (i < records.size() ? ParseOpeningText(records[i].opening) : 0.0));
   }
 
   // Loaded, saved with the openings read, and loaded again: the same
   // accounts; from the second save on the file is stable.
-  LoadFresh();
+  static_cast<void>(LoadFresh());
   FUZZ_CHECK(accountTable.count >= 0 && accountTable.count <= accountCapacity);
   for (int i = 0; i < accountTable.count; ++i) FUZZ_CHECK(std::isfinite(openings[i]));
   const int count = accountTable.count;
   SavedFile();
-  FUZZ_CHECK(LoadFresh() == ChartFileResult::Loaded);
+  FUZZ_CHECK(fuzz::LoadedWhole(LoadFresh()));
   FUZZ_CHECK(accountTable.count == count);
   std::vector<uint8_t> saved = SavedFile();
-  FUZZ_CHECK(LoadFresh() == ChartFileResult::Loaded);
+  FUZZ_CHECK(fuzz::LoadedWhole(LoadFresh()));
   FUZZ_CHECK(SavedFile() == saved);
   return 0;
 }

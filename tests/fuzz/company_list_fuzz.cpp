@@ -8,15 +8,11 @@ using namespace common;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   std::vector<uint8_t> bytes(data, data + size);
-  CompanyList list;
-  std::string error;
-  bool decoded = DecodeCompanyList(bytes, list, error);
-  FUZZ_CHECK(decoded || !error.empty());
+  const Result<CompanyList> decoded = DecodeCompanyList(bytes);
+  FUZZ_CHECK(decoded || !decoded.Message().empty());
 
   fuzz::WriteFile(kCompanyListFileName, bytes);
-  CompanyList fromFile;
-  std::string fileError;
-  FUZZ_CHECK(ReadCompanyListFile(kCompanyListFileName, fromFile, fileError) == decoded);
+  FUZZ_CHECK(ReadCompanyListFile(kCompanyListFileName).Ok() == decoded.Ok());
 
   // A reply carries the list among other fields: read as it comes.
   ByteReader in(bytes);
@@ -24,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   bool replied = DecodeCompanyList(in, fromReply);
   if (size >= kCompanyListSize) FUZZ_CHECK(in.Position() == kCompanyListSize);
   if (!decoded && !replied) return 0;
-  const CompanyList& read = decoded ? list : fromReply;
+  const CompanyList& read = decoded ? *decoded : fromReply;
   FUZZ_CHECK(read.count >= 0 && read.count <= kCompanyCapacity);
   for (const auto& text : read.booksBegin) FUZZ_CHECK(text[kListBooksBeginSize - 1] == '\0');
   for (const auto& name : read.names) FUZZ_CHECK(name[kListNameSize - 1] == '\0');
@@ -33,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // Slots are kept as read: one round trip is exact.
   std::vector<uint8_t> encoded = EncodeCompanyList(read);
   FUZZ_CHECK(encoded.size() == kCompanyListSize);
-  CompanyList again;
-  FUZZ_CHECK(DecodeCompanyList(encoded, again, error));
-  FUZZ_CHECK(EncodeCompanyList(again) == encoded);
+  const Result<CompanyList> again = DecodeCompanyList(encoded);
+  FUZZ_CHECK(again);
+  FUZZ_CHECK(EncodeCompanyList(*again) == encoded);
 
   // What the list file took can be renamed, added to and written back.
   CompanyList changed = read;
@@ -43,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   changed.Add(1, "Added", "01-04-2003");
   FUZZ_CHECK(changed.count <= kCompanyCapacity);
   FUZZ_CHECK(WriteCompanyListFile(kCompanyListFileName, changed));
-  FUZZ_CHECK(ReadCompanyListFile(kCompanyListFileName, again, error));
-  FUZZ_CHECK(EncodeCompanyList(again) == EncodeCompanyList(changed));
+  const Result<CompanyList> written = ReadCompanyListFile(kCompanyListFileName);
+  FUZZ_CHECK(written);
+  FUZZ_CHECK(EncodeCompanyList(*written) == EncodeCompanyList(changed));
   return 0;
 }

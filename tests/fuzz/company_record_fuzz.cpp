@@ -29,13 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The file: read refuses a short one; a read record written back over
   // the file leaves it as it was, whatever lay behind the record.
   fuzz::WriteFile("cole.dat", data, size);
-  CompanyRecord fromFile;
-  std::string error;
-  bool read = ReadCompanyFile("", fromFile, error);
-  FUZZ_CHECK(read == (size >= kCompanyRecordSize));
+  const Result<CompanyRecord> read = ReadCompanyFile("");
+  FUZZ_CHECK(read.Ok() == (size >= kCompanyRecordSize));
   if (!read) return 0;
-  FUZZ_CHECK(EncodeCompanyRecord(fromFile) == encoded);
-  FUZZ_CHECK(WriteCompanyFile("", fromFile));
+  FUZZ_CHECK(EncodeCompanyRecord(*read) == encoded);
+  FUZZ_CHECK(WriteCompanyFile("", *read));
   FUZZ_CHECK(fuzz::ReadFile("cole.dat") == std::vector<uint8_t>(data, data + size));
   return 0;
 }

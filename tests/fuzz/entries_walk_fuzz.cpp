@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   CheckOffset(slot, records);
 
   // A voucher id as a request names it: checked, inspected, loaded.
-  std::string error;
-  bool valid = CheckVoucherId(entriesFile, id, error);
-  FUZZ_CHECK(valid == error.empty());
+  const Result<> checked = CheckVoucherId(entriesFile, id);
+  const bool valid = checked.Ok();
+  FUZZ_CHECK(valid == checked.Message().empty());
   VoucherRun run = InspectVoucherRun(entriesFile, id);
   FUZZ_CHECK(run.count >= 0 && run.count <= records);
   // A torn write can leave the later records of a live voucher marked;

@@ -87,9 +87,8 @@ void Remove(const std::string& name) {
 void OpenExchange(const uint8_t* data, std::size_t size) {
   exchangeStream.Close();
   WriteFile("prsc", data, size);
-  std::string error;
-  if (!OpenChildExchangeFile(error)) {
-    std::fprintf(stderr, "fuzz: cannot open the exchange file: %s\n", error.c_str());
+  if (Result<> opened = OpenChildExchangeFile(); !opened) {
+    std::fprintf(stderr, "fuzz: cannot open the exchange file: %s\n", opened.Message().c_str());
     std::abort();
   }
 }

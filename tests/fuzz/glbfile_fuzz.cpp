@@ -10,19 +10,17 @@ using namespace common;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   std::vector<uint8_t> bytes(data, data + size);
-  GlbFile glb;
-  std::string error;
-  bool decoded = DecodeGlbFile(bytes, glb, error);
+  const Result<GlbFile> decoded = DecodeGlbFile(bytes);
 
   // The children's reading of the file gives what decoding the bytes gives.
   fuzz::WriteFile("glbdat", bytes);
-  GlbFile fromFile;
-  std::string fileError;
-  FUZZ_CHECK(ReadGlbFile(fromFile, fileError) == decoded);
+  const Result<GlbFile> fromFile = ReadGlbFile();
+  FUZZ_CHECK(fromFile.Ok() == decoded.Ok() && fromFile.Message() == decoded.Message());
   if (!decoded) {
-    FUZZ_CHECK(!error.empty());
+    FUZZ_CHECK(!decoded.Message().empty());
     return 0;
   }
+  const GlbFile& glb = *decoded;
   FUZZ_CHECK(static_cast<int>(glb.accountNames.size()) <= kGlbMaxAccounts);
   FUZZ_CHECK(glb.BooksBeginText().size() < sizeof glb.booksBegin + 1);
   FUZZ_CHECK(glb.CompanyNameText().size() <= sizeof glb.companyName);
@@ -33,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // what was read is written back, and a second round changes nothing.
   std::vector<uint8_t> encoded = EncodeGlbFile(glb);
   FUZZ_CHECK(encoded.size() == static_cast<std::size_t>(GlbFileSize(static_cast<int>(glb.accountNames.size()))));
-  GlbFile again;
-  FUZZ_CHECK(DecodeGlbFile(encoded, again, error));
+  const Result<GlbFile> decodedAgain = DecodeGlbFile(encoded);
+  FUZZ_CHECK(decodedAgain);
+  const GlbFile& again = *decodedAgain;
   FUZZ_CHECK(fuzz::SameDate(again.periodStart, glb.periodStart));
   FUZZ_CHECK(fuzz::SameDate(again.periodEnd, glb.periodEnd));
   FUZZ_CHECK(fuzz::SameDate(again.currentDate, glb.currentDate));

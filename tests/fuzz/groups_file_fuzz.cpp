@@ -22,9 +22,9 @@ std::vector<uint8_t> SavedFile() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WorkFolder();
   std::vector<uint8_t> bytes(data, data + size);
-  std::vector<GroupRecord> records;
-  fuzz::DecodeChartFileChecked<GroupRecord>(bytes, kUserGroupCapacity, DecodeGroupsFile, EncodeGroupsFile, records);
-  for (const GroupRecord& record : records) {
+  const Result<ChartRecords<GroupRecord>> decoded =
+      fuzz::DecodeChartFileChecked<GroupRecord>(bytes, kUserGroupCapacity, DecodeGroupsFile, EncodeGroupsFile);
+  for (const GroupRecord& record : decoded ? decoded->records : std::vector<GroupRecord>{}) {
     FUZZ_CHECK(record.name[kChartNameSize - 1] == '\0');
     FUZZ_CHECK(record.parent >= 0 && record.parent < kGroupCapacity);
   }
@@ -33,13 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WriteFile("grs.dat", bytes);
   ResetGroupTable();
   GroupRecordBuffer buffer;
-  ChartFileResult loaded = LoadGroups(buffer);
+  const Result<ChartLoad> loaded = LoadGroups(buffer);
   FUZZ_CHECK(groupTable.count >= kReservedGroupCount && groupTable.count <= kGroupCapacity);
-  FUZZ_CHECK(LoadGroups(buffer) == loaded);  // a second load adds nothing
+  FUZZ_CHECK(fuzz::SameLoad(LoadGroups(buffer), loaded));  // a second load adds nothing
   const int count = groupTable.count;
   std::vector<uint8_t> saved = SavedFile();
   ResetGroupTable();
-  FUZZ_CHECK(LoadGroups(buffer) == ChartFileResult::Loaded);
+  FUZZ_CHECK(fuzz::LoadedWhole(LoadGroups(buffer)));
   FUZZ_CHECK(groupTable.count == count);
   FUZZ_CHECK(SavedFile() == saved);
   return 0;

@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   fuzz::UseWorkingDates();
   fuzz::ForgetEmptyPolls();
-  OpenEntriesFile(entriesFile);
-  FUZZ_CHECK(entriesFile.opened);
+  FUZZ_CHECK(OpenEntriesFile(entriesFile));
   try {
     DispatchCommand(context);
   } catch (const PostingError&) {

@@ -21,8 +21,8 @@ TEST(PrintRequestHead, LeavesThePasswordSlotsUnread) {
   for (std::size_t i = 0; i < 220; ++i) bytes[passwords + i] = 0x55;
   folder.WriteFile("prsc", bytes);
   fixture::ScopedCurrentDirectory inFolder(folder.Path());
+  ASSERT_TRUE(OpenChildExchangeFile());
   std::string error;
-  ASSERT_TRUE(OpenChildExchangeFile(error)) << error;
   PrintRequest head;
   ASSERT_TRUE(rpto::ReadPrintRequestHead(head, error)) << error;
   exchangeStream.Close();

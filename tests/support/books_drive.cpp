@@ -37,11 +37,11 @@ void BooksDrive::WriteChart(const std::vector<double>& openings) const {
   ScopedCurrentDirectory here(CompanyPath());
   GroupRecordBuffer groups;
   GroupRecordBuffer::Create(groups);
-  SaveGroups(groups);
+  static_cast<void>(SaveGroups(groups));
   std::vector<double> balances(accountCapacity, 0.0);
   for (std::size_t i = 0; i < openings.size() && i < balances.size(); ++i) balances[i] = openings[i];
   AccountRecord record;
-  SaveAccounts(record, balances);
+  static_cast<void>(SaveAccounts(record, balances));
 }
 
 void BooksDrive::WriteEntries(const std::vector<VoucherSpec>& vouchers) const {

@@ -39,10 +39,10 @@ ScreenChart EnterScreenCompany(const std::string& folder, const CompanyRecord& c
   ResetAccountTable();
   ScreenChart chart;
   GroupRecordBuffer buffer;
-  chart.groups = LoadGroups(GroupRecordBuffer::Create(buffer));
+  chart.groups = TakenWhole(LoadGroups(GroupRecordBuffer::Create(buffer)));
   static std::vector<double> openings(accountCapacity);
   AccountRecord record;
-  chart.accounts = LoadAccounts(record, openings);
+  chart.accounts = TakenWhole(LoadAccounts(record, openings));
   return chart;
 }
 

@@ -17,10 +17,10 @@ struct ScreenDates {
   common::PackedDate currentDate = {2003, 25, 12};
 };
 
-// What reading the chart came to (groups first, then accounts).
+// Whether the chart was read whole (groups first, then accounts).
 struct ScreenChart {
-  common::ChartFileResult groups = common::ChartFileResult::Missing;
-  common::ChartFileResult accounts = common::ChartFileResult::Missing;
+  common::Result<> groups = common::Done();
+  common::Result<> accounts = common::Done();
 };
 
 // GLBFILE of every run is built from the chart tables, the working dates

@@ -59,7 +59,7 @@ TEST_F(AccountBalanceTest, OnePassEqualsOnePassPerAccount) {
   add({cut[0]});
   folder.WriteFile("ensif.dat", bytes);
   fixture::ScopedCurrentDirectory here(folder.Path());
-  OpenEntriesFile(entriesFile);
+  ASSERT_TRUE(OpenEntriesFile(entriesFile));
 
   std::vector<double> broughtForward;
   for (int i = 0; i < kAccounts; ++i) broughtForward.push_back(0.1 * i - 0.35);

@@ -73,7 +73,7 @@ class PeriodMonthTotalsTest : public ::testing::Test {
   void ExpectSameTotals(const std::vector<uint8_t>& bytes, const std::string& what) {
     folder.WriteFile("ensif.dat", bytes);
     fixture::ScopedCurrentDirectory here(folder.Path());
-    OpenEntriesFile(entriesFile);
+    ASSERT_TRUE(OpenEntriesFile(entriesFile));
     const std::vector<MonthTotals> reference = CollectAccountMonthTotals(kPeriodToDate, kAccounts);
     for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{16384}}) {
       const std::vector<MonthTotals> lean = CollectPeriodMonthTotals(entriesFile, kAccounts, chunk);
@@ -128,7 +128,7 @@ TEST_F(PeriodMonthTotalsTest, CountsWhatThePeriodHolds) {
     Append(bytes, r);
   folder.WriteFile("ensif.dat", bytes);
   fixture::ScopedCurrentDirectory here(folder.Path());
-  OpenEntriesFile(entriesFile);
+  ASSERT_TRUE(OpenEntriesFile(entriesFile));
   const std::vector<MonthTotals> t = CollectPeriodMonthTotals(entriesFile, 2);
   EXPECT_EQ(t[0].debit[3], 10.10);
   EXPECT_EQ(t[0].debit[2], 20.20);

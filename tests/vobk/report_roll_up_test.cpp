@@ -152,7 +152,7 @@ TEST(PeriodBalances, OnePassEqualsOnePassPerAccount) {
   }
   folder.WriteFile("ensif.dat", bytes);
   fixture::ScopedCurrentDirectory here(folder.Path());
-  OpenEntriesFile(entriesFile);
+  ASSERT_TRUE(OpenEntriesFile(entriesFile));
   const PeriodBalances balances = ComputePeriodBalances(chart.block);
   for (int a = 0; a < chart.block.AccountCount(); ++a) {
     const double reference =

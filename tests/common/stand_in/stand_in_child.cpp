@@ -17,14 +17,14 @@
 using namespace common;
 
 int main() {
-  GlbFile glb;
-  std::string error;
-  if (!ReadGlbFile(glb, error)) {
-    std::printf("Process GLBFILE : %s\n", error.c_str());
+  const Result<GlbFile> read = ReadGlbFile();
+  if (!read) {
+    std::printf("Process GLBFILE : %s\n", read.Message().c_str());
     return 1;
   }
-  if (!OpenChildExchangeFile(error)) {
-    std::printf("Error 020 %s\n", error.c_str());
+  const GlbFile& glb = *read;
+  if (Result<> exchange = OpenChildExchangeFile(); !exchange) {
+    std::printf("Error 020 %s\n", exchange.Message().c_str());
     return 1;
   }
   uint8_t request[4] = {};
