@@ -35,13 +35,29 @@ void GlbFile::SetCompanyName(const char* slot, std::size_t n) {
   CopySlot(companyName, kGlbCompanyNameSize, slot, n);
 }
 
+void EncodeGlbFileHead(ByteWriter& out, const GlbFileHead& head) {
+  WritePackedDate(out, head.periodStart);
+  WritePackedDate(out, head.periodEnd);
+  WritePackedDate(out, head.currentDate);
+  out.I16(head.accountCount);
+  out.I16(head.commandCode);
+}
+
+Result<GlbFileHead> DecodeGlbFileHead(ByteReader& in) {
+  GlbFileHead head;
+  head.periodStart = ReadPackedDate(in);
+  head.periodEnd = ReadPackedDate(in);
+  head.currentDate = ReadPackedDate(in);
+  head.accountCount = in.I16();
+  head.commandCode = in.I16();
+  if (!in.Ok()) return Fail("GLBFILE is too short");
+  return head;
+}
+
 std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb) {
   ByteWriter out;
-  WritePackedDate(out, glb.periodStart);
-  WritePackedDate(out, glb.periodEnd);
-  WritePackedDate(out, glb.currentDate);
-  out.I16(static_cast<int16_t>(glb.accountNames.size()));
-  out.I16(glb.commandCode);
+  EncodeGlbFileHead(out, {glb.periodStart, glb.periodEnd, glb.currentDate,
+                          static_cast<int16_t>(glb.accountNames.size()), glb.commandCode});
   for (const std::string& name : glb.accountNames) out.TextSlot(name.c_str(), kAccountNameSize);
   out.Bytes(glb.booksBegin, kBooksBeginSize);
   out.Bytes(glb.companyName, kGlbCompanyNameSize);
@@ -50,13 +66,14 @@ std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb) {
 
 Result<GlbFile> DecodeGlbFile(const std::vector<uint8_t>& bytes) {
   ByteReader in(bytes);
+  Result<GlbFileHead> head = DecodeGlbFileHead(in);
+  if (!head) return std::move(head).TakeFailure();
   GlbFile glb;
-  glb.periodStart = ReadPackedDate(in);
-  glb.periodEnd = ReadPackedDate(in);
-  glb.currentDate = ReadPackedDate(in);
-  int16_t count = in.I16();
-  glb.commandCode = in.I16();
-  if (!in.Ok()) return Fail("GLBFILE is too short");
+  glb.periodStart = head->periodStart;
+  glb.periodEnd = head->periodEnd;
+  glb.currentDate = head->currentDate;
+  glb.commandCode = head->commandCode;
+  const int16_t count = head->accountCount;
   if (count < 0 || count > kGlbMaxAccounts) return Fail("GLBFILE holds a bad account count");
   if (bytes.size() < static_cast<std::size_t>(GlbFileSize(count))) return Fail("GLBFILE is too short");
   glb.accountNames.reserve(static_cast<std::size_t>(count));
@@ -121,6 +138,15 @@ Result<GlbFile> ReadGlbFile() {
   std::vector<uint8_t> bytes;
   if (!dos::ReadWholeFile(fileNameTable[kGlbFile], bytes)) return Fail(dos::LastErrorText());
   return DecodeGlbFile(bytes);
+}
+
+Result<std::vector<uint8_t>> ReadGlbFileStart(std::size_t size) {
+  dos::File glb;
+  if (!glb.Open(fileNameTable[kGlbFile], dos::OpenMode::Read)) return Fail(dos::ErrorText(glb.LastError()));
+  std::vector<uint8_t> bytes(size);
+  bytes.resize(glb.Read(bytes.data(), bytes.size()));
+  glb.Close();
+  return bytes;
 }
 
 }  // namespace common

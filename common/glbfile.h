@@ -2,6 +2,7 @@
 // GLBFILE "glbdat": the header of every child run, written anew by acctmain
 // before each run and read by the child at its start. Little-endian, fields
 // back to back, 60 + 42 N bytes.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 
 namespace common {
 
+class ByteReader;
+class ByteWriter;
 struct CompanyRecord;
 
 constexpr int kAccountNameSize = 42;
@@ -46,6 +49,21 @@ struct GlbFile {
   void SetCompanyName(const char* slot, std::size_t n);
 };
 
+// The head every child may read alone: the three working dates, the account
+// count and the command code.
+constexpr std::size_t kGlbHeadSize = 3 * kPackedDateSize + 2 + 2;
+static_assert(kGlbHeadSize == 13);
+struct GlbFileHead {
+  PackedDate periodStart{};
+  PackedDate periodEnd{};
+  PackedDate currentDate{};
+  int16_t accountCount = 0;
+  int16_t commandCode = 0;
+};
+void EncodeGlbFileHead(ByteWriter& out, const GlbFileHead& head);
+// Fails ("GLBFILE is too short") when the bytes end inside the head.
+Result<GlbFileHead> DecodeGlbFileHead(ByteReader& in);
+
 std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb);
 // Refuses a negative count or one above the capacity, and a file too short
 // for its count.
@@ -72,5 +90,8 @@ Result<> WriteGlbFile(const GlbFile& glb);
 // The children's reading: "glbdat" in the current directory, must exist.
 // Fails with the system's error text, or the reason the content is refused.
 Result<GlbFile> ReadGlbFile();
+// The first bytes of "glbdat", at most `size` (fewer when it is shorter);
+// fails with the system's error text when it cannot be opened.
+Result<std::vector<uint8_t>> ReadGlbFileStart(std::size_t size);
 
 }  // namespace common

@@ -3,6 +3,7 @@
 #include "common/byte_codec.h"
 #include "common/calculator_exchange.h"
 #include "common/file_names.h"
+#include "common/glbfile.h"
 #include "common/streams.h"
 #include "fima/calculator.h"
 #include "fima/command_io.h"
@@ -17,26 +18,18 @@ dos::File pictureStream;
 
 namespace {
 
-// GLBFILE up to the command code: three dates, the account count, the code.
-constexpr std::size_t kGlbCommandEnd = 3 * 3 + 2 + 2;
-
 // The command code of GLBFILE; false (after the message) when it cannot be
 // opened. A file that ends before the code leaves the default.
 bool ReadCommandCode(int16_t& code) {
-  dos::File glb;
-  if (!glb.Open(fileNameTable[kGlbFile], dos::OpenMode::Read)) {
-    dos::PrintErr("Process GLBFILE : : %s\n", dos::ErrorText(glb.LastError()));
+  Result<std::vector<uint8_t>> head = ReadGlbFileStart(kGlbHeadSize);
+  if (!head) {
+    dos::PrintErr("Process GLBFILE : : %s\n", head.Message().c_str());
     dos::WaitChar();
     return false;
   }
-  uint8_t head[kGlbCommandEnd] = {};
-  std::size_t got = glb.Read(head, sizeof head);
-  glb.Close();
-  if (got == sizeof head) {
-    ByteReader in(head, sizeof head);
-    in.Skip(kGlbCommandEnd - 2);
-    code = in.I16();
-  }
+  // A head cut short leaves the default command: the game, which needs no request.
+  ByteReader in(*head);
+  if (Result<GlbFileHead> decoded = DecodeGlbFileHead(in)) code = decoded->commandCode;
   return true;
 }
 

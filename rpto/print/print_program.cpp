@@ -6,6 +6,7 @@
 #include "common/exchange_file.h"
 #include "common/exits.h"
 #include "common/file_names.h"
+#include "common/glbfile.h"
 #include "common/keys_mouse.h"
 #include "common/working_dates.h"
 #include "platform/con.h"
@@ -24,31 +25,24 @@ namespace rpto {
 
 namespace {
 
-// GLBFILE up to the command code: three dates, the account count, the code.
-constexpr std::size_t kGlbHeadSize = 3 * kPackedDateSize + 2 + 2;
-
 enum SetupItem { kSettingsItem, kTitlePageItem, kOtherPagesItem, kPrintItem, kBackItem };
 enum PrintItem { kToFileItem, kToPrinterItem };
 
 bool ReadWorkingDates() {
-  dos::File glb;
-  if (!glb.Open(fileNameTable[kGlbFile], dos::OpenMode::Read)) {
-    dos::PrintErr("Process GLBFILE : : %s\n", dos::ErrorText(glb.LastError()));
+  Result<std::vector<uint8_t>> bytes = ReadGlbFileStart(kGlbHeadSize);
+  Result<GlbFileHead> head = Fail(bytes.Message());
+  if (bytes) {
+    ByteReader in(*bytes);
+    head = DecodeGlbFileHead(in);
+  }
+  if (!head) {
+    dos::PrintErr("Process GLBFILE : : %s\n", head.Message().c_str());
     dos::WaitChar();
     return false;
   }
-  uint8_t head[kGlbHeadSize] = {};
-  const std::size_t got = glb.Read(head, sizeof head);
-  glb.Close();
-  if (got < sizeof head) {
-    dos::PrintErr("Process GLBFILE : : GLBFILE is too short\n");
-    dos::WaitChar();
-    return false;
-  }
-  ByteReader in(head, sizeof head);
-  periodStart = ReadPackedDate(in);
-  periodEnd = ReadPackedDate(in);
-  currentDate = ReadPackedDate(in);
+  periodStart = head->periodStart;
+  periodEnd = head->periodEnd;
+  currentDate = head->currentDate;
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/company_record.h"
 #include "common/working_dates.h"
@@ -190,3 +191,19 @@ TEST(GlbFile, MissingFileIsReportedWithTheSystemsText) {
 }
 
 }  // namespace
+
+// The head alone, as fima and rpto read it: dates, count, then the code.
+TEST(GlbFile, HeadFromHandMadeBytes) {
+  std::vector<uint8_t> bytes(9, 0);  // three zero dates
+  bytes.insert(bytes.end(), {0x02, 0x00, 0x0A, 0x01});  // 2 accounts, command 266
+  ByteReader in(bytes);
+  const Result<GlbFileHead> head = DecodeGlbFileHead(in);
+  ASSERT_TRUE(head.Ok());
+  EXPECT_EQ(head->accountCount, 2);
+  EXPECT_EQ(head->commandCode, 266);
+  EXPECT_EQ(in.Remaining(), 0u);
+
+  bytes.pop_back();
+  ByteReader cut(bytes);
+  EXPECT_EQ(DecodeGlbFileHead(cut).Message(), "GLBFILE is too short");
+}
