@@ -80,14 +80,13 @@ class CrashFixture : public ::testing::Test {
     return text;
   }
 
-  // Runs `trial` once for every write point of a clean run of `launch` (and
-  // inside every write), then for random moments of an untraced run.
-  // `prepare` sets up the state and returns the launch; `check` looks after
-  // the kill.
+  // Kills a run once at every write point of a clean run (and inside every
+  // write), then at random moments of an untraced run. `prepare` sets up the
+  // state and returns the launch; `check` looks after each kill.
   template <typename Prepare, typename Check>
   void KillEverywhere(const char* scenario, Prepare prepare, Check check) {
     const TracedRun clean = RunTraced(prepare(), OnTheDrive());
-    if (!clean.traced) GTEST_SKIP() << "this system lets no program be traced (ptrace)";
+    if (!clean.traced) GTEST_SKIP() << kNoTracing;
     ASSERT_EQ(clean.status, 0) << scenario << ": the untouched run fails";
     ASSERT_FALSE(clean.points.empty()) << scenario;
     int trials = 0, killed = 0, failed = 0;

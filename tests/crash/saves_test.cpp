@@ -45,7 +45,7 @@ void ExpectNoFaults(const SaveScenario& scenario, const char* what, unsigned see
   int perPoint = TrialsPerPoint(kCiTrialsPerPoint);
   long random = perPoint == kCiTrialsPerPoint ? kCiRandomTrials : 5L * perPoint;
   TrialFigures figures = RunSaveTrials(scenario, perPoint, random, seed, ShardOfRun());
-  if (!figures.traced) GTEST_SKIP() << "this system lets no program be traced (ptrace)";
+  if (!figures.traced) GTEST_SKIP() << kNoTracing;
   std::cout << what << ": " << FiguresText(figures) << "\n" << PointsText(figures.points) << std::flush;
   EXPECT_FALSE(figures.points.empty()) << what;
   EXPECT_EQ(figures.failures, 0) << what << ": " << FiguresText(figures);
@@ -83,7 +83,9 @@ TEST(SavesCrash, ChartFilesAreOldOrNew) {
   SaveScenario scenario;
   scenario.files = {fileNameTable[kGroupsFile], fileNameTable[kAccountsFile]};
   scenario.setUp = [&old](const fixture::TempFolder& root) { CopyInto(old, root); };
-  scenario.launch = [](const fixture::TempFolder& root) { return InProcess([folder = root.Path()] { return SaveChartIn(folder); }); };
+  scenario.launch = [](const fixture::TempFolder& root) {
+    return InProcess([folder = root.Path()] { return SaveChartIn(folder); });
+  };
   ExpectNoFaults(scenario, "grs.dat and acf.dat", 1);
 }
 
@@ -108,7 +110,9 @@ TEST(SavesCrash, CompanyListIsOldOrNew) {
   SaveScenario scenario;
   scenario.files = {kCompanyListFileName};
   scenario.setUp = [&old](const fixture::TempFolder& root) { CopyInto(old, root); };
-  scenario.launch = [](const fixture::TempFolder& root) { return InProcess([folder = root.Path()] { return SaveListIn(folder); }); };
+  scenario.launch = [](const fixture::TempFolder& root) {
+    return InProcess([folder = root.Path()] { return SaveListIn(folder); });
+  };
   ExpectNoFaults(scenario, "main.ppk", 2);
 }
 
@@ -174,7 +178,7 @@ TEST(SavesCrash, MadeCompanyRecordIsMissingOrWhole) {
     MakeInstallation(drive);
     PrepareCompanySave(drive, CompanySaveRequest(record, 5, true));
     TracedRun reference = RunTraced(FimaIn(drive), SavePoints(drive.Path()));
-    if (!reference.traced) GTEST_SKIP() << "this system lets no program be traced (ptrace)";
+    if (!reference.traced) GTEST_SKIP() << kNoTracing;
     ASSERT_EQ(reference.status, 0);
     ASSERT_EQ(drive.ReadFile("P/data/data5/cole.dat"), whole);
     points = reference.points;

@@ -76,6 +76,8 @@ struct TracedRun {
 };
 
 // With no kill, the whole run: its write points, as a clean run makes them.
+// A test skips with `kNoTracing` where `traced` comes back false.
+constexpr const char* kNoTracing = "this system lets no program be traced (ptrace)";
 TracedRun RunTraced(const Launch& launch, const PointFilter& filter, const KillAt& kill = {});
 
 struct UntracedRun {

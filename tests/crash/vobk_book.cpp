@@ -179,8 +179,8 @@ std::string CheckBook(const std::string& folder, const BookCommand& command, con
 
 Launch VobkIn(const std::string& folder) { return {folder, "vobk.dat", {}, {}}; }
 
-PointFilter EntriesFileWrites(const std::string& folder) {
-  return {folder, kWriteCall | kTruncateCall, "ensif.dat", true};
+TracedRun RunVobkTraced(const std::string& folder, const KillAt& kill) {
+  return RunTraced(VobkIn(folder), {folder, kWriteCall | kTruncateCall, "ensif.dat", true}, kill);
 }
 
 int64_t WriteSequenceBytes(const std::vector<WritePoint>& writes) {

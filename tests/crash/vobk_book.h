@@ -46,10 +46,10 @@ VoucherSpec NextPosting();
 std::string CheckBook(const std::string& folder, const BookCommand& command,
                       const std::vector<VoucherSpec>& added = {});
 
-// The posting program run in `folder` as acctmain runs it, and its writes
-// to the entries file there (with their bytes) as the write points.
+// The posting program run in `folder` as acctmain runs it; traced, its
+// writes to the entries file there (with their bytes) are the write points.
 Launch VobkIn(const std::string& folder);
-PointFilter EntriesFileWrites(const std::string& folder);
+TracedRun RunVobkTraced(const std::string& folder, const KillAt& kill = {});
 
 // The entries file after the first `prefix` bytes of its recorded writes
 // were applied, in order, to `start` (a truncation counts as one byte).

@@ -49,9 +49,8 @@ TEST_P(VobkCrash, KilledAtEachWriteTheBookStaysWhole) {
   const BookCommand& command = GetParam();
   fixture::CompanyFolder folder;
   crashtest::PrepareBook(folder, command);
-  const crashtest::TracedRun whole =
-      crashtest::RunTraced(crashtest::VobkIn(folder.Path()), crashtest::EntriesFileWrites(folder.Path()));
-  if (!whole.traced) GTEST_SKIP() << "this system lets no program be traced (ptrace)";
+  const crashtest::TracedRun whole = crashtest::RunVobkTraced(folder.Path());
+  if (!whole.traced) GTEST_SKIP() << crashtest::kNoTracing;
   ASSERT_EQ(whole.status, 0);
   ASSERT_FALSE(whole.points.empty());
 
@@ -67,8 +66,7 @@ TEST_P(VobkCrash, KilledAtEachWriteTheBookStaysWhole) {
       if (t >= 2 && t <= 4) kill.keep = std::max<int64_t>(1, size * (t - 1) / 4);
       if (t > 4 && size > 1) kill.keep = 1 + static_cast<int64_t>(random() % static_cast<uint64_t>(size - 1));
       crashtest::PrepareBook(folder, command);
-      const crashtest::TracedRun cut =
-          crashtest::RunTraced(crashtest::VobkIn(folder.Path()), crashtest::EntriesFileWrites(folder.Path()), kill);
+      const crashtest::TracedRun cut = crashtest::RunVobkTraced(folder.Path(), kill);
       ++runs;
       std::string failure = cut.killed ? CheckAfterKill(folder) : "the run was not killed";
       if (failure.empty()) continue;

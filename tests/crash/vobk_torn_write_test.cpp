@@ -22,9 +22,8 @@ TEST_P(VobkTornWrites, EveryPrefixOfTheWritesIsAWholeBook) {
   const BookCommand& command = GetParam();
   fixture::CompanyFolder run;
   crashtest::PrepareBook(run, command);
-  const crashtest::TracedRun traced =
-      crashtest::RunTraced(crashtest::VobkIn(run.Path()), crashtest::EntriesFileWrites(run.Path()));
-  if (!traced.traced) GTEST_SKIP() << "this system lets no program be traced (ptrace)";
+  const crashtest::TracedRun traced = crashtest::RunVobkTraced(run.Path());
+  if (!traced.traced) GTEST_SKIP() << crashtest::kNoTracing;
   ASSERT_EQ(traced.status, 0);
   ASSERT_FALSE(traced.points.empty());
   for (const crashtest::WritePoint& w : traced.points) ASSERT_GE(w.offset, 0) << "a write the test cannot place";
