@@ -15,7 +15,7 @@
 
 #include "common/byte_codec.h"
 #include "common/glbfile.h"
-#include "tests/crash/killed_run.h"
+#include "tests/crash/traced_run.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -63,12 +63,10 @@ class CrashFixture : public ::testing::Test {
     drive.WriteFile(folder + "/prsc", request);
   }
   Launch FimaIn(const std::string& folder) const {
-    // A leak check at exit would trace the program itself, which a traced
-    // program cannot allow.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
-    return {drive / folder, "fima.dat", {{"ORVANTA_DRIVE_C", drive.Path()}, {"ASAN_OPTIONS", options}}};
+    return {drive / folder, "fima.dat", {{"ORVANTA_DRIVE_C", drive.Path()}}, {}};
   }
+  // Every call that changes a file of the drive.
+  PointFilter OnTheDrive() const { return {drive.Path(), kFileChanges, {}, false}; }
   fixture::ProgramRun RunFima(const std::string& folder) const {
     fixture::RunOptions options;
     options.environment.push_back({"ORVANTA_DRIVE_C", drive.Path()});
@@ -82,55 +80,60 @@ class CrashFixture : public ::testing::Test {
     return text;
   }
 
-  // Runs `trial` once for every write point of a census of `launch` (and
-  // inside every write), then for random moments of an untraced run. `prepare`
-  // sets up the state and returns the launch; `check` looks after the kill.
+  // Kills a run once at every write point of a clean run (and inside every
+  // write), then at random moments of an untraced run. `prepare` sets up the
+  // state and returns the launch; `check` looks after each kill.
   template <typename Prepare, typename Check>
   void KillEverywhere(const char* scenario, Prepare prepare, Check check) {
-    Census census = CountWritePoints(prepare());
-    if (!census.traced) GTEST_SKIP() << "this system lets no program be traced (ptrace)";
-    ASSERT_EQ(census.status, 0) << scenario << ": the untouched run fails";
-    ASSERT_FALSE(census.writeSizes.empty()) << scenario;
+    const TracedRun clean = RunTraced(prepare(), OnTheDrive());
+    if (!clean.traced) GTEST_SKIP() << kNoTracing;
+    ASSERT_EQ(clean.status, 0) << scenario << ": the untouched run fails";
+    ASSERT_FALSE(clean.points.empty()) << scenario;
     int trials = 0, killed = 0, failed = 0;
     auto checked = [&](const std::string& what) {
       const int before = FailureCount();
       check(what);
       failed += FailureCount() > before;
     };
-    for (std::size_t call = 0; call < census.writeSizes.size(); ++call) {
-      std::vector<long> cuts = {-1};
-      const long size = census.writeSizes[call];
+    for (std::size_t call = 0; call < clean.points.size(); ++call) {
+      std::vector<int64_t> cuts = {-1};
+      const int64_t size = static_cast<int64_t>(clean.points[call].bytes);
       if (LongRun()) {
         // Every byte count of a small write, evenly spread ones of a large.
-        const long step = size <= 1024 ? 1 : size / 256;
-        for (long bytes = 0; bytes < size; bytes += step) cuts.push_back(bytes);
+        const int64_t step = size <= 1024 ? 1 : size / 256;
+        for (int64_t bytes = 0; bytes < size; bytes += step) cuts.push_back(bytes);
       } else if (size > 1) {
         cuts.insert(cuts.end(), {1, size / 2, size - 1});
       }
-      for (long bytes : cuts) {
+      for (int64_t bytes : cuts) {
         std::string what = std::string(scenario) + ": killed at call " + std::to_string(call) +
                            (bytes < 0 ? " before it" : " after " + std::to_string(bytes) + " bytes");
-        bool hit = RunKilledAt(prepare(), static_cast<int>(call), bytes);
+        bool hit = RunTraced(prepare(), OnTheDrive(), {static_cast<int>(call), -1, bytes}).killed;
         EXPECT_TRUE(hit) << what;
         ++trials;
         killed += hit;
         checked(what);
       }
     }
-    const long runTime = TimeOneRun(prepare());
+    const long runTime = RunUntraced(prepare()).microseconds;
     std::cout << scenario << ": an untouched run takes " << runTime << " us\n";
     std::mt19937 random(20261227);
     const int randomTrials = LongRun() ? 1000 : 20;
     std::uniform_int_distribution<long> moment(0, runTime + runTime / 2);
     for (int i = 0; i < randomTrials; ++i) {
       long at = moment(random);
-      bool hit = RunKilledAfter(prepare(), at);
+      bool hit = RunUntraced(prepare(), at).killed;
       ++trials;
       killed += hit;
       checked(std::string(scenario) + ": killed after " + std::to_string(at) + " us" + (hit ? "" : " (it had ended)"));
     }
-    std::cout << scenario << ": " << census.writeSizes.size() << " write points, " << trials << " trials, " << killed
+    std::cout << scenario << ": " << clean.points.size() << " write points, " << trials << " trials, " << killed
               << " killed mid-run, " << failed << " failed\n";
+  }
+  // ORVANTA_CRASH_LONG=1 asks for the long run (tools/crash-long.sh).
+  static bool LongRun() {
+    const char* value = std::getenv("ORVANTA_CRASH_LONG");
+    return value && *value && std::string(value) != "0";
   }
   static int FailureCount() {
     return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();

@@ -27,7 +27,7 @@
 using namespace common;
 using namespace entries;
 
-namespace crash {
+namespace crashtest {
 namespace {
 
 constexpr int kCiTrialsPerPoint = 3;  // before the call, half a write, a random cut
@@ -38,10 +38,14 @@ void CopyInto(const fixture::TempFolder& from, const fixture::TempFolder& to) {
   std::filesystem::copy(from.Path(), to.Path(), std::filesystem::copy_options::recursive);
 }
 
+// A save done by this test's own code, in the child of the run.
+Launch InProcess(std::function<int()> body) { return {{}, {}, {}, std::move(body)}; }
+
 void ExpectNoFaults(const SaveScenario& scenario, const char* what, unsigned seed) {
   int perPoint = TrialsPerPoint(kCiTrialsPerPoint);
   long random = perPoint == kCiTrialsPerPoint ? kCiRandomTrials : 5L * perPoint;
   TrialFigures figures = RunSaveTrials(scenario, perPoint, random, seed, ShardOfRun());
+  if (!figures.traced) GTEST_SKIP() << kNoTracing;
   std::cout << what << ": " << FiguresText(figures) << "\n" << PointsText(figures.points) << std::flush;
   EXPECT_FALSE(figures.points.empty()) << what;
   EXPECT_EQ(figures.failures, 0) << what << ": " << FiguresText(figures);
@@ -81,9 +85,8 @@ TEST(SavesCrash, ChartFilesAreOldOrNew) {
   SaveScenario scenario;
   scenario.files = {fileNameTable[kGroupsFile], fileNameTable[kAccountsFile]};
   scenario.setUp = [&old](const fixture::TempFolder& root) { CopyInto(old, root); };
-  scenario.body = [](const fixture::TempFolder& root) {
-    std::string folder = root.Path();
-    return std::function<int()>([folder] { return SaveChartIn(folder); });
+  scenario.launch = [](const fixture::TempFolder& root) {
+    return InProcess([folder = root.Path()] { return SaveChartIn(folder); });
   };
   ExpectNoFaults(scenario, "grs.dat and acf.dat", 1);
 }
@@ -109,9 +112,8 @@ TEST(SavesCrash, CompanyListIsOldOrNew) {
   SaveScenario scenario;
   scenario.files = {kCompanyListFileName};
   scenario.setUp = [&old](const fixture::TempFolder& root) { CopyInto(old, root); };
-  scenario.body = [](const fixture::TempFolder& root) {
-    std::string folder = root.Path();
-    return std::function<int()>([folder] { return SaveListIn(folder); });
+  scenario.launch = [](const fixture::TempFolder& root) {
+    return InProcess([folder = root.Path()] { return SaveListIn(folder); });
   };
   ExpectNoFaults(scenario, "main.ppk", 2);
 }
@@ -146,8 +148,8 @@ void PrepareCompanySave(const fixture::TempFolder& drive, const std::vector<uint
   drive.WriteFile(std::string("P/data/") + fileNameTable[kExchangeFile], request);
 }
 
-std::function<int()> FimaBody(const fixture::TempFolder& drive) {
-  return ProgramBody(drive / "P/data", "fima.dat", {{"ORVANTA_DRIVE_C", drive.Path()}});
+Launch FimaIn(const fixture::TempFolder& drive) {
+  return {drive / "P/data", "fima.dat", {{"ORVANTA_DRIVE_C", drive.Path()}}, {}};
 }
 
 // fima altering company 2.
@@ -161,7 +163,7 @@ TEST(SavesCrash, CompanyRecordIsOldOrNew) {
   scenario.setUp = [&old](const fixture::TempFolder& root) { CopyInto(old, root); };
   scenario.prepare = [request = CompanySaveRequest(NamedRecord("Renamed Traders", "01-04-2004"), 2, false)](
                          const fixture::TempFolder& root) { PrepareCompanySave(root, request); };
-  scenario.body = FimaBody;
+  scenario.launch = FimaIn;
   ExpectNoFaults(scenario, "cole.dat", 3);
 }
 
@@ -177,7 +179,8 @@ TEST(SavesCrash, MadeCompanyRecordIsMissingOrWhole) {
     fixture::TempFolder drive;
     MakeInstallation(drive);
     PrepareCompanySave(drive, CompanySaveRequest(record, 5, true));
-    TracedRun reference = RunTraced(FimaBody(drive), drive.Path(), {});
+    TracedRun reference = RunTraced(FimaIn(drive), SavePoints(drive.Path()));
+    if (!reference.traced) GTEST_SKIP() << kNoTracing;
     ASSERT_EQ(reference.status, 0);
     ASSERT_EQ(drive.ReadFile("P/data/data5/cole.dat"), whole);
     points = reference.points;
@@ -193,7 +196,7 @@ TEST(SavesCrash, MadeCompanyRecordIsMissingOrWhole) {
       fixture::TempFolder drive;
       MakeInstallation(drive);
       PrepareCompanySave(drive, CompanySaveRequest(record, 5, true));
-      TracedRun killed = RunTraced(FimaBody(drive), drive.Path(), kill);
+      TracedRun killed = RunTraced(FimaIn(drive), SavePoints(drive.Path()), kill);
       const std::string where = KillText(points[index], kill);
       bool ok = killed.killed;
       EXPECT_TRUE(killed.killed) << where;
@@ -210,7 +213,7 @@ TEST(SavesCrash, MadeCompanyRecordIsMissingOrWhole) {
       }
       const int16_t next = drive.Exists("P/data/data5") ? 6 : 5;
       PrepareCompanySave(drive, CompanySaveRequest(record, next, true));
-      TracedRun after = RunTraced(FimaBody(drive), drive.Path(), {});
+      TracedRun after = RunTraced(FimaIn(drive), SavePoints(drive.Path()));
       const std::string nextFile = "P/data/data" + std::to_string(next) + "/cole.dat";
       ok &= after.status == 0 && drive.Exists(nextFile) && drive.ReadFile(nextFile) == whole;
       EXPECT_EQ(after.status, 0) << where;
@@ -275,10 +278,10 @@ TEST(SavesCrash, NarrationCountersAreOldOrNew) {
     scenario.files = {"ab01.dat"};
     scenario.setUp = [&c](const fixture::TempFolder& root) { CopyInto(c.old, root); };
     scenario.prepare = prepare(c.command, c.request);
-    scenario.body = [](const fixture::TempFolder& root) { return ProgramBody(root.Path(), "vobk.dat"); };
+    scenario.launch = [](const fixture::TempFolder& root) { return Launch{root.Path(), "vobk.dat", {}, {}}; };
     ExpectNoFaults(scenario, c.what, seed++);
   }
 }
 
 }  // namespace
-}  // namespace crash
+}  // namespace crashtest

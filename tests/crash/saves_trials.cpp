@@ -6,7 +6,7 @@
 #include <random>
 #include <set>
 
-namespace crash {
+namespace crashtest {
 
 namespace {
 
@@ -59,7 +59,7 @@ struct Reference {
 
 TracedRun RunOnce(const SaveScenario& scenario, const fixture::TempFolder& root, const KillAt& kill) {
   scenario.prepare(root);
-  return RunTraced(scenario.body(root), root.Path(), kill);
+  return RunTraced(scenario.launch(root), SavePoints(root.Path()), kill);
 }
 
 // A kill keeps what the program wrote; a machine that loses its power keeps
@@ -88,10 +88,10 @@ void CheckSyncOrder(const std::vector<WritePoint>& points, Fail fail) {
 
 }  // namespace
 
-int TrialsPerPoint(int fallback) {
-  const char* text = std::getenv("ORVANTA_CRASH_SAVES_TRIALS");
-  int trials = text ? std::atoi(text) : 0;
-  return trials > 0 ? trials : fallback;
+int TrialsPerPoint(int fallback) { return CountFromEnvironment("ORVANTA_CRASH_SAVES_TRIALS", fallback); }
+
+PointFilter SavePoints(const std::string& root) {
+  return {root, (kFileChanges & ~kOpenForWriting) | kCloseCall, {}, false};
 }
 
 Shard ShardOfRun() {
@@ -127,14 +127,15 @@ KillAt TrialKill(const WritePoint& point, int index, int trial, std::mt19937& ra
   KillAt kill;
   kill.point = index;
   if (trial > 0 && point.bytes > 1)
-    kill.cut = trial == 1 ? point.bytes / 2 : std::uniform_int_distribution<uint64_t>(1, point.bytes - 1)(random);
+    kill.keep = static_cast<int64_t>(
+        trial == 1 ? point.bytes / 2 : std::uniform_int_distribution<uint64_t>(1, point.bytes - 1)(random));
   return kill;
 }
 
 std::string KillText(const WritePoint& point, const KillAt& kill) {
   std::string text = "point " + std::to_string(kill.point) + " (" + point.call + " " +
                      point.path.substr(point.path.rfind('/') + 1);
-  if (kill.cut) return text + ", " + std::to_string(kill.cut) + " of " + std::to_string(point.bytes) + " bytes)";
+  if (kill.keep > 0) return text + ", " + std::to_string(kill.keep) + " of " + std::to_string(point.bytes) + " bytes)";
   return text + ", before)";
 }
 
@@ -151,6 +152,8 @@ TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, lon
     scenario.setUp(root);
     reference.before = ReadStates(root, scenario.files);
     TracedRun first = RunOnce(scenario, root, {});
+    figures.traced = first.traced;
+    if (!first.traced) return figures;
     if (first.status != 0) fail("the save does not run: status " + std::to_string(first.status));
     reference.points = first.points;
     reference.syscalls = first.syscalls;
@@ -228,4 +231,4 @@ TrialFigures RunSaveTrials(const SaveScenario& scenario, int trialsPerPoint, lon
   return figures;
 }
 
-}  // namespace crash
+}  // namespace crashtest

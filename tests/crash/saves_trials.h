@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/crash/saves_trace.h"
+#include "tests/crash/traced_run.h"
 #include "tests/support/temp_folder.h"
 
-namespace crash {
+namespace crashtest {
 
 struct SaveScenario {
   std::vector<std::string> files;  // the files the save rewrites, relative to the root folder
@@ -22,11 +22,12 @@ struct SaveScenario {
   std::function<void(const fixture::TempFolder&)> setUp;
   // Before every run: what the run is asked (GLBFILE, the request).
   std::function<void(const fixture::TempFolder&)> prepare = [](const fixture::TempFolder&) {};
-  // The run itself, in the child (see RunTraced).
-  std::function<std::function<int()>(const fixture::TempFolder&)> body;
+  // The run itself (see RunTraced).
+  std::function<Launch(const fixture::TempFolder&)> launch;
 };
 
 struct TrialFigures {
+  bool traced = true;              // false where the system lets no program be traced
   std::vector<WritePoint> points;  // the save's write points, in order
   long trials = 0;                 // kills at write points
   long randomTrials = 0;           // kills at random system calls
@@ -37,6 +38,10 @@ struct TrialFigures {
 
 // Trials per write point: ORVANTA_CRASH_SAVES_TRIALS, else `fallback`.
 int TrialsPerPoint(int fallback);
+
+// The write points of a save: every call that creates, writes, syncs,
+// closes, renames or removes something inside `root`.
+PointFilter SavePoints(const std::string& root);
 
 // A share of the trials, so that a long count runs in several processes:
 // ORVANTA_CRASH_SAVES_SHARD="I/N" takes the points and random trials whose
@@ -64,4 +69,4 @@ std::string FiguresText(const TrialFigures& figures);
 // The write points, one a line.
 std::string PointsText(const std::vector<WritePoint>& points);
 
-}  // namespace crash
+}  // namespace crashtest

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 #include "common/byte_codec.h"
@@ -178,11 +177,36 @@ std::string CheckBook(const std::string& folder, const BookCommand& command, con
   return {};
 }
 
-int TrialCount(int ciTrials) {
-  const char* value = std::getenv("ORVANTA_CRASH_TRIALS");
-  if (!value || !*value) return ciTrials;
-  const int n = std::atoi(value);
-  return n > 0 ? n : ciTrials;
+Launch VobkIn(const std::string& folder) { return {folder, "vobk.dat", {}, {}}; }
+
+TracedRun RunVobkTraced(const std::string& folder, const KillAt& kill) {
+  return RunTraced(VobkIn(folder), {folder, kWriteCall | kTruncateCall, "ensif.dat", true}, kill);
+}
+
+int64_t WriteSequenceBytes(const std::vector<WritePoint>& writes) {
+  int64_t total = 0;
+  for (const WritePoint& w : writes) total += w.kind == kTruncateCall ? 1 : static_cast<int64_t>(w.data.size());
+  return total;
+}
+
+std::vector<uint8_t> ApplyWritePrefix(const std::vector<uint8_t>& start, const std::vector<WritePoint>& writes,
+                                      int64_t prefix) {
+  std::vector<uint8_t> file = start;
+  for (const WritePoint& w : writes) {
+    if (prefix <= 0) break;
+    if (w.kind == kTruncateCall) {
+      file.resize(static_cast<std::size_t>(w.offset));
+      --prefix;
+      continue;
+    }
+    const std::size_t n = static_cast<std::size_t>(std::min<int64_t>(prefix, static_cast<int64_t>(w.data.size())));
+    const std::size_t at = static_cast<std::size_t>(w.offset);
+    if (file.size() < at + n) file.resize(at + n);
+    std::copy(w.data.begin(), w.data.begin() + static_cast<std::ptrdiff_t>(n),
+              file.begin() + static_cast<std::ptrdiff_t>(at));
+    prefix -= static_cast<int64_t>(n);
+  }
+  return file;
 }
 
 }  // namespace crashtest

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/crash/traced_run.h"
 #include "tests/support/company_folder.h"
 #include "tests/support/voucher_table.h"
 
@@ -45,7 +46,15 @@ VoucherSpec NextPosting();
 std::string CheckBook(const std::string& folder, const BookCommand& command,
                       const std::vector<VoucherSpec>& added = {});
 
-// Trials per kill point: ORVANTA_CRASH_TRIALS when set, else `ciTrials`.
-int TrialCount(int ciTrials);
+// The posting program run in `folder` as acctmain runs it; traced, its
+// writes to the entries file there (with their bytes) are the write points.
+Launch VobkIn(const std::string& folder);
+TracedRun RunVobkTraced(const std::string& folder, const KillAt& kill = {});
+
+// The entries file after the first `prefix` bytes of its recorded writes
+// were applied, in order, to `start` (a truncation counts as one byte).
+std::vector<uint8_t> ApplyWritePrefix(const std::vector<uint8_t>& start, const std::vector<WritePoint>& writes,
+                                      int64_t prefix);
+int64_t WriteSequenceBytes(const std::vector<WritePoint>& writes);
 
 }  // namespace crashtest

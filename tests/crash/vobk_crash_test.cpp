@@ -6,18 +6,19 @@
 // (tests/crash/vobk_crash_long.sh runs 1,000).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <random>
 
+#include "tests/crash/traced_run.h"
 #include "tests/crash/vobk_book.h"
-#include "tests/crash/vobk_traced_run.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using crashtest::BookCommand;
+
+int TrialCount(int ciTrials) { return crashtest::CountFromEnvironment("ORVANTA_CRASH_TRIALS", ciTrials); }
 
 class VobkCrash : public testing::TestWithParam<BookCommand> {
  protected:
@@ -45,37 +46,37 @@ class VobkCrash : public testing::TestWithParam<BookCommand> {
 };
 
 TEST_P(VobkCrash, KilledAtEachWriteTheBookStaysWhole) {
-  std::string reason;
-  if (!crashtest::TracingWorks(reason)) GTEST_SKIP() << reason;
   const BookCommand& command = GetParam();
   fixture::CompanyFolder folder;
   crashtest::PrepareBook(folder, command);
   const crashtest::TracedRun whole = crashtest::RunVobkTraced(folder.Path());
+  if (!whole.traced) GTEST_SKIP() << crashtest::kNoTracing;
   ASSERT_EQ(whole.status, 0);
-  ASSERT_FALSE(whole.writes.empty());
+  ASSERT_FALSE(whole.points.empty());
 
   // Per write: killed before it, after it, with a quarter, a half and three
   // quarters of it written, then with random parts of it.
-  const int trials = std::max(5, crashtest::TrialCount(5));
+  const int trials = std::max(5, TrialCount(5));
   int runs = 0, failures = 0;
-  for (std::size_t w = 0; w < whole.writes.size(); ++w) {
-    const int64_t size = static_cast<int64_t>(whole.writes[w].bytes.size());
+  for (std::size_t w = 0; w < whole.points.size(); ++w) {
+    const int64_t size = static_cast<int64_t>(whole.points[w].bytes);
     for (int t = 0; t < trials; ++t) {
-      crashtest::KillPoint kill{static_cast<int>(w), 0};
-      if (t == 1) kill.keepBytes = size;
-      if (t >= 2 && t <= 4) kill.keepBytes = std::max<int64_t>(1, size * (t - 1) / 4);
-      if (t > 4 && size > 1) kill.keepBytes = 1 + static_cast<int64_t>(random() % static_cast<uint64_t>(size - 1));
+      crashtest::KillAt kill{static_cast<int>(w), -1, -1};
+      if (t == 1) kill.keep = size;
+      if (t >= 2 && t <= 4) kill.keep = std::max<int64_t>(1, size * (t - 1) / 4);
+      if (t > 4 && size > 1) kill.keep = 1 + static_cast<int64_t>(random() % static_cast<uint64_t>(size - 1));
       crashtest::PrepareBook(folder, command);
       const crashtest::TracedRun cut = crashtest::RunVobkTraced(folder.Path(), kill);
       ++runs;
       std::string failure = cut.killed ? CheckAfterKill(folder) : "the run was not killed";
       if (failure.empty()) continue;
       if (++failures <= 3)
-        ADD_FAILURE() << "write " << w << ", " << kill.keepBytes << " of " << size << " bytes: " << failure;
+        ADD_FAILURE() << "write " << w << ", " << std::max<int64_t>(0, kill.keep) << " of " << size
+                      << " bytes: " << failure;
     }
   }
   std::printf("kills at writes, command %d (%s): %zu write points, %d trials, %d failures\n", command.command,
-              command.name.c_str(), whole.writes.size(), runs, failures);
+              command.name.c_str(), whole.points.size(), runs, failures);
   EXPECT_EQ(failures, 0);
 }
 
@@ -83,17 +84,16 @@ TEST_P(VobkCrash, KilledAtRandomMomentsTheBookStaysWhole) {
   const BookCommand& command = GetParam();
   fixture::CompanyFolder folder;
   crashtest::PrepareBook(folder, command);
-  const auto started = std::chrono::steady_clock::now();
-  ASSERT_EQ(fixture::RunProgramIn(folder.Path(), "vobk.dat").status, 0);
-  const int64_t span =
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+  const crashtest::UntracedRun clean = crashtest::RunUntraced(crashtest::VobkIn(folder.Path()));
+  ASSERT_EQ(clean.status, 0);
+  const int64_t span = clean.microseconds;
 
-  const int trials = crashtest::TrialCount(10);
+  const int trials = TrialCount(10);
   int failures = 0, killed = 0;
   for (int t = 0; t < trials; ++t) {
     crashtest::PrepareBook(folder, command);
     const int64_t delay = static_cast<int64_t>(random() % static_cast<uint64_t>(span * 3 / 2 + 1));
-    if (crashtest::RunVobkKilledAfter(folder.Path(), delay) == 128 + SIGKILL) ++killed;
+    if (crashtest::RunUntraced(crashtest::VobkIn(folder.Path()), static_cast<long>(delay)).killed) ++killed;
     const std::string failure = CheckAfterKill(folder);
     if (failure.empty()) continue;
     if (++failures <= 3) ADD_FAILURE() << "killed after " << delay << " us: " << failure;

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
+#include "tests/crash/traced_run.h"
 #include "tests/crash/vobk_book.h"
-#include "tests/crash/vobk_traced_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -15,11 +15,7 @@ using crashtest::BookCommand;
 
 class VobkTornWrites : public testing::TestWithParam<BookCommand> {
  protected:
-  void SetUp() override {
-    std::string reason;
-    if (!crashtest::TracingWorks(reason)) GTEST_SKIP() << reason;
-    fixture::UseHeadlessMachine();
-  }
+  void SetUp() override { fixture::UseHeadlessMachine(); }
 };
 
 TEST_P(VobkTornWrites, EveryPrefixOfTheWritesIsAWholeBook) {
@@ -27,22 +23,23 @@ TEST_P(VobkTornWrites, EveryPrefixOfTheWritesIsAWholeBook) {
   fixture::CompanyFolder run;
   crashtest::PrepareBook(run, command);
   const crashtest::TracedRun traced = crashtest::RunVobkTraced(run.Path());
+  if (!traced.traced) GTEST_SKIP() << crashtest::kNoTracing;
   ASSERT_EQ(traced.status, 0);
-  ASSERT_FALSE(traced.writes.empty());
-  for (const crashtest::EntriesWrite& w : traced.writes) ASSERT_GE(w.offset, 0) << "a write the test cannot place";
-  ASSERT_EQ(crashtest::ApplyWritePrefix(crashtest::BookEntries(), traced.writes, INT64_MAX), run.Entries());
+  ASSERT_FALSE(traced.points.empty());
+  for (const crashtest::WritePoint& w : traced.points) ASSERT_GE(w.offset, 0) << "a write the test cannot place";
+  ASSERT_EQ(crashtest::ApplyWritePrefix(crashtest::BookEntries(), traced.points, INT64_MAX), run.Entries());
 
   fixture::CompanyFolder check;
-  const int64_t total = crashtest::WriteSequenceBytes(traced.writes);
+  const int64_t total = crashtest::WriteSequenceBytes(traced.points);
   int failures = 0;
   for (int64_t prefix = 0; prefix <= total; ++prefix) {
-    check.WriteFile("ensif.dat", crashtest::ApplyWritePrefix(crashtest::BookEntries(), traced.writes, prefix));
+    check.WriteFile("ensif.dat", crashtest::ApplyWritePrefix(crashtest::BookEntries(), traced.points, prefix));
     const std::string failure = crashtest::CheckBook(check.Path(), command);
     if (failure.empty()) continue;
     if (++failures <= 3) ADD_FAILURE() << "cut after " << prefix << " of " << total << " bytes: " << failure;
   }
   std::printf("torn writes, command %d (%s): %zu writes, %lld cuts, %d failures\n", command.command,
-              command.name.c_str(), traced.writes.size(), static_cast<long long>(total + 1), failures);
+              command.name.c_str(), traced.points.size(), static_cast<long long>(total + 1), failures);
   EXPECT_EQ(failures, 0);
 }
 
