@@ -1,6 +1,8 @@
 #include "vobk/ledger_months.h"
 
 #include "common/byte_codec.h"
+#include "common/report_replies.h"
+#include "common/report_requests.h"
 #include "common/working_dates.h"
 #include "platform/con.h"
 #include "vobk/exchange_request.h"
@@ -46,9 +48,9 @@ void ForEachMonthVoucher(const CalendarMonth& month, int account, const VoucherV
 }  // namespace
 
 void SendMonthlySummary(PostingContext& context) {
-  RequestReader request(context.request);
-  const int account = request.ReadI16();
-  const double broughtForward = request.ReadDouble();
+  ByteReader in(context.request);
+  const LedgerMonthsRequest request = AcceptRequest(DecodeLedgerMonthsRequest(in));
+  const int account = request.account;
   context.CheckAccount(account);
 
   const PackedDate& start = periodStart;
@@ -70,76 +72,64 @@ void SendMonthlySummary(PostingContext& context) {
     return true;
   });
 
-  ByteWriter reply;
-  reply.I16(static_cast<int16_t>(n));
-  reply.TextSlot(MonthlySummaryTitle(context.AccountName(account)).c_str(), kReportLineSize);
+  LedgerMonthsReply reply;
+  reply.title = MonthlySummaryTitle(context.AccountName(account));
   con::GotoXY(1, 1);
-  double closing = broughtForward;
+  double closing = request.broughtForward;
   for (int i = 0; i < n; ++i) {
-    closing = (closing + debits[static_cast<std::size_t>(i)]) - credits[static_cast<std::size_t>(i)];
-    reply.TextSlot(MonthlySummaryRow(SummaryRowMonth(i, start.month), debits[static_cast<std::size_t>(i)],
-                                     credits[static_cast<std::size_t>(i)], closing)
-                       .c_str(),
-                   kLedgerRowSize);
+    const std::size_t r = static_cast<std::size_t>(i);
+    closing = (closing + debits[r]) - credits[r];
+    reply.lines.push_back(MonthlySummaryRow(SummaryRowMonth(i, start.month), debits[r], credits[r], closing));
   }
   MonthlyGraph graph = ComputeMonthlyGraph(debits, credits, start.month);
-  reply.U8(graph.shown ? 1 : 0);
-  for (const GraphBar& bar : graph.bars) {
-    uint8_t bytes[kGraphBarSize];
-    EncodeGraphBar(bar, bytes);
-    reply.Bytes(bytes, sizeof bytes);
-  }
-  reply.TextSlot(ScaleLine(graph.scale).c_str(), kReportLineSize);
-  WriteReply(reply.Data());
+  reply.graphFlag = graph.shown ? 1 : 0;
+  reply.bars = std::move(graph.bars);
+  reply.scaleLine = ScaleLine(graph.scale);
+  ByteWriter out;
+  EncodeLedgerMonths(out, reply);
+  WriteReply(out.Data());
 }
 
 void SendAccountMonthVouchers(PostingContext& context) {
-  RequestReader request(context.request);
-  const int monthRow = request.ReadI16();
-  const int account = request.ReadI16();
-  context.CheckAccount(account);
-  const CalendarMonth month = MonthOfRequestedRow(monthRow);
+  ByteReader in(context.request);
+  const MonthVouchersRequest request = AcceptRequest(DecodeMonthVouchersRequest(in));
+  context.CheckAccount(request.account);
+  const CalendarMonth month = MonthOfRequestedRow(request.monthRow);
 
-  ByteWriter reply;
-  reply.I16(0);
-  int16_t rows = 0;
-  ForEachMonthVoucher(month, account, [&](const ScannedVoucher& voucher) {
-    if (rows == kMaxMonthVouchers) {
+  MonthVouchersReply reply;
+  ForEachMonthVoucher(month, request.account, [&](const ScannedVoucher& voucher) {
+    if (reply.lines.size() == static_cast<std::size_t>(kMaxMonthVouchers)) {
       dos::PrintOut("too many entries in a month cannot display further");
       return false;
     }
     const EntryRecord& first = voucher.records.front();
-    reply.TextSlot(MonthVoucherRow(first.date.day, first.date.month, first.date.year,
-                                   context.AccountName(first.Account()), first.IsCredit(), first.amount)
-                       .c_str(),
-                   kLedgerRowSize);
-    ++rows;
+    reply.lines.push_back(MonthVoucherRow(first.date.day, first.date.month, first.date.year,
+                                          context.AccountName(first.Account()), first.IsCredit(), first.amount));
     return true;
   });
-  if (rows > 0) reply.TextSlot(MonthVouchersTitle(context.AccountName(account), month.month).c_str(), kReportLineSize);
-  reply.Data()[0] = static_cast<uint8_t>(rows);
-  reply.Data()[1] = static_cast<uint8_t>(rows >> 8);
-  WriteReply(reply.Data());
+  reply.title = MonthVouchersTitle(context.AccountName(request.account), month.month);
+  ByteWriter out;
+  EncodeMonthVouchers(out, reply);
+  WriteReply(out.Data());
 }
 
 void SendAccountMonthVoucherId(PostingContext& context) {
-  RequestReader request(context.request);
-  const int row = request.ReadI16();
-  const int monthRow = request.ReadI16();
-  const int account = request.ReadI16();
-  context.CheckAccount(account);
-  const CalendarMonth month = MonthOfRequestedRow(monthRow);
+  ByteReader in(context.request);
+  const MonthVoucherRequest request = AcceptRequest(DecodeMonthVoucherRequest(in));
+  context.CheckAccount(request.account);
+  const CalendarMonth month = MonthOfRequestedRow(request.monthRow);
 
   // Only rows the month list shows name a voucher.
+  const int row = request.row;
   const int32_t id =
       row >= 0 && row < kMaxMonthVouchers
-          ? OffsetOfRow(row, [&](const VoucherVisitor& visit) { ForEachMonthVoucher(month, account, visit); })
+          ? OffsetOfRow(row, [&](const VoucherVisitor& visit) { ForEachMonthVoucher(month, request.account, visit); })
           : -1;
   // A row that names no voucher gets no reply: -1 is no voucher id.
   if (id < 0) StopWithText("\nERROR 017");
-  ByteWriter reply;
-  reply.I32(id);
-  WriteReply(reply.Data());
+  ByteWriter out;
+  EncodeVoucherId(out, {id});
+  WriteReply(out.Data());
 }
 
 }  // namespace vobk

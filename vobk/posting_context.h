@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/result.h"
+
 namespace vobk {
 
 struct PostingContext {
@@ -19,6 +21,8 @@ struct PostingContext {
   // The name of an account of a stored line; empty for a number outside the
   // table (a damaged file).
   std::string AccountName(int account) const;
+  // Fails unless 0 <= account < N.
+  common::Result<> AccountKnown(int account) const;
   // Stops the command (status 1) unless 0 <= account < N.
   void CheckAccount(int account) const;
 };

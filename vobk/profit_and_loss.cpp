@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/group_record.h"
-#include "common/working_dates.h"
 #include "common/amount_text.h"
+#include "common/byte_codec.h"
+#include "common/group_record.h"
+#include "common/report_replies.h"
+#include "common/working_dates.h"
 #include "vobk/chart_block.h"
+#include "vobk/exchange_request.h"
 #include "vobk/report_side.h"
 #include "vobk/roll_up.h"
 
@@ -53,8 +56,8 @@ void AddGroupRows(const ChartBlock& block, const std::vector<KeptGroup>& kept, R
 }  // namespace
 
 void SendProfitAndLoss(PostingContext& context) {
-  RequestReader request(context.request);
-  const ChartBlock block = ReadChartBlock(request, context.AccountCount());
+  ByteReader in(context.request);
+  const ChartBlock block = AcceptRequest(DecodeChartBlock(in, context.AccountCount()));
   const PeriodBalances balances = ComputePeriodBalances(block);
   const GroupRollUp rollUp(block, balances.closing);
   const std::vector<KeptGroup> trading = GroupsWithBalances(block, rollUp, {kDirectIncome, kDirectExpense});
@@ -102,7 +105,7 @@ void SendProfitAndLoss(PostingContext& context) {
   left.FillTo(m, 0);
   right.FillTo(m, 0);
 
-  ByteWriter reply;
+  TwoSidedReply reply;
   ReportLayout layout;
   layout.widths[0] = 23;
   layout.widths[1] = 11;
@@ -110,16 +113,17 @@ void SendProfitAndLoss(PostingContext& context) {
   layout.widths[3] = 11;
   layout.fourColumns = true;
   layout.kind = kProfitAndLossKind;
-  WriteTwoSidedBody(reply, left, right, nL, nR, layout, "Profit And Loss Account");
-  reply.F64(netResult);
+  FillTwoSidedBody(reply, left, right, nL, nR, layout, "Profit And Loss Account");
+  reply.netResult = netResult;
   const std::string t = TotalText(std::fabs(larger2));
-  WriteReportLine(reply, FormatText("Total                    %12.12s     Total               %12.12s", t.c_str(),
-                                    t.c_str()));
-  WriteReportLine(reply, FormatText("Profit and Loss                       %-*.*s", 34, 34, context.companyName.c_str()));
-  WriteReportLine(reply, FormatText("Particulars         as at %d-%d-%d   Particulars        as at %d-%d-%d",
-                                    currentDate.day, currentDate.month, currentDate.year, currentDate.day,
-                                    currentDate.month, currentDate.year));
-  WriteReply(reply.Data());
+  reply.totalLine = FormatText("Total                    %12.12s     Total               %12.12s", t.c_str(), t.c_str());
+  reply.headings = {
+      FormatText("Profit and Loss                       %-*.*s", 34, 34, context.companyName.c_str()),
+      FormatText("Particulars         as at %d-%d-%d   Particulars        as at %d-%d-%d", currentDate.day,
+                 currentDate.month, currentDate.year, currentDate.day, currentDate.month, currentDate.year)};
+  ByteWriter out;
+  EncodeProfitAndLoss(out, reply);
+  WriteReply(out.Data());
 }
 
 }  // namespace vobk
