@@ -13,7 +13,9 @@ Result<std::vector<double>> ReadDoubles(ByteReader& in, int count, const char* s
   return values;
 }
 
-void EncodeLatestEntryDateReply(ByteWriter& out, const LatestEntryDateReply& reply) { WritePackedDate(out, reply.date); }
+void EncodeLatestEntryDateReply(ByteWriter& out, const LatestEntryDateReply& reply) {
+  WritePackedDate(out, reply.date);
+}
 
 Result<LatestEntryDateReply> DecodeLatestEntryDateReply(ByteReader& in) {
   LatestEntryDateReply reply;

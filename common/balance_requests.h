@@ -3,6 +3,7 @@
 // entry date before the period (8, no request), one account's balance (9)
 // and every account's balance at the start of the period (10). Request
 // decoders fail with vobk's text, reply decoders with acctmain's.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,11 @@ class ByteReader;
 class ByteWriter;
 
 inline constexpr const char* kBalancesReplyShortText = "Reply Too Short";
+
+constexpr std::size_t kAccountBalanceRequestSize = 11;  // account, period type, opening
+constexpr std::size_t kPeriodStartBalancesHeadSize = 4;  // the next voucher number, before the balances
+static_assert(2 + 1 + 8 == kAccountBalanceRequestSize);
+static_assert(sizeof(uint32_t) == kPeriodStartBalancesHeadSize);
 
 // 8's reply.
 struct LatestEntryDateReply {

@@ -30,7 +30,8 @@ Result<ChartBlock> DecodeChartBlock(ByteReader& in, int accountCount) {
   block.flag = in.U8();
   const int16_t count = in.I16();
   if (!in.Ok()) return Fail(kRequestIncompleteText);
-  if (count < 1 || count > kChartGroupCapacity) return Fail("Error: the chart holds " + std::to_string(count) + " groups");
+  if (count < 1 || count > kChartGroupCapacity)
+    return Fail("Error: the chart holds " + std::to_string(count) + " groups");
   if (in.Remaining() < kChartGroupEntrySize * static_cast<std::size_t>(count)) return Fail(kRequestIncompleteText);
   block.groups.resize(static_cast<std::size_t>(count));
   for (ChartGroup& group : block.groups) {

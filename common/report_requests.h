@@ -4,6 +4,7 @@
 // vouchers (6) and its voucher (7), and the tree reports (17 to 20), which
 // begin with the chart block. The day book (3) has no request. A decoder
 // fails with vobk's own text when the request ends before its last field.
+#include <cstddef>
 #include <cstdint>
 
 #include "common/chart_block.h"
@@ -13,6 +14,15 @@ namespace common {
 
 class ByteReader;
 class ByteWriter;
+
+constexpr std::size_t kLedgerMonthsRequestSize = 10;  // account, brought-forward
+constexpr std::size_t kMonthVoucherRequestSize = 6;   // row, month row, account
+constexpr std::size_t kGroupSummaryOptionsSize = 5;   // after the chart: percent, scale
+constexpr std::size_t kBalanceSheetOptionsSize = 14;  // after the chart: last side, result, percent, scale
+static_assert(2 + 8 == kLedgerMonthsRequestSize);
+static_assert(2 + 2 + 2 == kMonthVoucherRequestSize);
+static_assert(1 + 4 == kGroupSummaryOptionsSize);
+static_assert(1 + 8 + 1 + 4 == kBalanceSheetOptionsSize);
 
 // 1: an account's ledger by months.
 struct LedgerMonthsRequest {

@@ -120,7 +120,9 @@ Result<VoucherIdRequest> DecodeVoucherIdRequest(ByteReader& in) {
   return request;
 }
 
-void EncodeLoadedVoucherReply(ByteWriter& out, const LoadedVoucherReply& reply) { EncodeLineSequence(out, reply.lines); }
+void EncodeLoadedVoucherReply(ByteWriter& out, const LoadedVoucherReply& reply) {
+  EncodeLineSequence(out, reply.lines);
+}
 
 Result<LoadedVoucherReply> DecodeLoadedVoucherReply(ByteReader& in, std::size_t maxLines) {
   Result<std::vector<LineBlock>> lines = DecodeLineSequence(in, maxLines, kReplyTexts, {});

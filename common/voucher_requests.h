@@ -24,6 +24,9 @@ constexpr std::size_t kNarrationSlotSize = 200;
 constexpr std::size_t kLineBlockSize = 48;
 constexpr std::size_t kLineNextOffset = 44;
 using LineBlock = std::array<uint8_t, kLineBlockSize>;
+static_assert(kLineNextOffset + 4 == kLineBlockSize);
+constexpr std::size_t kDeleteVoucherRequestSize = 6;  // row, voucher id
+static_assert(2 + 4 == kDeleteVoucherRequestSize);
 
 // The most lines vobk takes in one voucher: the file's readers count a
 // voucher's records in 16 bits.

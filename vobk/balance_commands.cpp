@@ -16,9 +16,7 @@ using namespace entries;
 namespace vobk {
 
 void SendLatestEntryDate(PostingContext&) {
-  ByteWriter out;
-  EncodeLatestEntryDateReply(out, {FindLatestEntryDate(entriesFile, periodEnd)});
-  WriteReply(out.Data());
+  WriteReply(EncodeLatestEntryDateReply, LatestEntryDateReply{FindLatestEntryDate(entriesFile, periodEnd)});
 }
 
 void SendAccountBalance(PostingContext& context) {
@@ -31,9 +29,8 @@ void SendAccountBalance(PostingContext& context) {
     RejectRequest("Error: YEAR IS NOT PASSED TO ReadNextFullEntryOfAnAccount FOR MONTH");
   const uint8_t type = request.period;
   const uint8_t period = type == kPeriodAll || type == kPeriodBefore ? type : uint8_t{kPeriodToDate};
-  ByteWriter out;
-  EncodeAccountBalanceReply(out, {ComputeAccountBalance(request.account, period, request.opening)});
-  WriteReply(out.Data());
+  WriteReply(EncodeAccountBalanceReply,
+             AccountBalanceReply{ComputeAccountBalance(request.account, period, request.opening)});
 }
 
 void SendPeriodStartBalances(PostingContext& context) {
@@ -47,9 +44,7 @@ void SendPeriodStartBalances(PostingContext& context) {
   if (PackedDate::IsAfter(periodStart, booksStartDate) && reply.balances.size() > 1)
     reply.balances[1] = request.carried;
   reply.nextVoucherNumber = FindHighestVoucherNumber(entriesFile) + 1u;
-  ByteWriter out;
-  EncodePeriodStartBalancesReply(out, reply);
-  WriteReply(out.Data());
+  WriteReply(EncodePeriodStartBalancesReply, reply);
 }
 
 void SendNarrationAndBalances(PostingContext& context) {
@@ -61,9 +56,7 @@ void SendNarrationAndBalances(PostingContext& context) {
   request.standardNarration.copy(narration, kNarrationSize - 1);
   ExpandNarrationCounters(narration);
   reply.narration = narration;
-  ByteWriter out;
-  EncodeCurrentBalancesReply(out, reply);
-  WriteReply(out.Data());
+  WriteReply(EncodeCurrentBalancesReply, reply);
 }
 
 }  // namespace vobk

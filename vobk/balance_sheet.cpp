@@ -197,9 +197,7 @@ void SendBalanceSheet(PostingContext& context) {
   FillTwoSidedBody(reply, columns.left, columns.right, m, m, layout, "Balance Sheet");
   reply.profitAndLossRow = static_cast<int16_t>(row.profitSide ? pickRow : m + pickRow);
   AddSheetTexts(reply, columns.leftTotal, percent, scale, context.companyName);
-  ByteWriter out;
-  EncodeBalanceSheet(out, reply);
-  WriteReply(out.Data());
+  WriteReply(EncodeBalanceSheet, reply);
 }
 
 }  // namespace vobk

@@ -45,9 +45,7 @@ void SendDayBook(PostingContext& context) {
   reply.listTitle = DayBookHeading();
   reply.headings = {DayBookTitle(context.companyName),
                     DayBookDateLine(currentDate.day, currentDate.month, currentDate.year)};
-  ByteWriter out;
-  EncodeDayBook(out, reply);
-  WriteReply(out.Data());
+  WriteReply(EncodeDayBook, reply);
 }
 
 void SendDayBookVoucherId(PostingContext& context) {
@@ -57,9 +55,7 @@ void SendDayBookVoucherId(PostingContext& context) {
   const int32_t id = row >= 0 && row < kMaxDayBookRows ? OffsetOfRow(row, ForEachDayBookVoucher) : -1;
   // A row that names no voucher gets no reply: -1 is no voucher id.
   if (id < 0) StopWithText("ERROR 015");
-  ByteWriter out;
-  EncodeVoucherId(out, {id});
-  WriteReply(out.Data());
+  WriteReply(EncodeVoucherId, VoucherIdReply{id});
 }
 
 void DeleteDayBookVoucher(PostingContext& context) {

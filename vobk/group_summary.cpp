@@ -90,9 +90,7 @@ void SendGroupSummary(PostingContext& context) {
   reply.lines = ReportLineTexts(rows.names, rows.debits, rows.credits, {}, rows.Count(), layout);
   reply.listTitle = kSummaryListTitle;
   AddSummaryTexts(reply, rows, percent, scale, block.groups[static_cast<std::size_t>(g)].name, context.companyName);
-  ByteWriter out;
-  EncodeGroupSummary(out, reply);
-  WriteReply(out.Data());
+  WriteReply(EncodeGroupSummary, reply);
 }
 
 }  // namespace vobk

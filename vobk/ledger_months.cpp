@@ -85,9 +85,7 @@ void SendMonthlySummary(PostingContext& context) {
   reply.graphFlag = graph.shown ? 1 : 0;
   reply.bars = std::move(graph.bars);
   reply.scaleLine = ScaleLine(graph.scale);
-  ByteWriter out;
-  EncodeLedgerMonths(out, reply);
-  WriteReply(out.Data());
+  WriteReply(EncodeLedgerMonths, reply);
 }
 
 void SendAccountMonthVouchers(PostingContext& context) {
@@ -108,9 +106,7 @@ void SendAccountMonthVouchers(PostingContext& context) {
     return true;
   });
   reply.title = MonthVouchersTitle(context.AccountName(request.account), month.month);
-  ByteWriter out;
-  EncodeMonthVouchers(out, reply);
-  WriteReply(out.Data());
+  WriteReply(EncodeMonthVouchers, reply);
 }
 
 void SendAccountMonthVoucherId(PostingContext& context) {
@@ -127,9 +123,7 @@ void SendAccountMonthVoucherId(PostingContext& context) {
           : -1;
   // A row that names no voucher gets no reply: -1 is no voucher id.
   if (id < 0) StopWithText("\nERROR 017");
-  ByteWriter out;
-  EncodeVoucherId(out, {id});
-  WriteReply(out.Data());
+  WriteReply(EncodeVoucherId, VoucherIdReply{id});
 }
 
 }  // namespace vobk

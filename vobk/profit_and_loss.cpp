@@ -121,9 +121,7 @@ void SendProfitAndLoss(PostingContext& context) {
       FormatText("Profit and Loss                       %-*.*s", 34, 34, context.companyName.c_str()),
       FormatText("Particulars         as at %d-%d-%d   Particulars        as at %d-%d-%d", currentDate.day,
                  currentDate.month, currentDate.year, currentDate.day, currentDate.month, currentDate.year)};
-  ByteWriter out;
-  EncodeProfitAndLoss(out, reply);
-  WriteReply(out.Data());
+  WriteReply(EncodeProfitAndLoss, reply);
 }
 
 }  // namespace vobk

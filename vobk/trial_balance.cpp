@@ -67,9 +67,7 @@ void SendTrialBalance(PostingContext& context) {
                                periodStart.month, periodStart.year, periodEnd.day, periodEnd.month, periodEnd.year,
                                34, 34, context.companyName.c_str()),
                     "                                                      Closing Balances"};
-  ByteWriter out;
-  EncodeTrialBalance(out, reply);
-  WriteReply(out.Data());
+  WriteReply(EncodeTrialBalance, reply);
 }
 
 }  // namespace vobk

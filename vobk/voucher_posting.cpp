@@ -75,9 +75,7 @@ void PostVoucher(PostingContext& context) {
     StopWithText(placed.message);
   }
 
-  ByteWriter out;
-  EncodeNarrationReply(out, {prepared.expansion.expanded});
-  WriteReply(out.Data());
+  WriteReply(EncodeNarrationReply, NarrationReply{prepared.expansion.expanded});
 }
 
 void RewriteVoucher(PostingContext& context) {

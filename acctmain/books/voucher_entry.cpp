@@ -27,15 +27,18 @@ namespace acctmain {
 
 namespace {
 
-std::string StandardNarrationText() { return std::string(standardNarration, strnlen(standardNarration, sizeof standardNarration)); }
+std::string StandardNarrationText() {
+  return std::string(standardNarration, strnlen(standardNarration, sizeof standardNarration));
+}
 
 // Command 22: the narration for the first voucher and every account's
 // balance at the working date. False when vobk gave no usable answer.
 bool FetchCurrentBalances(std::vector<double>& balances, char* narration) {
   const int count = accountTable.count;
   ByteWriter request;
-  EncodeCurrentBalancesRequest(request, {StandardNarrationText(), std::vector<double>(accountTable.broughtForward.begin(),
-                                                                                     accountTable.broughtForward.begin() + count)});
+  EncodeCurrentBalancesRequest(
+      request, {StandardNarrationText(),
+                std::vector<double>(accountTable.broughtForward.begin(), accountTable.broughtForward.begin() + count)});
   std::vector<uint8_t> reply;
   if (!RunVoucherCommand(kCurrentBalancesCommand, request, reply)) return false;
   ByteReader in(reply);

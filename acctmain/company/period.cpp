@@ -66,7 +66,8 @@ bool LastEntryBeforePeriod(PackedDate& last) {
 // Period balances of vobk (command 10) from the carried result.
 bool TakePeriodBalances(double carried, const std::vector<double>& openings) {
   ByteWriter request;
-  EncodePeriodStartBalancesRequest(request, {carried, std::vector<double>(openings.begin(), openings.begin() + accountTable.count)});
+  EncodePeriodStartBalancesRequest(
+      request, {carried, std::vector<double>(openings.begin(), openings.begin() + accountTable.count)});
   WriteRequest(request);
   std::vector<uint8_t> reply;
   const std::size_t size = 4 + 8 * static_cast<std::size_t>(accountTable.count);
@@ -75,7 +76,8 @@ bool TakePeriodBalances(double carried, const std::vector<double>& openings) {
   const Result<PeriodStartBalancesReply> balances = DecodePeriodStartBalancesReply(in, accountTable.count);
   if (!balances.Ok()) return false;
   nextVoucherNumber = balances->nextVoucherNumber;
-  for (int a = 0; a < accountTable.count; ++a) accountTable.broughtForward[a] = balances->balances[static_cast<std::size_t>(a)];
+  for (int a = 0; a < accountTable.count; ++a)
+    accountTable.broughtForward[a] = balances->balances[static_cast<std::size_t>(a)];
   return true;
 }
 

@@ -29,6 +29,7 @@ TEST(ReportRequests, FieldsBackToBack) {
   EncodeMonthVouchersRequest(month, {2, 3});
   EncodeMonthVoucherRequest(voucher, {-1, 2, 0x0103});
   EncodeDayBookVoucherRequest(dayBook, {5});
+  ASSERT_EQ(ledger.Size(), kLedgerMonthsRequestSize);
   EXPECT_EQ(ledger.Data(), (std::vector<uint8_t>{3, 0, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F}));
   EXPECT_EQ(month.Data(), (std::vector<uint8_t>{2, 0, 3, 0}));
   EXPECT_EQ(voucher.Data(), (std::vector<uint8_t>{0xFF, 0xFF, 2, 0, 3, 1}));
@@ -38,13 +39,13 @@ TEST(ReportRequests, FieldsBackToBack) {
   ByteWriter summary;
   EncodeGroupSummaryRequest(summary, {OneGroup(), 1, 1000});
   const std::size_t chart = ChartBlockSize(1, 1);
-  ASSERT_EQ(summary.Size(), chart + 5);
+  ASSERT_EQ(summary.Size(), chart + kGroupSummaryOptionsSize);
   EXPECT_EQ(std::vector<uint8_t>(summary.Data().begin() + chart, summary.Data().end()),
             (std::vector<uint8_t>{1, 0xE8, 0x03, 0, 0}));
   // The sheet: last side, the profit and loss result, percent, scale.
   ByteWriter sheet;
   EncodeBalanceSheetRequest(sheet, {OneGroup(), 1, -2, 0, 10});
-  ASSERT_EQ(sheet.Size(), chart + 14);
+  ASSERT_EQ(sheet.Size(), chart + kBalanceSheetOptionsSize);
   EXPECT_EQ(std::vector<uint8_t>(sheet.Data().begin() + chart, sheet.Data().end()),
             (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0, 10, 0, 0, 0}));
 }

@@ -54,7 +54,8 @@ TEST(ReportLines, AmountWiderThanItsColumnFillsItWithHashes) {
 
 TEST(ReportLines, OneLinePerRowAndNoneForNoRows) {
   EXPECT_TRUE(ReportLineTexts({}, {}, {}, {}, 0, Layout({40, 15, 15})).empty());
-  const std::vector<std::string> lines = ReportLineTexts({"a", "b"}, {"1", "2"}, {"3", "4"}, {}, 2, Layout({40, 15, 15}));
+  const std::vector<std::string> lines =
+      ReportLineTexts({"a", "b"}, {"1", "2"}, {"3", "4"}, {}, 2, Layout({40, 15, 15}));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1], ReportLineText("b", "2", "4", "", Layout({40, 15, 15})));
 }
