@@ -63,6 +63,29 @@ Result<std::vector<int16_t>> ReadShorts(ByteReader& in, int count) {
   return values;
 }
 
+// The two index lists of a reply: both counts, then the entries of each.
+void PutIndexLists(ByteWriter& out, const std::vector<int16_t>& first, const std::vector<int16_t>& second) {
+  out.I16(static_cast<int16_t>(first.size()));
+  out.I16(static_cast<int16_t>(second.size()));
+  PutShorts(out, first);
+  PutShorts(out, second);
+}
+
+// The same read back; a count below zero or above its list's capacity is refused.
+Result<> TakeIndexLists(ByteReader& in, int16_t firstCapacity, int16_t secondCapacity, std::vector<int16_t>& first,
+                        std::vector<int16_t>& second) {
+  const int16_t nFirst = in.I16(), nSecond = in.I16();
+  if (!in.Ok()) return Fail(kReplyShortText);
+  if (nFirst < 0 || nSecond < 0 || nFirst > firstCapacity || nSecond > secondCapacity) return Fail(kReplyBadCountText);
+  Result<std::vector<int16_t>> firstRead = ReadShorts(in, nFirst);
+  if (!firstRead.Ok()) return std::move(firstRead).TakeFailure();
+  first = std::move(firstRead).Value();
+  Result<std::vector<int16_t>> secondRead = ReadShorts(in, nSecond);
+  if (!secondRead.Ok()) return std::move(secondRead).TakeFailure();
+  second = std::move(secondRead).Value();
+  return Done();
+}
+
 // Rows and, with rows, the list title.
 Result<std::vector<std::string>> ReadRowsAndTitle(ByteReader& in, int count, std::string& listTitle) {
   Result<std::vector<std::string>> lines = ReadSlots(in, count, kReplyLineSize);
@@ -87,10 +110,7 @@ Result<T> Finish(const ByteReader& in, T reply) {
 // The index lists, rows, list title and row types that the profit and loss
 // account and the balance sheet share.
 void EncodeTwoSidedBody(ByteWriter& out, const TwoSidedReply& reply) {
-  out.I16(static_cast<int16_t>(reply.rightIndices.size()));
-  out.I16(static_cast<int16_t>(reply.leftIndices.size()));
-  PutShorts(out, reply.rightIndices);
-  PutShorts(out, reply.leftIndices);
+  PutIndexLists(out, reply.rightIndices, reply.leftIndices);
   PutRowsAndTitle(out, reply.lines, reply.listTitle);
   for (std::size_t i = 0; i < reply.lines.size(); ++i) {
     out.U8(i < reply.leftTypes.size() ? reply.leftTypes[i] : 0);
@@ -99,12 +119,9 @@ void EncodeTwoSidedBody(ByteWriter& out, const TwoSidedReply& reply) {
 }
 
 Result<> DecodeTwoSidedBody(ByteReader& in, int16_t capacity, TwoSidedReply& reply) {
-  const int16_t nR = in.I16(), nL = in.I16();
-  if (!in.Ok()) return Fail(kReplyShortText);
-  if (nR < 0 || nL < 0 || nR > capacity || nL > capacity) return Fail(kReplyBadCountText);
-  TAKE(reply.rightIndices, ReadShorts(in, nR));
-  TAKE(reply.leftIndices, ReadShorts(in, nL));
-  const int16_t m = std::max(nR, nL);
+  Result<> lists = TakeIndexLists(in, capacity, capacity, reply.rightIndices, reply.leftIndices);
+  if (!lists.Ok()) return lists;
+  const int16_t m = static_cast<int16_t>(std::max(reply.rightIndices.size(), reply.leftIndices.size()));
   TAKE(reply.lines, ReadRowsAndTitle(in, m, reply.listTitle));
   if (!Fits(in, static_cast<std::size_t>(m), 2)) return Fail(kReplyShortText);
   reply.leftTypes.assign(static_cast<std::size_t>(m), 0);
@@ -186,10 +203,7 @@ Result<MonthVouchersReply> DecodeMonthVouchers(ByteReader& in) {
 }
 
 void EncodeGroupSummary(ByteWriter& out, const GroupSummaryReply& reply) {
-  out.I16(static_cast<int16_t>(reply.groups.size()));
-  out.I16(static_cast<int16_t>(reply.accounts.size()));
-  PutShorts(out, reply.groups);
-  PutShorts(out, reply.accounts);
+  PutIndexLists(out, reply.groups, reply.accounts);
   PutRowsAndTitle(out, reply.lines, reply.listTitle);
   PutReportLine(out, reply.totalLine);
   PutReportLines(out, reply.headings);
@@ -197,16 +211,14 @@ void EncodeGroupSummary(ByteWriter& out, const GroupSummaryReply& reply) {
 
 Result<GroupSummaryReply> DecodeGroupSummary(ByteReader& in, int16_t groupCount, int16_t accountCount) {
   GroupSummaryReply reply;
-  const int16_t nG = in.I16(), nA = in.I16();
-  if (!in.Ok()) return Fail(kReplyShortText);
-  if (nG < 0 || nA < 0 || nG > groupCount || nA > accountCount) return Fail(kReplyBadCountText);
-  TAKE(reply.groups, ReadShorts(in, nG));
-  TAKE(reply.accounts, ReadShorts(in, nA));
+  Result<> lists = TakeIndexLists(in, groupCount, accountCount, reply.groups, reply.accounts);
+  if (!lists.Ok()) return std::move(lists).TakeFailure();
   for (int16_t g : reply.groups)
     if (g < 0 || g >= groupCount) return Fail(kReplyBadIndexText);
   for (int16_t a : reply.accounts)
     if (a < 0 || a >= accountCount) return Fail(kReplyBadIndexText);
-  TAKE(reply.lines, ReadRowsAndTitle(in, nG + nA, reply.listTitle));
+  const int rows = static_cast<int>(reply.groups.size() + reply.accounts.size());
+  TAKE(reply.lines, ReadRowsAndTitle(in, rows, reply.listTitle));
   reply.totalLine = ReadSlot(in);
   return Finish(in, std::move(reply));
 }

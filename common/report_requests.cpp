@@ -12,6 +12,17 @@ Result<T> Whole(const ByteReader& in, T request) {
   return request;
 }
 
+// The chart block, then the command's own fields.
+template <class Request, class ReadFields>
+Result<Request> DecodeAfterChart(ByteReader& in, int accountCount, ReadFields readFields) {
+  Result<ChartBlock> chart = DecodeChartBlock(in, accountCount);
+  if (!chart.Ok()) return std::move(chart).TakeFailure();
+  Request request;
+  request.chart = std::move(chart).Value();
+  readFields(request);
+  return Whole(in, std::move(request));
+}
+
 }  // namespace
 
 void EncodeLedgerMonthsRequest(ByteWriter& out, const LedgerMonthsRequest& request) {
@@ -67,13 +78,10 @@ void EncodeGroupSummaryRequest(ByteWriter& out, const GroupSummaryRequest& reque
 }
 
 Result<GroupSummaryRequest> DecodeGroupSummaryRequest(ByteReader& in, int accountCount) {
-  Result<ChartBlock> chart = DecodeChartBlock(in, accountCount);
-  if (!chart.Ok()) return std::move(chart).TakeFailure();
-  GroupSummaryRequest request;
-  request.chart = std::move(chart).Value();
-  request.percent = in.U8();
-  request.scale = in.U32();
-  return Whole(in, std::move(request));
+  return DecodeAfterChart<GroupSummaryRequest>(in, accountCount, [&in](GroupSummaryRequest& request) {
+    request.percent = in.U8();
+    request.scale = in.U32();
+  });
 }
 
 void EncodeBalanceSheetRequest(ByteWriter& out, const BalanceSheetRequest& request) {
@@ -85,15 +93,12 @@ void EncodeBalanceSheetRequest(ByteWriter& out, const BalanceSheetRequest& reque
 }
 
 Result<BalanceSheetRequest> DecodeBalanceSheetRequest(ByteReader& in, int accountCount) {
-  Result<ChartBlock> chart = DecodeChartBlock(in, accountCount);
-  if (!chart.Ok()) return std::move(chart).TakeFailure();
-  BalanceSheetRequest request;
-  request.chart = std::move(chart).Value();
-  request.lastSide = in.U8();
-  request.profitAndLossNet = in.F64();
-  request.percent = in.U8();
-  request.scale = in.U32();
-  return Whole(in, std::move(request));
+  return DecodeAfterChart<BalanceSheetRequest>(in, accountCount, [&in](BalanceSheetRequest& request) {
+    request.lastSide = in.U8();
+    request.profitAndLossNet = in.F64();
+    request.percent = in.U8();
+    request.scale = in.U32();
+  });
 }
 
 }  // namespace common

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/byte_codec.h"
+#include "tests/common/short_records.h"
 
 using namespace common;
 
@@ -71,22 +71,15 @@ TEST(BalanceRequests, RoundTrips) {
 
 // One byte short: requests get vobk's text, replies acctmain's.
 TEST(BalanceRequests, ShortOnesAreRefused) {
-  using Decode = std::function<std::string(ByteReader&)>;
   ByteWriter account, accountReply, period, periodReply, date;
   EncodeAccountBalanceRequest(account, {});
   EncodeAccountBalanceReply(accountReply, {});
   EncodePeriodStartBalancesRequest(period, {0, {1, 2}});
   EncodePeriodStartBalancesReply(periodReply, {0, {1, 2}});
   EncodeLatestEntryDateReply(date, {});
-  struct Case {
-    const char* what;
-    const ByteWriter& out;
-    Decode decode;
-    const char* expected;
-  };
   const char* const request = "Error: the request is incomplete";
   const char* const reply = "Reply Too Short";
-  const Case cases[] = {
+  ExpectRefusedOneByteShort({
       {"account balance", account, [](ByteReader& in) { return DecodeAccountBalanceRequest(in).Message(); }, request},
       {"its reply", accountReply, [](ByteReader& in) { return DecodeAccountBalanceReply(in).Message(); }, reply},
       {"period balances", period, [](ByteReader& in) { return DecodePeriodStartBalancesRequest(in, 2).Message(); },
@@ -94,11 +87,7 @@ TEST(BalanceRequests, ShortOnesAreRefused) {
       {"their reply", periodReply, [](ByteReader& in) { return DecodePeriodStartBalancesReply(in, 2).Message(); },
        reply},
       {"latest date", date, [](ByteReader& in) { return DecodeLatestEntryDateReply(in).Message(); }, reply},
-  };
-  for (const Case& c : cases) {
-    ByteReader in(c.out.Data().data(), c.out.Size() - 1);
-    EXPECT_EQ(c.decode(in), c.expected) << c.what;
-  }
+  });
 }
 
 }  // namespace

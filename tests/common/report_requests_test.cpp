@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/byte_codec.h"
+#include "tests/common/short_records.h"
 
 using namespace common;
 
@@ -95,7 +95,6 @@ TEST(ReportRequests, RoundTrips) {
 
 // A request one byte short is refused, the chart's own faults first.
 TEST(ReportRequests, ShortRequestsAreRefused) {
-  using Decode = std::function<std::string(ByteReader&)>;
   ByteWriter ledger, month, voucher, dayBook, summary, sheet, badChart;
   EncodeLedgerMonthsRequest(ledger, {});
   EncodeMonthVouchersRequest(month, {});
@@ -106,14 +105,8 @@ TEST(ReportRequests, ShortRequestsAreRefused) {
   ChartBlock damaged = OneGroup();
   damaged.accountGroup[0] = 4;
   EncodeGroupSummaryRequest(badChart, {damaged, 0, 1});
-  struct Case {
-    const char* what;
-    const ByteWriter& out;
-    Decode decode;
-    const char* expected;
-  };
   const char* const incomplete = "Error: the request is incomplete";
-  const Case cases[] = {
+  ExpectRefusedOneByteShort({
       {"ledger months", ledger, [](ByteReader& in) { return DecodeLedgerMonthsRequest(in).Message(); }, incomplete},
       {"month vouchers", month, [](ByteReader& in) { return DecodeMonthVouchersRequest(in).Message(); }, incomplete},
       {"month voucher", voucher, [](ByteReader& in) { return DecodeMonthVoucherRequest(in).Message(); }, incomplete},
@@ -125,11 +118,7 @@ TEST(ReportRequests, ShortRequestsAreRefused) {
        incomplete},
       {"damaged chart", badChart, [](ByteReader& in) { return DecodeGroupSummaryRequest(in, 1).Message(); },
        "Error: the group of an account, 4 is no group of the chart"},
-  };
-  for (const Case& c : cases) {
-    ByteReader in(c.out.Data().data(), c.out.Size() - 1);
-    EXPECT_EQ(c.decode(in), c.expected) << c.what;
-  }
+  });
 }
 
 }  // namespace
