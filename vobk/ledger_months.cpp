@@ -26,8 +26,10 @@ bool HasLineOn(const ScannedVoucher& voucher, int account) {
 
 int MonthsFrom(const PackedDate& a, const PackedDate& b) { return CountMonthsFrom(a.year, a.month, b.year, b.month); }
 
-// A month row as the request gives it: one of the rows of the monthly summary.
-CalendarMonth MonthOfRequestedRow(int monthRow) {
+// The month of a request's month row (one of the rows of the monthly
+// summary), for an account of the table.
+CalendarMonth RequestedMonth(const PostingContext& context, int account, int monthRow) {
+  context.CheckAccount(account);
   if (monthRow < 0 || monthRow >= kMaxLedgerMonths)
     RejectRequest("Error: month row " + std::to_string(monthRow) + " out of range");
   return MonthOfLedgerRow(monthRow, periodStart.month, periodStart.year);
@@ -91,8 +93,7 @@ void SendMonthlySummary(PostingContext& context) {
 void SendAccountMonthVouchers(PostingContext& context) {
   ByteReader in(context.request);
   const MonthVouchersRequest request = AcceptRequest(DecodeMonthVouchersRequest(in));
-  context.CheckAccount(request.account);
-  const CalendarMonth month = MonthOfRequestedRow(request.monthRow);
+  const CalendarMonth month = RequestedMonth(context, request.account, request.monthRow);
 
   MonthVouchersReply reply;
   ForEachMonthVoucher(month, request.account, [&](const ScannedVoucher& voucher) {
@@ -112,8 +113,7 @@ void SendAccountMonthVouchers(PostingContext& context) {
 void SendAccountMonthVoucherId(PostingContext& context) {
   ByteReader in(context.request);
   const MonthVoucherRequest request = AcceptRequest(DecodeMonthVoucherRequest(in));
-  context.CheckAccount(request.account);
-  const CalendarMonth month = MonthOfRequestedRow(request.monthRow);
+  const CalendarMonth month = RequestedMonth(context, request.account, request.monthRow);
 
   // Only rows the month list shows name a voucher.
   const int row = request.row;
