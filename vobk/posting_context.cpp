@@ -13,7 +13,8 @@ std::string PostingContext::AccountName(int account) const {
 }
 
 Result<> PostingContext::AccountKnown(int account) const {
-  if (account < 0 || account >= AccountCount()) return Fail("Error: account " + std::to_string(account) + " does not exist");
+  if (account < 0 || account >= AccountCount())
+    return Fail("Error: account " + std::to_string(account) + " does not exist");
   return Done();
 }
 

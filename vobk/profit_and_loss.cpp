@@ -139,7 +139,8 @@ void SendProfitAndLoss(PostingContext& context) {
   FillTwoSidedBody(reply, left, right, nL, nR, layout, "Profit And Loss Account");
   reply.netResult = result.net;
   const std::string t = TotalText(std::fabs(result.larger));
-  reply.totalLine = FormatText("Total                    %12.12s     Total               %12.12s", t.c_str(), t.c_str());
+  reply.totalLine =
+      FormatText("Total                    %12.12s     Total               %12.12s", t.c_str(), t.c_str());
   reply.headings = {
       FormatText("Profit and Loss                       %-*.*s", 34, 34, context.companyName.c_str()),
       FormatText("Particulars         as at %d-%d-%d   Particulars        as at %d-%d-%d", currentDate.day,
