@@ -14,20 +14,27 @@ bool WriteChartHeader(int16_t groupIndex, uint8_t flag, int16_t groupCount) {
   return WriteExchangeBytes(out.Data());
 }
 
-bool WriteChartBlock(int16_t groupIndex, uint8_t flag) {
-  if (!ResetExchangeFile()) return false;
-  if (!WriteChartHeader(groupIndex, flag, groupTable.count)) return false;
-  ByteWriter out;
+ChartBlock ChartBlockOfTables(int16_t groupIndex) {
+  ChartBlock block;
+  block.groupIndex = groupIndex;
+  block.flag = 1;
   for (int i = 0; i < groupTable.count && i < kGroupCapacity; ++i) {
-    out.U8(groupTable.parent[static_cast<std::size_t>(i)]);
-    out.U8(groupTable.nature[static_cast<std::size_t>(i)]);
-    out.TextSlot(groupTable.names[static_cast<std::size_t>(i)].c_str(), kChartNameSize);
+    const std::size_t g = static_cast<std::size_t>(i);
+    block.groups.push_back(ChartGroup{groupTable.names[g], groupTable.parent[g], groupTable.nature[g]});
   }
   for (int i = 0; i < accountTable.count && i < accountCapacity; ++i) {
-    out.I16(accountTable.group[static_cast<std::size_t>(i)]);
-    out.F64(accountTable.broughtForward[static_cast<std::size_t>(i)]);
+    block.accountGroup.push_back(accountTable.group[static_cast<std::size_t>(i)]);
+    block.broughtForward.push_back(accountTable.broughtForward[static_cast<std::size_t>(i)]);
   }
-  return WriteExchangeBytes(out.Data());
+  return block;
+}
+
+bool WriteChartBlock(int16_t groupIndex, uint8_t flag) {
+  ChartBlock block = ChartBlockOfTables(groupIndex);
+  block.flag = flag;
+  ByteWriter out;
+  EncodeChartBlock(out, block);
+  return ResetExchangeFile() && WriteExchangeBytes(out.Data());
 }
 
 bool WriteThreeShorts(int16_t a, int16_t b, int16_t c) {

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "common/chart_block.h"
+
 namespace common {
 
 // The first three fields of a ChartBlock: group index, flag, group count.
 bool WriteChartHeader(int16_t groupIndex, uint8_t flag, int16_t groupCount);
+// The ChartBlock of the chart tables, with flag 1.
+ChartBlock ChartBlockOfTables(int16_t groupIndex);
 // Empties the exchange file and writes a ChartBlock from the chart tables.
 bool WriteChartBlock(int16_t groupIndex, uint8_t flag);
 bool WriteThreeShorts(int16_t a, int16_t b, int16_t c);

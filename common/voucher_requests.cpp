@@ -1,8 +1,49 @@
 #include "common/voucher_requests.h"
 
+#include "common/balance_requests.h"
 #include "common/byte_codec.h"
+#include "common/chart_block.h"
 
 namespace common {
+
+namespace {
+
+struct SequenceTexts {
+  const char* tooMany;
+  const char* cutShort;
+};
+constexpr SequenceTexts kRequestTexts{kTooManyRequestLinesText, kRequestIncompleteText};
+constexpr SequenceTexts kReplyTexts{kVoucherTooLongText, kVoucherCutShortText};
+
+// Blocks up to and with the first whose next is zero.
+Result<std::vector<LineBlock>> DecodeLineSequence(ByteReader& in, std::size_t maxLines, const SequenceTexts& texts,
+                                                  const LineCheck& check) {
+  std::vector<LineBlock> lines;
+  for (;;) {
+    if (lines.size() >= maxLines) return Fail(texts.tooMany);
+    if (in.Remaining() < kLineBlockSize) return Fail(texts.cutShort);
+    LineBlock block;
+    in.Bytes(block.data(), block.size());
+    if (check) {
+      Result<> checked = check(block);
+      if (!checked.Ok()) return std::move(checked).TakeFailure();
+    }
+    lines.push_back(block);
+    const bool more = block[kLineNextOffset] | block[kLineNextOffset + 1] | block[kLineNextOffset + 2] |
+                      block[kLineNextOffset + 3];
+    if (!more) return lines;
+  }
+}
+
+// A request's narration: 199 characters at most, whatever the slot's last byte.
+Result<std::string> ReadRequestNarration(ByteReader& in) {
+  if (in.Remaining() < kNarrationSlotSize) return Fail(kRequestIncompleteText);
+  std::string text = in.TextSlot(kNarrationSlotSize - 1);
+  in.Skip(1);
+  return text;
+}
+
+}  // namespace
 
 void EncodeLineSequence(ByteWriter& out, const std::vector<LineBlock>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -11,53 +52,110 @@ void EncodeLineSequence(ByteWriter& out, const std::vector<LineBlock>& lines) {
   }
 }
 
-bool DecodeLineSequence(ByteReader& in, std::vector<LineBlock>& lines, std::size_t maxLines) {
-  lines.clear();
-  while (lines.size() < maxLines && in.Remaining() >= kLineBlockSize) {
-    LineBlock block;
-    in.Bytes(block.data(), block.size());
-    lines.push_back(block);
-    const bool more = block[kLineNextOffset] | block[kLineNextOffset + 1] | block[kLineNextOffset + 2] |
-                      block[kLineNextOffset + 3];
-    if (!more) return true;
-  }
-  return false;
+void EncodeCurrentBalancesRequest(ByteWriter& out, const CurrentBalancesRequest& request) {
+  out.TextSlot(request.standardNarration.c_str(), kNarrationSlotSize);
+  for (double balance : request.broughtForward) out.F64(balance);
 }
 
-void EncodeCurrentBalancesRequest(ByteWriter& out, const char* standardNarration,
-                                  std::span<const double> broughtForward) {
-  out.TextSlot(standardNarration, kNarrationSlotSize);
-  for (double balance : broughtForward) out.F64(balance);
+Result<CurrentBalancesRequest> DecodeCurrentBalancesRequest(ByteReader& in, int accountCount) {
+  CurrentBalancesRequest request;
+  Result<std::string> narration = ReadRequestNarration(in);
+  if (!narration.Ok()) return std::move(narration).TakeFailure();
+  request.standardNarration = std::move(narration).Value();
+  Result<std::vector<double>> balances = ReadDoubles(in, accountCount, kRequestIncompleteText);
+  if (!balances.Ok()) return std::move(balances).TakeFailure();
+  request.broughtForward = std::move(balances).Value();
+  return request;
 }
 
-bool DecodeCurrentBalancesReply(ByteReader& in, std::string& narration, std::span<double> balances) {
-  if (in.Remaining() < kNarrationSlotSize + 8 * balances.size()) return false;
-  narration = in.TextSlot(kNarrationSlotSize);
-  for (double& balance : balances) balance = in.F64();
-  return in.Ok();
+void EncodeCurrentBalancesReply(ByteWriter& out, const CurrentBalancesReply& reply) {
+  out.TextSlot(reply.narration.c_str(), kNarrationSlotSize);
+  for (double balance : reply.balances) out.F64(balance);
 }
 
-void EncodePostVoucherRequest(ByteWriter& out, const std::vector<LineBlock>& lines, const char* standardNarration) {
-  EncodeLineSequence(out, lines);
-  out.TextSlot(standardNarration, kNarrationSlotSize);
+Result<CurrentBalancesReply> DecodeCurrentBalancesReply(ByteReader& in, int accountCount) {
+  const std::size_t accounts = accountCount > 0 ? static_cast<std::size_t>(accountCount) : 0;
+  if (in.Remaining() < kNarrationSlotSize || (in.Remaining() - kNarrationSlotSize) / 8 < accounts)
+    return Fail(kBalancesReplyText);
+  CurrentBalancesReply reply;
+  reply.narration = in.TextSlot(kNarrationSlotSize);
+  reply.balances.resize(accounts);
+  for (double& balance : reply.balances) balance = in.F64();
+  return reply;
 }
 
-bool DecodeNarrationReply(ByteReader& in, std::string& narration) {
-  if (in.Remaining() < kNarrationSlotSize) return false;
-  narration = in.TextSlot(kNarrationSlotSize);
-  return in.Ok();
+void EncodePostVoucherRequest(ByteWriter& out, const PostVoucherRequest& request) {
+  EncodeLineSequence(out, request.lines);
+  out.TextSlot(request.standardNarration.c_str(), kNarrationSlotSize);
 }
 
-void EncodeVoucherIdRequest(ByteWriter& out, int32_t voucherId) { out.I32(voucherId); }
-
-void EncodeStoreVoucherRequest(ByteWriter& out, int32_t voucherId, const std::vector<LineBlock>& lines) {
-  out.I32(voucherId);
-  EncodeLineSequence(out, lines);
+Result<PostVoucherRequest> DecodePostVoucherRequest(ByteReader& in, const LineCheck& check) {
+  PostVoucherRequest request;
+  Result<std::vector<LineBlock>> lines = DecodeLineSequence(in, kMaxRequestLines, kRequestTexts, check);
+  if (!lines.Ok()) return std::move(lines).TakeFailure();
+  request.lines = std::move(lines).Value();
+  Result<std::string> narration = ReadRequestNarration(in);
+  if (!narration.Ok()) return std::move(narration).TakeFailure();
+  request.standardNarration = std::move(narration).Value();
+  return request;
 }
 
-void EncodeDeleteVoucherRequest(ByteWriter& out, int16_t row, int32_t voucherId) {
-  out.I16(row);
-  out.I32(voucherId);
+void EncodeNarrationReply(ByteWriter& out, const NarrationReply& reply) {
+  out.TextSlot(reply.narration.c_str(), kNarrationSlotSize);
+}
+
+Result<NarrationReply> DecodeNarrationReply(ByteReader& in) {
+  if (in.Remaining() < kNarrationSlotSize) return Fail(kNarrationReplyText);
+  NarrationReply reply;
+  reply.narration = in.TextSlot(kNarrationSlotSize);
+  return reply;
+}
+
+void EncodeVoucherIdRequest(ByteWriter& out, const VoucherIdRequest& request) { out.I32(request.voucherId); }
+
+Result<VoucherIdRequest> DecodeVoucherIdRequest(ByteReader& in) {
+  VoucherIdRequest request;
+  request.voucherId = in.I32();
+  if (!in.Ok()) return Fail(kRequestIncompleteText);
+  return request;
+}
+
+void EncodeLoadedVoucherReply(ByteWriter& out, const LoadedVoucherReply& reply) {
+  EncodeLineSequence(out, reply.lines);
+}
+
+Result<LoadedVoucherReply> DecodeLoadedVoucherReply(ByteReader& in, std::size_t maxLines) {
+  Result<std::vector<LineBlock>> lines = DecodeLineSequence(in, maxLines, kReplyTexts, {});
+  if (!lines.Ok()) return std::move(lines).TakeFailure();
+  return LoadedVoucherReply{std::move(lines).Value()};
+}
+
+void EncodeStoreVoucherRequest(ByteWriter& out, const StoreVoucherRequest& request) {
+  out.I32(request.voucherId);
+  EncodeLineSequence(out, request.lines);
+}
+
+Result<StoreVoucherRequest> DecodeStoreVoucherRequest(ByteReader& in, const LineCheck& check) {
+  StoreVoucherRequest request;
+  request.voucherId = in.I32();
+  if (!in.Ok()) return Fail(kRequestIncompleteText);
+  Result<std::vector<LineBlock>> lines = DecodeLineSequence(in, kMaxRequestLines, kRequestTexts, check);
+  if (!lines.Ok()) return std::move(lines).TakeFailure();
+  request.lines = std::move(lines).Value();
+  return request;
+}
+
+void EncodeDeleteVoucherRequest(ByteWriter& out, const DeleteVoucherRequest& request) {
+  out.I16(request.row);
+  out.I32(request.voucherId);
+}
+
+Result<DeleteVoucherRequest> DecodeDeleteVoucherRequest(ByteReader& in) {
+  DeleteVoucherRequest request;
+  request.row = in.I16();
+  request.voucherId = in.I32();
+  if (!in.Ok()) return Fail(kRequestIncompleteText);
+  return request;
 }
 
 }  // namespace common

@@ -1,6 +1,8 @@
 #include "vobk/balance_commands.h"
 
+#include "common/balance_requests.h"
 #include "common/byte_codec.h"
+#include "common/voucher_requests.h"
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
 #include "vobk/account_balance.h"
@@ -14,51 +16,47 @@ using namespace entries;
 namespace vobk {
 
 void SendLatestEntryDate(PostingContext&) {
-  ByteWriter reply;
-  WritePackedDate(reply, FindLatestEntryDate(entriesFile, periodEnd));
-  WriteReply(reply.Data());
+  WriteReply(EncodeLatestEntryDateReply, LatestEntryDateReply{FindLatestEntryDate(entriesFile, periodEnd)});
 }
 
 void SendAccountBalance(PostingContext& context) {
-  RequestReader request(context.request);
-  const int16_t account = request.ReadI16();
-  const uint8_t type = request.ReadByte();
-  const double opening = request.ReadDouble();
-  context.CheckAccount(account);
+  ByteReader in(context.request);
+  const AccountBalanceRequest request = AcceptRequest(DecodeAccountBalanceRequest(in));
+  context.CheckAccount(request.account);
   // The one-month type needs a month and a year, which this request lacks;
   // types other than 0 and 2 select the period to date, as the readers do.
-  if (type == kPeriodMonth) RejectRequest("Error: YEAR IS NOT PASSED TO ReadNextFullEntryOfAnAccount FOR MONTH");
+  if (request.period == kPeriodMonth)
+    RejectRequest("Error: YEAR IS NOT PASSED TO ReadNextFullEntryOfAnAccount FOR MONTH");
+  const uint8_t type = request.period;
   const uint8_t period = type == kPeriodAll || type == kPeriodBefore ? type : uint8_t{kPeriodToDate};
-  ByteWriter reply;
-  reply.F64(ComputeAccountBalance(account, period, opening));
-  WriteReply(reply.Data());
+  WriteReply(EncodeAccountBalanceReply,
+             AccountBalanceReply{ComputeAccountBalance(request.account, period, request.opening)});
 }
 
 void SendPeriodStartBalances(PostingContext& context) {
-  RequestReader request(context.request);
-  const double carried = request.ReadDouble();
-  const std::vector<double> openings = request.ReadDoubles(context.AccountCount());
-  std::vector<double> balances = ComputeAccountBalances(kPeriodBefore, openings);
+  ByteReader in(context.request);
+  const PeriodStartBalancesRequest request =
+      AcceptRequest(DecodePeriodStartBalancesRequest(in, context.AccountCount()));
+  PeriodStartBalancesReply reply;
+  reply.balances = ComputeAccountBalances(kPeriodBefore, request.openings);
   // After the first period the profit and loss account starts with the
   // carried result.
-  if (PackedDate::IsAfter(periodStart, booksStartDate) && balances.size() > 1) balances[1] = carried;
-  ByteWriter reply;
-  reply.U32(FindHighestVoucherNumber(entriesFile) + 1u);
-  for (double b : balances) reply.F64(b);
-  WriteReply(reply.Data());
+  if (PackedDate::IsAfter(periodStart, booksStartDate) && reply.balances.size() > 1)
+    reply.balances[1] = request.carried;
+  reply.nextVoucherNumber = FindHighestVoucherNumber(entriesFile) + 1u;
+  WriteReply(EncodePeriodStartBalancesReply, reply);
 }
 
 void SendNarrationAndBalances(PostingContext& context) {
-  RequestReader request(context.request);
-  char narration[kNarrationSize];
-  request.ReadTextSlot(narration, kNarrationSize);
-  const std::vector<double> broughtForward = request.ReadDoubles(context.AccountCount());
-  const std::vector<double> balances = ComputeAccountBalances(kPeriodToDate, broughtForward);
+  ByteReader in(context.request);
+  const CurrentBalancesRequest request = AcceptRequest(DecodeCurrentBalancesRequest(in, context.AccountCount()));
+  CurrentBalancesReply reply;
+  reply.balances = ComputeAccountBalances(kPeriodToDate, request.broughtForward);
+  char narration[kNarrationSize] = {};
+  request.standardNarration.copy(narration, kNarrationSize - 1);
   ExpandNarrationCounters(narration);
-  ByteWriter reply;
-  reply.Bytes(narration, kNarrationSize);
-  for (double b : balances) reply.F64(b);
-  WriteReply(reply.Data());
+  reply.narration = narration;
+  WriteReply(EncodeCurrentBalancesReply, reply);
 }
 
 }  // namespace vobk

@@ -1,6 +1,9 @@
 #include "vobk/day_book.h"
 
 #include "common/byte_codec.h"
+#include "common/report_replies.h"
+#include "common/report_requests.h"
+#include "common/voucher_requests.h"
 #include "common/working_dates.h"
 #include "entries/entries_writers.h"
 #include "vobk/day_book_rows.h"
@@ -27,57 +30,41 @@ void ForEachDayBookVoucher(const VoucherVisitor& visit) {
 }  // namespace
 
 void SendDayBook(PostingContext& context) {
-  ByteWriter reply;
-  reply.I16(0);
-  int16_t rows = 0;
+  DayBookReply reply;
   ForEachDayBookVoucher([&](const ScannedVoucher& voucher) {
-    if (rows == kMaxDayBookRows) {
+    if (reply.rows.size() == static_cast<std::size_t>(kMaxDayBookRows)) {
       dos::PrintOut("\n\tTOO MANY OPTIONS TO DISPLAY");
       dos::WaitChar();
       return false;
     }
     const EntryRecord& first = voucher.records.front();
-    reply.TextSlot(
-        DayBookRow(first.voucherNumber, context.AccountName(first.Account()), first.IsCredit(), first.amount).c_str(),
-        kReportLineSize);
-    ++rows;
+    reply.rows.push_back(
+        DayBookRow(first.voucherNumber, context.AccountName(first.Account()), first.IsCredit(), first.amount));
     return true;
   });
-  if (rows == 0) {
-    ByteWriter none;
-    none.I16(-1);
-    none.TextSlot(DayBookHeading().c_str(), kReportLineSize);
-    WriteReply(none.Data());
-    return;
-  }
-  reply.TextSlot(DayBookHeading().c_str(), kReportLineSize);
-  reply.TextSlot(DayBookTitle(context.companyName).c_str(), kReportLineSize);
-  reply.TextSlot(DayBookDateLine(currentDate.day, currentDate.month, currentDate.year).c_str(), kReportLineSize);
-  reply.Data()[0] = static_cast<uint8_t>(rows);
-  reply.Data()[1] = static_cast<uint8_t>(rows >> 8);
-  WriteReply(reply.Data());
+  reply.listTitle = DayBookHeading();
+  reply.headings = {DayBookTitle(context.companyName),
+                    DayBookDateLine(currentDate.day, currentDate.month, currentDate.year)};
+  WriteReply(EncodeDayBook, reply);
 }
 
 void SendDayBookVoucherId(PostingContext& context) {
-  RequestReader request(context.request);
-  const int row = request.ReadI16();
+  ByteReader in(context.request);
+  const int row = AcceptRequest(DecodeDayBookVoucherRequest(in)).row;
   // Only rows the day book shows name a voucher.
   const int32_t id = row >= 0 && row < kMaxDayBookRows ? OffsetOfRow(row, ForEachDayBookVoucher) : -1;
   // A row that names no voucher gets no reply: -1 is no voucher id.
   if (id < 0) StopWithText("ERROR 015");
-  ByteWriter reply;
-  reply.I32(id);
-  WriteReply(reply.Data());
+  WriteReply(EncodeVoucherId, VoucherIdReply{id});
 }
 
 void DeleteDayBookVoucher(PostingContext& context) {
-  RequestReader request(context.request);
-  const int row = request.ReadI16();
-  const int32_t id = request.ReadI32();
-  if (row < 0) StopWithText("Error 016");
+  ByteReader in(context.request);
+  const DeleteVoucherRequest request = AcceptRequest(DecodeDeleteVoucherRequest(in));
+  if (request.row < 0) StopWithText("Error 016");
   Result<> repaired = RepairTornVouchers(entriesFile);
   if (!repaired) StopWithText(repaired.Message());
-  Result<> result = DeleteVoucherAt(entriesFile, id);
+  Result<> result = DeleteVoucherAt(entriesFile, request.voucherId);
   if (!result) StopWithText(result.Message());
   if (!FlushEntriesFile(entriesFile)) StopWithText("Can Not Overwrite");
 }

@@ -1,35 +1,20 @@
 #pragma once
-// A command's request, read from the copy of the exchange file taken when
-// the command starts, so that a short or damaged request is found before
-// anything is written. Replies are built whole with ByteWriter and written
-// with WriteReply.
-#include <cstdint>
-#include <string>
-#include <vector>
+// A command's request is decoded whole, through its codec in common/, from
+// the copy of the exchange file taken when the command starts, so that a
+// short or damaged request is refused before anything is written. Replies
+// are encoded whole and written with WriteReply.
+#include <utility>
 
-#include "common/byte_codec.h"
+#include "common/result.h"
+#include "vobk/posting_error.h"
 
 namespace vobk {
 
-class RequestReader {
- public:
-  explicit RequestReader(const std::vector<uint8_t>& bytes) : reader_(bytes) {}
-
-  // Each read stops the command (status 1) when the request ends first.
-  int16_t ReadI16();
-  int32_t ReadI32();
-  uint8_t ReadByte();
-  double ReadDouble();
-  void ReadBytes(void* out, std::size_t n);
-  // A text slot of `size` bytes into `out` (capacity size), always terminated.
-  void ReadTextSlot(char* out, std::size_t size);
-  std::vector<double> ReadDoubles(int n);
-
- private:
-  void Check();
-  // Stops the command unless n more bytes remain.
-  void Need(std::size_t n);
-  common::ByteReader reader_;
-};
+// The decoded request, or the command stops (status 1) with the decoder's message.
+template <class T>
+T AcceptRequest(common::Result<T> decoded) {
+  if (!decoded.Ok()) RejectRequest(decoded.Message());
+  return std::move(decoded).Value();
+}
 
 }  // namespace vobk

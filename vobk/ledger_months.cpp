@@ -1,6 +1,8 @@
 #include "vobk/ledger_months.h"
 
 #include "common/byte_codec.h"
+#include "common/report_replies.h"
+#include "common/report_requests.h"
 #include "common/working_dates.h"
 #include "platform/con.h"
 #include "vobk/exchange_request.h"
@@ -24,8 +26,10 @@ bool HasLineOn(const ScannedVoucher& voucher, int account) {
 
 int MonthsFrom(const PackedDate& a, const PackedDate& b) { return CountMonthsFrom(a.year, a.month, b.year, b.month); }
 
-// A month row as the request gives it: one of the rows of the monthly summary.
-CalendarMonth MonthOfRequestedRow(int monthRow) {
+// The month of a request's month row (one of the rows of the monthly
+// summary), for an account of the table.
+CalendarMonth RequestedMonth(const PostingContext& context, int account, int monthRow) {
+  context.CheckAccount(account);
   if (monthRow < 0 || monthRow >= kMaxLedgerMonths)
     RejectRequest("Error: month row " + std::to_string(monthRow) + " out of range");
   return MonthOfLedgerRow(monthRow, periodStart.month, periodStart.year);
@@ -46,9 +50,9 @@ void ForEachMonthVoucher(const CalendarMonth& month, int account, const VoucherV
 }  // namespace
 
 void SendMonthlySummary(PostingContext& context) {
-  RequestReader request(context.request);
-  const int account = request.ReadI16();
-  const double broughtForward = request.ReadDouble();
+  ByteReader in(context.request);
+  const LedgerMonthsRequest request = AcceptRequest(DecodeLedgerMonthsRequest(in));
+  const int account = request.account;
   context.CheckAccount(account);
 
   const PackedDate& start = periodStart;
@@ -70,76 +74,56 @@ void SendMonthlySummary(PostingContext& context) {
     return true;
   });
 
-  ByteWriter reply;
-  reply.I16(static_cast<int16_t>(n));
-  reply.TextSlot(MonthlySummaryTitle(context.AccountName(account)).c_str(), kReportLineSize);
+  LedgerMonthsReply reply;
+  reply.title = MonthlySummaryTitle(context.AccountName(account));
   con::GotoXY(1, 1);
-  double closing = broughtForward;
+  double closing = request.broughtForward;
   for (int i = 0; i < n; ++i) {
-    closing = (closing + debits[static_cast<std::size_t>(i)]) - credits[static_cast<std::size_t>(i)];
-    reply.TextSlot(MonthlySummaryRow(SummaryRowMonth(i, start.month), debits[static_cast<std::size_t>(i)],
-                                     credits[static_cast<std::size_t>(i)], closing)
-                       .c_str(),
-                   kLedgerRowSize);
+    const std::size_t r = static_cast<std::size_t>(i);
+    closing = (closing + debits[r]) - credits[r];
+    reply.lines.push_back(MonthlySummaryRow(SummaryRowMonth(i, start.month), debits[r], credits[r], closing));
   }
   MonthlyGraph graph = ComputeMonthlyGraph(debits, credits, start.month);
-  reply.U8(graph.shown ? 1 : 0);
-  for (const GraphBar& bar : graph.bars) {
-    uint8_t bytes[kGraphBarSize];
-    EncodeGraphBar(bar, bytes);
-    reply.Bytes(bytes, sizeof bytes);
-  }
-  reply.TextSlot(ScaleLine(graph.scale).c_str(), kReportLineSize);
-  WriteReply(reply.Data());
+  reply.graphFlag = graph.shown ? 1 : 0;
+  reply.bars = std::move(graph.bars);
+  reply.scaleLine = ScaleLine(graph.scale);
+  WriteReply(EncodeLedgerMonths, reply);
 }
 
 void SendAccountMonthVouchers(PostingContext& context) {
-  RequestReader request(context.request);
-  const int monthRow = request.ReadI16();
-  const int account = request.ReadI16();
-  context.CheckAccount(account);
-  const CalendarMonth month = MonthOfRequestedRow(monthRow);
+  ByteReader in(context.request);
+  const MonthVouchersRequest request = AcceptRequest(DecodeMonthVouchersRequest(in));
+  const CalendarMonth month = RequestedMonth(context, request.account, request.monthRow);
 
-  ByteWriter reply;
-  reply.I16(0);
-  int16_t rows = 0;
-  ForEachMonthVoucher(month, account, [&](const ScannedVoucher& voucher) {
-    if (rows == kMaxMonthVouchers) {
+  MonthVouchersReply reply;
+  ForEachMonthVoucher(month, request.account, [&](const ScannedVoucher& voucher) {
+    if (reply.lines.size() == static_cast<std::size_t>(kMaxMonthVouchers)) {
       dos::PrintOut("too many entries in a month cannot display further");
       return false;
     }
     const EntryRecord& first = voucher.records.front();
-    reply.TextSlot(MonthVoucherRow(first.date.day, first.date.month, first.date.year,
-                                   context.AccountName(first.Account()), first.IsCredit(), first.amount)
-                       .c_str(),
-                   kLedgerRowSize);
-    ++rows;
+    reply.lines.push_back(MonthVoucherRow(first.date.day, first.date.month, first.date.year,
+                                          context.AccountName(first.Account()), first.IsCredit(), first.amount));
     return true;
   });
-  if (rows > 0) reply.TextSlot(MonthVouchersTitle(context.AccountName(account), month.month).c_str(), kReportLineSize);
-  reply.Data()[0] = static_cast<uint8_t>(rows);
-  reply.Data()[1] = static_cast<uint8_t>(rows >> 8);
-  WriteReply(reply.Data());
+  reply.title = MonthVouchersTitle(context.AccountName(request.account), month.month);
+  WriteReply(EncodeMonthVouchers, reply);
 }
 
 void SendAccountMonthVoucherId(PostingContext& context) {
-  RequestReader request(context.request);
-  const int row = request.ReadI16();
-  const int monthRow = request.ReadI16();
-  const int account = request.ReadI16();
-  context.CheckAccount(account);
-  const CalendarMonth month = MonthOfRequestedRow(monthRow);
+  ByteReader in(context.request);
+  const MonthVoucherRequest request = AcceptRequest(DecodeMonthVoucherRequest(in));
+  const CalendarMonth month = RequestedMonth(context, request.account, request.monthRow);
 
   // Only rows the month list shows name a voucher.
+  const int row = request.row;
   const int32_t id =
       row >= 0 && row < kMaxMonthVouchers
-          ? OffsetOfRow(row, [&](const VoucherVisitor& visit) { ForEachMonthVoucher(month, account, visit); })
+          ? OffsetOfRow(row, [&](const VoucherVisitor& visit) { ForEachMonthVoucher(month, request.account, visit); })
           : -1;
   // A row that names no voucher gets no reply: -1 is no voucher id.
   if (id < 0) StopWithText("\nERROR 017");
-  ByteWriter reply;
-  reply.I32(id);
-  WriteReply(reply.Data());
+  WriteReply(EncodeVoucherId, VoucherIdReply{id});
 }
 
 }  // namespace vobk

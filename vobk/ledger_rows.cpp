@@ -24,26 +24,6 @@ CalendarMonth MonthOfLedgerRow(int row, int firstMonth, int firstYear) {
 
 int SummaryRowMonth(int row, int firstMonth) { return ((row % 12) + firstMonth - 1) % 12 + 1; }
 
-void EncodeGraphBar(const GraphBar& bar, uint8_t (&bytes)[kGraphBarSize]) {
-  const int16_t fields[4] = {bar.x, bar.topY, bar.centreX, bar.baseY};
-  for (int i = 0; i < 4; ++i) {
-    auto v = static_cast<uint16_t>(fields[i]);
-    bytes[2 * i] = static_cast<uint8_t>(v);
-    bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
-  }
-  std::memcpy(bytes + 8, bar.name, 4);
-}
-
-GraphBar DecodeGraphBar(const uint8_t (&bytes)[kGraphBarSize]) {
-  GraphBar bar{};
-  int16_t* fields[4] = {&bar.x, &bar.topY, &bar.centreX, &bar.baseY};
-  for (int i = 0; i < 4; ++i) *fields[i] = static_cast<int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
-  std::memcpy(bar.name, bytes + 8, 4);
-  return bar;
-}
-
-std::string GraphBarName(const GraphBar& bar) { return std::string(bar.name, strnlen(bar.name, sizeof bar.name)); }
-
 MonthlyGraph ComputeMonthlyGraph(const std::vector<double>& debits, const std::vector<double>& credits,
                                  int firstMonth) {
   MonthlyGraph graph;
@@ -62,7 +42,7 @@ MonthlyGraph ComputeMonthlyGraph(const std::vector<double>& debits, const std::v
   if (graph.scale == 0) graph.scale = 1;
   int x = kGraphLeft;
   for (int i = 0; i < n; ++i) {
-    GraphBar bar{};
+    LedgerBar bar;
     bar.x = static_cast<int16_t>(x);
     // An amount that is no number (a damaged record) draws no bar.
     double height = std::trunc(nets[i] / graph.scale);
@@ -71,8 +51,7 @@ MonthlyGraph ComputeMonthlyGraph(const std::vector<double>& debits, const std::v
     bar.centreX = static_cast<int16_t>(x + slot / 2);
     bar.baseY = kGraphBaseY;
     // A fixed text slot: a name of 4 characters fills it and has no NUL.
-    const std::string name = ShortMonthName(SummaryRowMonth(i, firstMonth));
-    std::memcpy(bar.name, name.data(), std::min(name.size(), sizeof bar.name));
+    bar.label = ShortMonthName(SummaryRowMonth(i, firstMonth)).substr(0, kLedgerBarLabelSize);
     graph.bars.push_back(bar);
     x += slot;
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/report_replies.h"
+
 namespace vobk {
 
 constexpr int kMaxLedgerMonths = 96;
@@ -29,25 +31,10 @@ CalendarMonth MonthOfLedgerRow(int row, int firstMonth, int firstYear);
 // The month a row of the monthly summary and its graph bar are named after.
 int SummaryRowMonth(int row, int firstMonth);
 
-// One bar of the monthly graph; 12 bytes in the exchange file.
-struct GraphBar {
-  int16_t x;
-  int16_t topY;
-  int16_t centreX;
-  int16_t baseY;
-  char name[4];  // the month's short name; "June", "July" and "Sept" fill the slot without a NUL
-};
-constexpr std::size_t kGraphBarSize = 12;
-static_assert(4 * sizeof(int16_t) + sizeof(GraphBar::name) == kGraphBarSize);
-void EncodeGraphBar(const GraphBar& bar, uint8_t (&bytes)[kGraphBarSize]);
-GraphBar DecodeGraphBar(const uint8_t (&bytes)[kGraphBarSize]);
-// The bar's month name: at most the slot's 4 characters.
-std::string GraphBarName(const GraphBar& bar);
-
 struct MonthlyGraph {
   bool shown = false;   // the graph flag: 532 / n is at least 24
   double scale = 0;     // amount per pixel, as the scale line shows it
-  std::vector<GraphBar> bars;
+  std::vector<common::LedgerBar> bars;  // the month names as labels
 };
 // The graph of the monthly nets (debit - credit) of rows starting at the
 // period's first month.

@@ -12,9 +12,15 @@ std::string PostingContext::AccountName(int account) const {
   return accountNames[static_cast<std::size_t>(account)];
 }
 
-void PostingContext::CheckAccount(int account) const {
+Result<> PostingContext::AccountKnown(int account) const {
   if (account < 0 || account >= AccountCount())
-    RejectRequest("Error: account " + std::to_string(account) + " does not exist");
+    return Fail("Error: account " + std::to_string(account) + " does not exist");
+  return Done();
+}
+
+void PostingContext::CheckAccount(int account) const {
+  Result<> known = AccountKnown(account);
+  if (!known.Ok()) RejectRequest(known.Message());
 }
 
 void WriteReply(const std::vector<uint8_t>& reply) {

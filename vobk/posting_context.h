@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/byte_codec.h"
+#include "common/result.h"
+
 namespace vobk {
 
 struct PostingContext {
@@ -19,6 +22,8 @@ struct PostingContext {
   // The name of an account of a stored line; empty for a number outside the
   // table (a damaged file).
   std::string AccountName(int account) const;
+  // Fails unless 0 <= account < N.
+  common::Result<> AccountKnown(int account) const;
   // Stops the command (status 1) unless 0 <= account < N.
   void CheckAccount(int account) const;
 };
@@ -26,5 +31,12 @@ struct PostingContext {
 // Writes a reply from offset 0 of the exchange file and flushes it (the file
 // is never truncated); a failed write stops the command with status 1.
 void WriteReply(const std::vector<uint8_t>& reply);
+// The same for a reply record through its codec.
+template <class Record>
+void WriteReply(void (*encode)(common::ByteWriter&, const Record&), const Record& reply) {
+  common::ByteWriter out;
+  encode(out, reply);
+  WriteReply(out.Data());
+}
 
 }  // namespace vobk

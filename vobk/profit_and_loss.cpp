@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/group_record.h"
-#include "common/working_dates.h"
 #include "common/amount_text.h"
+#include "common/byte_codec.h"
+#include "common/group_record.h"
+#include "common/report_replies.h"
+#include "common/working_dates.h"
 #include "vobk/chart_block.h"
+#include "vobk/exchange_request.h"
 #include "vobk/report_side.h"
 #include "vobk/roll_up.h"
 
@@ -50,51 +53,74 @@ void AddGroupRows(const ChartBlock& block, const std::vector<KeptGroup>& kept, R
   }
 }
 
-}  // namespace
+struct ColumnTotals {
+  double left = 0, right = 0;
+};
 
-void SendProfitAndLoss(PostingContext& context) {
-  RequestReader request(context.request);
-  const ChartBlock block = ReadChartBlock(request, context.AccountCount());
-  const PeriodBalances balances = ComputePeriodBalances(block);
-  const GroupRollUp rollUp(block, balances.closing);
-  const std::vector<KeptGroup> trading = GroupsWithBalances(block, rollUp, {kDirectIncome, kDirectExpense});
-  const std::vector<KeptGroup> second = GroupsWithBalances(block, rollUp, {kIndirectIncome, kIndirectExpense});
-
-  ReportSide left, right;
-  double lt = 0, rt = 0;
-  AddGroupRows(block, trading, left, right, lt, rt);
-  const bool grossLoss = RoundedAmount(lt - rt) >= 0;
-  if (grossLoss)
-    right.Add("Gross Loss c/d", Cut(lt - rt), 0, 2);
+// The trading account: the direct incomes and expenses, the gross result
+// carried down, the larger column total and a double rule. Answers the
+// column totals.
+ColumnTotals AddTradingAccount(const ChartBlock& block, const GroupRollUp& rollUp, ReportSide& left,
+                               ReportSide& right) {
+  ColumnTotals t;
+  AddGroupRows(block, GroupsWithBalances(block, rollUp, {kDirectIncome, kDirectExpense}), left, right, t.left,
+               t.right);
+  if (RoundedAmount(t.left - t.right) >= 0)
+    right.Add("Gross Loss c/d", Cut(t.left - t.right), 0, 2);
   else
-    left.Add("Gross Profit c/d", Cut(rt - lt), 0, 2);
+    left.Add("Gross Profit c/d", Cut(t.right - t.left), 0, 2);
   const int trade = std::max(left.Count(), right.Count());
   left.FillTo(trade, 2);
   right.FillTo(trade, 2);
-  const std::string larger = Cut(std::max(lt, rt));
+  const std::string larger = Cut(std::max(t.left, t.right));
   left.Add(" ", larger, 0, 0);
   right.Add(" ", larger, 0, 0);
   left.Add("~~", " ", 0, 0);
   right.Add(" ", " ", 0, 0);
+  return t;
+}
 
+struct NetResult {
+  double net = 0;     // + net loss, - net profit
+  double larger = 0;  // the larger column total
+};
+
+// The account below it: the gross result brought down, the indirect
+// incomes and expenses and the net result.
+NetResult AddNetAccount(const ChartBlock& block, const GroupRollUp& rollUp, const ColumnTotals& gross,
+                        ReportSide& left, ReportSide& right) {
   double p2l = 0, p2r = 0;
-  if (grossLoss) {
-    left.Add("Gross Loss b/d", Cut(lt - rt), 0, 2);
-    p2l = lt - rt;
+  if (RoundedAmount(gross.left - gross.right) >= 0) {
+    left.Add("Gross Loss b/d", Cut(gross.left - gross.right), 0, 2);
+    p2l = gross.left - gross.right;
   } else {
-    right.Add("Gross Profit b/d", Cut(rt - lt), 0, 2);
-    p2r = rt - lt;
+    right.Add("Gross Profit b/d", Cut(gross.right - gross.left), 0, 2);
+    p2r = gross.right - gross.left;
   }
-  AddGroupRows(block, second, left, right, p2l, p2r);
-  double larger2 = 0;
+  AddGroupRows(block, GroupsWithBalances(block, rollUp, {kIndirectIncome, kIndirectExpense}), left, right, p2l, p2r);
+  NetResult result;
   if (RoundedAmount(p2l - p2r) >= 0) {
     right.Add("Net Loss", Cut(p2l - p2r), 0, 2);
-    larger2 = p2l;
+    result.larger = p2l;
   } else {
     left.Add("Net Profit", Cut(p2r - p2l), 0, 2);
-    larger2 = p2r;
+    result.larger = p2r;
   }
-  const double netResult = p2l - p2r;
+  result.net = p2l - p2r;
+  return result;
+}
+
+}  // namespace
+
+void SendProfitAndLoss(PostingContext& context) {
+  ByteReader in(context.request);
+  const ChartBlock block = AcceptRequest(DecodeChartBlock(in, context.AccountCount()));
+  const PeriodBalances balances = ComputePeriodBalances(block);
+  const GroupRollUp rollUp(block, balances.closing);
+
+  ReportSide left, right;
+  const ColumnTotals gross = AddTradingAccount(block, rollUp, left, right);
+  const NetResult result = AddNetAccount(block, rollUp, gross, left, right);
 
   // Filler rows up to M are not counted in nL and nR.
   const int nL = left.Count(), nR = right.Count();
@@ -102,7 +128,7 @@ void SendProfitAndLoss(PostingContext& context) {
   left.FillTo(m, 0);
   right.FillTo(m, 0);
 
-  ByteWriter reply;
+  TwoSidedReply reply;
   ReportLayout layout;
   layout.widths[0] = 23;
   layout.widths[1] = 11;
@@ -110,16 +136,16 @@ void SendProfitAndLoss(PostingContext& context) {
   layout.widths[3] = 11;
   layout.fourColumns = true;
   layout.kind = kProfitAndLossKind;
-  WriteTwoSidedBody(reply, left, right, nL, nR, layout, "Profit And Loss Account");
-  reply.F64(netResult);
-  const std::string t = TotalText(std::fabs(larger2));
-  WriteReportLine(reply, FormatText("Total                    %12.12s     Total               %12.12s", t.c_str(),
-                                    t.c_str()));
-  WriteReportLine(reply, FormatText("Profit and Loss                       %-*.*s", 34, 34, context.companyName.c_str()));
-  WriteReportLine(reply, FormatText("Particulars         as at %d-%d-%d   Particulars        as at %d-%d-%d",
-                                    currentDate.day, currentDate.month, currentDate.year, currentDate.day,
-                                    currentDate.month, currentDate.year));
-  WriteReply(reply.Data());
+  FillTwoSidedBody(reply, left, right, nL, nR, layout, "Profit And Loss Account");
+  reply.netResult = result.net;
+  const std::string t = TotalText(std::fabs(result.larger));
+  reply.totalLine =
+      FormatText("Total                    %12.12s     Total               %12.12s", t.c_str(), t.c_str());
+  reply.headings = {
+      FormatText("Profit and Loss                       %-*.*s", 34, 34, context.companyName.c_str()),
+      FormatText("Particulars         as at %d-%d-%d   Particulars        as at %d-%d-%d", currentDate.day,
+                 currentDate.month, currentDate.year, currentDate.day, currentDate.month, currentDate.year)};
+  WriteReply(EncodeProfitAndLoss, reply);
 }
 
 }  // namespace vobk

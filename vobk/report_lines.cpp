@@ -34,12 +34,6 @@ double ForText(double value) {
 
 }  // namespace
 
-void WriteReportLine(ByteWriter& out, const std::string& text) {
-  const std::size_t n = std::min(text.size(), kReportLineSize);
-  out.Bytes(text.data(), n);
-  out.Zeros(kReportLineSize - n);
-}
-
 std::string FormatText(const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -89,16 +83,30 @@ std::string ReportLineText(const std::string& c1, const std::string& c2, const s
   return line;
 }
 
-int WriteReportLines(ByteWriter& out, const ReportColumn& c1, const ReportColumn& c2, const ReportColumn& c3,
-                     const ReportColumn& c4, int n, const ReportLayout& layout, const std::string& trailing) {
-  if (n < 1) return -1;
+std::vector<std::string> ReportLineTexts(const ReportColumn& c1, const ReportColumn& c2, const ReportColumn& c3,
+                                         const ReportColumn& c4, int n, const ReportLayout& layout) {
   static const std::string kNone;
+  std::vector<std::string> lines;
   for (int i = 0; i < n; ++i) {
     const std::size_t r = static_cast<std::size_t>(i);
-    WriteReportLine(out, ReportLineText(c1[r], c2[r], c3[r], layout.fourColumns ? c4[r] : kNone, layout));
+    lines.push_back(ReportLineText(c1[r], c2[r], c3[r], layout.fourColumns ? c4[r] : kNone, layout));
   }
-  WriteReportLine(out, trailing);
-  return 0;
+  return lines;
+}
+
+void DebitCreditRows::AddBoth(const std::string& name, double debit, double credit, int width) {
+  names.push_back(name);
+  debits.push_back(AmountText(debit, width));
+  credits.push_back(AmountText(credit, width));
+  debitTotal += debit;
+  creditTotal += credit;
+}
+
+void DebitCreditRows::AddOneSide(const std::string& name, bool debit, double amount, const std::string& text) {
+  names.push_back(name);
+  debits.push_back(debit ? text : " ");
+  credits.push_back(debit ? " " : text);
+  (debit ? debitTotal : creditTotal) += amount;
 }
 
 void AppendPercent(std::string& text, int width, double total, bool leaveBlanks) {
@@ -113,10 +121,7 @@ void AppendPercent(std::string& text, int width, double total, bool leaveBlanks)
     text = old + " " + FormatText("%4.1f", p).substr(0, 4);
 }
 
-uint32_t ReadReportScale(RequestReader& request) {
-  const uint32_t scale = static_cast<uint32_t>(request.ReadI32());
-  return scale == 0 ? 1 : scale;
-}
+uint32_t ReportScale(uint32_t sent) { return sent == 0 ? 1 : sent; }
 
 std::string FormatScaleLabel(uint32_t scale) {
   switch (scale) {

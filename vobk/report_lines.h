@@ -1,17 +1,16 @@
 #pragma once
-// The shared pieces of the tree reports' replies: the row writer that lays
-// three or four columns of texts into 80-byte lines, the amount texts, the
-// percentage columns and the scale.
+// The shared pieces of the tree reports' replies: the row layout that lays
+// three or four columns of texts into 80-character lines, the amount texts,
+// the percentage columns and the scale. The reply codecs in common/ carry
+// the lines.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "common/byte_codec.h"
-#include "vobk/exchange_request.h"
 
 namespace vobk {
 
-// The 80-byte text line of the list replies.
+// The 80-byte text slot of the list replies.
 constexpr std::size_t kReportLineSize = 80;
 
 // The report kinds the row writer knows (not the print program's report types).
@@ -21,9 +20,6 @@ enum ReportKind : int16_t {
   kProfitAndLossKind = 5,
   kGroupSummaryKind = 7,
 };
-
-// A text in an 80-byte slot: its first 80 characters, NUL-terminated when shorter.
-void WriteReportLine(common::ByteWriter& out, const std::string& text);
 
 // printf into a string.
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -39,6 +35,19 @@ bool SameCents(double a, double b);
 // A column of one text per row.
 using ReportColumn = std::vector<std::string>;
 
+// The rows of a three-column list (name, debit, credit) and the totals of
+// its amount columns.
+struct DebitCreditRows {
+  ReportColumn names, debits, credits;
+  double debitTotal = 0, creditTotal = 0;
+
+  int Count() const { return static_cast<int>(names.size()); }
+  // A row of both amounts, each added to its total.
+  void AddBoth(const std::string& name, double debit, double credit, int width);
+  // A row of one amount, on the debit or the credit side, with its text.
+  void AddOneSide(const std::string& name, bool debit, double amount, const std::string& text);
+};
+
 struct ReportLayout {
   int widths[4] = {};
   bool fourColumns = false;
@@ -46,20 +55,19 @@ struct ReportLayout {
   bool percentOption = false;  // the run's option for this report
 };
 
-// Writes n lines and then the trailing text as one more slot; with no rows
-// it writes nothing at all and returns -1, else 0. Name columns are cut to
-// their width; an amount wider than its column fills it with '#'.
-int WriteReportLines(common::ByteWriter& out, const ReportColumn& c1, const ReportColumn& c2, const ReportColumn& c3,
-                     const ReportColumn& c4, int n, const ReportLayout& layout, const std::string& trailing);
-// One line of WriteReportLines.
+// The n lines of the columns. Name columns are cut to their width; an
+// amount wider than its column fills it with '#'.
+std::vector<std::string> ReportLineTexts(const ReportColumn& c1, const ReportColumn& c2, const ReportColumn& c3,
+                                         const ReportColumn& c4, int n, const ReportLayout& layout);
+// One line of ReportLineTexts.
 std::string ReportLineText(const std::string& c1, const std::string& c2, const std::string& c3,
                            const std::string& c4, const ReportLayout& layout);
 
 // Appends the text's share of the column total in percent.
 void AppendPercent(std::string& text, int width, double total, bool leaveBlanks);
 
-// The scale of a request: the divisor of the report's amounts, 0 read as 1.
-uint32_t ReadReportScale(RequestReader& request);
+// The scale a request sent: the divisor of the report's amounts, 0 taken as 1.
+uint32_t ReportScale(uint32_t sent);
 
 // The label of a scale ("Scaled To Thousands"; five blanks for 1).
 std::string FormatScaleLabel(uint32_t scale);

@@ -15,18 +15,14 @@ void ReportSide::FillTo(int rows, uint8_t rowType) {
   while (Count() < rows) Add(" ", " ", 0, rowType);
 }
 
-void WriteTwoSidedBody(ByteWriter& out, const ReportSide& left, const ReportSide& right, int nL, int nR,
-                       const ReportLayout& layout, const std::string& trailing) {
-  out.I16(static_cast<int16_t>(nR));
-  out.I16(static_cast<int16_t>(nL));
-  for (int i = 0; i < nR; ++i) out.I16(right.index[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < nL; ++i) out.I16(left.index[static_cast<std::size_t>(i)]);
-  const int rows = left.Count();
-  WriteReportLines(out, left.names, left.amounts, right.names, right.amounts, rows, layout, trailing);
-  for (int i = 0; i < rows; ++i) {
-    out.U8(left.type[static_cast<std::size_t>(i)]);
-    out.U8(right.type[static_cast<std::size_t>(i)]);
-  }
+void FillTwoSidedBody(TwoSidedReply& reply, const ReportSide& left, const ReportSide& right, int nL, int nR,
+                      const ReportLayout& layout, const std::string& listTitle) {
+  reply.rightIndices.assign(right.index.begin(), right.index.begin() + nR);
+  reply.leftIndices.assign(left.index.begin(), left.index.begin() + nL);
+  reply.lines = ReportLineTexts(left.names, left.amounts, right.names, right.amounts, left.Count(), layout);
+  reply.listTitle = listTitle;
+  reply.leftTypes = left.type;
+  reply.rightTypes = right.type;
 }
 
 }  // namespace vobk

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/byte_codec.h"
+#include "common/report_replies.h"
 #include "vobk/report_lines.h"
 
 namespace vobk {
@@ -22,10 +22,10 @@ struct ReportSide {
   void FillTo(int rows, uint8_t rowType);
 };
 
-// The common body of both replies: nR, nL, the right and the left index
-// lists (nR and nL entries), the M rows as four-column lines, the trailing
-// text, and per row the left then the right row type.
-void WriteTwoSidedBody(common::ByteWriter& out, const ReportSide& left, const ReportSide& right, int nL, int nR,
-                       const ReportLayout& layout, const std::string& trailing);
+// The common body of both replies: the right and the left index lists (nR
+// and nL entries), the M rows as four-column lines, the list title, and
+// per row the left and the right row type.
+void FillTwoSidedBody(common::TwoSidedReply& reply, const ReportSide& left, const ReportSide& right, int nL, int nR,
+                      const ReportLayout& layout, const std::string& listTitle);
 
 }  // namespace vobk

@@ -2,6 +2,7 @@
 
 #include "vobk/period_month_totals.h"
 
+using namespace common;
 using namespace entries;
 
 namespace vobk {

@@ -17,7 +17,7 @@ struct PeriodBalances {
   std::vector<MonthTotals> months;
   std::vector<double> closing;
 };
-PeriodBalances ComputePeriodBalances(const ChartBlock& block);
+PeriodBalances ComputePeriodBalances(const common::ChartBlock& block);
 
 struct GroupTotals {
   double debit = 0;
@@ -26,7 +26,7 @@ struct GroupTotals {
 
 class GroupRollUp {
  public:
-  GroupRollUp(const ChartBlock& block, const std::vector<double>& closing);
+  GroupRollUp(const common::ChartBlock& block, const std::vector<double>& closing);
 
   // The groups whose parent is g (g itself excluded, which matters for
   // "Primary", its own parent) and the accounts in g, both in index order.
@@ -47,7 +47,7 @@ class GroupRollUp {
 
 // The top-level groups (parent 0, index 1 and up) in index order, all of
 // them or only those of one nature.
-std::vector<int> TopLevelGroups(const ChartBlock& block);
-std::vector<int> TopLevelGroups(const ChartBlock& block, uint8_t nature);
+std::vector<int> TopLevelGroups(const common::ChartBlock& block);
+std::vector<int> TopLevelGroups(const common::ChartBlock& block, uint8_t nature);
 
 }  // namespace vobk

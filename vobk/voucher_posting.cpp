@@ -1,7 +1,9 @@
 #include "vobk/voucher_posting.h"
 
+#include "common/byte_codec.h"
 #include "entries/entries_file.h"
 #include "entries/entries_writers.h"
+#include "vobk/exchange_request.h"
 #include "vobk/narration_counters.h"
 #include "vobk/posting_error.h"
 
@@ -15,9 +17,6 @@ namespace {
 // The refusal of a voucher id that names no live voucher.
 constexpr const char* kCannotOverwriteText = "Can Not Overwrite";
 
-// The file's readers count a voucher's records in 16 bits.
-constexpr int kMaxVoucherLines = 32767;
-
 // A marking that a crash cut short is finished before anything else changes.
 void RepairEntriesFile() {
   Result<> repaired = RepairTornVouchers(entriesFile);
@@ -29,29 +28,42 @@ void CheckRequestedVoucher(int32_t id) {
   if (!valid) RejectRequest(valid.Message());
 }
 
+// The voucher id and lines of command 12 or 13, in a list.
+int32_t TakeStoreRequest(const PostingContext& context, EntryLineList& list) {
+  ByteReader in(context.request);
+  const StoreVoucherRequest request = AcceptRequest(DecodeStoreVoucherRequest(in, KnownAccountCheck(context)));
+  TakeLines(request.lines, list);
+  return request.voucherId;
+}
+
 }  // namespace
 
-void ReadLineSequence(const PostingContext& context, RequestReader& request, EntryLineList& list) {
+LineCheck KnownAccountCheck(const PostingContext& context) {
+  return [&context](const LineBlock& block) {
+    bool more = false;
+    return context.AccountKnown(DecodeEntryLine(block.data(), more).Account());
+  };
+}
+
+void TakeLines(const std::vector<LineBlock>& lines, EntryLineList& list) {
   EntryLineList::Clear(list);
-  bool more = true;
-  for (int count = 0; more; ++count) {
-    if (count == kMaxVoucherLines) RejectRequest("Error: too many lines in one voucher");
-    uint8_t bytes[kEntryLineSize];
-    request.ReadBytes(bytes, sizeof bytes);
-    EntryLine line = DecodeEntryLine(bytes, more);
-    context.CheckAccount(line.Account());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    bool more = false;
+    EntryLine line = DecodeEntryLine(lines[i].data(), more);
     line.next = nullptr;
     EntryLineList::StoreAtCursor(list, line);
-    if (more && !EntryLineList::AppendLine(list)) RejectRequest("Error: not enough memory for the voucher");
+    if (i + 1 < lines.size() && !EntryLineList::AppendLine(list))
+      RejectRequest("Error: not enough memory for the voucher");
   }
 }
 
 void PostVoucher(PostingContext& context) {
-  RequestReader request(context.request);
+  ByteReader in(context.request);
+  const PostVoucherRequest request = AcceptRequest(DecodePostVoucherRequest(in, KnownAccountCheck(context)));
   EntryLineList list;
-  ReadLineSequence(context, request, list);
-  char narration[kNarrationSize];
-  request.ReadTextSlot(narration, kNarrationSize);
+  TakeLines(request.lines, list);
+  char narration[kNarrationSize] = {};
+  request.standardNarration.copy(narration, kNarrationSize - 1);
 
   RepairEntriesFile();
   // The counters are stored first and put back when the voucher cannot be
@@ -63,16 +75,12 @@ void PostVoucher(PostingContext& context) {
     StopWithText(placed.Message());
   }
 
-  ByteWriter reply;
-  reply.TextSlot(prepared.expansion.expanded.c_str(), kNarrationSize);
-  WriteReply(reply.Data());
+  WriteReply(EncodeNarrationReply, NarrationReply{prepared.expansion.expanded});
 }
 
 void RewriteVoucher(PostingContext& context) {
-  RequestReader request(context.request);
-  const int32_t id = request.ReadI32();
   EntryLineList list;
-  ReadLineSequence(context, request, list);
+  const int32_t id = TakeStoreRequest(context, list);
   CheckRequestedVoucher(id);
   RepairEntriesFile();
   // With a changed number of lines the voucher is replaced, as command 13
@@ -82,10 +90,8 @@ void RewriteVoucher(PostingContext& context) {
 }
 
 void ReplaceVoucher(PostingContext& context) {
-  RequestReader request(context.request);
-  const int32_t id = request.ReadI32();
   EntryLineList list;
-  ReadLineSequence(context, request, list);
+  const int32_t id = TakeStoreRequest(context, list);
   // An id that names no live voucher stops before anything is appended.
   if (!CheckVoucherId(entriesFile, id)) StopWithText(kCannotOverwriteText);
   RepairEntriesFile();
@@ -96,8 +102,8 @@ void ReplaceVoucher(PostingContext& context) {
 }
 
 void SendVoucher(PostingContext& context) {
-  RequestReader request(context.request);
-  const int32_t id = request.ReadI32();
+  ByteReader in(context.request);
+  const int32_t id = AcceptRequest(DecodeVoucherIdRequest(in)).voucherId;
   CheckRequestedVoucher(id);
   Result<> sent = SendVoucherAt(entriesFile, id);
   if (!sent) RejectRequest(sent.Message());

@@ -5,6 +5,8 @@
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
+#include "common/exchange_requests.h"
+#include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"
@@ -23,14 +25,14 @@ bool IsGroupOfChart(int16_t group) { return group >= 0 && group < groupTable.cou
 
 int16_t ShowGroupSummary(int16_t group, int16_t& picked, uint8_t& isGroup) {
   if (!IsGroupOfChart(group)) return -1;
-  ByteWriter options;
-  options.U8(showPercentInGroupSummary);
-  options.U32(groupSummaryScale);
+  ByteWriter request;
+  EncodeGroupSummaryRequest(request, {ChartBlockOfTables(group), showPercentInGroupSummary, groupSummaryScale});
   std::vector<uint8_t> bytes;
-  if (!RunChartReport(kGroupSummaryCommand, group, options.Data(), bytes)) return -1;
+  if (!RunReport(kGroupSummaryCommand, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
-  GroupSummaryReply reply;
-  if (!ReplyUsable(DecodeGroupSummary(in, groupTable.count, accountTable.count, reply))) return -1;
+  const Result<GroupSummaryReply> decoded = DecodeGroupSummary(in, groupTable.count, accountTable.count);
+  if (!ReplyUsable(decoded)) return -1;
+  const GroupSummaryReply& reply = *decoded;
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.lines);
   const int16_t r = PickFromList(1, 110, 678, 412, rows.data(), static_cast<int16_t>(rows.size()), 12, 12, 0, 5, 1,

@@ -4,6 +4,7 @@
 #include "common/byte_codec.h"
 #include "common/exchange_file.h"
 #include "common/exchange_requests.h"
+#include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/screen_basics.h"
 #include "acctmain/company/program_calls.h"
@@ -23,13 +24,13 @@ constexpr int16_t kMonthVoucherIdCommand = 7;
 
 int16_t PickMonthVoucher(int16_t monthRow, int32_t& voucherId, int16_t account) {
   ByteWriter request;
-  request.I16(monthRow);
-  request.I16(account);
+  EncodeMonthVouchersRequest(request, {monthRow, account});
   std::vector<uint8_t> bytes;
   if (!RunReport(kMonthVouchersCommand, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
-  MonthVouchersReply reply;
-  if (!ReplyUsable(DecodeMonthVouchers(in, reply))) return -1;
+  const Result<MonthVouchersReply> decoded = DecodeMonthVouchers(in);
+  if (!ReplyUsable(decoded)) return -1;
+  const MonthVouchersReply& reply = *decoded;
   if (reply.lines.empty()) {
     ShowStatusLine("No Voucher");
     GetKey();
@@ -43,10 +44,13 @@ int16_t PickMonthVoucher(int16_t monthRow, int32_t& voucherId, int16_t account) 
                                  reply.title.c_str(), 1, 0, 0, 1, 0, "", "", kPlainList, 0, nullptr, nullptr, 0, 0,
                                  0, "");
   if (r < 0) return r;
-  if (!ResetExchangeFile() || !WriteThreeShorts(r, monthRow, account) || !RunReport(kMonthVoucherIdCommand, bytes))
-    return -1;
+  ByteWriter idRequest;
+  EncodeMonthVoucherRequest(idRequest, {r, monthRow, account});
+  if (!RunReport(kMonthVoucherIdCommand, idRequest.Data(), bytes)) return -1;
   ByteReader idReply(bytes);
-  if (!ReplyUsable(DecodeVoucherId(idReply, voucherId))) return -1;
+  const Result<VoucherIdReply> id = DecodeVoucherId(idReply);
+  if (!ReplyUsable(id)) return -1;
+  voucherId = id->voucherId;
   return r;
 }
 

@@ -4,6 +4,7 @@
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/keys_mouse.h"
+#include "common/report_requests.h"
 #include "common/screen_rects.h"
 #include "platform/gfx.h"
 #include "widgets/fatal_error.h"
@@ -45,13 +46,13 @@ void DrawGraph(const LedgerMonthsReply& reply) {
 int16_t ShowLedgerMonths(int16_t account, uint8_t print) {
   if (account < 0 || account >= accountTable.count) return -1;
   ByteWriter request;
-  request.I16(account);
-  request.F64(accountTable.broughtForward[static_cast<std::size_t>(account)]);
+  EncodeLedgerMonthsRequest(request, {account, accountTable.broughtForward[static_cast<std::size_t>(account)]});
   std::vector<uint8_t> bytes;
   if (!RunReport(kLedgerMonthsCommand, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
-  LedgerMonthsReply reply;
-  if (!ReplyUsable(DecodeLedgerMonths(in, reply))) return -1;
+  const Result<LedgerMonthsReply> decoded = DecodeLedgerMonths(in);
+  if (!ReplyUsable(decoded)) return -1;
+  const LedgerMonthsReply& reply = *decoded;
   if (reply.cutToLimit) ShowMessageBox("Limit Of Maxyears", 200, 200, 450, 260);
   if (!print) DrawGraph(reply);
   if (screenDirty == 1) DrawStatusPanel();

@@ -3,6 +3,8 @@
 #include "acctmain/books/report_two_sided.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
+#include "common/exchange_requests.h"
+#include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/report_heading.h"
 #include "widgets/screen_basics.h"
@@ -15,14 +17,8 @@ namespace acctmain {
 namespace {
 constexpr int16_t kBalanceSheetCommand = 19;
 
-// The fields after the ChartBlock.
-std::vector<uint8_t> BalanceSheetFields(double profitAndLossNet) {
-  ByteWriter out;
-  out.U8(balanceSheetSideFlag);
-  out.F64(profitAndLossNet);
-  out.U8(showPercentInBalanceSheet);
-  out.U32(balanceSheetScale);
-  return out.Data();
+BalanceSheetRequest SheetRequest(double profitAndLossNet) {
+  return {ChartBlockOfTables(1), balanceSheetSideFlag, profitAndLossNet, showPercentInBalanceSheet, balanceSheetScale};
 }
 }  // namespace
 
@@ -30,15 +26,17 @@ int16_t FetchBalanceSheet(int16_t& pickedGroup, int16_t& profitAndLossRow, doubl
                           double& result, uint8_t computeOnly, uint8_t& side) {
   result = 0;
   side = balanceSheetSideFlag;
+  ByteWriter request;
+  EncodeBalanceSheetRequest(request, SheetRequest(profitAndLossNet));
   std::vector<uint8_t> bytes;
-  if (!RunChartReport(kBalanceSheetCommand, 1, BalanceSheetFields(profitAndLossNet), bytes)) return -1;
+  if (!RunReport(kBalanceSheetCommand, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
-  TwoSidedReply reply;
-  if (!ReplyUsable(DecodeBalanceSheetResult(in, reply))) return -1;
+  const Result<TwoSidedReply> decoded = DecodeBalanceSheet(in, computeOnly != 0);
+  if (!ReplyUsable(decoded)) return -1;
+  const TwoSidedReply& reply = *decoded;
   result = reply.result;
   side = reply.side;
   if (computeOnly) return 0;
-  if (!ReplyUsable(DecodeBalanceSheetRows(in, reply))) return -1;
   profitAndLossRow = reply.profitAndLossRow;
   ReadHeadingsFrom(in.Position());
   const int16_t r = PickTwoSided(reply, 425, print, "Balance Sheet", kBalanceSheetList);

@@ -1,6 +1,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "common/byte_codec.h"
+#include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"
@@ -20,8 +21,9 @@ int16_t PickDayBookVoucher(int32_t& voucherId, uint8_t print) {
   std::vector<uint8_t> bytes;
   if (!RunReport(kDayBookCommand, {}, bytes)) return -1;
   ByteReader in(bytes);
-  DayBookReply reply;
-  if (!ReplyUsable(DecodeDayBook(in, reply))) return -1;
+  const Result<DayBookReply> decoded = DecodeDayBook(in);
+  if (!ReplyUsable(decoded)) return -1;
+  const DayBookReply& reply = *decoded;
   ClearScreen(0);
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.rows);
@@ -30,10 +32,12 @@ int16_t PickDayBookVoucher(int32_t& voucherId, uint8_t print) {
                                  kDayBookList, 0, nullptr, nullptr, 0, 0, 0, "Total Unknown");
   if (r < 0) return -1;
   ByteWriter request;
-  request.I16(r);
+  EncodeDayBookVoucherRequest(request, {r});
   if (!RunReport(kDayBookVoucherCommand, request.Data(), bytes)) return -1;
   ByteReader idReply(bytes);
-  if (!ReplyUsable(DecodeVoucherId(idReply, voucherId))) return -1;
+  const Result<VoucherIdReply> id = DecodeVoucherId(idReply);
+  if (!ReplyUsable(id)) return -1;
+  voucherId = id->voucherId;
   return r;
 }
 

@@ -3,6 +3,8 @@
 #include "acctmain/books/report_two_sided.h"
 #include "acctmain/books/saved_balances.h"
 #include "common/byte_codec.h"
+#include "common/exchange_requests.h"
+#include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/report_heading.h"
 
@@ -21,11 +23,14 @@ int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t 
   netResult = 0;
   ParkedBalances parked;
   if (park) parked.Park(kBalanceSheetParkFile);
+  ByteWriter request;
+  EncodeChartBlock(request, ChartBlockOfTables(1));
   std::vector<uint8_t> bytes;
-  if (!RunChartReport(kProfitAndLossCommand, 1, {}, bytes)) return -1;
+  if (!RunReport(kProfitAndLossCommand, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
-  TwoSidedReply reply;
-  if (!ReplyUsable(DecodeProfitAndLoss(in, reply))) return -1;
+  const Result<TwoSidedReply> decoded = DecodeProfitAndLoss(in);
+  if (!ReplyUsable(decoded)) return -1;
+  const TwoSidedReply& reply = *decoded;
   made = true;
   netResult = reply.netResult;
   if (!show) return -1;

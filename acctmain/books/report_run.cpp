@@ -2,7 +2,6 @@
 
 #include "common/child_run.h"
 #include "common/exchange_file.h"
-#include "common/exchange_requests.h"
 #include "common/file_names.h"
 #include "widgets/key_wait.h"
 #include "widgets/message_box.h"
@@ -38,29 +37,6 @@ bool RequestWritten(bool written) {
 
 bool RunReport(int16_t commandCode, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
   return RequestWritten(ResetExchangeFile() && WriteExchangeBytes(request)) && RunReport(commandCode, reply);
-}
-
-bool RunChartReport(int16_t commandCode, int16_t groupIndex, const std::vector<uint8_t>& fields,
-                    std::vector<uint8_t>& reply) {
-  return RequestWritten(WriteChartBlock(groupIndex, 1) && WriteExchangeBytes(fields)) &&
-         RunReport(commandCode, reply);
-}
-
-bool ReplyUsable(ReplyCheck check) {
-  switch (check) {
-    case ReplyCheck::Good:
-      return true;
-    case ReplyCheck::Short:
-      ShowReportMessage("Report Incomplete");
-      return false;
-    case ReplyCheck::BadCount:
-      ShowReportMessage("Too Many Rows In Report");
-      return false;
-    case ReplyCheck::BadIndex:
-      ShowReportMessage("Report Does Not Fit Chart");
-      return false;
-  }
-  return false;
 }
 
 void ReadHeadingsFrom(std::size_t position) {

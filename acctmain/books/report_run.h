@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/report_replies.h"
+#include "common/result.h"
 
 namespace acctmain {
 
@@ -17,13 +18,9 @@ namespace acctmain {
 bool RunReport(int16_t commandCode, std::vector<uint8_t>& reply);
 // The same on a fresh exchange file holding only `request`.
 bool RunReport(int16_t commandCode, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply);
-// The same on a ChartBlock of the chart tables (for `groupIndex`)
-// followed by the command's own fields.
-bool RunChartReport(int16_t commandCode, int16_t groupIndex, const std::vector<uint8_t>& fields,
-                    std::vector<uint8_t>& reply);
-
 // False after showing what is wrong with a reply that cannot be used.
-bool ReplyUsable(common::ReplyCheck check);
+template <class T>
+bool ReplyUsable(const common::Result<T>& decoded);
 
 // The list picker reads the report's two heading lines from the exchange
 // file: from where the decoded part of the reply ended.
@@ -38,5 +35,11 @@ bool CompanyClosedSince(int32_t logOutsAtStart);
 
 // The message box of the report screens.
 void ShowReportMessage(const char* text);
+
+template <class T>
+bool ReplyUsable(const common::Result<T>& decoded) {
+  if (!decoded.Ok()) ShowReportMessage(decoded.Message().c_str());
+  return decoded.Ok();
+}
 
 }  // namespace acctmain

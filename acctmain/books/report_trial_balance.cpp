@@ -1,6 +1,8 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "common/byte_codec.h"
+#include "common/exchange_requests.h"
+#include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"
@@ -15,11 +17,14 @@ constexpr int16_t kTrialBalanceCommand = 20;
 }
 
 int16_t ShowTrialBalance(uint8_t print) {
+  ByteWriter request;
+  EncodeChartBlock(request, ChartBlockOfTables(1));
   std::vector<uint8_t> bytes;
-  if (!RunChartReport(kTrialBalanceCommand, 1, {}, bytes)) return -1;
+  if (!RunReport(kTrialBalanceCommand, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
-  TrialBalanceReply reply;
-  if (!ReplyUsable(DecodeTrialBalance(in, reply))) return -1;
+  const Result<TrialBalanceReply> decoded = DecodeTrialBalance(in);
+  if (!ReplyUsable(decoded)) return -1;
+  const TrialBalanceReply& reply = *decoded;
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.lines);
   const int16_t r = PickFromList(1, 110, 678, 412, rows.data(), static_cast<int16_t>(rows.size()), 12, 12, 0, 5, 1,

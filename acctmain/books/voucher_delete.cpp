@@ -27,7 +27,7 @@ bool DeletePickedVoucher(int16_t row, int32_t voucherId) {
     return false;
   }
   ByteWriter request;
-  EncodeDeleteVoucherRequest(request, row, voucherId);
+  EncodeDeleteVoucherRequest(request, {row, voucherId});
   if (!Ask("Sure To Delete This Transaction?")) return false;
   std::vector<uint8_t> reply;
   return RunVoucherCommand(kDeleteVoucherCommand, request, reply);

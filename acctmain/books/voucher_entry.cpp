@@ -27,22 +27,28 @@ namespace acctmain {
 
 namespace {
 
+std::string StandardNarrationText() {
+  return std::string(standardNarration, strnlen(standardNarration, sizeof standardNarration));
+}
+
 // Command 22: the narration for the first voucher and every account's
 // balance at the working date. False when vobk gave no usable answer.
 bool FetchCurrentBalances(std::vector<double>& balances, char* narration) {
   const int count = accountTable.count;
   ByteWriter request;
-  EncodeCurrentBalancesRequest(request, standardNarration,
-                               std::span<const double>(accountTable.broughtForward.data(), count));
+  EncodeCurrentBalancesRequest(
+      request, {StandardNarrationText(),
+                std::vector<double>(accountTable.broughtForward.begin(), accountTable.broughtForward.begin() + count)});
   std::vector<uint8_t> reply;
   if (!RunVoucherCommand(kCurrentBalancesCommand, request, reply)) return false;
   ByteReader in(reply);
-  std::string text;
-  balances.assign(count, 0);
-  if (!DecodeCurrentBalancesReply(in, text, balances)) {
-    ShowMessageBox("Balances Not Read:\rReply Too Short", 200, 200, 450, 260);
+  const Result<CurrentBalancesReply> decoded = DecodeCurrentBalancesReply(in, count);
+  if (!decoded.Ok()) {
+    ShowMessageBox(decoded.Message().c_str(), 200, 200, 450, 260);
     return false;
   }
+  balances = decoded->balances;
+  const std::string& text = decoded->narration;
   std::memset(narration, 0, kNarrationBufferSize);
   std::memcpy(narration, text.data(), std::min<std::size_t>(text.size(), kNarrationBufferSize - 1));
   return true;
@@ -54,12 +60,13 @@ bool PostVoucher(VoucherScreen& screen) {
   currentEntryLine.next = nullptr;
   StoreLineAtCursor(screen.list, currentEntryLine);
   ByteWriter request;
-  EncodePostVoucherRequest(request, screen.LinesToSend(nextVoucherNumber, currentDate, -1), standardNarration);
+  EncodePostVoucherRequest(request, {screen.LinesToSend(nextVoucherNumber, currentDate, -1), StandardNarrationText()});
   std::vector<uint8_t> reply;
   if (!RunVoucherCommand(kPostVoucherCommand, request, reply)) return false;
   ByteReader in(reply);
-  std::string text;
-  if (DecodeNarrationReply(in, text)) {
+  const Result<NarrationReply> decoded = DecodeNarrationReply(in);
+  if (decoded.Ok()) {
+    const std::string& text = decoded->narration;
     std::memset(screen.narration, 0, kNarrationBufferSize);
     std::memcpy(screen.narration, text.data(), std::min<std::size_t>(text.size(), kNarrationBufferSize - 1));
   }

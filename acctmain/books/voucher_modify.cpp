@@ -33,18 +33,17 @@ void ShowModifyMessage(const char* text) { ShowMessageBox(text, 200, 200, 450, 2
 // Command 14: the voucher's lines, checked before the screen takes them.
 bool LoadVoucher(int32_t voucherId, std::vector<EntryLine>& lines) {
   ByteWriter request;
-  EncodeVoucherIdRequest(request, voucherId);
+  EncodeVoucherIdRequest(request, {voucherId});
   std::vector<uint8_t> reply;
   if (!RunVoucherCommand(kLoadVoucherCommand, request, reply)) return false;
   ByteReader in(reply);
-  std::vector<LineBlock> blocks;
-  if (!DecodeLineSequence(in, blocks, kVoucherLineCapacity)) {
-    ShowModifyMessage(blocks.size() >= kVoucherLineCapacity ? "Voucher Has Too Many Lines"
-                                                            : "Voucher Not Read:\rReply Cut Short");
+  const Result<LoadedVoucherReply> loaded = DecodeLoadedVoucherReply(in, kVoucherLineCapacity);
+  if (!loaded.Ok()) {
+    ShowModifyMessage(loaded.Message().c_str());
     return false;
   }
   lines.clear();
-  for (const LineBlock& block : blocks) {
+  for (const LineBlock& block : loaded->lines) {
     EntryLine line = BlockToLine(block);
     const int account = LineAccount(line);
     if (account < 0 || account >= accountTable.count) {
@@ -146,7 +145,7 @@ void ModifyVoucher(int32_t voucherId) {
     if (screen.LoggedOut()) return;
     while (screen.lineCount >= 2 && AskYesNo("  Accept", 190, 200, 450, 280, 7, 11)) {
       ByteWriter request;
-      EncodeStoreVoucherRequest(request, voucherId, screen.LinesToSend(number, date, 6));
+      EncodeStoreVoucherRequest(request, {voucherId, screen.LinesToSend(number, date, 6)});
       const int16_t code = screen.lineCount == storedCount ? kRewriteVoucherCommand : kReplaceVoucherCommand;
       std::vector<uint8_t> reply;
       if (RunVoucherCommand(code, request, reply)) return;

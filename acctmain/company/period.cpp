@@ -9,6 +9,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/company/child_reply.h"
 #include "acctmain/company/working_state.h"
+#include "common/balance_requests.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
 #include "common/date_text.h"
@@ -56,22 +57,27 @@ bool LastEntryBeforePeriod(PackedDate& last) {
   ResetExchangeFile();
   std::vector<uint8_t> reply;
   if (!RunChildForReply(kVobkFile, 8, kPackedDateSize, reply)) return false;
-  last = DecodePackedDate(reply.data());
-  return true;
+  ByteReader in(reply);
+  const Result<LatestEntryDateReply> latest = DecodeLatestEntryDateReply(in);
+  if (latest.Ok()) last = latest->date;
+  return latest.Ok();
 }
 
 // Period balances of vobk (command 10) from the carried result.
 bool TakePeriodBalances(double carried, const std::vector<double>& openings) {
   ByteWriter request;
-  request.F64(carried);
-  for (int a = 0; a < accountTable.count; ++a) request.F64(openings[a]);
+  EncodePeriodStartBalancesRequest(
+      request, {carried, std::vector<double>(openings.begin(), openings.begin() + accountTable.count)});
   WriteRequest(request);
   std::vector<uint8_t> reply;
   const std::size_t size = 4 + 8 * static_cast<std::size_t>(accountTable.count);
   if (!RunChildForReply(kVobkFile, 10, size, reply)) return false;
   ByteReader in(reply);
-  nextVoucherNumber = in.U32();
-  for (int a = 0; a < accountTable.count; ++a) accountTable.broughtForward[a] = in.F64();
+  const Result<PeriodStartBalancesReply> balances = DecodePeriodStartBalancesReply(in, accountTable.count);
+  if (!balances.Ok()) return false;
+  nextVoucherNumber = balances->nextVoucherNumber;
+  for (int a = 0; a < accountTable.count; ++a)
+    accountTable.broughtForward[a] = balances->balances[static_cast<std::size_t>(a)];
   return true;
 }
 

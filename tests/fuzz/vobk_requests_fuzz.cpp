@@ -1,13 +1,15 @@
-// vobk's request readers: the chart block every tree report begins with,
+// vobk's request decoders: the chart block every tree report begins with,
 // a voucher's line sequence and a report's scale. The first byte gives the
-// account count of GLBFILE (0 .. 63) and which reader runs; the rest is the
+// account count of GLBFILE (0 .. 63) and which decoder runs; the rest is the
 // request.
 #include <cstring>
 
+#include "common/byte_codec.h"
+#include "common/chart_block.h"
 #include "common/group_record.h"
+#include "common/report_requests.h"
+#include "common/voucher_requests.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "vobk/chart_block.h"
-#include "vobk/exchange_request.h"
 #include "vobk/posting_error.h"
 #include "vobk/report_lines.h"
 #include "vobk/voucher_posting.h"
@@ -19,13 +21,10 @@ using namespace vobk;
 namespace {
 
 void ChartBlockRoundTrip(const std::vector<uint8_t>& bytes, int accounts) {
-  RequestReader request(bytes);
-  ChartBlock block;
-  try {
-    block = ReadChartBlock(request, accounts);
-  } catch (const PostingError&) {
-    return;
-  }
+  ByteReader in(bytes);
+  const Result<ChartBlock> decoded = DecodeChartBlock(in, accounts);
+  if (!decoded.Ok()) return;
+  const ChartBlock& block = *decoded;
   FUZZ_CHECK(block.GroupCount() >= 1 && block.GroupCount() <= kChartGroupCapacity);
   FUZZ_CHECK(block.AccountCount() == accounts);
   FUZZ_CHECK(static_cast<int>(block.broughtForward.size()) == accounts);
@@ -38,10 +37,11 @@ void ChartBlockRoundTrip(const std::vector<uint8_t>& bytes, int accounts) {
   ByteWriter out;
   EncodeChartBlock(out, block);
   FUZZ_CHECK(out.Size() == ChartBlockSize(block.GroupCount(), accounts));
-  RequestReader again(out.Data());
-  ChartBlock reread = ReadChartBlock(again, accounts);
+  ByteReader again(out.Data());
+  const Result<ChartBlock> reread = DecodeChartBlock(again, accounts);
+  FUZZ_CHECK(reread.Ok());
   ByteWriter twice;
-  EncodeChartBlock(twice, reread);
+  EncodeChartBlock(twice, *reread);
   FUZZ_CHECK(twice.Data() == out.Data());
   FUZZ_CHECK(std::memcmp(out.Data().data(), bytes.data(), 5) == 0);
 }
@@ -49,25 +49,31 @@ void ChartBlockRoundTrip(const std::vector<uint8_t>& bytes, int accounts) {
 void LineSequence(const std::vector<uint8_t>& bytes, int accounts) {
   PostingContext context;
   for (int i = 0; i < accounts; ++i) context.accountNames.push_back("Account " + std::to_string(i));
-  RequestReader request(bytes);
+  ByteReader in(bytes);
+  const Result<PostVoucherRequest> request = DecodePostVoucherRequest(in, KnownAccountCheck(context));
+  if (!request.Ok()) return;
   EntryLineList list;
   try {
-    ReadLineSequence(context, request, list);
+    TakeLines(request->lines, list);
   } catch (const PostingError&) {
     return;
   }
   FUZZ_CHECK(list.Count() >= 1);
-  FUZZ_CHECK(static_cast<std::size_t>(list.Count()) * kEntryLineSize <= bytes.size());
+  FUZZ_CHECK(static_cast<std::size_t>(list.Count()) * kEntryLineSize + kNarrationSlotSize <= bytes.size());
   for (EntryLine* line = list.head; line; line = line->next) FUZZ_CHECK(line->Account() < accounts);
 }
 
-void ReportScale(const std::vector<uint8_t>& bytes) {
-  RequestReader request(bytes);
-  try {
-    FUZZ_CHECK(ReadReportScale(request) != 0);
-  } catch (const PostingError&) {
-    FUZZ_CHECK(bytes.size() < 4);
-  }
+void Scale(const std::vector<uint8_t>& bytes) {
+  // The scale is the last field of the group summary's request.
+  ByteWriter out;
+  EncodeChartBlock(out, ChartBlock{1, 1, {{"Primary", 0, 0}}, {}, {}});
+  out.Bytes(bytes.data(), bytes.size());
+  ByteReader in(out.Data());
+  const Result<GroupSummaryRequest> request = DecodeGroupSummaryRequest(in, 0);
+  if (request.Ok())
+    FUZZ_CHECK(ReportScale(request->scale) != 0);
+  else
+    FUZZ_CHECK(bytes.size() < 5);
 }
 
 }  // namespace
@@ -80,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     case 0:
     case 1: ChartBlockRoundTrip(bytes, accounts); break;
     case 2: LineSequence(bytes, accounts); break;
-    default: ReportScale(bytes); break;
+    default: Scale(bytes); break;
   }
   return 0;
 }

@@ -24,7 +24,7 @@ struct GeneratedVoucher {
 };
 
 struct GeneratedCompany {
-  vobk::ChartBlock block;  // brought forward = the openings (a period from the books' beginning)
+  common::ChartBlock block;  // brought forward = the openings (a period from the books' beginning)
   std::vector<std::string> accountNames;
   std::vector<int64_t> openingCents;
   std::vector<GeneratedVoucher> vouchers;

@@ -71,8 +71,8 @@ TEST(ListRowsTest, GraphBarsFollowTheNets) {
   EXPECT_EQ(g.bars[2].topY, 420);
   EXPECT_EQ(g.bars[1].x, 8 + 177);
   EXPECT_EQ(g.bars[1].centreX, 8 + 177 + 88);
-  EXPECT_EQ(GraphBarName(g.bars[0]), "Nov");
-  EXPECT_EQ(GraphBarName(g.bars[2]), "Jan");
+  EXPECT_EQ(g.bars[0].label, "Nov");
+  EXPECT_EQ(g.bars[2].label, "Jan");
 }
 
 TEST(ListRowsTest, AmountsThatAreNoNumberDrawNoBar) {

@@ -12,7 +12,7 @@
 // The built-in chart with "Cash" (in "Cash-In-Hand") and "P&L A/C" (in
 // "Primary"), nothing brought forward.
 struct ReportChart {
-  vobk::ChartBlock block;
+  common::ChartBlock block;
   std::vector<std::string> accountNames;
 
   ReportChart();

@@ -52,17 +52,12 @@ TEST(ReportLines, AmountWiderThanItsColumnFillsItWithHashes) {
   EXPECT_EQ(line.substr(24, 11), std::string(11, '#'));
 }
 
-TEST(ReportLines, WriterSlotsAndEmptyList) {
-  ByteWriter out;
-  EXPECT_EQ(WriteReportLines(out, {}, {}, {}, {}, 0, Layout({40, 15, 15}), "title"), -1);
-  EXPECT_EQ(out.Size(), 0u);
-  EXPECT_EQ(WriteReportLines(out, {"a"}, {"1"}, {"2"}, {}, 1, Layout({40, 15, 15}), "title"), 0);
-  ASSERT_EQ(out.Size(), 160u);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(out.Data().data()) + 80), "title");
-  ByteWriter full;
-  WriteReportLine(full, std::string(83, 'x'));
-  ASSERT_EQ(full.Size(), 80u);
-  EXPECT_EQ(full.Data()[79], 'x');  // 80 characters fill the slot without terminator
+TEST(ReportLines, OneLinePerRowAndNoneForNoRows) {
+  EXPECT_TRUE(ReportLineTexts({}, {}, {}, {}, 0, Layout({40, 15, 15})).empty());
+  const std::vector<std::string> lines =
+      ReportLineTexts({"a", "b"}, {"1", "2"}, {"3", "4"}, {}, 2, Layout({40, 15, 15}));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], ReportLineText("b", "2", "4", "", Layout({40, 15, 15})));
 }
 
 struct PercentCase {

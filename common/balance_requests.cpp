@@ -1,0 +1,81 @@
+#include "common/balance_requests.h"
+
+#include "common/byte_codec.h"
+#include "common/chart_block.h"
+
+namespace common {
+
+Result<std::vector<double>> ReadDoubles(ByteReader& in, int count, const char* shortText) {
+  const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
+  if (in.Remaining() / 8 < n) return Fail(shortText);
+  std::vector<double> values(n);
+  for (double& v : values) v = in.F64();
+  return values;
+}
+
+void EncodeLatestEntryDateReply(ByteWriter& out, const LatestEntryDateReply& reply) {
+  WritePackedDate(out, reply.date);
+}
+
+Result<LatestEntryDateReply> DecodeLatestEntryDateReply(ByteReader& in) {
+  LatestEntryDateReply reply;
+  reply.date = ReadPackedDate(in);
+  if (!in.Ok()) return Fail(kBalancesReplyShortText);
+  return reply;
+}
+
+void EncodeAccountBalanceRequest(ByteWriter& out, const AccountBalanceRequest& request) {
+  out.I16(request.account);
+  out.U8(request.period);
+  out.F64(request.opening);
+}
+
+Result<AccountBalanceRequest> DecodeAccountBalanceRequest(ByteReader& in) {
+  AccountBalanceRequest request;
+  request.account = in.I16();
+  request.period = in.U8();
+  request.opening = in.F64();
+  if (!in.Ok()) return Fail(kRequestIncompleteText);
+  return request;
+}
+
+void EncodeAccountBalanceReply(ByteWriter& out, const AccountBalanceReply& reply) { out.F64(reply.balance); }
+
+Result<AccountBalanceReply> DecodeAccountBalanceReply(ByteReader& in) {
+  AccountBalanceReply reply;
+  reply.balance = in.F64();
+  if (!in.Ok()) return Fail(kBalancesReplyShortText);
+  return reply;
+}
+
+void EncodePeriodStartBalancesRequest(ByteWriter& out, const PeriodStartBalancesRequest& request) {
+  out.F64(request.carried);
+  for (double opening : request.openings) out.F64(opening);
+}
+
+Result<PeriodStartBalancesRequest> DecodePeriodStartBalancesRequest(ByteReader& in, int accountCount) {
+  PeriodStartBalancesRequest request;
+  request.carried = in.F64();
+  if (!in.Ok()) return Fail(kRequestIncompleteText);
+  Result<std::vector<double>> openings = ReadDoubles(in, accountCount, kRequestIncompleteText);
+  if (!openings.Ok()) return std::move(openings).TakeFailure();
+  request.openings = std::move(openings).Value();
+  return request;
+}
+
+void EncodePeriodStartBalancesReply(ByteWriter& out, const PeriodStartBalancesReply& reply) {
+  out.U32(reply.nextVoucherNumber);
+  for (double balance : reply.balances) out.F64(balance);
+}
+
+Result<PeriodStartBalancesReply> DecodePeriodStartBalancesReply(ByteReader& in, int accountCount) {
+  PeriodStartBalancesReply reply;
+  reply.nextVoucherNumber = in.U32();
+  if (!in.Ok()) return Fail(kBalancesReplyShortText);
+  Result<std::vector<double>> balances = ReadDoubles(in, accountCount, kBalancesReplyShortText);
+  if (!balances.Ok()) return std::move(balances).TakeFailure();
+  reply.balances = std::move(balances).Value();
+  return reply;
+}
+
+}  // namespace common
