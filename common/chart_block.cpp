@@ -1,6 +1,8 @@
 #include "common/chart_block.h"
 
 #include "common/byte_codec.h"
+#include "common/chart_tables.h"
+#include "common/exchange_file.h"
 #include "common/group_record.h"
 
 namespace common {
@@ -55,6 +57,29 @@ Result<ChartBlock> DecodeChartBlock(ByteReader& in, int accountCount) {
     block.broughtForward.push_back(broughtForward);
   }
   return block;
+}
+
+ChartBlock ChartBlockOfTables(int16_t groupIndex) {
+  ChartBlock block;
+  block.groupIndex = groupIndex;
+  block.flag = 1;
+  for (int i = 0; i < groupTable.count && i < kGroupCapacity; ++i) {
+    const std::size_t g = static_cast<std::size_t>(i);
+    block.groups.push_back(ChartGroup{groupTable.names[g], groupTable.parent[g], groupTable.nature[g]});
+  }
+  for (int i = 0; i < accountTable.count && i < accountCapacity; ++i) {
+    block.accountGroup.push_back(accountTable.group[static_cast<std::size_t>(i)]);
+    block.broughtForward.push_back(accountTable.broughtForward[static_cast<std::size_t>(i)]);
+  }
+  return block;
+}
+
+bool WriteChartBlock(int16_t groupIndex, uint8_t flag) {
+  ChartBlock block = ChartBlockOfTables(groupIndex);
+  block.flag = flag;
+  ByteWriter out;
+  EncodeChartBlock(out, block);
+  return ResetExchangeFile() && WriteExchangeBytes(out.Data());
 }
 
 }  // namespace common

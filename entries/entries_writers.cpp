@@ -3,10 +3,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/byte_codec.h"
 #include "common/exchange_file.h"
+#include "common/voucher_requests.h"
 #include "platform/dos.h"
 
 using namespace common;
+
+// A loaded voucher travels as its entry lines, one block each.
+static_assert(static_cast<std::size_t>(entries::kEntryLineSize) == common::kLineBlockSize);
 
 namespace entries {
 
@@ -267,17 +272,18 @@ Result<> SendVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
   exchangeStream.Clear();
   exchangeStream.Seek(0);
   EntryLineList::ResetCursors(list);
-  std::vector<uint8_t> bytes;
+  LoadedVoucherReply reply;
   while (!EntryLineList::IsDiskCursorAtEnd(list)) {
     EntryLineList::LoadAtCursor(list, currentEntryLine);
-    uint8_t raw[kEntryLineSize];
-    EncodeEntryLine(currentEntryLine, currentEntryLine.next != nullptr, raw);
-    bytes.insert(bytes.end(), raw, raw + kEntryLineSize);
+    LineBlock& block = reply.lines.emplace_back();
+    EncodeEntryLine(currentEntryLine, false, block.data());
     EntryLineList::AdvanceEditCursor(list);
     EntryLineList::AdvanceDiskCursor(list);
   }
   currentEntryLine.next = nullptr;
-  if (!WriteExchangeBytes(bytes)) return Fail(std::string("Error 020: ") + dos::LastErrorText());
+  ByteWriter out;
+  EncodeLoadedVoucherReply(out, reply);
+  if (!WriteExchangeBytes(out.Data())) return Fail(std::string("Error 020: ") + dos::LastErrorText());
   return Done();
 }
 

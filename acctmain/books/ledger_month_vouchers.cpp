@@ -3,7 +3,6 @@
 #include "acctmain/books/report_screens.h"
 #include "common/byte_codec.h"
 #include "common/exchange_file.h"
-#include "common/exchange_requests.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/screen_basics.h"

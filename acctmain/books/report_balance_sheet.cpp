@@ -3,7 +3,7 @@
 #include "acctmain/books/report_two_sided.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
-#include "common/exchange_requests.h"
+#include "common/chart_block.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/report_heading.h"

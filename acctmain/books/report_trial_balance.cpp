@@ -1,7 +1,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "common/byte_codec.h"
-#include "common/exchange_requests.h"
+#include "common/chart_block.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/list_picker.h"

@@ -19,7 +19,7 @@
 #include "common/chart_tables.h"
 #include "common/child_run.h"
 #include "common/exchange_file.h"
-#include "common/exchange_requests.h"
+#include "common/chart_block.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
 #include "common/working_dates.h"

@@ -7,7 +7,7 @@
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/company_record.h"
-#include "common/exchange_requests.h"
+#include "common/chart_block.h"
 #include "tests/support/company_folder.h"
 
 using namespace common;
@@ -36,14 +36,6 @@ TEST_F(ExchangeFile, ResetEmptiesTheFile) {
 TEST_F(ExchangeFile, ResetCreatesAMissingFile) {
   ASSERT_TRUE(ResetExchangeFile());
   EXPECT_TRUE(folder.Exists("prsc"));
-}
-
-TEST_F(ExchangeFile, RequestWritersLayOutTheirFields) {
-  ASSERT_TRUE(ResetExchangeFile());
-  ASSERT_TRUE(WriteThreeShorts(3, -2, 0x1234));
-  ASSERT_TRUE(WriteChartHeader(17, 1, 130));
-  const std::vector<uint8_t> expected = {3, 0, 0xFE, 0xFF, 0x34, 0x12, 17, 0, 1, 130, 0};
-  EXPECT_EQ(OnDisk(), expected);
 }
 
 TEST_F(ExchangeFile, ChartBlockEmptiesTheFileAndLaysOutTheChart) {
@@ -102,92 +94,6 @@ TEST_F(ExchangeFile, ChildOpenNeverCreates) {
   folder.WriteRequest({7, 7});
   EXPECT_TRUE(OpenChildExchangeFile());
   EXPECT_EQ(folder.Reply().size(), 2u);
-}
-
-TEST_F(ExchangeFile, ReadIndexListsTakesBothCountsFirst) {
-  ByteWriter reply;
-  reply.I16(2);
-  reply.I16(3);
-  for (int v : {10, 11, 20, 21, 22}) reply.I16(static_cast<int16_t>(v));
-  folder.WriteRequest(reply.Data());
-  ASSERT_TRUE(ReopenExchangeFile());
-  int16_t firstCount = 0, secondCount = 0;
-  std::vector<int16_t> first, second;
-  ASSERT_TRUE(ReadIndexLists(firstCount, first, secondCount, second, 128));
-  EXPECT_EQ(firstCount, 2);
-  EXPECT_EQ(secondCount, 3);
-  EXPECT_EQ(first, (std::vector<int16_t>{10, 11}));
-  EXPECT_EQ(second, (std::vector<int16_t>{20, 21, 22}));
-}
-
-TEST_F(ExchangeFile, ReadIndexListsRefusesCountsBeyondCapacity) {
-  for (int16_t bad : {int16_t(-1), int16_t(129)}) {
-    ByteWriter reply;
-    reply.I16(bad);
-    reply.I16(1);
-    reply.I16(5);
-    folder.WriteRequest(reply.Data());
-    ASSERT_TRUE(ReopenExchangeFile());
-    int16_t firstCount = 0, secondCount = 0;
-    std::vector<int16_t> first, second;
-    EXPECT_FALSE(ReadIndexLists(firstCount, first, secondCount, second, 128));
-    EXPECT_TRUE(first.empty());
-    EXPECT_TRUE(second.empty());
-  }
-}
-
-TEST_F(ExchangeFile, ReadIndexListsFailsOnAReplyCutShort) {
-  ByteWriter reply;
-  reply.I16(2);
-  reply.I16(2);
-  for (int v : {1, 2, 3}) reply.I16(static_cast<int16_t>(v));  // one entry missing
-  folder.WriteRequest(reply.Data());
-  ASSERT_TRUE(ReopenExchangeFile());
-  int16_t firstCount = 0, secondCount = 0;
-  std::vector<int16_t> first, second;
-  EXPECT_FALSE(ReadIndexLists(firstCount, first, secondCount, second, 128));
-}
-
-// A reply that ends inside a count or inside the last entry is cut short
-// too: the missing byte must not pass for a zero.
-TEST_F(ExchangeFile, ReadIndexListsFailsOnAFieldCutInHalf) {
-  const std::vector<std::vector<uint8_t>> replies = {
-      {0, 0, 0},           // the second count's high byte missing
-      {1, 0, 0, 0, 7},     // the one entry's high byte missing
-      {0, 0, 1, 0, 7, 0},  // whole: second list {7}
-  };
-  for (std::size_t i = 0; i < replies.size(); ++i) {
-    folder.WriteRequest(replies[i]);
-    ASSERT_TRUE(ReopenExchangeFile());
-    int16_t firstCount = -1, secondCount = -1;
-    std::vector<int16_t> first, second;
-    bool whole = ReadIndexLists(firstCount, first, secondCount, second, 128);
-    EXPECT_EQ(whole, i == 2) << "reply " << i;
-    if (i == 0) {
-      EXPECT_EQ(firstCount + secondCount, 0);
-    }
-    if (i == 2) {
-      EXPECT_EQ(second, std::vector<int16_t>{7});
-    }
-  }
-}
-
-TEST_F(ExchangeFile, ReadTextLinesStopsAtTheNulAndTheSlotEnd) {
-  ByteWriter reply;
-  reply.TextSlot("Capital Account", 80);
-  std::string full(80, 'x');  // no NUL in the slot
-  reply.Bytes(full.data(), full.size());
-  reply.TextSlot("~~", 62);
-  folder.WriteRequest(reply.Data());
-  ASSERT_TRUE(ReopenExchangeFile());
-  std::vector<std::string> lines;
-  ASSERT_TRUE(ReadTextLines(2, lines, 80));
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "Capital Account");
-  EXPECT_EQ(lines[1], std::string(79, 'x'));
-  ASSERT_TRUE(ReadTextLines(1, lines, 62));
-  EXPECT_EQ(lines[0], "~~");
-  EXPECT_FALSE(ReadTextLines(1, lines, 80));  // the reply ends
 }
 
 }  // namespace

@@ -439,6 +439,7 @@ TEST(ReportReplies, RefusesBadCountsAndShortReplies) {
       {"summary account beyond the chart", shorts({0, 1, 4000}, 400), summary, "Report Does Not Fit Chart"},
       {"summary cut", shorts({0, 1, 0}, 100), summary, incomplete},
       {"empty summary", shorts({0, 0}, 80), summary, ""},
+      {"summary count cut in half", {0, 0, 1}, summary, incomplete},
       {"profit and loss column too long", shorts({118, 0}, 20000), pl, tooMany},
       {"profit and loss cut before its result", shorts({0, 0}, 80), pl, incomplete},
       {"balance sheet column too long", sheet({0, 114}, 20000), bs, tooMany},

@@ -9,7 +9,7 @@
 #include "common/chart_tables.h"
 #include "common/company_list.h"
 #include "common/exchange_file.h"
-#include "common/exchange_requests.h"
+#include "common/chart_block.h"
 #include "common/glbfile.h"
 #include "common/working_dates.h"
 #include "entries/entry_line.h"

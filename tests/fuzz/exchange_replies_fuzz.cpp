@@ -1,35 +1,70 @@
-// acctmain's shared reply readers on the exchange stream: the two index
-// lists of a report reply and the text lines that follow.
-#include "common/exchange_file.h"
-#include "common/exchange_requests.h"
+// acctmain's readers of vobk's report replies: whatever the bytes, a reply
+// is refused or taken with no more rows than its screen holds, index lists
+// that match the rows and no line longer than its slot.
+#include "common/byte_codec.h"
+#include "common/report_replies.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace common;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  fuzz::WorkFolder();
-  // The first byte picks what the caller asks for: the lists' capacity and
-  // the text slot size (80 or 62, or any other for the edge).
-  if (size < 2) return 0;
-  const int capacity = data[0] & 0x80 ? 4000 : (data[0] & 0x7F);
-  const int16_t slotSize = data[1] & 0x80 ? (data[1] & 1 ? 80 : 62) : static_cast<int16_t>(data[1] & 0x7F);
-  fuzz::OpenExchange(data + 2, size - 2);
+namespace {
 
-  int16_t firstCount = 0, secondCount = 0;
-  std::vector<int16_t> first, second;
-  bool listed = ReadIndexLists(firstCount, first, secondCount, second, capacity);
-  FUZZ_CHECK(firstCount >= 0 && firstCount <= capacity && secondCount >= 0 && secondCount <= capacity);
-  FUZZ_CHECK(first.size() == static_cast<std::size_t>(firstCount));
-  FUZZ_CHECK(second.size() == static_cast<std::size_t>(secondCount));
-  if (listed) FUZZ_CHECK(4 + 2 * static_cast<std::size_t>(firstCount + secondCount) <= size - 2);
-
-  // The lines are read from wherever the lists ended, as a reply handler does.
-  std::vector<std::string> lines;
-  int16_t count = static_cast<int16_t>(firstCount + secondCount);
-  bool whole = ReadTextLines(count, lines, slotSize);
-  FUZZ_CHECK(lines.size() <= static_cast<std::size_t>(count));
-  if (whole) FUZZ_CHECK(lines.size() == static_cast<std::size_t>(count));
+void CheckLines(const std::vector<std::string>& lines, std::size_t most, int16_t slotSize) {
+  FUZZ_CHECK(lines.size() <= most);
   for (const std::string& line : lines) FUZZ_CHECK(static_cast<int>(line.size()) < slotSize);
-  exchangeStream.Close();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  // The first byte picks the reply; the rest is the reply.
+  if (size < 1) return 0;
+  ByteReader in(data + 1, size - 1);
+  switch (data[0] % 9) {
+    case 0:
+      if (auto r = DecodeLedgerMonths(in)) {
+        CheckLines(r->lines, kLedgerMonthsShown, kLedgerReplyLineSize);
+        if (r->graphFlag) FUZZ_CHECK(r->bars.size() == r->lines.size());
+        for (const LedgerBar& bar : r->bars) FUZZ_CHECK(bar.label.size() <= kLedgerBarLabelSize);
+      }
+      break;
+    case 1:
+      if (auto r = DecodeMonthVouchers(in)) CheckLines(r->lines, kMonthVouchersShown, kLedgerReplyLineSize);
+      break;
+    case 2: {
+      const int16_t groups = static_cast<int16_t>(size % 129), accounts = static_cast<int16_t>(size % 4001);
+      if (auto r = DecodeGroupSummary(in, groups, accounts)) {
+        FUZZ_CHECK(r->lines.size() == r->groups.size() + r->accounts.size());
+        for (int16_t g : r->groups) FUZZ_CHECK(g >= 0 && g < groups);
+        for (int16_t a : r->accounts) FUZZ_CHECK(a >= 0 && a < accounts);
+        CheckLines(r->lines, 128 + 4000, kReplyLineSize);
+      }
+      break;
+    }
+    case 3:
+    case 4:
+    case 5: {
+      auto r = data[0] % 9 == 3 ? DecodeProfitAndLoss(in) : DecodeBalanceSheet(in, data[0] % 9 == 5);
+      if (r) {
+        const std::size_t rows = r->lines.size();
+        CheckLines(r->lines, kProfitAndLossRowsShown, kReplyLineSize);
+        FUZZ_CHECK(r->leftTypes.size() == rows && r->rightTypes.size() == rows);
+        FUZZ_CHECK(r->leftIndices.size() <= rows && r->rightIndices.size() <= rows);
+      }
+      break;
+    }
+    case 6:
+      if (auto r = DecodeTrialBalance(in)) {
+        CheckLines(r->lines, kTrialBalanceRowsShown, kReplyLineSize);
+        FUZZ_CHECK(r->types.size() == r->lines.size() && r->groups.size() == r->lines.size());
+      }
+      break;
+    case 7:
+      if (auto r = DecodeDayBook(in)) CheckLines(r->rows, kDayBookRowsShown, kReplyLineSize);
+      break;
+    default:
+      (void)DecodeVoucherId(in);
+      break;
+  }
   return 0;
 }
