@@ -219,25 +219,13 @@ int32_t readnextfullentry(EntriesFileCursor& cursor, EntryLineList& list, uint8_
   }
 }
 
-int32_t FindNthVoucherOfCurrentDate(EntriesFileCursor& cursor, int16_t n) {
-  RewindEntriesFile(cursor);
-  int count = 0;
-  for (;;) {
-    if (!cursor.ReadRecord()) {
-      cursor.atEnd = 1;
-      return -1;
-    }
-    if (cursor.record.IsDeleted() || Date::Differs(cursor.record.date, currentDate)) continue;
-    int32_t offset = OffsetOfRecordJustRead(cursor);
-    SkipRun(cursor, [](const EntryRecord&) {});
-    entriesStream.Clear();
-    if (count == n) return offset;
-    ++count;
-  }
-}
+namespace {
 
-int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int16_t month, int16_t account,
-                                       int16_t year) {
+// The offset of the nth (from 0) live voucher whose first record passes
+// `takesFirst` and whose run, walked by `takesRun` (which must go to the
+// run's end), is taken; -1 when the file ends first.
+template <class FirstTest, class RunTest>
+int32_t FindNthVoucher(EntriesFileCursor& cursor, int16_t n, FirstTest takesFirst, RunTest takesRun) {
   RewindEntriesFile(cursor);
   int count = 0;
   for (;;) {
@@ -245,11 +233,9 @@ int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int
       cursor.atEnd = 1;
       return -1;
     }
-    if (cursor.record.IsDeleted() || !InMonth(cursor.record.date, month, year)) continue;
-    int32_t offset = OffsetOfRecordJustRead(cursor);
-    bool hasAccount = false;
-    SkipRun(cursor, [&](const EntryRecord& r) { hasAccount |= r.Account() == account; });
-    if (!hasAccount) {
+    if (cursor.record.IsDeleted() || !takesFirst(cursor.record)) continue;
+    const int32_t offset = OffsetOfRecordJustRead(cursor);
+    if (!takesRun()) {
       if (cursor.atEnd) return -1;
       continue;
     }
@@ -257,6 +243,28 @@ int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int
     if (count == n) return offset;
     ++count;
   }
+}
+
+}  // namespace
+
+int32_t FindNthVoucherOfCurrentDate(EntriesFileCursor& cursor, int16_t n) {
+  return FindNthVoucher(
+      cursor, n, [](const EntryRecord& r) { return !Date::Differs(r.date, currentDate); },
+      [&] {
+        SkipRun(cursor, [](const EntryRecord&) {});
+        return true;
+      });
+}
+
+int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int16_t month, int16_t account,
+                                       int16_t year) {
+  return FindNthVoucher(
+      cursor, n, [&](const EntryRecord& r) { return InMonth(r.date, month, year); },
+      [&] {
+        bool hasAccount = false;
+        SkipRun(cursor, [&](const EntryRecord& r) { hasAccount |= r.Account() == account; });
+        return hasAccount;
+      });
 }
 
 PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limit) {
