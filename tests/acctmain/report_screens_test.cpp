@@ -43,14 +43,12 @@ class ReportScreens : public ::testing::Test {
     ASSERT_EQ(run.failures, "");
     std::istringstream in(widget_test::ReadText(run.folder + "/balances"));
     for (int a = 0; a < kAccountCount; ++a) in >> accountTable.broughtForward[a];
-    widget_test::Discard(run);
     periodStart = SecondYearStart();
     periodEnd = SecondYearEnd();
     currentDate = Date(15, 6, 2004);
   }
   PrintRequest PrintOne(bool secondYear, const std::function<void()>& screen) {
     widget_test::RunResult run = Run("", secondYear, [&](widget_test::Probe&) { screen(); });
-    widget_test::Discard(run);
     std::vector<PrintRequest> printed = books.Printed();
     EXPECT_EQ(printed.size(), 1u);
     return printed.empty() ? PrintRequest{} : printed.back();
@@ -210,7 +208,6 @@ TEST_F(ReportScreens, TrialBalanceScreenOpensAGroupSummary) {
   EXPECT_TRUE(totalShown);
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Current Assets"));
   EXPECT_EQ(widget_test::CompareWithGolden(run, "trial_balance", "tests/acctmain/golden"), "");
-  widget_test::Discard(run);
 }
 
 // The balance sheet's P&L A/C row opens the profit and loss account; its
@@ -242,7 +239,6 @@ TEST_F(ReportScreens, BalanceSheetOpensTheProfitAndLossAccount) {
     ASSERT_TRUE(books.drive.Drive().Exists(std::string(fixture::BooksDrive::kCompany) + "/" + parked)) << parked;
     EXPECT_TRUE(books.drive.Drive().ReadFile(std::string(fixture::BooksDrive::kCompany) + "/" + parked).empty());
   }
-  widget_test::Discard(run);
 }
 
 // The same walk in the second year: both parking files hold the balances
@@ -263,7 +259,6 @@ TEST_F(ReportScreens, BalanceSheetOfALaterPeriodOpensItsProfitAndLoss) {
     EXPECT_EQ(books.drive.Drive().ReadFile(std::string(fixture::BooksDrive::kCompany) + "/" + parked).size(),
               8u * kAccountCount)
         << parked;
-  widget_test::Discard(run);
 }
 
 // A later period parks the balances for the profit and loss screen and
@@ -277,7 +272,6 @@ TEST_F(ReportScreens, LaterPeriodParksAndRestoresTheBalances) {
   });
   EXPECT_EQ(books.drive.Drive().ReadFile(std::string(fixture::BooksDrive::kCompany) + "/PAndLtmp.ppk").size(),
             8u * kAccountCount);
-  widget_test::Discard(run);
 }
 
 // The day book of 1-9-2003 lists its two vouchers; Enter opens the first
@@ -298,7 +292,6 @@ TEST_F(ReportScreens, DayBookShowsTheVouchersOfTheDate) {
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Cash"));
   // Day book, the picked row's voucher id, the voucher loaded, the day book again.
   EXPECT_EQ(VobkRuns(run.trace), 4);
-  widget_test::Discard(run);
 
   // A date without vouchers: the empty-list message, nothing picked.
   books.OpenFirstYear(Date(2, 9, 2003));
@@ -307,7 +300,6 @@ TEST_F(ReportScreens, DayBookShowsTheVouchersOfTheDate) {
     probe.Equal(acctmain::PickDayBookVoucher(id, 0), -1, "answer");
   });
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "No Option To Display"));
-  widget_test::Discard(run);
 }
 
 }  // namespace

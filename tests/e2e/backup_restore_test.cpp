@@ -117,7 +117,7 @@ TEST_F(BackupRestore, RestoreBringsBackTheBooksOfTheBackup) {
   ASSERT_GE(receipt, 0);
   ASSERT_EQ(
       RunVobk(13, VoucherRequest(
-                      receipt, {{kCash, false, 300}, {kBank, false, 600}, {kRent, false, 100}, {kDebtor, true, 1000}}))
+                      receipt, {Debit(kCash, 300), Debit(kBank, 600), Debit(kRent, 100), Credit(kDebtor, 1000)}))
           .status,
       0)
       << lastRun.output;

@@ -116,10 +116,10 @@ TEST_F(CompanyLife, TwoYearsOfBooksTieUpAcrossThePrograms) {
   for (int a = 0; a < kAccountCount; ++a)
     EXPECT_NEAR(currentBalances[a], accountTable.broughtForward[a], 0.005) << accountTable.names[a];
   const std::vector<std::pair<PackedDate, std::vector<Line>>> vouchers = {
-      {Date(2, 5, 2004), {{kCash, false, 250.75}, {kSales, true, 250.75}}},
-      {Date(15, 6, 2004), {{kPurchases, false, 120.10}, {kCash, true, 120.10}}},
-      {Date(15, 6, 2004), {{kDebtor, false, 330.20}, {kSales, true, 330.20}}},
-      {Date(15, 6, 2004), {{kRent, false, 75.5}, {kPurchases, false, 10.05}, {kBank, true, 85.55}}},
+      {Date(2, 5, 2004), {Debit(kCash, 250.75), Credit(kSales, 250.75)}},
+      {Date(15, 6, 2004), {Debit(kPurchases, 120.10), Credit(kCash, 120.10)}},
+      {Date(15, 6, 2004), {Debit(kDebtor, 330.20), Credit(kSales, 330.20)}},
+      {Date(15, 6, 2004), {Debit(kRent, 75.5), Debit(kPurchases, 10.05), Credit(kBank, 85.55)}},
   };
   int counter = 107;
   for (const auto& [date, lines] : vouchers)
@@ -195,9 +195,9 @@ TEST_F(CompanyLife, LaterPeriodResultsAddUpWithTheCarriedOne) {
     double pnlAccount;  // the P&L A/C balance the sheet must show, + loss
   };
   const Step steps[] = {
-      {"a loss larger than the carried profit", {{kRent, false, 1000}, {kBank, true, 1000}}, -599.99 + 1000},
-      {"profit put to capital", {{kProfitAndLoss, false, 250}, {kCapital, true, 250}}, -599.99 + 1000 + 250},
-      {"a sale turns the year", {{kDebtor, false, 2000}, {kSales, true, 2000}}, -599.99 + 1000 + 250 - 2000},
+      {"a loss larger than the carried profit", {Debit(kRent, 1000), Credit(kBank, 1000)}, -599.99 + 1000},
+      {"profit put to capital", {Debit(kProfitAndLoss, 250), Credit(kCapital, 250)}, -599.99 + 1000 + 250},
+      {"a sale turns the year", {Debit(kDebtor, 2000), Credit(kSales, 2000)}, -599.99 + 1000 + 250 - 2000},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

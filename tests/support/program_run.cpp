@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,14 +19,34 @@ std::string ProgramFolder() { return ORVANTA_PROGRAM_DIR; }
 
 std::string ProgramFile(const std::string& name) { return ProgramFolder() + "/" + name; }
 
+namespace {
+
+// The script file of a run, gone with the run however it ends.
+class ScriptFile {
+ public:
+  ScriptFile(const std::string& folder, const std::string& script) {
+    if (script.empty()) return;
+    path_ = folder + "/.test-script";
+    WriteHostFile(path_, std::vector<uint8_t>(script.begin(), script.end()));
+  }
+  ~ScriptFile() {
+    if (!path_.empty()) std::remove(path_.c_str());
+  }
+  ScriptFile(const ScriptFile&) = delete;
+  ScriptFile& operator=(const ScriptFile&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
 ProgramRun RunProgramIn(const std::string& folder, const std::string& program, const RunOptions& options) {
   ProgramRun run;
   std::string file = !program.empty() && program[0] == '/' ? program : ProgramFile(program);
-  std::string scriptPath;
-  if (!options.script.empty()) {
-    scriptPath = folder + "/.test-script";
-    WriteHostFile(scriptPath, std::vector<uint8_t>(options.script.begin(), options.script.end()));
-  }
+  const ScriptFile scriptFile(folder, options.script);
+  const std::string& scriptPath = scriptFile.Path();
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) != 0) return run;
   if (pipe2(err, O_CLOEXEC) != 0) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "entries/entry_line.h"
+
 using namespace common;
 using namespace entries;
 
@@ -13,6 +15,21 @@ PackedDate Date(int day, int month, int year) {
   date.month = static_cast<uint8_t>(month);
   date.year = static_cast<uint16_t>(year);
   return date;
+}
+
+VoucherLineSpec Debit(int account, double amount, std::string text) { return {false, account, amount, std::move(text)}; }
+
+VoucherLineSpec Credit(int account, double amount, std::string text) { return {true, account, amount, std::move(text)}; }
+
+double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, PackedDate from, PackedDate to,
+                 double start) {
+  double balance = start;
+  for (const VoucherSpec& voucher : vouchers) {
+    if (voucher.deleted || PackedDate::IsBefore(voucher.date, from) || PackedDate::IsAfter(voucher.date, to)) continue;
+    for (const VoucherLineSpec& line : voucher.lines)
+      if (line.account == account) balance += line.credit ? -line.amount : line.amount;
+  }
+  return balance;
 }
 
 std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers) {
@@ -45,6 +62,23 @@ std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers) {
     offset += static_cast<int32_t>(voucher.lines.size()) * kEntryRecordSize;
   }
   return offsets;
+}
+
+void WriteRequestLines(ByteWriter& out, const VoucherSpec& voucher) {
+  for (std::size_t i = 0; i < voucher.lines.size(); ++i) {
+    const VoucherLineSpec& spec = voucher.lines[i];
+    EntryLine line{};
+    EntryLine::Create(&line);
+    std::strncpy(line.text, spec.text.c_str(), kEntryLineTextSize - 1);
+    line.date = voucher.date;
+    line.SetCredit(spec.credit);
+    line.SetAccount(spec.account);
+    line.amount = spec.amount;
+    line.voucherNumber = voucher.number;
+    uint8_t bytes[kEntryLineSize];
+    EncodeEntryLine(line, i + 1 < voucher.lines.size(), bytes);
+    out.Bytes(bytes, sizeof bytes);
+  }
 }
 
 std::vector<EntryRecord> DecodeEntriesFile(const std::vector<uint8_t>& bytes) {

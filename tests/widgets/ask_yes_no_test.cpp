@@ -45,7 +45,6 @@ TEST_P(AskYesNoAnswers, AnswersAndPutsTheScreenBack) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +76,6 @@ TEST(AskYesNo, CountsIdleTimeAndAnswersNoAtTheLogOut) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(AskYesNo, AKeyBeforeTheLogOutMinutesIsAnswered) {
@@ -89,7 +87,6 @@ TEST(AskYesNo, AKeyBeforeTheLogOutMinutesIsAnswered) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(AskYesNo, DrawsTextAndButtons) {
@@ -102,7 +99,6 @@ TEST(AskYesNo, DrawsTextAndButtons) {
   EXPECT_TRUE(widget_test::HasText(run.trace, 220, 262, 9, "Yes")) << run.trace;
   EXPECT_TRUE(widget_test::HasText(run.trace, 320, 262, 9, "No")) << run.trace;
   EXPECT_EQ(widget_test::CompareWithGolden(run, "yes_no"), "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -57,7 +57,6 @@ TEST(ClockWidget, RedrawsOnlyOnceWithinOneSecond) {
   EXPECT_EQ(DrawnTimes(run.trace, 100, 100), std::vector<std::string>{"10:00:01"});
   // 2025-04-15 is a Tuesday.
   EXPECT_TRUE(widget_test::HasText(run.trace, 100, 102, 1, "Tuesday")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(ClockWidget, DrawsOnADarkGreyFaceAndKeepsTheDrawingColour) {
@@ -82,7 +81,6 @@ TEST(ClockWidget, DrawsOnADarkGreyFaceAndKeepsTheDrawingColour) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(ClockWidget, KeepsTimeButDoesNotDrawWhileTheScreenIsDirty) {
@@ -99,7 +97,6 @@ TEST(ClockWidget, KeepsTimeButDoesNotDrawWhileTheScreenIsDirty) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(DrawnTimes(run.trace, 100, 100).empty());
-  widget_test::Discard(run);
 }
 
 TEST(ClockWidget, RunsOnceASecondDuringAWait) {
@@ -110,7 +107,6 @@ TEST(ClockWidget, RunsOnceASecondDuringAWait) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(DrawnTimes(run.trace, 546, 36), (std::vector<std::string>{"10:00:01", "10:00:02", "10:00:03"}));
-  widget_test::Discard(run);
 }
 
 struct AlarmCase {
@@ -142,7 +138,6 @@ TEST_P(ClockAlarm, RingsOnlyWhenTheWaitPassesItsMinute) {
   const bool shown = widget_test::TextOnRow(run.trace, 208, 6).find("It is 23-30!") != std::string::npos;
   EXPECT_EQ(shown, rings) << run.trace;
   EXPECT_EQ(widget_test::TraceLines(run.trace, "tone 100 30").size(), rings ? 1u : 0u) << run.trace;
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, ClockAlarm,

@@ -86,7 +86,6 @@ TEST_P(Forms, EditsTheFieldsInPlace) {
     EXPECT_NE(DrawnWords(run.trace).find(c.shown), std::string::npos) << c.shown << "\n" << run.trace;
   }
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6) == "    Quit Y/N", c.asksQuit);
-  widget_test::Discard(run);
 }
 
 const std::vector<Field> kTwoTexts = {{"Name", kTextInput}, {"City", kTextInput}};
@@ -161,7 +160,6 @@ TEST(Forms, IdleLogOutEndsTheFormWithoutAQuestion) {
     EXPECT_EQ(run.failures, "") << c.name;
     EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "") << c.name;
     EXPECT_EQ(DrawnWords(run.trace).find("Accept"), std::string::npos) << c.name;
-    widget_test::Discard(run);
   }
 }
 
@@ -182,7 +180,6 @@ TEST(Forms, IdleLogOutDuringItsQuestionsEndsTheForm) {
     });
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_EQ(run.failures, "") << c.name;
-    widget_test::Discard(run);
   }
 }
 

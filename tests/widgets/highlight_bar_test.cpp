@@ -49,7 +49,6 @@ TEST(HighlightBar, InvertsOneRowAndHidesBack) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(HighlightBar, InvertsTheCellOfItsColumn) {
@@ -67,7 +66,6 @@ TEST(HighlightBar, InvertsTheCellOfItsColumn) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(HighlightBar, ShownTwiceHidesToTheInvertedLook) {
@@ -84,7 +82,6 @@ TEST(HighlightBar, ShownTwiceHidesToTheInvertedLook) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -50,7 +50,6 @@ TEST(DrawListItems, DrawsHotkeysInYellowWithoutTheirMark) {
   EXPECT_TRUE(widget_test::HasText(run.trace, kX + 20, RowTop(1), 1, "B"));
   EXPECT_TRUE(widget_test::HasText(run.trace, kX + 36, RowTop(1), 1, "c"));
   EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTop(2)), "Plain");
-  widget_test::Discard(run);
 }
 
 TEST(DrawListItems, ShowsAPercentBeforeABlankOrAtTheEndInLightRed) {
@@ -59,7 +58,6 @@ TEST(DrawListItems, ShowsAPercentBeforeABlankOrAtTheEndInLightRed) {
   EXPECT_TRUE(widget_test::HasText(run.trace, kX + 20 + 4 * 8, RowTop(0), 12, "%"));
   EXPECT_TRUE(widget_test::HasText(run.trace, kX + 20 + 8, RowTop(1), 12, "%"));
   EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTop(1)), "5% of");
-  widget_test::Discard(run);
 }
 
 TEST(DrawListItems, DrawsARuleRowAsItsSixLines) {
@@ -82,7 +80,6 @@ TEST(DrawListItems, DrawsARuleRowAsItsSixLines) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, rowTop), "");
-  widget_test::Discard(run);
 }
 
 TEST(DrawListItems, CutsALongRowAndShowsItOnTheStatusLine) {
@@ -92,7 +89,6 @@ TEST(DrawListItems, CutsALongRowAndShowsItOnTheStatusLine) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTop(0)), std::string(46, 'x'));
   EXPECT_TRUE(widget_test::HasText(run.trace, 10, 469, 1, longRow)) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(DrawListItems, DrawsTheColumnSeparatorInTwoColumnMode) {
@@ -108,7 +104,6 @@ TEST(DrawListItems, DrawsTheColumnSeparatorInTwoColumnMode) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(DrawHiddenRowCount, PadsToThreeDigits) {
@@ -120,7 +115,6 @@ TEST(DrawHiddenRowCount, PadsToThreeDigits) {
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(widget_test::HasText(run.trace, 20, 30, 1, "005..."));
   EXPECT_TRUE(widget_test::HasText(run.trace, 20, 40, 1, "123..."));
-  widget_test::Discard(run);
 }
 
 TEST(ShowLongItemOnStatusLine, ShowsOnlyTextsLongerThanTheWindow) {
@@ -135,7 +129,6 @@ TEST(ShowLongItemOnStatusLine, ShowsOnlyTextsLongerThanTheWindow) {
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(widget_test::HasText(run.trace, 10, 469, 4, "A rather long account name"));
   EXPECT_TRUE(widget_test::HasText(run.trace, 10, 469, 1, " "));
-  widget_test::Discard(run);
 }
 
 TEST(ListSearches, LongestItemCountsMarksAsCharacters) {

@@ -40,7 +40,6 @@ TEST_P(MessageBoxCloses, LeavesTheScreenAndTheMouseAsTheyWere) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +71,6 @@ TEST(MessageBox, DrawsTextAndOkButtonWhereTheyBelong) {
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 224, 6), " Accept it");
   EXPECT_TRUE(widget_test::HasText(run.trace, 318, 239, 9, "Ok")) << run.trace;
   EXPECT_EQ(widget_test::CompareWithGolden(run, "message_box"), "");
-  widget_test::Discard(run);
 }
 
 TEST(MessageBox, NeitherTheClockNorTheIdleTimeRunsWhileItWaits) {
@@ -88,14 +86,12 @@ TEST(MessageBox, NeitherTheClockNorTheIdleTimeRunsWhileItWaits) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   for (const auto& t : widget_test::DrawnTexts(run.trace)) EXPECT_NE(t.y, 36 + 15) << "clock drawn: " << t.text;
-  widget_test::Discard(run);
 }
 
 TEST(MessageBox, NotEnoughMemoryShowsItsText) {
   auto run = RunHeadless("key Enter\n", [](Probe&) { ShowNotEnoughMemory(); });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "Not Enough Memory");
-  widget_test::Discard(run);
 }
 
 }  // namespace

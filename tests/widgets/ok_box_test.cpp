@@ -35,7 +35,6 @@ TEST_P(OkBoxCloses, PutsTheScreenBack) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, OkBoxCloses,
@@ -55,7 +54,6 @@ TEST(OkBox, ButtonSitsCentredAboveTheBottom) {
   // The button (313, 236)-(337, 250): caption from x1 + 3, y1 + 7 - 4.
   EXPECT_TRUE(widget_test::HasText(run.trace, 316, 239, 9, "Ok")) << run.trace;
   EXPECT_TRUE(widget_test::HasText(run.trace, 208, 208, 8, "Input-Box Error")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(OkBox, ButtonFaceAndShadow) {
@@ -75,7 +73,6 @@ TEST(OkBox, ButtonFaceAndShadow) {
   EXPECT_EQ(at(335, 237), magenta);
   EXPECT_EQ(at(313, 248), grey);
   EXPECT_EQ(at(337, 240), grey);
-  widget_test::Discard(run);
 }
 
 }  // namespace

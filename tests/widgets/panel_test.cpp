@@ -38,7 +38,6 @@ TEST(Panel, DrawnAndRestoredLeavesTheScreenAsBefore) {
   EXPECT_EQ(run.failures, "");
   // The title in the current colour, dark grey after the border.
   EXPECT_TRUE(widget_test::HasText(run.trace, 108, 108, 8, "Title"));
-  widget_test::Discard(run);
 }
 
 }  // namespace

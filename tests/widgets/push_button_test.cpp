@@ -64,7 +64,6 @@ TEST(PushButton, FocusFrameIsDottedAndUnfocusCoversIt) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(widget_test::HasText(run.trace, 105, 103, 9, "Yes"));
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, CentredCaptionAndTheLongCaptionFromTheLeft) {
@@ -84,7 +83,6 @@ TEST(PushButton, CentredCaptionAndTheLongCaptionFromTheLeft) {
   EXPECT_TRUE(widget_test::HasText(run.trace, 316, 239, 9, "Ok"));
   EXPECT_TRUE(widget_test::HasText(run.trace, 137, 303, 9, "Add"));
   EXPECT_TRUE(widget_test::HasText(run.trace, 103, 403, 9, "Cancel"));
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, CentredFocusFrameStartsInsideOnTheLeft) {
@@ -104,7 +102,6 @@ TEST(PushButton, CentredFocusFrameStartsInsideOnTheLeft) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, PressedLookIsBlueAboveAndLeftWhiteBelowAndRight) {
@@ -141,7 +138,6 @@ TEST(PushButton, PressedLookIsBlueAboveAndLeftWhiteBelowAndRight) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, AClickInsideAnswersAndPutsTheFaceBack) {
@@ -163,7 +159,6 @@ TEST(PushButton, AClickInsideAnswersAndPutsTheFaceBack) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, PressInsideReleaseOutsideDoesNotCount) {
@@ -182,7 +177,6 @@ TEST(PushButton, PressInsideReleaseOutsideDoesNotCount) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, EdgesAreNotInside) {
@@ -196,7 +190,6 @@ TEST(PushButton, EdgesAreNotInside) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -85,7 +85,6 @@ TEST(GetKey, ReturnsTheKeyCodes) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(GetKey, CountsIdleTimeAndEndsWithEscWhenLoggedOut) {
@@ -100,7 +99,6 @@ TEST(GetKey, CountsIdleTimeAndEndsWithEscWhenLoggedOut) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(GetKey, AKeyAlreadyWaitingLeavesIdleSecondsAlone) {
@@ -113,7 +111,6 @@ TEST(GetKey, AKeyAlreadyWaitingLeavesIdleSecondsAlone) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(Beep, SoundsAndDropsEveryKeyTypedAhead) {
@@ -125,7 +122,6 @@ TEST(Beep, SoundsAndDropsEveryKeyTypedAhead) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(widget_test::TraceLines(run.trace, "tone 100 30").size(), 1u) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(FatalError, WritesTheCodeAndTheSystemsTextAndEndsWithStatusOne) {
@@ -148,7 +144,6 @@ TEST(PixelHelpers, RectHasDrawingLooksAtTheHalfOpenRectangle) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(DrawCharAt, TakesTheCurrentPositionForMinusOneAndLeavesIt) {
@@ -166,7 +161,6 @@ TEST(DrawCharAt, TakesTheCurrentPositionForMinusOneAndLeavesIt) {
   EXPECT_TRUE(widget_test::HasText(run.trace, 40, 50, 4, "A"));
   EXPECT_TRUE(widget_test::HasText(run.trace, 100, 50, 4, "B"));
   EXPECT_TRUE(widget_test::HasText(run.trace, 40, 70, 4, "C"));
-  widget_test::Discard(run);
 }
 
 TEST(StatusLine, FillsTheBottomStripAndWritesTheText) {
@@ -192,7 +186,6 @@ TEST(StatusLine, FillsTheBottomStripAndWritesTheText) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(widget_test::HasText(run.trace, 10, 469, 14, "No Option To Display"));
-  widget_test::Discard(run);
 }
 
 TEST(ClearScreen, MarksThePanelDirtyAndDrawsTheTitleBarWhenAsked) {
@@ -208,7 +201,6 @@ TEST(ClearScreen, MarksThePanelDirtyAndDrawsTheTitleBarWhenAsked) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

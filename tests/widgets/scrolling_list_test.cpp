@@ -86,7 +86,6 @@ TEST_P(ScrollingListKeys, Answers) {
   if (c.beeps) {
     EXPECT_FALSE(widget_test::TraceLines(run.trace, "tone 100").empty());
   }
-  widget_test::Discard(run);
 }
 
 const std::vector<std::string> kForty = NumberedItems(40);
@@ -169,7 +168,6 @@ TEST(ScrollingList, PreselectedThirtyOfFortyShowsItemsTwentyOneToThirty) {
   // The hidden-row counts at the right edge: above, then below.
   EXPECT_TRUE(HasTextAnyColour(run.trace, kX2 - 64, kY1 + 8 + 10 - 4, "021...")) << run.trace;
   EXPECT_TRUE(HasTextAnyColour(run.trace, kX2 - 64, kY2 - 13, "009...")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(ScrollingList, CountsFollowTheView) {
@@ -179,7 +177,6 @@ TEST(ScrollingList, CountsFollowTheView) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(HasTextAnyColour(run.trace, kX2 - 64, kY2 - 13, "030...")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(ScrollingList, CtrlAAndAltCCopyTheItemUnderTheBar) {
@@ -193,7 +190,6 @@ TEST(ScrollingList, CtrlAAndAltCCopyTheItemUnderTheBar) {
     });
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.failures, "") << key;
-    widget_test::Discard(run);
   }
 }
 
@@ -219,7 +215,6 @@ TEST_P(TwoColumns, Answers) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,7 +252,6 @@ TEST(TwoColumns, UnpickableRowsBeep) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.failures, "") << script;
     EXPECT_FALSE(widget_test::TraceLines(run.trace, "tone 100").empty()) << script;
-    widget_test::Discard(run);
   }
 }
 
@@ -269,7 +263,6 @@ TEST(ScrollingList, IdleLogOutEndsTheList) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 // F1 is a panel entry, its button the panel's top one: a menu's list lets
@@ -316,7 +309,6 @@ TEST(ScrollingList, KeyPanelActsInMenusNotInPickers) {
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_EQ(run.failures, "") << c.name;
     EXPECT_EQ(!widget_test::TraceLines(run.trace, "tone 100").empty(), c.actions > 0) << c.name;
-    widget_test::Discard(run);
   }
 }
 
@@ -342,7 +334,6 @@ TEST(ScrollingList, LogOutInsideTheCalculatorOrAPanelActionEndsTheList) {
     });
     EXPECT_EQ(run.status, 0) << calculator;
     EXPECT_EQ(run.failures, "") << calculator;
-    widget_test::Discard(run);
   }
 }
 

@@ -44,7 +44,6 @@ TEST_P(TextEntryKinds, EditsAsTheKindAllows) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(widget_test::TraceLines(run.trace, "tone 100 30").size(), c.refusals) << run.trace;
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +81,6 @@ TEST(TextEntry, ShowsTheVisibleWindowOfALongText) {
   EXPECT_EQ(texts.back().x, 108);
   EXPECT_EQ(texts.back().y, 105);
   EXPECT_EQ(texts.back().colour, 14);
-  widget_test::Discard(run);
 }
 
 TEST(TextEntry, PasswordShowsStars) {
@@ -94,7 +92,6 @@ TEST(TextEntry, PasswordShowsStars) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(widget_test::DrawnTexts(run.trace).back().text, "***");
   EXPECT_EQ(run.trace.find("abc"), std::string::npos);
-  widget_test::Discard(run);
 }
 
 TEST(TextEntry, CursorBlinksAndComesBack) {
@@ -109,7 +106,6 @@ TEST(TextEntry, CursorBlinksAndComesBack) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(TextEntry, BoxShorterThanItsWindowIsReported) {
@@ -122,7 +118,6 @@ TEST(TextEntry, BoxShorterThanItsWindowIsReported) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(widget_test::HasText(run.trace, 208, 208, 8, "Input-Box Error")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(TextEntry, NumberEntryGoesThroughItsText) {
@@ -134,7 +129,6 @@ TEST(TextEntry, NumberEntryGoesThroughItsText) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -38,7 +38,6 @@ TEST(FramedWindow, TitledWindowGrowsForItsTitleAndCloses) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 class LowWindow : public ::testing::TestWithParam<int> {};
@@ -60,7 +59,6 @@ TEST_P(LowWindow, StillSavesFourStripsAndPutsThemBack) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, LowWindow, ::testing::Values(0, 1, 2, 3, 4, 7));
@@ -86,7 +84,6 @@ TEST(FramedWindow, StripsCoverFourTimesHPlusFourRowsFromTheTop) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(FramedWindow, AWindowAtTheBottomEdgeSavesAndRestoresWithinTheScreen) {
@@ -103,7 +100,6 @@ TEST(FramedWindow, AWindowAtTheBottomEdgeSavesAndRestoresWithinTheScreen) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(FramedWindow, WithoutSavingClosesToTheBackgroundColour) {
@@ -127,7 +123,6 @@ TEST(FramedWindow, WithoutSavingClosesToTheBackgroundColour) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(MessageWindow, PlacesItsTextBelowTheTitleAndClosesOnDestroy) {
@@ -145,7 +140,6 @@ TEST(MessageWindow, PlacesItsTextBelowTheTitleAndClosesOnDestroy) {
   // Below a title bar the text starts at y1 + 18 + 8.
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 126, 6), "Hello");
   EXPECT_TRUE(widget_test::HasText(run.trace, 284, 104, 14, "Note")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(ListWindow, KeepsTheRequestedRectangleWhileOpen) {
@@ -165,7 +159,6 @@ TEST(ListWindow, KeepsTheRequestedRectangleWhileOpen) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace
