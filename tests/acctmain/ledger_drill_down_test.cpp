@@ -63,7 +63,7 @@ TEST_F(LedgerDrillDown, LedgerOfCashByMonthWithItsGraph) {
   for (std::size_t i = 0; i < 12; ++i) {
     const std::string& row = printed[0].lines[i];
     const std::string closing = Cell(row, 41, 15);
-    EXPECT_NEAR(Amount(closing), closings[i], 0.005) << row;
+    EXPECT_NEAR(Amount(closing.substr(0, closing.size() - 3)), closings[i], 0.005) << row;
     EXPECT_EQ(closing.substr(closing.size() - 3), " Dr") << row;
   }
   EXPECT_NEAR(Amount(Cell(printed[0].lines[1], 15, 12)), 0, 0.005);

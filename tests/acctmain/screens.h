@@ -11,6 +11,7 @@
 
 #include "tests/support/acctmain_drive.h"
 #include "tests/support/golden_picture.h"
+#include "tests/support/script_text.h"
 
 namespace acctmain_test {
 
@@ -22,7 +23,7 @@ inline std::string CompareWithGolden(const fixture::AcctmainRun& run, const std:
 }
 
 // Keys that type a text into the field that waits.
-inline std::string Type(const std::string& text) { return "text " + text + "\n"; }
+inline std::string Type(const std::string& text) { return fixture::TypeScript(text); }
 
 // The company creation screen filled in from the company menu: name, books
 // from 01-04-2024, security on with one user and password.

@@ -24,6 +24,7 @@
 #include "platform/headless/snapshot.h"
 #include "platform/machine.h"
 #include "tests/support/golden_picture.h"
+#include "tests/support/script_text.h"
 #include "tests/support/trace_text.h"
 
 namespace widget_test {
@@ -111,16 +112,9 @@ inline void PaintPattern() {
   }
 }
 
-// A click as a hand makes it: the button stays down for a moment, so a
-// widget that polls the keyboard between its mouse reads still sees it.
-inline std::string Click(int x, int y) {
-  return "move " + std::to_string(x) + " " + std::to_string(y) + "\npress\nwait 1\nrelease\n";
-}
-// A press inside and a release at another place.
-inline std::string Drag(int x1, int y1, int x2, int y2) {
-  return "move " + std::to_string(x1) + " " + std::to_string(y1) + "\npress\nwait 1\nmove " + std::to_string(x2) +
-         " " + std::to_string(y2) + "\nrelease\n";
-}
+// A click as a hand makes it, and a drag (tests/support/script_text.h).
+inline std::string Click(int x, int y) { return fixture::ClickScript(x, y); }
+inline std::string Drag(int x1, int y1, int x2, int y2) { return fixture::DragScript(x1, y1, x2, y2); }
 
 inline int MouseCounter() { return pc::Get().mouseShowCounter; }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "tests/support/child_request.h"
 #include "tests/support/program_run.h"
 
 using namespace common;
@@ -25,8 +26,8 @@ std::vector<EntryRecord> VoucherRecords(const std::vector<TestLine>& lines, bool
 
 std::vector<EntryRecord> TwoLineVoucher(int debitAccount, int creditAccount, double amount, PackedDate date,
                                         uint32_t voucherNumber) {
-  return VoucherRecords({{debitAccount, false, amount, date, voucherNumber},
-                         {creditAccount, true, amount, date, voucherNumber}});
+  return fixture::DecodeEntriesFile(fixture::EntriesFileBytes(
+      {{date, voucherNumber, {fixture::Debit(debitAccount, amount, ""), fixture::Credit(creditAccount, amount, "")}}}));
 }
 
 void WriteLineSequence(ByteWriter& out, const std::vector<TestLine>& lines) {
@@ -73,14 +74,14 @@ std::vector<EntryRecord> VobkTest::ReadEntries() const { return fixture::DecodeE
 
 int VobkTest::Run(int16_t command, const std::vector<uint8_t>& request) {
   glb.commandCode = command;
-  WriteFile("glbdat", EncodeGlbFile(glb));
-  WriteFile("prsc", request);
+  fixture::WriteGlbFileIn(folder.Path(), glb);
+  fixture::WriteRequestIn(folder.Path(), request);
   return RunProgram();
 }
 
 int VobkTest::RunProgram() {
   fixture::ProgramRun run = fixture::RunProgramIn(folder.Path(), "vobk.dat");
   output = run.output + run.errors;
-  reply = ReadFile("prsc");
+  reply = fixture::ReplyIn(folder.Path());
   return run.status;
 }
