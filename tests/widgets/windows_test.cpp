@@ -40,16 +40,27 @@ TEST(FramedWindow, TitledWindowGrowsForItsTitleAndCloses) {
   EXPECT_EQ(run.failures, "");
 }
 
-class LowWindow : public ::testing::TestWithParam<int> {};
+// A framed window that saves its background keeps four strips while open
+// and puts the screen back exactly, however low and wherever it stands.
+struct WindowCase {
+  std::string name;
+  int x1, y1, x2, y2;
+  const char* title;
+  uint8_t titled;
+};
 
-TEST_P(LowWindow, StillSavesFourStripsAndPutsThemBack) {
-  const int height = GetParam();
-  auto run = RunHeadless("", [height](Probe& probe) {
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class FramedWindowSaves : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(FramedWindowSaves, FourStripsAndPutsThemBack) {
+  auto run = RunHeadless("", [this](Probe& probe) {
+    const WindowCase& c = GetParam();
     widget_test::PaintPattern();
     const auto before = widget_test::GrabScreen();
     FramedWindow window;
-    FramedWindow::Create(&window, 50, 300, 200, 300 + height);
-    window.SetTitle(0, 0, "", 1);
+    FramedWindow::Create(&window, c.x1, c.y1, c.x2, c.y2);
+    window.SetTitle(0, c.titled, c.title, 1);
     window.Open(7);
     for (uint8_t* strip : window.strips) probe.Check(strip != nullptr, "a strip is missing");
     window.Close();
@@ -61,7 +72,16 @@ TEST_P(LowWindow, StillSavesFourStripsAndPutsThemBack) {
   EXPECT_EQ(run.failures, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, LowWindow, ::testing::Values(0, 1, 2, 3, 4, 7));
+INSTANTIATE_TEST_SUITE_P(Windows, FramedWindowSaves,
+                         ::testing::Values(WindowCase{"Height0", 50, 300, 200, 300, "", 0},
+                                           WindowCase{"Height1", 50, 300, 200, 301, "", 0},
+                                           WindowCase{"Height2", 50, 300, 200, 302, "", 0},
+                                           WindowCase{"Height3", 50, 300, 200, 303, "", 0},
+                                           WindowCase{"Height4", 50, 300, 200, 304, "", 0},
+                                           WindowCase{"Height7", 50, 300, 200, 307, "", 0},
+                                           // Its strips end at the screen's last row.
+                                           WindowCase{"AtTheBottomEdge", 500, 440, 639, 479, "Bottom", 1}),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(FramedWindow, StripsCoverFourTimesHPlusFourRowsFromTheTop) {
   auto run = RunHeadless("", [](Probe& probe) {
@@ -80,22 +100,6 @@ TEST(FramedWindow, StripsCoverFourTimesHPlusFourRowsFromTheTop) {
     probe.Equal(gfx::GetPixel(60, 315), static_cast<int>(before[315 * 640 + 60]), "row 315 put back");
     probe.Equal(gfx::GetPixel(60, 316), before[316 * 640 + 60] ^ 15, "row 316 is not the window's");
     probe.Equal(gfx::GetPixel(201, 305), before[305 * 640 + 201] ^ 15, "column 201 is not the window's");
-    window.Destroy(0);
-  });
-  ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(run.failures, "");
-}
-
-TEST(FramedWindow, AWindowAtTheBottomEdgeSavesAndRestoresWithinTheScreen) {
-  auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    FramedWindow window;
-    FramedWindow::Create(&window, 500, 440, 639, 479);
-    window.SetTitle(0, 1, "Bottom", 1);
-    window.Open(7);
-    window.Close();
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
     window.Destroy(0);
   });
   ASSERT_EQ(run.status, 0);
