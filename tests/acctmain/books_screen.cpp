@@ -45,7 +45,7 @@ std::vector<fixture::AccountSpec> SampleAccounts() {
 }
 
 RunResult RunBooksScreen(const fixture::CompanyFolder& folder, const std::string& script,
-                         const std::function<void(Probe&)>& body) {
+                         const std::function<void(Probe&)>& body, const std::source_location& where) {
   return widget_test::RunHeadless(script, [&](Probe& probe) {
     acctmain::ResetWorkingState();
     CompanyRecord company = CompanyRecord::Create();
@@ -53,9 +53,9 @@ RunResult RunBooksScreen(const fixture::CompanyFolder& folder, const std::string
     SetSlotText(company.booksBegin, "01-04-2003");
     acctmain::activeCompany = company;
     const fixture::ScreenChart chart = fixture::EnterScreenCompany(folder.Path(), company);
-    probe.Check(chart.groups == ChartFileResult::Loaded || chart.groups == ChartFileResult::Missing, "groups read");
+    probe.Check(chart.groups == ChartFileResult::Loaded || chart.groups == ChartFileResult::Missing, "groups read", where);
     probe.Check(chart.accounts == ChartFileResult::Loaded || chart.accounts == ChartFileResult::Missing,
-                "accounts read");
+                "accounts read", where);
     acctmain::companyOpen = 1;
     acctmain::nextVoucherNumber = 1;
     body(probe);

@@ -5,6 +5,7 @@
 // the folder's files afterwards.
 #include <cstdint>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ enum : int { kCash = 0, kProfitAndLoss = 1, kCapital = 2, kRent = 3, kSales = 4 
 
 // Runs `body` with the company open in `folder`: companyOpen 1, a fresh
 // working state, voucher number 1, the chart read from its files.
+// A chart that would not read fails at the caller's line.
 RunResult RunBooksScreen(const fixture::CompanyFolder& folder, const std::string& script,
-                         const std::function<void(Probe&)>& body);
+                         const std::function<void(Probe&)>& body,
+                         const std::source_location& where = std::source_location::current());
 
 // The idle log-out as the screens see it, once `seconds` of idle time have
 // passed in a wait (0: the library's own log-out decides).

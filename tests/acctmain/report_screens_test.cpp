@@ -10,6 +10,7 @@
 #include "acctmain/company/working_state.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
+#include "tests/support/caller.h"
 #include "tests/acctmain/report_books.h"
 #include "tests/support/headless_run.h"
 
@@ -30,7 +31,8 @@ class ReportScreens : public ::testing::Test {
   }
   // The state in this process as the run had it: the second year's
   // balances are set up here the same way for the expected figures.
-  void UseYear(bool secondYear) {
+  void UseYear(bool secondYear, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     if (!secondYear) return;
     widget_test::RunResult run = widget_test::RunHeadless("", [&](widget_test::Probe& probe) {
       books.EnterCompany();
@@ -47,7 +49,8 @@ class ReportScreens : public ::testing::Test {
     periodEnd = SecondYearEnd();
     currentDate = Date(15, 6, 2004);
   }
-  PrintRequest PrintOne(bool secondYear, const std::function<void()>& screen) {
+  PrintRequest PrintOne(bool secondYear, const std::function<void()>& screen, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     widget_test::RunResult run = Run("", secondYear, [&](widget_test::Probe&) { screen(); });
     std::vector<PrintRequest> printed = books.Printed();
     EXPECT_EQ(printed.size(), 1u);

@@ -11,6 +11,7 @@
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
+#include "tests/support/caller.h"
 #include "tests/e2e/books.h"
 #include "tests/support/reply_reader.h"
 #include "tests/support/voucher_table.h"
@@ -25,7 +26,8 @@ using fixture::Date;
 class CompanyLife : public Books {
  protected:
   // Debits equal credits, row by row and in the total line.
-  static void ExpectTied(const TrialBalance& tb) {
+  static void ExpectTied(const TrialBalance& tb, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     EXPECT_NEAR(Sum(tb.debits), Sum(tb.credits), 0.005) << tb.total;
     std::istringstream total(tb.total);
     std::string word, debit, credit;
@@ -36,7 +38,8 @@ class CompanyLife : public Books {
   }
   // The two sides of the balance sheet agree; the P&L A/C row stands on
   // the side the profit and loss account's result says.
-  static void ExpectAgreeing(const TwoSided& bs, double plResult) {
+  static void ExpectAgreeing(const TwoSided& bs, double plResult, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     EXPECT_NEAR(Sum(bs.leftAmounts), Sum(bs.rightAmounts), 0.005) << bs.total;
     std::istringstream total(bs.total);
     std::string w1, left, w2, right;
@@ -47,7 +50,8 @@ class CompanyLife : public Books {
     const std::vector<std::string>& names = bs.side == 1 ? bs.leftNames : bs.rightNames;
     EXPECT_NE(std::find(names.begin(), names.end(), bs.side == 1 ? "Net Profit" : "Net Loss"), names.end());
   }
-  static std::size_t RowOf(const TrialBalance& tb, const std::string& name) {
+  static std::size_t RowOf(const TrialBalance& tb, const std::string& name, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     auto it = std::find(tb.names.begin(), tb.names.end(), name);
     EXPECT_NE(it, tb.names.end()) << name;
     return static_cast<std::size_t>(it - tb.names.begin());

@@ -12,6 +12,7 @@
 
 #include "common/chart_tables.h"
 #include "tests/support/golden_picture.h"
+#include "tests/support/report_cells.h"
 #include "tests/support/voucher_table.h"
 
 using namespace common;
@@ -45,17 +46,17 @@ Chart::Chart() {
   accounts = {{"Cash", 23, 0}, {"P&L A/C", 0, 0}};
 }
 
-int Chart::GroupOf(const std::string& name) const {
+int Chart::GroupOf(const std::string& name, const fixture::Where& where) const {
   for (std::size_t g = 0; g < groups.size(); ++g)
     if (groups[g].name == name) return static_cast<int>(g);
-  ADD_FAILURE() << "no group " << name;
+  ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no group " << name;
   return 0;
 }
 
-int Chart::AccountOf(const std::string& name) const {
+int Chart::AccountOf(const std::string& name, const fixture::Where& where) const {
   for (std::size_t a = 0; a < accounts.size(); ++a)
     if (accounts[a].name == name) return static_cast<int>(a);
-  ADD_FAILURE() << "no account " << name;
+  ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no account " << name;
   return 0;
 }
 
@@ -81,10 +82,10 @@ void Books::Post(const Voucher& voucher) {
   vouchers.push_back(voucher);
 }
 
-Voucher& Books::Live(uint32_t number) {
+Voucher& Books::Live(uint32_t number, const fixture::Where& where) {
   for (Voucher& v : vouchers)
     if (!v.deleted && v.number == number) return v;
-  ADD_FAILURE() << "no voucher " << number;
+  ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no voucher " << number;
   return vouchers.front();
 }
 
@@ -380,18 +381,14 @@ void CopyData(const fixture::AcctmainDrive& from, const fixture::AcctmainDrive& 
                         std::filesystem::copy_options::recursive);
 }
 
-std::string Hledger(const std::string& journalPath, const std::string& arguments) {
+std::string Hledger(const std::string& journalPath, const std::string& arguments, const fixture::Where& where) {
   bool ended = false;
   const std::string output = fixture::RunHledger(journalPath, arguments, ended);
-  EXPECT_TRUE(ended) << "hledger " << arguments;
+  if (!ended) ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "hledger " << arguments;
   return output;
 }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string Trimmed(const std::string& text) { return fixture::Trim(text); }
 
 std::string DrawnInOrder(const fixture::AcctmainRun& run, const std::vector<std::string>& starts) {
   const std::vector<std::string> texts = run.DrawnTexts();

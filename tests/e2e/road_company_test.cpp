@@ -10,6 +10,7 @@
 #include "common/company_list.h"
 #include "common/company_record.h"
 #include "common/password_form.h"
+#include "tests/support/caller.h"
 #include "tests/e2e/road.h"
 #include "tests/support/company_folder.h"
 
@@ -19,7 +20,8 @@ using namespace entries;
 namespace road {
 namespace {
 
-CompanyList ListOf(const fixture::AcctmainDrive& drive) {
+CompanyList ListOf(const fixture::AcctmainDrive& drive, const fixture::Where& where = fixture::Where::current()) {
+  fixture::CallerTrace callerTrace(where);
   CompanyList list;
   std::string error;
   EXPECT_TRUE(DecodeCompanyList(drive.DataFile("main.ppk"), list, error)) << error;

@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "tests/support/caller.h"
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,7 +48,8 @@ class Script : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
-  void Load(const std::string& text) {
+  void Load(const std::string& text, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     std::string path = Path("input.script");
     std::ofstream(path) << text;
     ASSERT_TRUE(headless::LoadScript(path.c_str(), true));

@@ -29,6 +29,7 @@
 #include "platform/sdl/screen_composer.h"
 #include "platform/sdl/window.h"
 #include "platform/speaker.h"
+#include "tests/support/caller.h"
 #include "tests/platform/xvfb_server.h"
 
 // Only the types of Xlib (the functions are loaded at run time); its macro
@@ -109,7 +110,8 @@ struct XTest {
     function = reinterpret_cast<F>(dlsym(library, symbol));
   }
 
-  void Key(const char* keysym, bool down) {
+  void Key(const char* keysym, bool down, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     const unsigned char code = KeysymToKeycode(display, StringToKeysym(keysym));
     ASSERT_NE(code, 0) << keysym;
     FakeKeyEvent(display, code, down, 0);
@@ -237,7 +239,8 @@ class WindowDisplayTest : public ::testing::Test {
     kbd::Flush();
   }
 
-  static std::vector<uint32_t> Capture() {
+  static std::vector<uint32_t> Capture(const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     std::vector<uint32_t> pixels;
     EXPECT_TRUE(sdlfe::CaptureFrame(pixels));
     EXPECT_EQ(pixels.size(), size_t(pc::kScreenWidth * pc::kScreenHeight));

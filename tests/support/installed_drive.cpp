@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "tests/support/program_run.h"
@@ -30,21 +29,6 @@ void InstalledDrive::WriteProgram(const std::string& programFile, const std::str
   std::filesystem::remove(*this / relative);
   WriteText(relative, "#!/bin/sh\n" + script);
   chmod((*this / relative).c_str(), 0755);
-}
-
-ScopedDriveC::ScopedDriveC(const std::string& hostFolder) {
-  if (const char* old = std::getenv("ORVANTA_DRIVE_C")) {
-    had_ = true;
-    old_ = old;
-  }
-  setenv("ORVANTA_DRIVE_C", hostFolder.c_str(), 1);
-}
-
-ScopedDriveC::~ScopedDriveC() {
-  if (had_)
-    setenv("ORVANTA_DRIVE_C", old_.c_str(), 1);
-  else
-    unsetenv("ORVANTA_DRIVE_C");
 }
 
 }  // namespace fixture

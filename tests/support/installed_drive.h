@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 
 namespace fixture {
@@ -29,16 +30,9 @@ class InstalledDrive : public TempFolder {
 
 // Drive C: of this process, and of every child it runs, is the host
 // folder while this lives (ORVANTA_DRIVE_C); the old mapping comes back.
-class ScopedDriveC {
+class ScopedDriveC : public ScopedEnv {
  public:
-  explicit ScopedDriveC(const std::string& hostFolder);
-  ~ScopedDriveC();
-  ScopedDriveC(const ScopedDriveC&) = delete;
-  ScopedDriveC& operator=(const ScopedDriveC&) = delete;
-
- private:
-  bool had_ = false;
-  std::string old_;
+  explicit ScopedDriveC(const std::string& hostFolder) : ScopedEnv("ORVANTA_DRIVE_C", hostFolder) {}
 };
 
 }  // namespace fixture

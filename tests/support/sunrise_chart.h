@@ -11,18 +11,8 @@
 
 namespace fixture {
 
-// Account indices of the chart.
-enum SunriseAccount : int {
-  kCash = 0,
-  kProfitAndLoss = 1,
-  kCapital = 2,
-  kBank = 3,
-  kSales = 4,
-  kPurchases = 5,
-  kRent = 6,
-  kDebtor = 7,
-  kSunriseAccountCount = 8,
-};
+// Account indices of the chart: the built-in two, then the six added.
+enum SunriseAccount : int { kCash, kProfitAndLoss, kCapital, kBank, kSales, kPurchases, kRent, kDebtor, kSunriseAccountCount };
 constexpr int16_t kShopDebtors = 28;  // the user group under "Sundry Debtors"
 
 // Fresh chart tables with the chart; the typed openings go into

@@ -64,19 +64,27 @@ std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers) {
   return offsets;
 }
 
+namespace {
+
+// A line of the voucher as the voucher screen hands it over.
+EntryLine RequestLine(const VoucherSpec& voucher, const VoucherLineSpec& spec) {
+  EntryLine line{};
+  EntryLine::Create(&line);
+  std::strncpy(line.text, spec.text.c_str(), kEntryLineTextSize - 1);
+  line.date = voucher.date;
+  line.SetCredit(spec.credit);
+  line.SetAccount(spec.account);
+  line.amount = spec.amount;
+  line.voucherNumber = voucher.number;
+  return line;
+}
+
+}  // namespace
+
 void WriteRequestLines(ByteWriter& out, const VoucherSpec& voucher) {
+  uint8_t bytes[kEntryLineSize];
   for (std::size_t i = 0; i < voucher.lines.size(); ++i) {
-    const VoucherLineSpec& spec = voucher.lines[i];
-    EntryLine line{};
-    EntryLine::Create(&line);
-    std::strncpy(line.text, spec.text.c_str(), kEntryLineTextSize - 1);
-    line.date = voucher.date;
-    line.SetCredit(spec.credit);
-    line.SetAccount(spec.account);
-    line.amount = spec.amount;
-    line.voucherNumber = voucher.number;
-    uint8_t bytes[kEntryLineSize];
-    EncodeEntryLine(line, i + 1 < voucher.lines.size(), bytes);
+    EncodeEntryLine(RequestLine(voucher, voucher.lines[i]), i + 1 < voucher.lines.size(), bytes);
     out.Bytes(bytes, sizeof bytes);
   }
 }
