@@ -188,14 +188,8 @@ Bookkeeper& Bookkeeper::FirstStart() { return Raw(fixture::FirstStartScript()); 
 Bookkeeper& Bookkeeper::LaterStart() { return Raw(fixture::LaterStartScript()); }
 
 Bookkeeper& Bookkeeper::CreateCompany(const std::string& name, const std::string& user, const std::string& password) {
-  Key("c", 1).Type(name).Type("12 Main Road").Type("GST-1").Type("01-04-24").Type("Rs");
-  if (user.empty()) {
-    Key("Down").Key("Enter", 1);  // Use Security: No
-  } else {
-    Key("Enter", 1).Type(user).Type(password).Type(password).Wait();
-  }
   // "  Accept", then fima's "Company Created Successfully!!!".
-  return Key("y", 1).Key("Enter", 1);
+  return Raw(fixture::CreateCompanyScript(name, !user.empty(), user, password) + fixture::AcceptAndConfirmScript());
 }
 
 Bookkeeper& Bookkeeper::SelectCompany(int downs, const std::string& user, const std::string& password) {

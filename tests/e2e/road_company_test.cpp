@@ -44,17 +44,7 @@ TEST(RoadCompany, FirstDayFromAnEmptyDriveToTheRememberedCompany) {
   EXPECT_TRUE(run.Drew("Orvanta Ver 2.3  Company - Sunrise Traders"));
 
   // The record fima stored, and the list that remembers the company.
-  CompanyRecord record = CompanyRecord::Create();
-  SetSlotText(record.name, "Sunrise Traders");
-  SetSlotText(record.address, "12 Main Road");
-  SetSlotText(record.taxNumber, "GST-1");
-  SetSlotText(record.booksBegin, "01-04-2024");
-  SetSlotText(record.currency, "Rs");
-  SetSlotText(record.userNames[0], "Asha");
-  StorePassword(record.passwords[0], "Asha", "secret");
-  record.userCount = 1;
-  record.flags = kUseSecurityFlag;
-  EXPECT_EQ(drive.DataFile("data1/cole.dat"), EncodeCompanyRecord(record));
+  EXPECT_EQ(drive.DataFile("data1/cole.dat"), EncodeCompanyRecord(fixture::CreatedCompanyRecord("Sunrise Traders")));
   CompanyList expected = CompanyList::Create();
   expected.Add(1, "Sunrise Traders", "01-04-2024");
   expected.currentCompany = 1;

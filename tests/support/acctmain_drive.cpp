@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "common/password_form.h"
+#include "tests/support/script_text.h"
+
 namespace fixture {
 namespace {
 
@@ -119,5 +122,42 @@ std::string LaterStartScript() { return "wait 6\n"; }
 std::string ClosingScript() { return "key Esc\nkey Enter\n"; }
 
 std::string QuitScript() { return "key Esc\nwait 1\nkey y\nwait 1\n" + ClosingScript(); }
+
+std::string CreateCompanyScript(const std::string& name, bool security, const std::string& user,
+                                const std::string& password, const std::string& repeat) {
+  std::string s = "key c\nwait 1\n";
+  s += TypeScript(name) + "key Enter\n";     // Company Name
+  s += "text 12 Main Road\nkey Enter\n";     // Address
+  s += "text GST-1\nkey Enter\n";            // Tax Number
+  s += "text 01-04-24\nkey Enter\n";         // Books Begin From
+  s += "text Rs\nkey Enter\n";               // Currency Symbol
+  s += security ? "key Enter\n" : "key Down\nkey Enter\n";  // Use Security: Yes / No.
+  s += "wait 1\n";
+  if (security) {
+    s += TypeScript(user) + "key Enter\n";
+    s += TypeScript(password) + "key Enter\n";
+    s += TypeScript(repeat.empty() ? password : repeat) + "key Enter\n";
+    s += "wait 1\n";
+  }
+  return s;
+}
+
+std::string AcceptAndConfirmScript() { return "key y\nwait 1\nkey Enter\nwait 1\n"; }
+
+common::CompanyRecord CreatedCompanyRecord(const std::string& name, const std::string& user,
+                                           const std::string& password) {
+  using namespace common;
+  CompanyRecord record = CompanyRecord::Create();
+  SetSlotText(record.name, name.c_str());
+  SetSlotText(record.address, "12 Main Road");
+  SetSlotText(record.taxNumber, "GST-1");
+  SetSlotText(record.booksBegin, "01-04-2024");
+  SetSlotText(record.currency, "Rs");
+  SetSlotText(record.userNames[0], user.c_str());
+  StorePassword(record.passwords[0], user, password);
+  record.userCount = 1;
+  record.flags = kUseSecurityFlag;
+  return record;
+}
 
 }  // namespace fixture
