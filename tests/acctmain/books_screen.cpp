@@ -72,15 +72,4 @@ bool Shown(const std::string& trace, const std::string& text) {
   return words.find(text) != std::string::npos || letters.find(text) != std::string::npos;
 }
 
-int16_t I16At(const std::vector<uint8_t>& bytes, std::size_t at) {
-  if (at + 2 > bytes.size()) return -32768;
-  return static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-std::string TextAt(const std::vector<uint8_t>& bytes, std::size_t at) {
-  std::string text;
-  for (std::size_t i = at; i < bytes.size() && bytes[i] != 0; ++i) text.push_back(static_cast<char>(bytes[i]));
-  return text;
-}
-
 }  // namespace books_test

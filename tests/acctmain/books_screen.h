@@ -11,6 +11,7 @@
 
 #include "tests/support/company_folder.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/reply_reader.h"
 #include "tests/support/screen_company.h"
 
 namespace books_test {
@@ -38,7 +39,7 @@ void LogOutAfterIdle_s(int seconds);
 bool Shown(const std::string& trace, const std::string& text);
 
 // Two-byte and text fields of a file's bytes.
-int16_t I16At(const std::vector<uint8_t>& bytes, std::size_t at);
-std::string TextAt(const std::vector<uint8_t>& bytes, std::size_t at);
+using fixture::I16At;
+using fixture::TextAt;
 
 }  // namespace books_test

@@ -18,8 +18,7 @@ namespace acctmain_test {
 // Compares a snapshot with tests/acctmain/golden/NAME.png;
 // ORVANTA_UPDATE_GOLDEN=1 writes it as the new golden picture.
 inline std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string& name) {
-  return fixture::ComparePictureWithGolden(run.Picture(name),
-                                           std::string(ORVANTA_SOURCE_DIR) + "/tests/acctmain/golden/" + name + ".png");
+  return fixture::CompareWithGoldenOf(run.Picture(name), "acctmain", name);
 }
 
 // Keys that type a text into the field that waits.

@@ -396,8 +396,7 @@ std::string DrawnInOrder(const fixture::AcctmainRun& run, const std::vector<std:
 }
 
 std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string& snapshot, const std::string& name) {
-  return fixture::ComparePictureWithGolden(run.Picture(snapshot),
-                                           std::string(ORVANTA_SOURCE_DIR) + "/tests/e2e/golden/" + name + ".png");
+  return fixture::CompareWithGoldenOf(run.Picture(snapshot), "e2e", name);
 }
 
 std::string DrawnStarting(const fixture::AcctmainRun& run, const std::string& start, const std::string& after) {

@@ -16,6 +16,7 @@
 #include "tests/support/child_request.h"
 #include "tests/support/installed_drive.h"
 #include "tests/support/program_run.h"
+#include "tests/support/reply_reader.h"
 #include "tests/support/trace_text.h"
 
 namespace fimatest {
@@ -64,11 +65,6 @@ class Installation : public ::testing::Test {
 inline std::vector<uint8_t> Slot(const std::string& text, std::size_t size) { return fixture::TextSlotBytes(text, size); }
 
 // A text of a reply at an offset, up to its NUL within `size` bytes.
-inline std::string TextAt(const std::vector<uint8_t>& bytes, std::size_t offset, std::size_t size) {
-  std::string text;
-  for (std::size_t i = offset; i < offset + size && i < bytes.size() && bytes[i]; ++i)
-    text.push_back(static_cast<char>(bytes[i]));
-  return text;
-}
+using fixture::TextAt;
 
 }  // namespace fimatest

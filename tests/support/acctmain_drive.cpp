@@ -6,6 +6,7 @@
 
 #include "common/password_form.h"
 #include "tests/support/script_text.h"
+#include "tests/support/trace_text.h"
 
 namespace fixture {
 namespace {
@@ -13,11 +14,6 @@ namespace {
 const char* const kProgramFiles[] = {"acctmain", "vobk.dat", "fima.dat", "query.dat", "rpto.dat", "logo"};
 // fima's start-up check looks for these before anything runs.
 const char* const kCheckedPrograms[] = {"vobk.dat", "rpto.dat"};
-
-std::string ReadText(const std::string& path) {
-  std::vector<uint8_t> bytes = ReadHostFile(path);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 // The trace escapes '"', '\\' and bytes outside printable ASCII.
 std::string Unescape(const std::string& text) {
@@ -37,17 +33,11 @@ std::string Unescape(const std::string& text) {
 
 }  // namespace
 
-std::string AcctmainRun::TextDump(const std::string& name) const { return ReadText(snapshots + "/" + name + ".txt"); }
+std::string AcctmainRun::TextDump(const std::string& name) const { return ReadTextFile(snapshots + "/" + name + ".txt"); }
 
 std::vector<std::string> AcctmainRun::DrawnTexts() const {
   std::vector<std::string> texts;
-  std::istringstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t mark = line.find(" text ");
-    const std::size_t open = line.find('"'), close = line.rfind('"');
-    if (mark == std::string::npos || open == std::string::npos || close <= open) continue;
-    texts.push_back(Unescape(line.substr(open + 1, close - open - 1)));
-  }
+  for (const TracedText& t : TracedTexts(trace)) texts.push_back(Unescape(t.text));
   return texts;
 }
 
@@ -111,7 +101,7 @@ AcctmainRun AcctmainDrive::Run(const std::string& script,
   run.timedOut = program.timedOut;
   run.output = program.output;
   run.errors = program.errors;
-  run.trace = ReadText(tracePath);
+  run.trace = ReadTextFile(tracePath);
   return run;
 }
 

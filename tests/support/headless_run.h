@@ -190,7 +190,7 @@ inline bool HasText(const std::string& trace, int x, int y, int colour, const st
 inline std::string CompareWithGolden(const RunResult& run, const std::string& name,
                                      const std::string& goldenFolder = "tests/widgets/golden") {
   return fixture::ComparePictureWithGolden(run.folder + "/" + name + ".png",
-                                  std::string(ORVANTA_SOURCE_DIR) + "/" + goldenFolder + "/" + name + ".png");
+                                           std::string(ORVANTA_SOURCE_DIR) + "/" + goldenFolder + "/" + name + ".png");
 }
 
 }  // namespace widget_test

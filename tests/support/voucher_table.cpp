@@ -32,8 +32,8 @@ double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, PackedDa
   return balance;
 }
 
-std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers) {
-  std::vector<uint8_t> bytes;
+std::vector<EntryRecord> EntryRecordsOf(const std::vector<VoucherSpec>& vouchers) {
+  std::vector<EntryRecord> records;
   for (const VoucherSpec& voucher : vouchers) {
     for (std::size_t i = 0; i < voucher.lines.size(); ++i) {
       const VoucherLineSpec& line = voucher.lines[i];
@@ -46,12 +46,24 @@ std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers) 
       record.date = voucher.date;
       record.amount = line.amount;
       record.voucherNumber = voucher.number;
-      uint8_t raw[kEntryRecordSize];
-      EncodeEntryRecord(record, raw);
-      bytes.insert(bytes.end(), raw, raw + kEntryRecordSize);
+      records.push_back(record);
     }
   }
+  return records;
+}
+
+std::vector<uint8_t> EncodeEntriesFile(const std::vector<EntryRecord>& records) {
+  std::vector<uint8_t> bytes;
+  for (const EntryRecord& record : records) {
+    uint8_t raw[kEntryRecordSize];
+    EncodeEntryRecord(record, raw);
+    bytes.insert(bytes.end(), raw, raw + kEntryRecordSize);
+  }
   return bytes;
+}
+
+std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers) {
+  return EncodeEntriesFile(EntryRecordsOf(vouchers));
 }
 
 std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers) {

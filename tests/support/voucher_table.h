@@ -35,8 +35,12 @@ VoucherLineSpec Credit(int account, double amount, std::string text = " ");
 double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, common::PackedDate from, common::PackedDate to,
                  double start = 0);
 
-// The records of the vouchers, back to back, chained by the more-records bit.
+// The records of the vouchers, chained by the more-records bit; as an
+// entries file, back to back.
+std::vector<entries::EntryRecord> EntryRecordsOf(const std::vector<VoucherSpec>& vouchers);
 std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers);
+// Records of any kind (damaged ones too) as an entries file.
+std::vector<uint8_t> EncodeEntriesFile(const std::vector<entries::EntryRecord>& records);
 // The byte offset of each voucher in that file.
 std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers);
 // The voucher's lines as a request carries them to vobk (entry lines, the

@@ -26,8 +26,8 @@ std::vector<EntryRecord> VoucherRecords(const std::vector<TestLine>& lines, bool
 
 std::vector<EntryRecord> TwoLineVoucher(int debitAccount, int creditAccount, double amount, PackedDate date,
                                         uint32_t voucherNumber) {
-  return fixture::DecodeEntriesFile(fixture::EntriesFileBytes(
-      {{date, voucherNumber, {fixture::Debit(debitAccount, amount, ""), fixture::Credit(creditAccount, amount, "")}}}));
+  return fixture::EntryRecordsOf(
+      {{date, voucherNumber, {fixture::Debit(debitAccount, amount, ""), fixture::Credit(creditAccount, amount, "")}}});
 }
 
 void WriteLineSequence(ByteWriter& out, const std::vector<TestLine>& lines) {
@@ -60,14 +60,9 @@ std::vector<uint8_t> VobkTest::ReadFile(const std::string& name) const { return 
 bool VobkTest::FileExists(const std::string& name) const { return folder.Exists(name); }
 
 void VobkTest::WriteEntries(const std::vector<std::vector<EntryRecord>>& vouchers) {
-  std::vector<uint8_t> bytes;
-  for (const auto& voucher : vouchers)
-    for (const EntryRecord& r : voucher) {
-      uint8_t b[kEntryRecordSize];
-      EncodeEntryRecord(r, b);
-      bytes.insert(bytes.end(), b, b + sizeof b);
-    }
-  WriteFile("ensif.dat", bytes);
+  std::vector<EntryRecord> records;
+  for (const auto& voucher : vouchers) records.insert(records.end(), voucher.begin(), voucher.end());
+  WriteFile("ensif.dat", fixture::EncodeEntriesFile(records));
 }
 
 std::vector<EntryRecord> VobkTest::ReadEntries() const { return fixture::DecodeEntriesFile(ReadFile("ensif.dat")); }
