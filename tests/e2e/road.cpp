@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/chart_tables.h"
+#include "tests/support/company_folder.h"
 #include "tests/support/golden_picture.h"
 #include "tests/support/report_cells.h"
 #include "tests/support/voucher_table.h"
@@ -153,6 +154,22 @@ std::vector<uint8_t> Books::EntriesFile() const {
     table.push_back(row);
   }
   return fixture::EntriesFileBytes(table);
+}
+
+std::vector<uint8_t> Books::GroupsFile() const {
+  std::vector<fixture::GroupSpec> groups;
+  for (std::size_t g = kReservedGroupCount; g < chart.groups.size(); ++g)
+    groups.push_back({chart.groups[g].name, chart.groups[g].parent, chart.groups[g].nature});
+  return fixture::GroupsFileBytes(groups);
+}
+
+std::vector<uint8_t> Books::AccountsFile() const {
+  std::vector<fixture::AccountSpec> accounts;
+  for (std::size_t a = 2; a < chart.accounts.size(); ++a) {
+    const Account& account = chart.accounts[a];
+    accounts.push_back({account.name, account.group, account.opening == 0 ? "0" : CentsText(account.opening)});
+  }
+  return fixture::AccountsFileBytes(fixture::WithBuiltInAccounts(accounts));
 }
 
 // Script pieces.

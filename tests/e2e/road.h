@@ -84,6 +84,9 @@ struct Books {
   // "ensif.dat" as vobk writes these vouchers, each line holding its slice
   // of the narration.
   std::vector<uint8_t> EntriesFile() const;
+  // "grs.dat" and "acf.dat" as the masters write this chart.
+  std::vector<uint8_t> GroupsFile() const;
+  std::vector<uint8_t> AccountsFile() const;
 };
 
 // Keys of one run, built as the bookkeeper's actions. Each action starts

@@ -64,30 +64,41 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"PressOnNoReleasedOutside", widget_test::Drag(332, 266, 400, 200) + "key y\n", 1}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
-// A question left open must not keep a company open past its log-out.
-TEST(AskYesNo, CountsIdleTimeAndAnswersNoAtTheLogOut) {
-  auto run = RunHeadless("wait 200\nkey y\n", [](Probe& probe) {
+// The idle time counts while the question waits: a question left open
+// must not keep a company open past its log-out (answered No), and a key
+// before the log-out minutes is answered.
+struct IdleCase {
+  std::string name;
+  std::string script;
+  int answer;
+  bool loggedOut;
+};
+
+void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
+
+class AskYesNoIdle : public ::testing::TestWithParam<IdleCase> {};
+
+TEST_P(AskYesNoIdle, CountsIdleTime) {
+  const IdleCase& c = GetParam();
+  auto run = RunHeadless(c.script, [&c](Probe& probe) {
     screenDirty = 1;
     widget_test::logOutMinutes = 1;
     idleSeconds = 0;
-    probe.Equal(static_cast<int>(AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)), 0, "answer");
-    probe.Check(widget_test::logOutCalls > 0, "log-out asked");
-    probe.Check(idleSeconds >= 60, "idle seconds counted");
+    probe.Equal(static_cast<int>(AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)), c.answer, "answer");
+    if (c.loggedOut) {
+      probe.Check(widget_test::logOutCalls > 0, "log-out asked");
+      probe.Check(idleSeconds >= 60, "idle seconds counted");
+    }
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
 }
 
-TEST(AskYesNo, AKeyBeforeTheLogOutMinutesIsAnswered) {
-  auto run = RunHeadless("wait 30\nkey y\n", [](Probe& probe) {
-    screenDirty = 1;
-    widget_test::logOutMinutes = 1;
-    idleSeconds = 0;
-    probe.Equal(static_cast<int>(AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)), 1, "answer");
-  });
-  ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(run.failures, "");
-}
+INSTANTIATE_TEST_SUITE_P(Waits, AskYesNoIdle,
+                         ::testing::Values(IdleCase{"AnswersNoAtTheLogOut", "wait 200\nkey y\n", 0, true},
+                                           IdleCase{"AKeyBeforeTheLogOutMinutesIsAnswered", "wait 30\nkey y\n", 1,
+                                                    false}),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(AskYesNo, DrawsTextAndButtons) {
   auto run = RunHeadless("snap yes_no\nkey n\n", [](Probe&) {
