@@ -360,7 +360,13 @@ TrialBalance Books::RunTrialBalance(const Where& where) {
 
 namespace {
 
-void ReadTwoSidedRows(fixture::ReplyReader& in, TwoSided& out, int rows) {
+// The counts, the indices, the rows and the list title of a two-sided
+// report; the column types after them are skipped.
+void ReadTwoSidedBody(fixture::ReplyReader& in, TwoSided& out) {
+  out.nR = in.I16();
+  out.nL = in.I16();
+  in.Skip(2u * static_cast<std::size_t>(std::max(0, out.nR + out.nL)));
+  const int rows = std::max(out.nL, out.nR);
   for (const std::string& line : Slots(in, rows)) {
     const fixture::TwoSidedRow row = fixture::SplitTwoSided(line);
     out.leftNames.push_back(row.leftName);
@@ -368,6 +374,8 @@ void ReadTwoSidedRows(fixture::ReplyReader& in, TwoSided& out, int rows) {
     out.rightNames.push_back(row.rightName);
     out.rightAmounts.push_back(Amount(row.rightAmount));
   }
+  in.Text(kSlot);  // list title
+  in.Skip(2u * static_cast<std::size_t>(rows));
 }
 
 }  // namespace
@@ -384,13 +392,7 @@ TwoSided Books::RunProfitAndLoss(bool parked, const Where& where) {
   EXPECT_EQ(run.status, 0) << run.output;
   fixture::ReplyReader in(CompanyReply());
   TwoSided pl;
-  pl.nR = in.I16();
-  pl.nL = in.I16();
-  in.Skip(2u * static_cast<std::size_t>(std::max(0, pl.nR + pl.nL)));
-  const int rows = std::max(pl.nL, pl.nR);
-  ReadTwoSidedRows(in, pl, rows);
-  in.Text(kSlot);  // list title
-  in.Skip(2u * static_cast<std::size_t>(rows));
+  ReadTwoSidedBody(in, pl);
   pl.netResult = in.F64();
   pl.total = in.Text(kSlot);
   EXPECT_TRUE(in.Ok());
@@ -410,13 +412,8 @@ TwoSided Books::RunBalanceSheet(double netResult, const Where& where) {
   TwoSided bs;
   bs.amount = in.F64();
   bs.side = in.U8();
-  bs.nR = in.I16();
-  bs.nL = in.I16();
-  in.Skip(2u * static_cast<std::size_t>(std::max(0, bs.nR + bs.nL)));
-  const int rows = std::max(bs.nL, bs.nR);
-  ReadTwoSidedRows(in, bs, rows);
-  in.Text(kSlot);  // list title
-  in.Skip(2u * static_cast<std::size_t>(rows) + 2);
+  ReadTwoSidedBody(in, bs);
+  in.Skip(2);  // the pick index
   bs.total = in.Text(kSlot);
   EXPECT_TRUE(in.Ok());
   return bs;
