@@ -15,6 +15,14 @@ namespace {
 using widget_test::Probe;
 using widget_test::RunHeadless;
 
+// A button at (100, 100)-(160, 114) drawn over a busy background, so that
+// what it leaves behind shows.
+void DrawButtonOverAPattern(PushButton& button, const char* caption) {
+  widget_test::PaintPattern();
+  PushButton::Create(&button, 100, 100, 160, 114, caption, 0, 0);
+  button.Draw(11, 9);
+}
+
 int CountColour(int x1, int y1, int x2, int y2, int colour) {
   int n = 0;
   for (int y = y1; y <= y2; ++y) {
@@ -106,10 +114,8 @@ TEST(PushButton, CentredFocusFrameStartsInsideOnTheLeft) {
 
 TEST(PushButton, PressedLookIsBlueAboveAndLeftWhiteBelowAndRight) {
   auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
     PushButton button;
-    PushButton::Create(&button, 100, 100, 160, 114, "Yes", 0, 0);
-    button.Draw(11, 9);
+    DrawButtonOverAPattern(button, "Yes");
     const auto before = widget_test::GrabScreen();
     const int mouse = widget_test::MouseCounter();
     button.DrawPressed();
@@ -142,10 +148,8 @@ TEST(PushButton, PressedLookIsBlueAboveAndLeftWhiteBelowAndRight) {
 
 TEST(PushButton, AClickInsideAnswersAndPutsTheFaceBack) {
   auto run = RunHeadless("time 2025-04-15 10:00:00\n" + widget_test::Click(130, 107), [](Probe& probe) {
-    widget_test::PaintPattern();
     PushButton button;
-    PushButton::Create(&button, 100, 100, 160, 114, "Yes", 0, 0);
-    button.Draw(11, 9);
+    DrawButtonOverAPattern(button, "Yes");
     const auto before = widget_test::GrabScreen();
     const int mouse = widget_test::MouseCounter();
     idleStart = 0;
@@ -163,10 +167,8 @@ TEST(PushButton, AClickInsideAnswersAndPutsTheFaceBack) {
 
 TEST(PushButton, PressInsideReleaseOutsideDoesNotCount) {
   auto run = RunHeadless(widget_test::Drag(130, 107, 300, 300) + "wait 1\n", [](Probe& probe) {
-    widget_test::PaintPattern();
     PushButton button;
-    PushButton::Create(&button, 100, 100, 160, 114, "No", 0, 0);
-    button.Draw(11, 9);
+    DrawButtonOverAPattern(button, "No");
     const auto before = widget_test::GrabScreen();
     idleStart = 77;
     int clicked = 0;
