@@ -26,7 +26,7 @@ TEST(Panel, DrawnAndRestoredLeavesTheScreenAsBefore) {
     probe.Equal(gfx::GetPixel(150, 150), 7, "face");
     probe.Equal(gfx::GetPixel(101, 150), static_cast<int>(before[150 * 640 + 101]), "gap between the borders");
     panel->RestoreBackground();
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
     // The image stays: a second restore gives the same screen.
     panel->Draw("", 5, 0, 0, 0);
     panel->RestoreBackground();

@@ -139,8 +139,7 @@ TEST(PushButton, PressedLookIsBlueAboveAndLeftWhiteBelowAndRight) {
     probe.Equal(gfx::GetPixel(130, 115), static_cast<int>(before[115 * 640 + 130]), "below the button");
     button.ReleaseBackground();
     probe.Check(button.image == nullptr, "image kept after the release");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
@@ -157,8 +156,7 @@ TEST(PushButton, AClickInsideAnswersAndPutsTheFaceBack) {
     for (int turn = 0; turn < 1000 && !clicked; ++turn) clicked = button.WasClicked();
     probe.Equal(clicked, 1, "clicked");
     probe.Check(idleStart >= Now_s() - 1 && idleStart > 0, "idle start not taken at the click");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
     probe.Check(button.image == nullptr, "pressed image kept");
   });
   ASSERT_EQ(run.status, 0);
@@ -175,7 +173,7 @@ TEST(PushButton, PressInsideReleaseOutsideDoesNotCount) {
     while (!pc::ScriptUsedUp()) clicked |= button.WasClicked();
     probe.Equal(clicked, 0, "clicked");
     probe.Equal(idleStart, 77, "idle start");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");

@@ -105,6 +105,16 @@ inline int CountDifferences(const Screen& a, const Screen& b) {
   return n;
 }
 
+inline int MouseCounter() { return pc::Get().mouseShowCounter; }
+
+// Inside the child: the screen is as it was before the code under test,
+// and so is the mouse counter when one is given (-1: not checked).
+inline void ExpectScreenPutBack(Probe& probe, const Screen& before, int mouse = -1,
+                                const std::source_location& where = std::source_location::current()) {
+  probe.Equal(CountDifferences(before, GrabScreen()), 0, "changed pixels", where);
+  if (mouse >= 0) probe.Equal(MouseCounter(), mouse, "mouse counter", where);
+}
+
 // A busy background, so that a restore that misses a pixel shows.
 inline void PaintPattern() {
   for (int y = 0; y < pc::kScreenHeight; ++y) {
@@ -115,8 +125,6 @@ inline void PaintPattern() {
 // A click as a hand makes it, and a drag (tests/support/script_text.h).
 inline std::string Click(int x, int y) { return fixture::ClickScript(x, y); }
 inline std::string Drag(int x1, int y1, int x2, int y2) { return fixture::DragScript(x1, y1, x2, y2); }
-
-inline int MouseCounter() { return pc::Get().mouseShowCounter; }
 
 // Runs `body` in a child process with the script; graphics are on, the
 // background colour is 3 and the mouse is reset and shown, as acctmain has

@@ -39,8 +39,7 @@ TEST_P(AskYesNoAnswers, AnswersAndPutsTheScreenBack) {
     const int mouse = widget_test::MouseCounter();
     const int answer = AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11);
     probe.Equal(answer, expected, "answer");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
     probe.Check(pc::ScriptUsedUp(), "answered before the last key");
   });
   EXPECT_EQ(run.status, 0);

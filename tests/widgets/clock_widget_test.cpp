@@ -92,7 +92,7 @@ TEST(ClockWidget, KeepsTimeButDoesNotDrawWhileTheScreenIsDirty) {
     WaitForNextSecond();
     clock.Update();
     probe.Equal(std::string(clock.text), std::string("10:00:01"), "clock text");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
@@ -130,8 +130,7 @@ TEST_P(ClockAlarm, RingsOnlyWhenTheWaitPassesItsMinute) {
     const auto before = widget_test::GrabScreen();
     const int mouse = widget_test::MouseCounter();
     AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11);
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");

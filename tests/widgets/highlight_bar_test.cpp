@@ -34,7 +34,7 @@ TEST(HighlightBar, InvertsOneRowAndHidesBack) {
     probe.Check(Inverted(before, 100, 100, 200, 114, 8), "row not inverted by 8");
     probe.Equal(gfx::GetPixel(201, 100), static_cast<int>(before[100 * 640 + 201]), "pixel beside the bar");
     bar.Hide();
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
     // Moved to a taller row than it was made for: still saved whole.
     bar.MoveTo(100, 200, 300, 260);
     bar.Show();
@@ -61,7 +61,7 @@ TEST(HighlightBar, InvertsTheCellOfItsColumn) {
     probe.Check(Inverted(before, 290, 100, 490, 114, 11), "column cell not inverted by 11");
     probe.Equal(gfx::GetPixel(100, 105), static_cast<int>(before[105 * 640 + 100]), "column 0 untouched");
     bar->Hide();
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
     bar->Destroy(1);
   });
   ASSERT_EQ(run.status, 0);

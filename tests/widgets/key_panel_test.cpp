@@ -104,8 +104,7 @@ TEST(KeyPanel, AClickOnAnEntryAnswers) {
     int16_t answer = -1;
     for (int turn = 0; turn < 1000 && answer < 0; ++turn) answer = panel.Poll(-200);
     probe.Equal(answer, 3, "clicked entry");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");

@@ -124,7 +124,7 @@ TEST(PickFromList, PrintingDrawsNothing) {
     probe.Equal(PickFromList(kX1, kY1, kX2, kY2, items.data(), 2, 10, 10, 0, 0, 1, "Trial Balance", 1, 0, 0, 0, 1,
                              "Company", "As On 31-03-2004", 4, 0, nullptr, nullptr, 0, 0, 0, "Total 100"),
                 -3, "answer");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
     probe.Equal(widget_test::printReportCalls, 1, "lists printed");
     probe.Equal(widget_test::printedCount, 2, "rows printed");
     probe.Equal(widget_test::printedFirstRow, std::string("one"), "first row");

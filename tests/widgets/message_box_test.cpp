@@ -42,8 +42,7 @@ TEST_P(BoxCloses, LeavesTheScreenAndTheMouseAsTheyWere) {
     const auto before = widget_test::GrabScreen();
     const int mouse = widget_test::MouseCounter();
     GetParam().show();
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
     probe.Check(pc::ScriptUsedUp(), "the box closed before the closing key");
   });
   EXPECT_EQ(run.status, 0);

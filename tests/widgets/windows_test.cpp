@@ -32,8 +32,7 @@ TEST(FramedWindow, TitledWindowGrowsForItsTitleAndCloses) {
     probe.Equal(gfx::GetPixel(120, 150), 7, "inside");
     window.Close();
     probe.Equal(static_cast<int>(window.y1), 100, "y1 back");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
     window.Destroy(0);
   });
   ASSERT_EQ(run.status, 0);
@@ -64,7 +63,7 @@ TEST_P(FramedWindowSaves, FourStripsAndPutsThemBack) {
     window.Open(7);
     for (uint8_t* strip : window.strips) probe.Check(strip != nullptr, "a strip is missing");
     window.Close();
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
     probe.Check(window.strips[0] == nullptr && !window.backgroundSaved, "strips kept after closing");
     window.Destroy(0);
   });
@@ -137,7 +136,7 @@ TEST(MessageWindow, PlacesItsTextBelowTheTitleAndClosesOnDestroy) {
     window->Open("Hello", "Note", 1, 1);
     probe.Equal(window->requestedY1, 100, "requested y1 kept");
     window->Destroy(1);
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
@@ -159,7 +158,7 @@ TEST(ListWindow, KeepsTheRequestedRectangleWhileOpen) {
                 "requested rectangle changed");
     window->Close();
     window->Destroy(1);
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");

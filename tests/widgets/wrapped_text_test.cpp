@@ -98,7 +98,7 @@ TEST(DrawWrappedText, AMessageBoxWithALongTextLeavesTheScreenAsItWas) {
     widget_test::PaintPattern();
     const auto before = widget_test::GrabScreen();
     ShowMessageBox("Period Less Than Books Beginning", 200, 200, 450, 260);
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
