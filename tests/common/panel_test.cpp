@@ -14,9 +14,7 @@ using widget_test::RunHeadless;
 
 TEST(Panel, DrawnAndRestoredLeavesTheScreenAsBefore) {
   auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     Panel* panel = Panel::Create(nullptr, 100, 100, 300, 200);
     probe.Check(panel && panel->imageSaved == 1 && panel->image, "no saved image");
     gfx::SetColour(1);

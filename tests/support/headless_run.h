@@ -122,6 +122,17 @@ inline void PaintPattern() {
   }
 }
 
+// The busy background painted, then the screen and the mouse counter as
+// the code under test finds them.
+struct ScreenAndMouse {
+  Screen screen;
+  int mouse;
+};
+inline ScreenAndMouse PaintAndGrab() {
+  PaintPattern();
+  return {GrabScreen(), MouseCounter()};
+}
+
 // A click as a hand makes it, and a drag (tests/support/script_text.h).
 inline std::string Click(int x, int y) { return fixture::ClickScript(x, y); }
 inline std::string Drag(int x1, int y1, int x2, int y2) { return fixture::DragScript(x1, y1, x2, y2); }

@@ -34,9 +34,7 @@ TEST_P(AskYesNoAnswers, AnswersAndPutsTheScreenBack) {
   const int expected = GetParam().answer;
   auto run = RunHeadless(GetParam().script, [expected](Probe& probe) {
     screenDirty = 1;  // the clock stays off the screen
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     const int answer = AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11);
     probe.Equal(answer, expected, "answer");
     widget_test::ExpectScreenPutBack(probe, before, mouse);

@@ -126,9 +126,7 @@ TEST_P(ClockAlarm, RingsOnlyWhenTheWaitPassesItsMinute) {
   auto run = RunHeadless(script, [](Probe& probe) {
     screenDirty = 1;
     ClockWidget::Create(&screenClock, 546, 36);
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11);
     widget_test::ExpectScreenPutBack(probe, before, mouse);
   });

@@ -25,9 +25,7 @@ bool Inverted(const widget_test::Screen& before, int x1, int y1, int x2, int y2,
 
 TEST(HighlightBar, InvertsOneRowAndHidesBack) {
   auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     HighlightBar bar;
     HighlightBar::Create(&bar, 100, 100, 200, 114, 0, 0, 0);
     bar.Show();

@@ -38,9 +38,7 @@ class BoxCloses : public ::testing::TestWithParam<CloseCase> {};
 
 TEST_P(BoxCloses, LeavesTheScreenAndTheMouseAsTheyWere) {
   auto run = RunHeadless(GetParam().script, [this](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     GetParam().show();
     widget_test::ExpectScreenPutBack(probe, before, mouse);
     probe.Check(pc::ScriptUsedUp(), "the box closed before the closing key");

@@ -165,9 +165,7 @@ TEST(DrawCharAt, TakesTheCurrentPositionForMinusOneAndLeavesIt) {
 
 TEST(StatusLine, FillsTheBottomStripAndWritesTheText) {
   auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     gfx::SetColour(14);
     ShowStatusLine("");
     for (int y = 464; y < 480; ++y) {

@@ -16,9 +16,7 @@ using widget_test::RunHeadless;
 
 TEST(FramedWindow, TitledWindowGrowsForItsTitleAndCloses) {
   auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     FramedWindow window;
     FramedWindow::Create(&window, 100, 100, 150, 200);
     const char title[] = "A Title Wider Than The Window";
