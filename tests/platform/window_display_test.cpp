@@ -31,6 +31,7 @@
 #include "platform/speaker.h"
 #include "tests/support/caller.h"
 #include "tests/platform/xvfb_server.h"
+#include "tests/support/temp_folder.h"
 
 // Only the types of Xlib (the functions are loaded at run time); its macro
 // names that clash with GoogleTest's go.
@@ -489,9 +490,8 @@ TEST_F(WindowDisplayTest, ScaleSettingsThatCannotBeUsedAreNamedAndReplaced) {
 
 TEST_F(WindowDisplayTest, SpeakerPlaysTheToneAsASquareWave) {
   // SDL's disk driver writes what the device would play into a file.
-  char folder[] = "/tmp/orvanta-window-sound-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string samplesPath = std::string(folder) + "/speaker.raw";
+  const fixture::TempFolder folder("orvanta-window-sound");
+  const std::string samplesPath = folder / "speaker.raw";
   sdlfe::Stop();
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", samplesPath.c_str(), 1);
@@ -512,8 +512,6 @@ TEST_F(WindowDisplayTest, SpeakerPlaysTheToneAsASquareWave) {
   std::vector<int16_t> samples;
   for (char bytes[2]; file.read(bytes, 2);)
     samples.push_back(int16_t(uint8_t(bytes[0]) | uint8_t(bytes[1]) << 8));
-  unlink(samplesPath.c_str());
-  rmdir(folder);
   ASSERT_GT(samples.size(), 8000u);
   // The loudest stretch: whole half-periods of 22 or 23 samples at 44.1 kHz.
   size_t first = 0;
@@ -586,9 +584,8 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
     server.Stop();
     GTEST_SKIP() << why;
   }
-  char folder[] = "/tmp/orvanta-window-close-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string notes = folder;
+  const fixture::TempFolder folder("orvanta-window-close");
+  const std::string notes = folder.Path();
 
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -654,8 +651,6 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
     close(fd);
     shm_unlink(segment.c_str());
   }
-  for (const char* name : {"/child", "/segment", "/ready"}) unlink((notes + name).c_str());
-  rmdir(folder);
 }
 
 }  // namespace
