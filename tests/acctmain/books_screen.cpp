@@ -53,7 +53,8 @@ RunResult RunBooksScreen(const fixture::CompanyFolder& folder, const std::string
     SetSlotText(company.booksBegin, "01-04-2003");
     acctmain::activeCompany = company;
     const fixture::ScreenChart chart = fixture::EnterScreenCompany(folder.Path(), company);
-    probe.Check(chart.groups == ChartFileResult::Loaded || chart.groups == ChartFileResult::Missing, "groups read", where);
+    probe.Check(chart.groups == ChartFileResult::Loaded || chart.groups == ChartFileResult::Missing, "groups read",
+                where);
     probe.Check(chart.accounts == ChartFileResult::Loaded || chart.accounts == ChartFileResult::Missing,
                 "accounts read", where);
     acctmain::companyOpen = 1;

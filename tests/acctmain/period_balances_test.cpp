@@ -40,7 +40,8 @@ AccountRecord Account(const char* name, int16_t group, const char* opening) {
 
 // Runs LoadPeriodBalances for the period in company 1 of the drive and
 // answers "nextVoucher balance balance ...".
-std::string BalancesOf(const AcctmainDrive& drive, PackedDate start, PackedDate end, const fixture::Where& where = fixture::Where::current()) {
+std::string BalancesOf(const AcctmainDrive& drive, PackedDate start, PackedDate end,
+                       const fixture::Where& where = fixture::Where::current()) {
   fixture::CallerTrace callerTrace(where);
   const fixture::ForkedRun run = fixture::RunForked([&] {
     setenv("ORVANTA_DRIVE_C", drive.Path().c_str(), 1);

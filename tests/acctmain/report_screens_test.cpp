@@ -49,7 +49,8 @@ class ReportScreens : public ::testing::Test {
     periodEnd = SecondYearEnd();
     currentDate = Date(15, 6, 2004);
   }
-  PrintRequest PrintOne(bool secondYear, const std::function<void()>& screen, const fixture::Where& where = fixture::Where::current()) {
+  PrintRequest PrintOne(bool secondYear, const std::function<void()>& screen,
+                        const fixture::Where& where = fixture::Where::current()) {
     fixture::CallerTrace callerTrace(where);
     widget_test::RunResult run = Run("", secondYear, [&](widget_test::Probe&) { screen(); });
     std::vector<PrintRequest> printed = books.Printed();

@@ -136,7 +136,8 @@ class Books : public ::testing::Test {
   std::string narration;                // the last expansion, the text of the next voucher
 
   // This process plays acctmain on the same drive as its children.
-  fixture::InstalledDrive drive{"orvanta-e2e", {"vobk.dat", "fima.dat", "rpto.dat"}, {"vobk.dat", "fima.dat", "rpto.dat"}};
+  fixture::InstalledDrive drive{
+      "orvanta-e2e", {"vobk.dat", "fima.dat", "rpto.dat"}, {"vobk.dat", "fima.dat", "rpto.dat"}};
   fixture::ScopedDriveC mapped{drive.Path()};
   int16_t company = 0;
   common::CompanyRecord record{};

@@ -38,7 +38,8 @@ class CompanyLife : public Books {
   }
   // The two sides of the balance sheet agree; the P&L A/C row stands on
   // the side the profit and loss account's result says.
-  static void ExpectAgreeing(const TwoSided& bs, double plResult, const fixture::Where& where = fixture::Where::current()) {
+  static void ExpectAgreeing(const TwoSided& bs, double plResult,
+                             const fixture::Where& where = fixture::Where::current()) {
     fixture::CallerTrace callerTrace(where);
     EXPECT_NEAR(Sum(bs.leftAmounts), Sum(bs.rightAmounts), 0.005) << bs.total;
     std::istringstream total(bs.total);
@@ -50,7 +51,8 @@ class CompanyLife : public Books {
     const std::vector<std::string>& names = bs.side == 1 ? bs.leftNames : bs.rightNames;
     EXPECT_NE(std::find(names.begin(), names.end(), bs.side == 1 ? "Net Profit" : "Net Loss"), names.end());
   }
-  static std::size_t RowOf(const TrialBalance& tb, const std::string& name, const fixture::Where& where = fixture::Where::current()) {
+  static std::size_t RowOf(const TrialBalance& tb, const std::string& name,
+                           const fixture::Where& where = fixture::Where::current()) {
     fixture::CallerTrace callerTrace(where);
     auto it = std::find(tb.names.begin(), tb.names.end(), name);
     EXPECT_NE(it, tb.names.end()) << name;

@@ -60,7 +60,8 @@ std::vector<std::string> BodyRows(const std::vector<std::string>& lines) {
   return rows;
 }
 
-std::string LineStarting(const std::vector<std::string>& lines, const std::string& start, const fixture::Where& where = fixture::Where::current()) {
+std::string LineStarting(const std::vector<std::string>& lines, const std::string& start,
+                         const fixture::Where& where = fixture::Where::current()) {
   fixture::CallerTrace callerTrace(where);
   for (const std::string& line : lines)
     if (Trimmed(line).rfind(start, 0) == 0) return line;

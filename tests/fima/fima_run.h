@@ -49,6 +49,8 @@ class FimaRun : public ::testing::Test {
   fixture::CompanyFolder folder_;
 };
 
-inline std::vector<uint8_t> Slot(const std::string& text, std::size_t size) { return fixture::TextSlotBytes(text, size); }
+inline std::vector<uint8_t> Slot(const std::string& text, std::size_t size) {
+  return fixture::TextSlotBytes(text, size);
+}
 
 }  // namespace fimatest

@@ -62,7 +62,9 @@ class Installation : public ::testing::Test {
   fixture::InstalledDrive drive{"orvanta-fima", {}, {"vobk.dat", "rpto.dat"}};
 };
 
-inline std::vector<uint8_t> Slot(const std::string& text, std::size_t size) { return fixture::TextSlotBytes(text, size); }
+inline std::vector<uint8_t> Slot(const std::string& text, std::size_t size) {
+  return fixture::TextSlotBytes(text, size);
+}
 
 // A text of a reply at an offset, up to its NUL within `size` bytes.
 using fixture::TextAt;

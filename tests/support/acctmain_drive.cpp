@@ -33,7 +33,9 @@ std::string Unescape(const std::string& text) {
 
 }  // namespace
 
-std::string AcctmainRun::TextDump(const std::string& name) const { return ReadTextFile(snapshots + "/" + name + ".txt"); }
+std::string AcctmainRun::TextDump(const std::string& name) const {
+  return ReadTextFile(snapshots + "/" + name + ".txt");
+}
 
 std::vector<std::string> AcctmainRun::DrawnTexts() const {
   std::vector<std::string> texts;

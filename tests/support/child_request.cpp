@@ -16,7 +16,9 @@ void WriteRequestIn(const std::string& folder, const std::vector<uint8_t>& reque
   WriteHostFile(folder + "/" + fileNameTable[kExchangeFile], request);
 }
 
-std::vector<uint8_t> ReplyIn(const std::string& folder) { return ReadHostFile(folder + "/" + fileNameTable[kExchangeFile]); }
+std::vector<uint8_t> ReplyIn(const std::string& folder) {
+  return ReadHostFile(folder + "/" + fileNameTable[kExchangeFile]);
+}
 
 ProgramRun RunWithRequest(const std::string& folder, const std::string& program, const GlbFile& glb,
                           const std::vector<uint8_t>& request, const RunOptions& options) {

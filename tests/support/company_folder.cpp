@@ -71,7 +71,9 @@ std::vector<uint8_t> AccountsFileBytes(const std::vector<AccountSpec>& accounts)
   return EncodeAccountsFile(records);
 }
 
-void CompanyFolder::WriteGroups(const std::vector<GroupSpec>& groups) const { WriteGroupsFile(GroupsFileBytes(groups)); }
+void CompanyFolder::WriteGroups(const std::vector<GroupSpec>& groups) const {
+  WriteGroupsFile(GroupsFileBytes(groups));
+}
 
 void CompanyFolder::WriteAccounts(const std::vector<AccountSpec>& accounts) const {
   WriteAccountsFile(AccountsFileBytes(accounts));

@@ -35,8 +35,10 @@ namespace widget_test {
 class Probe {
  public:
   explicit Probe(std::string folder) : folder_(std::move(folder)) {}
-  void Check(bool condition, const std::string& what, const std::source_location& where = std::source_location::current()) {
-    if (!condition) failures_ += std::string(where.file_name()) + ":" + std::to_string(where.line()) + ": " + what + "\n";
+  void Check(bool condition, const std::string& what,
+             const std::source_location& where = std::source_location::current()) {
+    if (!condition)
+      failures_ += std::string(where.file_name()) + ":" + std::to_string(where.line()) + ": " + what + "\n";
   }
   template <typename A, typename B>
   void Equal(const A& actual, const B& expected, const std::string& what,

@@ -31,7 +31,8 @@ class ReplyReader : public common::ByteReader {
 // the end).
 inline std::string TextAt(const std::vector<uint8_t>& bytes, std::size_t at, std::size_t size = SIZE_MAX) {
   std::string text;
-  for (std::size_t i = at; i < bytes.size() && i - at < size && bytes[i] != 0; ++i) text.push_back(static_cast<char>(bytes[i]));
+  for (std::size_t i = at; i < bytes.size() && i - at < size && bytes[i] != 0; ++i)
+    text.push_back(static_cast<char>(bytes[i]));
   return text;
 }
 inline int16_t I16At(const std::vector<uint8_t>& bytes, std::size_t at) {

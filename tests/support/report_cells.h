@@ -30,7 +30,8 @@ inline double Amount(const std::string& cell, const Where& where = Where::curren
   if (text.empty()) return 0;
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
-  if (*end != '\0') ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "not an amount: \"" << cell << "\"";
+  if (*end != '\0')
+    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "not an amount: \"" << cell << "\"";
   return value;
 }
 

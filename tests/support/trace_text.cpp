@@ -20,7 +20,8 @@ std::vector<TracedText> TracedTexts(const std::string& trace) {
     long long ms = 0;
     TracedText t;
     int used = 0;
-    if (std::sscanf(line.c_str(), "%lld text %d %d %d %n", &ms, &t.x, &t.y, &t.colour, &used) < 4 || used == 0) continue;
+    if (std::sscanf(line.c_str(), "%lld text %d %d %d %n", &ms, &t.x, &t.y, &t.colour, &used) < 4 || used == 0)
+      continue;
     const std::size_t open = line.find('"', static_cast<std::size_t>(used)), close = line.rfind('"');
     if (open == std::string::npos || close <= open) continue;
     t.text = line.substr(open + 1, close - open - 1);

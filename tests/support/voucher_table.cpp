@@ -17,9 +17,13 @@ PackedDate Date(int day, int month, int year) {
   return date;
 }
 
-VoucherLineSpec Debit(int account, double amount, std::string text) { return {false, account, amount, std::move(text)}; }
+VoucherLineSpec Debit(int account, double amount, std::string text) {
+  return {false, account, amount, std::move(text)};
+}
 
-VoucherLineSpec Credit(int account, double amount, std::string text) { return {true, account, amount, std::move(text)}; }
+VoucherLineSpec Credit(int account, double amount, std::string text) {
+  return {true, account, amount, std::move(text)};
+}
 
 double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, PackedDate from, PackedDate to,
                  double start) {

@@ -180,8 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "key Down\nwait 70\n",
                                 -1,
                                 {}}},
-                      IdleCase{{"InThePasswordRepeat", kPassword, "key u\nkey Enter\ntext abc\nkey Enter\nwait 70\n", -1, {}}},
-                      IdleCase{{"InTheAcceptQuestion", kTwoTexts, "key a\nkey Enter\nkey b\nkey Enter\nwait 70\n", -1, {"A", "B"}},
+                      IdleCase{{"InThePasswordRepeat", kPassword,
+                                "key u\nkey Enter\ntext abc\nkey Enter\nwait 70\n", -1, {}}},
+                      IdleCase{{"InTheAcceptQuestion", kTwoTexts, "key a\nkey Enter\nkey b\nkey Enter\nwait 70\n", -1,
+                                {"A", "B"}},
                                true},
                       IdleCase{{"InTheQuitQuestion", kTwoTexts, "key Esc\nwait 70\n", -1, {"", ""}}, true}),
     [](const auto& testInfo) { return testInfo.param.form.name; });
