@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/kbd.h"
 #include "platform/machine.h"
 #include "rpto/text_window.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/trace_text.h"
 
@@ -29,12 +31,8 @@ class TextScreenTest : public ::testing::Test {
     con::ClrScr();
     kbd::Flush();
     trace_ = folder_ / "trace";
-    setenv("ORVANTA_TRACE", trace_.c_str(), 1);
-    setenv("ORVANTA_SNAPSHOTS", folder_.Path().c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("ORVANTA_TRACE");
-    unsetenv("ORVANTA_SNAPSHOTS");
+    traceVariable_.emplace("ORVANTA_TRACE", trace_);
+    snapshotsVariable_.emplace("ORVANTA_SNAPSHOTS", folder_.Path());
   }
 
   // A text dump written by a script's `snap NAME`: 25 lines of 80 characters.
@@ -94,6 +92,8 @@ class TextScreenTest : public ::testing::Test {
 
   fixture::TempFolder folder_{"orvanta-rpto"};
   std::string trace_;
+  // Set once the machine runs; put back with the test.
+  std::optional<fixture::ScopedEnv> traceVariable_, snapshotsVariable_;
 };
 
 }  // namespace texttest
