@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <source_location>
 #include <sstream>
 #include <string>
@@ -110,11 +111,11 @@ inline int CountDifferences(const Screen& a, const Screen& b) {
 inline int MouseCounter() { return pc::Get().mouseShowCounter; }
 
 // Inside the child: the screen is as it was before the code under test,
-// and so is the mouse counter when one is given (-1: not checked).
-inline void ExpectScreenPutBack(Probe& probe, const Screen& before, int mouse = -1,
+// and so is the mouse counter when one is given.
+inline void ExpectScreenPutBack(Probe& probe, const Screen& before, std::optional<int> mouse = std::nullopt,
                                 const std::source_location& where = std::source_location::current()) {
   probe.Equal(CountDifferences(before, GrabScreen()), 0, "changed pixels", where);
-  if (mouse >= 0) probe.Equal(MouseCounter(), mouse, "mouse counter", where);
+  if (mouse) probe.Equal(MouseCounter(), *mouse, "mouse counter", where);
 }
 
 // A busy background, so that a restore that misses a pixel shows.
