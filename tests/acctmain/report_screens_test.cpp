@@ -125,8 +125,10 @@ struct SideRow {
 };
 std::vector<SideRow> SideRows(const PrintRequest& printed) {
   std::vector<SideRow> rows;
-  for (const std::string& line : printed.lines)
-    rows.push_back({Cell(line, 0, 23), Cell(line, 37, 23), Amount(Cell(line, 24, 11)), Amount(Cell(line, 61, 11))});
+  for (const std::string& line : printed.lines) {
+    const fixture::TwoSidedRow row = fixture::SplitTwoSided(line);
+    rows.push_back({row.leftName, row.rightName, Amount(row.leftAmount), Amount(row.rightAmount)});
+  }
   return rows;
 }
 
