@@ -29,7 +29,7 @@ using fixture::CreateCompanyScript;
 
 // Selects the only company and logs in as Asha.
 inline std::string SelectScript(const std::string& password = "secret") {
-  return "key s\nwait 1\nkey Enter\nwait 1\ntext Asha\nkey Enter\ntext " + password + "\nkey Enter\nwait 1\n";
+  return "key s\nwait 1\nkey Enter\nwait 1\n" + fixture::LogInScript("Asha", password);
 }
 
 // A drive with one company, "Sunrise Traders" (number 1, books from

@@ -218,7 +218,7 @@ Bookkeeper& Bookkeeper::SelectCompany(int downs, const std::string& user, const 
 }
 
 Bookkeeper& Bookkeeper::LogIn(const std::string& user, const std::string& password) {
-  return Wait().Type(user).Type(password).Wait();
+  return Wait().Raw(fixture::LogInScript(user, password));
 }
 
 Bookkeeper& Bookkeeper::Quit() { return Raw(fixture::QuitScript()); }

@@ -134,6 +134,10 @@ std::string CreateCompanyScript(const std::string& name, bool security, const st
   return s;
 }
 
+std::string LogInScript(const std::string& user, const std::string& password) {
+  return TypeScript(user) + "key Enter\n" + TypeScript(password) + "key Enter\nwait 1\n";
+}
+
 std::string AcceptAndConfirmScript() { return "key y\nwait 1\nkey Enter\nwait 1\n"; }
 
 common::CompanyRecord CreatedCompanyRecord(const std::string& name, const std::string& user,

@@ -74,6 +74,8 @@ std::string QuitScript();
 // `repeat` when given) or off.
 std::string CreateCompanyScript(const std::string& name, bool security, const std::string& user = "Asha",
                                 const std::string& password = "secret", const std::string& repeat = "");
+// The log-in box of a company with security: user and password typed.
+std::string LogInScript(const std::string& user, const std::string& password);
 // "  Accept" answered Yes, then fima's "Company Created Successfully!!!" box.
 std::string AcceptAndConfirmScript();
 // The record fima stores for a company that script made with security on.
