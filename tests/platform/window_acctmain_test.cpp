@@ -212,7 +212,8 @@ class AcctmainWindow : public ::testing::Test {
       waitpid(pid, nullptr, 0);
     }
     if (machine != nullptr) munmap(const_cast<pc::Machine*>(machine), sizeof(pc::Machine));
-    if (!drive.empty() && !HasFailure()) fs::remove_all(drive);
+    // Kept after a failure only when asked, for a look at its trace.
+    if (!drive.empty() && !(HasFailure() && std::getenv("ORVANTA_KEEP_RUNS"))) fs::remove_all(drive);
     else if (!drive.empty()) std::fprintf(stderr, "the drive of the failed run stays in %s\n", drive.c_str());
   }
 
