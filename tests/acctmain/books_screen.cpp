@@ -45,7 +45,7 @@ std::vector<fixture::AccountSpec> SampleAccounts() {
 }
 
 RunResult RunBooksScreen(const fixture::CompanyFolder& folder, const std::string& script,
-                         const std::function<void(Probe&)>& body) {
+                         const std::function<void(Probe&)>& body, const std::source_location& where) {
   return widget_test::RunHeadless(script, [&](Probe& probe) {
     acctmain::ResetWorkingState();
     CompanyRecord company = CompanyRecord::Create();
@@ -53,8 +53,8 @@ RunResult RunBooksScreen(const fixture::CompanyFolder& folder, const std::string
     SetSlotText(company.booksBegin, "01-04-2003");
     acctmain::activeCompany = company;
     const fixture::ScreenChart chart = fixture::EnterScreenCompany(folder.Path(), company);
-    probe.Check(chart.groups.Ok(), "groups read");
-    probe.Check(chart.accounts.Ok(), "accounts read");
+    probe.Check(chart.groups.Ok(), "groups read", where);
+    probe.Check(chart.accounts.Ok(), "accounts read", where);
     acctmain::companyOpen = 1;
     acctmain::nextVoucherNumber = 1;
     body(probe);
@@ -69,17 +69,6 @@ bool Shown(const std::string& trace, const std::string& text) {
     letters += t.text;
   }
   return words.find(text) != std::string::npos || letters.find(text) != std::string::npos;
-}
-
-int16_t I16At(const std::vector<uint8_t>& bytes, std::size_t at) {
-  if (at + 2 > bytes.size()) return -32768;
-  return static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-std::string TextAt(const std::vector<uint8_t>& bytes, std::size_t at) {
-  std::string text;
-  for (std::size_t i = at; i < bytes.size() && bytes[i] != 0; ++i) text.push_back(static_cast<char>(bytes[i]));
-  return text;
 }
 
 }  // namespace books_test

@@ -5,11 +5,13 @@
 // the folder's files afterwards.
 #include <cstdint>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
 #include "tests/support/company_folder.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/reply_reader.h"
 #include "tests/support/screen_company.h"
 
 namespace books_test {
@@ -24,8 +26,10 @@ enum : int { kCash = 0, kProfitAndLoss = 1, kCapital = 2, kRent = 3, kSales = 4 
 
 // Runs `body` with the company open in `folder`: companyOpen 1, a fresh
 // working state, voucher number 1, the chart read from its files.
+// A chart that would not read fails at the caller's line.
 RunResult RunBooksScreen(const fixture::CompanyFolder& folder, const std::string& script,
-                         const std::function<void(Probe&)>& body);
+                         const std::function<void(Probe&)>& body,
+                         const std::source_location& where = std::source_location::current());
 
 // The idle log-out as the screens see it, once `seconds` of idle time have
 // passed in a wait (0: the library's own log-out decides).
@@ -35,7 +39,7 @@ void LogOutAfterIdle_s(int seconds);
 bool Shown(const std::string& trace, const std::string& text);
 
 // Two-byte and text fields of a file's bytes.
-int16_t I16At(const std::vector<uint8_t>& bytes, std::size_t at);
-std::string TextAt(const std::vector<uint8_t>& bytes, std::size_t at);
+using fixture::I16At;
+using fixture::TextAt;
 
 }  // namespace books_test

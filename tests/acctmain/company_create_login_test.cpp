@@ -20,19 +20,7 @@ using acctmain_test::SelectScript;
 using fixture::AcctmainDrive;
 using fixture::AcctmainRun;
 
-CompanyRecord SunriseTraders() {
-  CompanyRecord record = CompanyRecord::Create();
-  SetSlotText(record.name, "Sunrise Traders");
-  SetSlotText(record.address, "12 Main Road");
-  SetSlotText(record.taxNumber, "GST-1");
-  SetSlotText(record.booksBegin, "01-04-2024");
-  SetSlotText(record.currency, "Rs");
-  SetSlotText(record.userNames[0], "Asha");
-  StorePassword(record.passwords[0], "Asha", "secret");
-  record.userCount = 1;
-  record.flags = kUseSecurityFlag;
-  return record;
-}
+CompanyRecord SunriseTraders() { return fixture::CreatedCompanyRecord("Sunrise Traders"); }
 
 const char* const kPanelCaptions[] = {"F1: Date",   "Create Cmp",  "Select Cmp", "F4 ShutCmp",
                                       "F5: Period", "F6: Backup",  "F7 Restore", "F8 Settings",

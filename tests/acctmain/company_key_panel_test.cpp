@@ -7,6 +7,7 @@
 #include "common/company_list.h"
 #include "common/company_record.h"
 #include "common/password_form.h"
+#include "tests/support/caller.h"
 #include "tests/acctmain/screens.h"
 
 using namespace common;
@@ -23,7 +24,8 @@ class CompanyKeyPanel : public acctmain_test::OneCompany {
     ByteReader in(bytes);
     return DecodeCompanyRecord(in);
   }
-  CompanyList List() const {
+  CompanyList List(const fixture::Where& where = fixture::Where::current()) const {
+    fixture::CallerTrace callerTrace(where);
     const Result<CompanyList> list = DecodeCompanyList(drive.DataFile("main.ppk"));
     EXPECT_TRUE(list) << list.Message();
     return list.ValueOr(CompanyList::Create());

@@ -63,13 +63,12 @@ TEST_F(LedgerDrillDown, LedgerOfCashByMonthWithItsGraph) {
   for (std::size_t i = 0; i < 12; ++i) {
     const std::string& row = printed[0].lines[i];
     const std::string closing = Cell(row, 41, 15);
-    EXPECT_NEAR(Amount(closing), closings[i], 0.005) << row;
+    EXPECT_NEAR(Amount(closing.substr(0, closing.size() - 3)), closings[i], 0.005) << row;
     EXPECT_EQ(closing.substr(closing.size() - 3), " Dr") << row;
   }
   EXPECT_NEAR(Amount(Cell(printed[0].lines[1], 15, 12)), 0, 0.005);
   EXPECT_NEAR(Amount(Cell(printed[0].lines[1], 28, 12)), 800, 0.005);
   EXPECT_EQ(widget_test::CompareWithGolden(run, "ledger_months", "tests/acctmain/golden"), "");
-  widget_test::Discard(run);
 }
 
 // "Current Assets": its six sub-groups first, then its own account;
@@ -105,7 +104,6 @@ TEST_F(LedgerDrillDown, GroupSummaryOfCurrentAssets) {
     EXPECT_NEAR(totals[1], books.GroupCredit(kCurrentAssets), 0.005);
   }
   EXPECT_TRUE(totalShown);
-  widget_test::Discard(run);
 }
 
 // A stored group tree with a cycle (A under B, B under A): walking round
@@ -121,7 +119,6 @@ TEST_F(LedgerDrillDown, GroupCycleKeepsTheWayBackShort) {
   script += "key Esc\nkey Esc\n";
   widget_test::RunResult run = Run(script, [](widget_test::Probe&) { acctmain::BrowseGroup(29); });
   EXPECT_EQ(VobkRuns(run.trace), 1 + 151 + 1);
-  widget_test::Discard(run);
 }
 
 TEST(IndexStack, PushPopAndBounds) {

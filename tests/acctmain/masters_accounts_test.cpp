@@ -57,7 +57,6 @@ TEST_P(NewAccount, IsAppendedWithItsSignedOpening) {
   // The accounts before it are written as they were.
   EXPECT_EQ(StoredAt(bytes, 0).name, "Cash");
   EXPECT_EQ(StoredAt(bytes, 1).name, "P&L A/C");
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, NewAccount,
@@ -90,7 +89,6 @@ TEST(ModifiedAccount, EmptyNameKeepsTheOldOneAndTheBalanceMovesWithTheOpening) {
   EXPECT_EQ(capital.name, "Capital");
   EXPECT_EQ(capital.group, 1);
   EXPECT_EQ(capital.opening, "-6000");
-  widget_test::Discard(run);
 }
 
 TEST(AccountsMaster, DamagedFileIsReportedAndLeftAsItWas) {
@@ -101,7 +99,6 @@ TEST(AccountsMaster, DamagedFileIsReportedAndLeftAsItWas) {
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(Shown(run.trace, "acf.dat Is Damaged"));
   EXPECT_EQ(folder.ReadFile(fileNameTable[kAccountsFile]), std::vector<uint8_t>({0xFF, 0xFF}));
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -63,7 +63,6 @@ TEST_F(GroupsMaster, GroupUnderSundryDebtorsTakesItsNatureAndIsSaved) {
   // No nature question for a group under a group.
   EXPECT_FALSE(Shown(run.trace, "Nature Of Group"));
   EXPECT_EQ(widget_test::CompareWithGolden(run, "groups_picker", "tests/acctmain/golden"), "");
-  widget_test::Discard(run);
 }
 
 TEST_F(GroupsMaster, GroupUnderPrimaryAsksItsNature) {
@@ -77,7 +76,6 @@ TEST_F(GroupsMaster, GroupUnderPrimaryAsksItsNature) {
   EXPECT_EQ(groups[0].name, "Other Income");
   EXPECT_EQ(groups[0].parent, 0);
   EXPECT_EQ(groups[0].nature, 3);
-  widget_test::Discard(run);
 }
 
 TEST_F(GroupsMaster, ExistingNameInAnotherCaseIsRefused) {
@@ -89,7 +87,6 @@ TEST_F(GroupsMaster, ExistingNameInAnotherCaseIsRefused) {
   EXPECT_FALSE(Shown(run.trace, "Under Group"));
   // Leaving writes the chart as it stands: no group of the user's.
   EXPECT_EQ(GroupsFile(), std::vector<uint8_t>({0, 0}));
-  widget_test::Discard(run);
 }
 
 TEST_F(GroupsMaster, GroupIsNotPutUnderItsOwnSubgroup) {
@@ -102,7 +99,6 @@ TEST_F(GroupsMaster, GroupIsNotPutUnderItsOwnSubgroup) {
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(Shown(run.trace, "Group Can Not Be Under Itself"));
   EXPECT_EQ(GroupsFile(), before);
-  widget_test::Discard(run);
 }
 
 TEST_F(GroupsMaster, DamagedFileIsReportedAndLeftAsItWas) {
@@ -112,7 +108,6 @@ TEST_F(GroupsMaster, DamagedFileIsReportedAndLeftAsItWas) {
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(Shown(run.trace, "grs.dat Is Damaged"));
   EXPECT_EQ(GroupsFile(), std::vector<uint8_t>({200, 0, 1, 2, 3}));
-  widget_test::Discard(run);
 }
 
 TEST_F(GroupsMaster, IdleLogOutInTheMenuWritesNothing) {
@@ -124,7 +119,6 @@ TEST_F(GroupsMaster, IdleLogOutInTheMenuWritesNothing) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_FALSE(folder.Exists(fileNameTable[kGroupsFile]));
-  widget_test::Discard(run);
 }
 
 TEST_F(GroupsMaster, AcceptedGroupIsSavedAtOnceAndNothingAfterTheLogOut) {
@@ -141,7 +135,6 @@ TEST_F(GroupsMaster, AcceptedGroupIsSavedAtOnceAndNothingAfterTheLogOut) {
   EXPECT_EQ(groups[0].name, "Branch Debtors");
   EXPECT_EQ(groups[0].parent, 1);
   EXPECT_FALSE(Shown(run.trace, "Quit Y/N"));
-  widget_test::Discard(run);
 }
 
 // The cycle test of the parent pickers, on the chart tables alone.

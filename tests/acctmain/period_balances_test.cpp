@@ -16,6 +16,7 @@
 #include "common/child_run.h"
 #include "common/working_dates.h"
 #include "platform/dos.h"
+#include "tests/support/caller.h"
 #include "tests/support/acctmain_drive.h"
 #include "tests/support/forked_run.h"
 #include "tests/support/program_hooks.h"
@@ -39,7 +40,9 @@ AccountRecord Account(const char* name, int16_t group, const char* opening) {
 
 // Runs LoadPeriodBalances for the period in company 1 of the drive and
 // answers "nextVoucher balance balance ...".
-std::string BalancesOf(const AcctmainDrive& drive, PackedDate start, PackedDate end) {
+std::string BalancesOf(const AcctmainDrive& drive, PackedDate start, PackedDate end,
+                       const fixture::Where& where = fixture::Where::current()) {
+  fixture::CallerTrace callerTrace(where);
   const fixture::ForkedRun run = fixture::RunForked([&] {
     setenv("ORVANTA_DRIVE_C", drive.Path().c_str(), 1);
     dos::ResetCurrentDirectory();

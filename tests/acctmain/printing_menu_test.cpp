@@ -42,7 +42,6 @@ TEST(PrintingMenu, EveryReportGoesToRptoOnce) {
   EXPECT_EQ(FindText(texts, "Monthly Summary"), -1);
   EXPECT_GE(FindText(texts, "Select Ledger"), 0);
   EXPECT_EQ(widget_test::TraceLines(run.trace, "run rpto.dat").size(), 5u);
-  widget_test::Discard(run);
 
   const std::vector<PrintRequest> printed = books.Printed();
   ASSERT_EQ(printed.size(), 5u);
@@ -105,7 +104,6 @@ TEST(PrintingMenu, FailedPrintRunSaysSo) {
     probe.Equal(acctmain::ShowTrialBalance(1), -3, "answer");
   });
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Report Not Printed"));
-  widget_test::Discard(run);
 }
 
 // The request head alone: the record with its passwords zeroed, then the

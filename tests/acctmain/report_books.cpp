@@ -36,14 +36,6 @@ namespace {
 
 GlbFile GlbOfOpenCompany(int16_t commandCode) { return GlbFileOfRun(commandCode, acctmain::activeCompany); }
 
-fixture::VoucherSpec Voucher(PackedDate date, uint32_t number, std::vector<fixture::VoucherLineSpec> lines) {
-  fixture::VoucherSpec voucher;
-  voucher.date = date;
-  voucher.number = number;
-  voucher.lines = std::move(lines);
-  return voucher;
-}
-
 bool RunVobk(int16_t command, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
   if (!ResetExchangeFile() || !WriteExchangeBytes(request)) return false;
   if (!RunChildProgram(fileNameTable[kVobkFile], command)) return false;
@@ -54,30 +46,20 @@ bool RunVobk(int16_t command, const std::vector<uint8_t>& request, std::vector<u
 }  // namespace
 
 ReportBooks::ReportBooks() {
-  ResetGroupTable();
-  ResetAccountTable();
   acctmain::ResetWorkingState();
-  AddGroup("Shop Debtors", 27, groupTable.nature[27]);
   std::vector<double> scratch(accountCapacity, 0.0);
-  AddAccount("Owner Capital", 1, "-5000", scratch);
-  AddAccount("City Bank", 22, "2500", scratch);
-  AddAccount("Sales", 9, "0", scratch);
-  AddAccount("Purchases", 12, "0", scratch);
-  AddAccount("Rent", 14, "0", scratch);
-  AddAccount("Ravi Stores", kShopDebtors, "300", scratch);
+  fixture::PutSunriseChart(scratch);
   AddAccount("Petty Float", kCurrentAssets, "0", scratch);
   openings = {1000, 0, -5000, 2500, 0, 0, 0, 300, 0};
-  using L = fixture::VoucherLineSpec;
-  vouchers = {
-      Voucher(Date(10, 5, 2003), 1, {L{false, kPurchases, 800}, L{true, kCash, 800}}),
-      Voucher(Date(20, 7, 2003), 2, {L{false, kDebtor, 1500}, L{true, kSales, 1500}}),
-      Voucher(Date(1, 9, 2003), 3, {L{false, kRent, 200}, L{true, kBank, 200}}),
-      Voucher(Date(1, 9, 2003), 4, {L{false, kCash, 400}, L{false, kBank, 600}, L{true, kDebtor, 1000}}),
-      Voucher(Date(15, 3, 2004), 5, {L{false, kCash, 250.75}, L{true, kSales, 250.75}}),
-      Voucher(Date(2, 5, 2004), 6, {L{false, kCash, 120.10}, L{true, kSales, 120.10}}),
-      Voucher(Date(15, 6, 2004), 7, {L{false, kRent, 75.5}, L{true, kCash, 75.5}}),
-      Voucher(Date(15, 6, 2004), 8, {L{false, kFloat, 33.33}, L{true, kCash, 33.33}}),
-  };
+  using fixture::Credit;
+  using fixture::Debit;
+  vouchers = fixture::SunriseVouchers();
+  vouchers.insert(vouchers.end(), {
+                                      {Date(15, 3, 2004), 5, {Debit(kCash, 250.75), Credit(kSales, 250.75)}},
+                                      {Date(2, 5, 2004), 6, {Debit(kCash, 120.10), Credit(kSales, 120.10)}},
+                                      {Date(15, 6, 2004), 7, {Debit(kRent, 75.5), Credit(kCash, 75.5)}},
+                                      {Date(15, 6, 2004), 8, {Debit(kFloat, 33.33), Credit(kCash, 33.33)}},
+                                  });
   drive.WriteChart(openings);
   drive.WriteEntries(vouchers);
   // The stand-in printer program keeps each request as printed.N.
@@ -163,14 +145,6 @@ double ReportBooks::Result() const {
   return result;
 }
 
-bool ReportBooks::IsIncomeOrExpense(int account) const {
-  int group = accountTable.group[static_cast<std::size_t>(account)];
-  for (int depth = 0; depth < kGroupCapacity && groupTable.parent[static_cast<std::size_t>(group)] != 0; ++depth)
-    group = groupTable.parent[static_cast<std::size_t>(group)];
-  const uint8_t nature = groupTable.nature[static_cast<std::size_t>(group)];
-  return group != 0 && nature >= kIndirectExpense && nature <= kDirectIncome;
-}
-
 bool DrewOnSomeRow(const std::string& trace, const std::string& text) {
   std::map<int, std::string> rows;
   for (const widget_test::DrawnText& t : widget_test::DrawnTexts(trace)) rows[t.y] += t.text;
@@ -220,7 +194,8 @@ double ReportBooks::GroupCredit(int group) const {
 }
 
 widget_test::RunResult RunInCompany(ReportBooks& books, const std::string& script,
-                                    const std::function<void(widget_test::Probe&)>& body, bool secondYear) {
+                                    const std::function<void(widget_test::Probe&)>& body, bool secondYear,
+                                    const fixture::Where& where) {
   widget_test::RunResult run = widget_test::RunHeadless(script, [&](widget_test::Probe& probe) {
     books.EnterCompany();
     if (secondYear) {
@@ -229,30 +204,10 @@ widget_test::RunResult RunInCompany(ReportBooks& books, const std::string& scrip
     }
     body(probe);
   });
+  fixture::CallerTrace trace(where);
   EXPECT_EQ(run.status, 0) << run.trace.substr(run.trace.size() > 3000 ? run.trace.size() - 3000 : 0);
   EXPECT_EQ(run.failures, "");
   return run;
-}
-
-std::string Cell(const std::string& row, std::size_t from, std::size_t width) {
-  if (from >= row.size()) return {};
-  std::string cell = row.substr(from, width);
-  const std::size_t first = cell.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return cell.substr(first, cell.find_last_not_of(' ') - first + 1);
-}
-
-double Amount(const std::string& cell) { return cell.empty() ? 0.0 : std::strtod(cell.c_str(), nullptr); }
-
-std::vector<double> Amounts(const std::string& line) {
-  std::vector<double> amounts;
-  std::istringstream words(line);
-  for (std::string word; words >> word;) {
-    char* end = nullptr;
-    const double value = std::strtod(word.c_str(), &end);
-    if (end != word.c_str() && *end == '\0') amounts.push_back(value);
-  }
-  return amounts;
 }
 
 }  // namespace report_test

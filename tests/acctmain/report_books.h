@@ -11,24 +11,21 @@
 #include "common/packed_date.h"
 #include "common/print_request.h"
 #include "tests/support/books_drive.h"
+#include "tests/support/caller.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/report_cells.h"
+#include "tests/support/sunrise_chart.h"
 
 namespace report_test {
 
+// The shared chart, with one account more.
+using enum fixture::SunriseAccount;
 enum : int {
-  kCash = 0,
-  kProfitAndLoss = 1,
-  kCapital = 2,
-  kBank = 3,
-  kSales = 4,
-  kPurchases = 5,
-  kRent = 6,
-  kDebtor = 7,
-  kFloat = 8,  // directly in "Current Assets"
-  kAccountCount = 9,
+  kFloat = fixture::kSunriseAccountCount,  // directly in "Current Assets"
+  kAccountCount,
 };
 constexpr int16_t kCurrentAssets = 6;
-constexpr int16_t kShopDebtors = 28;  // a user group under "Sundry Debtors"
+using fixture::kShopDebtors;  // a user group under "Sundry Debtors"
 
 common::PackedDate BooksBegin();  // 1-4-2003
 common::PackedDate FirstYearEnd();  // 31-3-2004
@@ -60,7 +57,7 @@ class ReportBooks {
   double Closing(int account) const;
   // The period's result: the sum of income and expense balances (+ loss).
   double Result() const;
-  bool IsIncomeOrExpense(int account) const;
+  static bool IsIncomeOrExpense(int account) { return fixture::IsIncomeOrExpense(account); }
   // The roll-up of a group: the closing balances of the accounts at or
   // under it, debit ones and the sizes of credit ones.
   double GroupDebit(int group) const;
@@ -83,14 +80,15 @@ int FindText(const std::vector<std::string>& texts, const std::string& text, int
 int VobkRuns(const std::string& trace);
 
 // A headless run in the company of `books`, in the second year when asked
-// (opened on 15-6-2004); expects the run to end well with every check held.
+// (opened on 15-6-2004); expects the run to end well with every check
+// held, failing at the caller's line.
 widget_test::RunResult RunInCompany(ReportBooks& books, const std::string& script,
-                                    const std::function<void(widget_test::Probe&)>& body, bool secondYear = false);
+                                    const std::function<void(widget_test::Probe&)>& body, bool secondYear = false,
+                                    const fixture::Where& where = fixture::Where::current());
 
 // A cell of a report row, blanks trimmed; as an amount (a blank cell is 0).
-std::string Cell(const std::string& row, std::size_t from, std::size_t width);
-double Amount(const std::string& cell);
-// The words of a total line that are numbers.
-std::vector<double> Amounts(const std::string& line);
+using fixture::Amount;
+using fixture::Amounts;  // the words of a total line that are numbers
+using fixture::Cell;
 
 }  // namespace report_test

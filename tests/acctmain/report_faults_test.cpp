@@ -59,7 +59,6 @@ TEST_F(ReportFaults, UnusableRunsAndRepliesShowAMessageAndNoList) {
     EXPECT_TRUE(DrewOnSomeRow(run.trace, c.message)) << c.message;
     EXPECT_EQ(FindText(WholeTexts(run.trace), "  Trial Balance"), -1);
     EXPECT_EQ(VobkRuns(run.trace), 1);
-    widget_test::Discard(run);
   }
 }
 
@@ -79,7 +78,6 @@ TEST_F(ReportFaults, FailedComputeOnlyRunsAreToldApart) {
     probe.Equal(acctmain::ShowBalanceSheet(0), -1, "balance sheet");
   });
   EXPECT_EQ(VobkRuns(run.trace), 2);
-  widget_test::Discard(run);
 }
 
 // More months than the ledger shows: "Limit Of Maxyears", then the first
@@ -95,7 +93,6 @@ TEST_F(ReportFaults, LedgerOfMoreThan96Months) {
     probe.Equal(acctmain::ShowLedgerMonths(kCash, 0), -3, "answer");
   });
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Limit Of Maxyears"));
-  widget_test::Discard(run);
 }
 
 // A group summary naming an account beyond the chart is refused whole.
@@ -104,7 +101,6 @@ TEST_F(ReportFaults, GroupSummaryNamingNoAccountIsRefused) {
   StandInVobk("\\000\\000\\001\\000\\240\\017", 0);
   widget_test::RunResult run = Run("key Enter\n", [](widget_test::Probe&) { acctmain::BrowseGroup(kCurrentAssets); });
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Report Does Not Fit Chart"));
-  widget_test::Discard(run);
 }
 
 // A parking file that cannot be written: the balances are not zeroed, the
@@ -121,7 +117,6 @@ TEST_F(ReportFaults, ParkingFileThatCannotBeWrittenKeepsTheBalances) {
   });
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Can Not Write PAndLtmp.ppk"));
   EXPECT_GE(FindText(WholeTexts(run.trace), "Particulars         as at"), 0);
-  widget_test::Discard(run);
 }
 
 // Parked balances come back when the report ends, but not after an idle
@@ -173,7 +168,6 @@ TEST_F(ReportFaults, AccountOutsideTheGroupTree) {
   });
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Report Could Not Be Made"));
   EXPECT_EQ(FindText(WholeTexts(run.trace), "  Trial Balance"), -1);
-  widget_test::Discard(run);
 }
 
 }  // namespace

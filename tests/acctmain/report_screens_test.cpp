@@ -10,6 +10,7 @@
 #include "acctmain/company/working_state.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
+#include "tests/support/caller.h"
 #include "tests/acctmain/report_books.h"
 #include "tests/support/headless_run.h"
 
@@ -30,7 +31,8 @@ class ReportScreens : public ::testing::Test {
   }
   // The state in this process as the run had it: the second year's
   // balances are set up here the same way for the expected figures.
-  void UseYear(bool secondYear) {
+  void UseYear(bool secondYear, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     if (!secondYear) return;
     widget_test::RunResult run = widget_test::RunHeadless("", [&](widget_test::Probe& probe) {
       books.EnterCompany();
@@ -43,14 +45,14 @@ class ReportScreens : public ::testing::Test {
     ASSERT_EQ(run.failures, "");
     std::istringstream in(widget_test::ReadText(run.folder + "/balances"));
     for (int a = 0; a < kAccountCount; ++a) in >> accountTable.broughtForward[a];
-    widget_test::Discard(run);
     periodStart = SecondYearStart();
     periodEnd = SecondYearEnd();
     currentDate = Date(15, 6, 2004);
   }
-  PrintRequest PrintOne(bool secondYear, const std::function<void()>& screen) {
+  PrintRequest PrintOne(bool secondYear, const std::function<void()>& screen,
+                        const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     widget_test::RunResult run = Run("", secondYear, [&](widget_test::Probe&) { screen(); });
-    widget_test::Discard(run);
     std::vector<PrintRequest> printed = books.Printed();
     EXPECT_EQ(printed.size(), 1u);
     return printed.empty() ? PrintRequest{} : printed.back();
@@ -123,8 +125,10 @@ struct SideRow {
 };
 std::vector<SideRow> SideRows(const PrintRequest& printed) {
   std::vector<SideRow> rows;
-  for (const std::string& line : printed.lines)
-    rows.push_back({Cell(line, 0, 23), Cell(line, 37, 23), Amount(Cell(line, 24, 11)), Amount(Cell(line, 61, 11))});
+  for (const std::string& line : printed.lines) {
+    const fixture::TwoSidedRow row = fixture::SplitTwoSided(line);
+    rows.push_back({row.leftName, row.rightName, Amount(row.leftAmount), Amount(row.rightAmount)});
+  }
   return rows;
 }
 
@@ -210,7 +214,6 @@ TEST_F(ReportScreens, TrialBalanceScreenOpensAGroupSummary) {
   EXPECT_TRUE(totalShown);
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Current Assets"));
   EXPECT_EQ(widget_test::CompareWithGolden(run, "trial_balance", "tests/acctmain/golden"), "");
-  widget_test::Discard(run);
 }
 
 // The balance sheet's P&L A/C row opens the profit and loss account; its
@@ -242,7 +245,6 @@ TEST_F(ReportScreens, BalanceSheetOpensTheProfitAndLossAccount) {
     ASSERT_TRUE(books.drive.Drive().Exists(std::string(fixture::BooksDrive::kCompany) + "/" + parked)) << parked;
     EXPECT_TRUE(books.drive.Drive().ReadFile(std::string(fixture::BooksDrive::kCompany) + "/" + parked).empty());
   }
-  widget_test::Discard(run);
 }
 
 // The same walk in the second year: both parking files hold the balances
@@ -263,7 +265,6 @@ TEST_F(ReportScreens, BalanceSheetOfALaterPeriodOpensItsProfitAndLoss) {
     EXPECT_EQ(books.drive.Drive().ReadFile(std::string(fixture::BooksDrive::kCompany) + "/" + parked).size(),
               8u * kAccountCount)
         << parked;
-  widget_test::Discard(run);
 }
 
 // A later period parks the balances for the profit and loss screen and
@@ -277,7 +278,6 @@ TEST_F(ReportScreens, LaterPeriodParksAndRestoresTheBalances) {
   });
   EXPECT_EQ(books.drive.Drive().ReadFile(std::string(fixture::BooksDrive::kCompany) + "/PAndLtmp.ppk").size(),
             8u * kAccountCount);
-  widget_test::Discard(run);
 }
 
 // The day book of 1-9-2003 lists its two vouchers; Enter opens the first
@@ -298,7 +298,6 @@ TEST_F(ReportScreens, DayBookShowsTheVouchersOfTheDate) {
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Cash"));
   // Day book, the picked row's voucher id, the voucher loaded, the day book again.
   EXPECT_EQ(VobkRuns(run.trace), 4);
-  widget_test::Discard(run);
 
   // A date without vouchers: the empty-list message, nothing picked.
   books.OpenFirstYear(Date(2, 9, 2003));
@@ -307,7 +306,6 @@ TEST_F(ReportScreens, DayBookShowsTheVouchersOfTheDate) {
     probe.Equal(acctmain::PickDayBookVoucher(id, 0), -1, "answer");
   });
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "No Option To Display"));
-  widget_test::Discard(run);
 }
 
 }  // namespace

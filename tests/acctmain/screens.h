@@ -11,46 +11,25 @@
 
 #include "tests/support/acctmain_drive.h"
 #include "tests/support/golden_picture.h"
+#include "tests/support/script_text.h"
 
 namespace acctmain_test {
 
 // Compares a snapshot with tests/acctmain/golden/NAME.png;
 // ORVANTA_UPDATE_GOLDEN=1 writes it as the new golden picture.
 inline std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string& name) {
-  return fixture::ComparePictureWithGolden(run.Picture(name),
-                                           std::string(ORVANTA_SOURCE_DIR) + "/tests/acctmain/golden/" + name + ".png");
+  return fixture::CompareWithGoldenOf(run.Picture(name), "acctmain", name);
 }
 
 // Keys that type a text into the field that waits.
-inline std::string Type(const std::string& text) { return "text " + text + "\n"; }
+inline std::string Type(const std::string& text) { return fixture::TypeScript(text); }
 
-// The company creation screen filled in from the company menu: name, books
-// from 01-04-2024, security on with one user and password.
-inline std::string CreateCompanyScript(const std::string& name, bool security, const std::string& user = "Asha",
-                                       const std::string& password = "secret", const std::string& repeat = "") {
-  std::string s = "key c\nwait 1\n";
-  s += Type(name) + "key Enter\n";           // Company Name
-  s += "text 12 Main Road\nkey Enter\n";     // Address
-  s += "text GST-1\nkey Enter\n";            // Tax Number
-  s += "text 01-04-24\nkey Enter\n";         // Books Begin From
-  s += "text Rs\nkey Enter\n";               // Currency Symbol
-  s += security ? "key Enter\n" : "key Down\nkey Enter\n";  // Use Security: Yes / No.
-  s += "wait 1\n";
-  if (security) {
-    s += Type(user) + "key Enter\n";
-    s += Type(password) + "key Enter\n";
-    s += Type(repeat.empty() ? password : repeat) + "key Enter\n";
-    s += "wait 1\n";
-  }
-  return s;
-}
-
-// "  Accept" answered Yes, then fima's "Company Created Successfully!!!" box.
-inline std::string AcceptAndConfirmScript() { return "key y\nwait 1\nkey Enter\nwait 1\n"; }
+using fixture::AcceptAndConfirmScript;
+using fixture::CreateCompanyScript;
 
 // Selects the only company and logs in as Asha.
 inline std::string SelectScript(const std::string& password = "secret") {
-  return "key s\nwait 1\nkey Enter\nwait 1\ntext Asha\nkey Enter\ntext " + password + "\nkey Enter\nwait 1\n";
+  return "key s\nwait 1\nkey Enter\nwait 1\n" + fixture::LogInScript("Asha", password);
 }
 
 // A drive with one company, "Sunrise Traders" (number 1, books from

@@ -86,7 +86,6 @@ TEST_F(VoucherEntry, TwoLinesWithTheProposedCreditArePosted) {
   EXPECT_EQ(std::string(records[0].text), "Opening Cash");
   EXPECT_EQ(std::string(records[1].text), "");
   EXPECT_EQ(widget_test::CompareWithGolden(run, "voucher_balanced", "tests/acctmain/golden"), "");
-  widget_test::Discard(run);
 }
 
 // Amounts that balance to the cent are balanced, whatever their sum as reals.
@@ -106,7 +105,6 @@ TEST_P(BalancedToTheCent, IsPostedWithEveryLine) {
   const auto records = Records();
   ASSERT_EQ(records.size(), c.amounts.size());
   for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].amount, c.amounts[i]) << i;
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +133,6 @@ TEST_F(VoucherEntry, DebitExcessBelowOneIsNotBalancedAndTheDifferenceIsProposed)
   EXPECT_TRUE(widget_test::HasText(run.trace, 28, 205, 14, "Cr"));
   EXPECT_FALSE(Shown(run.trace, "Narration"));
   EXPECT_TRUE(Records().empty());
-  widget_test::Discard(run);
 }
 
 TEST_F(VoucherEntry, NarrationCountersAreExpandedForEachVoucher) {
@@ -154,7 +151,6 @@ TEST_F(VoucherEntry, NarrationCountersAreExpandedForEachVoucher) {
   EXPECT_EQ(std::string(records[2].text), "Bill No 101 dated");
   EXPECT_EQ(records[2].voucherNumber, 2u);
   EXPECT_TRUE(folder.Exists("ab01.dat"));
-  widget_test::Discard(run);
 }
 
 TEST_F(VoucherEntry, IdleLogOutInTheMiddleOfAVoucherPostsNothing) {
@@ -169,7 +165,6 @@ TEST_F(VoucherEntry, IdleLogOutInTheMiddleOfAVoucherPostsNothing) {
   EXPECT_FALSE(Shown(run.trace, "Quit Y/N"));
   EXPECT_FALSE(Shown(run.trace, "Accept it"));
   EXPECT_TRUE(Records().empty());
-  widget_test::Discard(run);
 }
 
 // The posting run gets a header with a command vobk does not know: it
@@ -198,7 +193,6 @@ TEST_F(VoucherEntry, FailedPostingKeepsTheNumberAndTheLines) {
   // The question comes again after the failure; nothing was posted.
   EXPECT_EQ(widget_test::TraceLines(run.trace, "\"Yes\"").size(), 3u);
   EXPECT_TRUE(Records().empty());
-  widget_test::Discard(run);
 }
 
 }  // namespace
@@ -226,7 +220,6 @@ TEST_F(VoucherEntry, DeclinedVoucherIsOfferedAgainAndTheChangedAmountIsPosted) {
   EXPECT_EQ(records[2].Account(), kCapital);
   EXPECT_TRUE(records[2].IsCredit());
   EXPECT_EQ(std::string(records[0].text), "Rent");
-  widget_test::Discard(run);
 }
 
 TEST_F(VoucherEntry, UpAtTheAmountEditsNumberAndDateAndCountsTheLineOnce) {
@@ -249,7 +242,6 @@ TEST_F(VoucherEntry, UpAtTheAmountEditsNumberAndDateAndCountsTheLineOnce) {
   EXPECT_EQ(records[0].voucherNumber, 7u);
   EXPECT_EQ(records[0].date.day, 20);
   EXPECT_EQ(records[1].date.day, 20);
-  widget_test::Discard(run);
 }
 
 }  // namespace
@@ -265,7 +257,6 @@ TEST_F(VoucherEntry, CreditTakingCashBelowZeroWarnsAndGoesOn) {
   EXPECT_TRUE(Shown(run.trace, "Warning!!! Negative Cash"));
   // The line stays: the next one is proposed as a debit.
   EXPECT_TRUE(widget_test::HasText(run.trace, 28, 155, 14, "Dr"));
-  widget_test::Discard(run);
 }
 
 TEST(VoucherRows, ScrollMovesTheRowsFortyPixelsUp) {
@@ -290,7 +281,6 @@ TEST(VoucherRows, ScrollMovesTheRowsFortyPixelsUp) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ TEST_F(PostedVoucher, SameNumberOfLinesIsRewrittenInPlace) {
   EXPECT_TRUE(records[1].IsCredit());
   EXPECT_EQ(std::string(records[0].text), "Paid in");
   EXPECT_EQ(records[1].voucherNumber, 1u);
-  widget_test::Discard(run);
 }
 
 TEST_F(PostedVoucher, AnotherNumberOfLinesReplacesTheVoucher) {
@@ -94,7 +93,6 @@ TEST_F(PostedVoucher, AnotherNumberOfLinesReplacesTheVoucher) {
     EXPECT_EQ(r.HasMoreRecords(), i < 2) << i;
   }
   EXPECT_EQ(std::string(records[2].text), "Paid in");
-  widget_test::Discard(run);
 }
 
 TEST_F(PostedVoucher, EscWhileWalkingStoresNothing) {
@@ -103,7 +101,6 @@ TEST_F(PostedVoucher, EscWhileWalkingStoresNothing) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(Entries(), before);
-  widget_test::Discard(run);
 }
 
 TEST_F(PostedVoucher, LineOnAnAccountBeyondTheChartIsNotTaken) {
@@ -114,7 +111,6 @@ TEST_F(PostedVoucher, LineOnAnAccountBeyondTheChartIsNotTaken) {
   EXPECT_TRUE(Shown(run.trace, "Voucher Names An Unknown Account") || Shown(run.trace, "Voucher Not Read"));
   EXPECT_FALSE(Shown(run.trace, "Select Account"));
   EXPECT_EQ(Entries(), before);
-  widget_test::Discard(run);
 }
 
 TEST_F(PostedVoucher, PickedVoucherIsDeletedOnlyWhenConfirmed) {
@@ -124,7 +120,6 @@ TEST_F(PostedVoucher, PickedVoucherIsDeletedOnlyWhenConfirmed) {
   EXPECT_EQ(kept.status, 0);
   EXPECT_EQ(kept.failures, "");
   EXPECT_EQ(Entries(), before);
-  widget_test::Discard(kept);
 
   const auto run = RunBooksScreen(folder, "key y\n", [](books_test::Probe& probe) {
     probe.Check(acctmain::DeletePickedVoucher(0, 0), "deleted");
@@ -136,7 +131,6 @@ TEST_F(PostedVoucher, PickedVoucherIsDeletedOnlyWhenConfirmed) {
   ASSERT_EQ(records.size(), 2u);
   EXPECT_TRUE(records[0].IsDeleted());
   EXPECT_TRUE(records[1].IsDeleted());
-  widget_test::Discard(run);
 }
 
 TEST_F(PostedVoucher, VanishedVoucherIsNeverDeleted) {
@@ -148,7 +142,6 @@ TEST_F(PostedVoucher, VanishedVoucherIsNeverDeleted) {
   EXPECT_TRUE(Shown(run.trace, "Voucher Not Found"));
   EXPECT_TRUE(widget_test::TraceLines(run.trace, "run vobk").empty());
   EXPECT_EQ(Entries(), before);
-  widget_test::Discard(run);
 }
 
 }  // namespace
@@ -165,7 +158,6 @@ TEST_F(PostedVoucher, LongNarrationOfManyLinesIsTakenBounded) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(Entries(), before);
-  widget_test::Discard(run);
 }
 
 }  // namespace
@@ -186,7 +178,6 @@ TEST_F(PostedVoucher, DeclinedLongerWalkStillGoesBackInPlace) {
   EXPECT_EQ(records[1].amount, 1000);
   EXPECT_FALSE(records[1].IsDeleted());
   EXPECT_FALSE(records[1].HasMoreRecords());
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -108,7 +108,6 @@ TEST(FlushKeyboard, DropsTypedAheadKeysButNotTheNextScriptedOne) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(ClickBeep, IsA30MillisecondTone) {

@@ -36,7 +36,6 @@ TEST(RecolourRect, ChangesOnlyTheOldColourInsideTheHalfOpenRectangle) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

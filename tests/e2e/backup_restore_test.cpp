@@ -10,6 +10,7 @@
 #include "common/company_record.h"
 #include "entries/entry_line.h"
 #include "entries/entry_record.h"
+#include "tests/support/caller.h"
 #include "tests/e2e/books.h"
 #include "tests/support/reply_reader.h"
 #include "tests/support/voucher_table.h"
@@ -67,11 +68,13 @@ class BackupRestore : public Books {
   }
 
   // The raw reply of a day book or a trial balance as acctmain receives it.
-  std::vector<uint8_t> DayBookBytes() {
+  std::vector<uint8_t> DayBookBytes(const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     EXPECT_EQ(RunVobk(3, {}).status, 0) << lastRun.output;
     return CompanyReply();
   }
-  std::vector<uint8_t> TrialBalanceBytes() {
+  std::vector<uint8_t> TrialBalanceBytes(const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     EXPECT_EQ(RunReport(20).status, 0) << lastRun.output;
     return CompanyReply();
   }
@@ -117,7 +120,7 @@ TEST_F(BackupRestore, RestoreBringsBackTheBooksOfTheBackup) {
   ASSERT_GE(receipt, 0);
   ASSERT_EQ(
       RunVobk(13, VoucherRequest(
-                      receipt, {{kCash, false, 300}, {kBank, false, 600}, {kRent, false, 100}, {kDebtor, true, 1000}}))
+                      receipt, {Debit(kCash, 300), Debit(kBank, 600), Debit(kRent, 100), Credit(kDebtor, 1000)}))
           .status,
       0)
       << lastRun.output;

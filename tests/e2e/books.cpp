@@ -13,8 +13,8 @@
 #include "common/glbfile.h"
 #include "common/working_dates.h"
 #include "entries/entry_line.h"
+#include "tests/support/child_request.h"
 #include "tests/support/reply_reader.h"
-#include "tests/support/voucher_table.h"
 
 using namespace common;
 using namespace entries;
@@ -28,13 +28,11 @@ constexpr std::size_t kSlot = 80;
 constexpr std::size_t kHomeSize = 90;
 constexpr std::size_t kPathSize = 80;
 
-std::string Cut(const std::string& line, std::size_t from, std::size_t width) {
-  if (from >= line.size()) return {};
-  return Trim(line.substr(from, width));
-}
+using fixture::Cell;
 
 // A sanitizer report ends a child with status 1 too: never take it for a refusal.
-void ExpectCleanRun(const fixture::ProgramRun& run) {
+void ExpectCleanRun(const fixture::ProgramRun& run, const Where& where) {
+  fixture::CallerTrace trace(where);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.errors.find("Sanitizer"), std::string::npos) << run.errors;
   EXPECT_EQ(run.errors.find("runtime error"), std::string::npos) << run.errors;
@@ -48,37 +46,11 @@ std::vector<std::string> Slots(fixture::ReplyReader& in, int count) {
 
 }  // namespace
 
-std::string Trim(const std::string& text) {
-  std::size_t from = text.find_first_not_of(' ');
-  if (from == std::string::npos) return {};
-  std::size_t to = text.find_last_not_of(' ');
-  return text.substr(from, to - from + 1);
-}
-
-double Amount(const std::string& cell) {
-  std::string text = Trim(cell);
-  if (text.empty()) return 0;
-  char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
-  EXPECT_EQ(*end, '\0') << "not an amount: \"" << cell << "\"";
-  return value;
-}
-
 void WriteVoucherLines(ByteWriter& out, const std::vector<Line>& lines, PackedDate date, uint32_t number,
                        const char* text) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    EntryLine line{};
-    EntryLine::Create(&line);
-    SetSlotText(line.text, text);
-    line.date = date;
-    line.SetCredit(lines[i].credit);
-    line.SetAccount(lines[i].account);
-    line.amount = lines[i].amount;
-    line.voucherNumber = number;
-    uint8_t bytes[kEntryLineSize];
-    EncodeEntryLine(line, i + 1 < lines.size(), bytes);
-    out.Bytes(bytes, sizeof bytes);
-  }
+  fixture::VoucherSpec voucher{date, number, lines, false};
+  for (Line& line : voucher.lines) line.text = text;
+  fixture::WriteRequestLines(out, voucher);
 }
 
 std::vector<uint8_t> CompanySaveRequest(const CompanyRecord& record, int16_t number, uint8_t create) {
@@ -105,70 +77,52 @@ std::vector<uint8_t> RestoreRequest(const char* source) {
   return out.Data();
 }
 
-double Sum(const std::vector<double>& values) {
-  double sum = 0;
-  for (double v : values) sum += v;
-  return sum;
-}
-
 void Books::SetUp() {
   fixture::UseHeadlessMachine();
-  // This process plays acctmain on the same drive as its children.
-  setenv("ORVANTA_DRIVE_C", drive.Path().c_str(), 1);
-  drive.MakeFolder(kData);
-  for (const char* program : {"vobk.dat", "fima.dat", "rpto.dat"}) {
-    const std::string built = fixture::ProgramFile(program);
-    if (std::filesystem::exists(built))
-      std::filesystem::create_symlink(built, drive / (std::string("P/") + program));
-    else
-      drive.WriteText(std::string("P/") + program, "");
-  }
   ResetGroupTable();
   ResetAccountTable();
 }
 
-void Books::TearDown() { unsetenv("ORVANTA_DRIVE_C"); }
-
 fixture::ProgramRun Books::RunFima(const std::string& folder, int16_t code, const std::vector<uint8_t>& request,
-                                   const std::string& script) {
-  drive.WriteFile(folder + "/glbdat", EncodeGlbFile(NoCompanyGlbFile(code)));
-  drive.WriteFile(folder + "/prsc", request);
+                                   const std::string& script, const Where& where) {
   fixture::RunOptions options;
   options.script = script;
   options.environment.push_back({"ORVANTA_DRIVE_C", drive.Path()});
   options.timeout_s = 60;
-  lastRun = fixture::RunProgramIn(drive / folder, drive / "P/fima.dat", options);
-  ExpectCleanRun(lastRun);
+  lastRun = fixture::RunWithRequest(drive / folder, drive / "P/fima.dat", NoCompanyGlbFile(code), request, options);
+  ExpectCleanRun(lastRun, where);
   return lastRun;
 }
 
-fixture::ProgramRun Books::RunVobk(int16_t code, const std::vector<uint8_t>& request) {
-  drive.WriteFile(CompanyFolder(company) + "/prsc", request);
-  return RunVobkAsIs(code);
+fixture::ProgramRun Books::RunVobk(int16_t code, const std::vector<uint8_t>& request, const Where& where) {
+  fixture::WriteRequestIn(drive / CompanyFolder(company), request);
+  return RunVobkAsIs(code, where);
 }
 
-fixture::ProgramRun Books::RunReport(int16_t code, const std::vector<uint8_t>& tail) {
+fixture::ProgramRun Books::RunReport(int16_t code, const std::vector<uint8_t>& tail, const Where& where) {
   {
+    fixture::CallerTrace trace(where);
     fixture::ScopedCurrentDirectory here(drive / CompanyFolder(company));
     EXPECT_TRUE(WriteChartBlock(1, 1));
     EXPECT_TRUE(WriteExchangeBytes(tail));
     exchangeStream.Close();
   }
-  return RunVobkAsIs(code);
+  return RunVobkAsIs(code, where);
 }
 
-fixture::ProgramRun Books::RunVobkAsIs(int16_t code) {
-  const std::string folder = CompanyFolder(company);
-  drive.WriteFile(folder + "/glbdat", EncodeGlbFile(GlbFileOfRun(code, record)));
+fixture::ProgramRun Books::RunVobkAsIs(int16_t code, const Where& where) {
+  const std::string folder = drive / CompanyFolder(company);
+  fixture::WriteGlbFileIn(folder, GlbFileOfRun(code, record));
   fixture::RunOptions options;
   options.environment.push_back({"ORVANTA_DRIVE_C", drive.Path()});
   options.timeout_s = 60;
-  lastRun = fixture::RunProgramIn(drive / folder, drive / "P/vobk.dat", options);
-  ExpectCleanRun(lastRun);
+  lastRun = fixture::RunProgramIn(folder, drive / "P/vobk.dat", options);
+  ExpectCleanRun(lastRun, where);
   return lastRun;
 }
 
-void Books::PrepareInstallation() {
+void Books::PrepareInstallation(const Where& where) {
+  fixture::CallerTrace trace(where);
   fixture::ProgramRun run = RunFima(kData, 1, {}, "key n\n");
   ASSERT_EQ(run.status, 0) << run.output << run.errors;
   fixture::ReplyReader in(Reply(kData));
@@ -182,7 +136,8 @@ void Books::PrepareInstallation() {
   EXPECT_TRUE(drive.Exists(std::string(kData) + "/main.ppk"));
 }
 
-void Books::CreateCompany(const char* name, const char* booksBegin) {
+void Books::CreateCompany(const char* name, const char* booksBegin, const Where& where) {
+  fixture::CallerTrace trace(where);
   Result<CompanyList> read = DecodeCompanyList(drive.ReadFile(std::string(kData) + "/main.ppk"));
   ASSERT_TRUE(read) << read.Message();
   CompanyList& list = *read;
@@ -229,22 +184,10 @@ void Books::CreateCompany(const char* name, const char* booksBegin) {
   ASSERT_TRUE(TakeBooksStartDate(GlbFileOfRun(0, record)));
 }
 
-void Books::WriteChart() {
-  ResetGroupTable();
-  ResetAccountTable();
-  ASSERT_TRUE(AddGroup("Shop Debtors", 27, groupTable.nature[27]));
+void Books::WriteChart(const Where& where) {
+  fixture::CallerTrace trace(where);
   std::vector<double> scratch(accountCapacity, 0.0);
-  struct NewAccount {
-    const char* name;
-    int16_t group;
-    const char* opening;
-  };
-  const NewAccount added[] = {
-      {"Owner Capital", 1, "-5000"}, {"City Bank", 22, "2500"}, {"Sales", 9, "0"},
-      {"Purchases", 12, "0"},        {"Rent", 14, "0"},         {"Ravi Stores", 28, "300"},
-  };
-  for (const NewAccount& a : added) ASSERT_TRUE(AddAccount(a.name, a.group, a.opening, scratch));
-  ASSERT_EQ(accountTable.count, kAccountCount);
+  ASSERT_TRUE(fixture::PutSunriseChart(scratch));
   scratch[kCash] = 1000;  // the built-in Cash account's opening
   {
     fixture::ScopedCurrentDirectory here(drive / CompanyFolder(company));
@@ -270,46 +213,28 @@ void Books::WriteChart() {
   for (int a = 0; a < kAccountCount; ++a) accountTable.broughtForward[a] = openings[a];
 }
 
-void Books::BuildBooks() {
+void Books::BuildBooks(const Where& where) {
+  fixture::CallerTrace trace(where);
   ASSERT_NO_FATAL_FAILURE(PrepareInstallation());
   ASSERT_NO_FATAL_FAILURE(CreateCompany("Sunrise Traders", "01-04-2003"));
   ASSERT_NO_FATAL_FAILURE(WriteChart());
   ASSERT_NO_FATAL_FAILURE(OpenPeriod(fixture::Date(1, 4, 2003), fixture::Date(31, 3, 2004)));
   EXPECT_EQ(nextVoucherNumber, 1u);
   EXPECT_EQ(Narration(), "Bill No 100 of the day");
-  const std::vector<std::pair<PackedDate, std::vector<Line>>> vouchers = {
-      {fixture::Date(10, 5, 2003), {{kPurchases, false, 800}, {kCash, true, 800}}},
-      {fixture::Date(20, 7, 2003), {{kDebtor, false, 1500}, {kSales, true, 1500}}},
-      {fixture::Date(1, 9, 2003), {{kRent, false, 200}, {kBank, true, 200}}},
-      {fixture::Date(1, 9, 2003), {{kCash, false, 400}, {kBank, false, 600}, {kDebtor, true, 1000}}},
-      {fixture::Date(1, 9, 2003), {{kSales, true, 99.99}, {kDebtor, false, 99.99}}},
-  };
+  std::vector<fixture::VoucherSpec> vouchers = fixture::SunriseVouchers();
+  vouchers.push_back({fixture::Date(1, 9, 2003), 5, {Credit(kSales, 99.99), Debit(kDebtor, 99.99)}});
   int counter = 101;
-  for (const auto& [date, lines] : vouchers)
-    EXPECT_EQ(Post(date, lines), "Bill No " + std::to_string(counter++) + " of the day");
+  for (const fixture::VoucherSpec& voucher : vouchers)
+    EXPECT_EQ(Post(voucher.date, voucher.lines), "Bill No " + std::to_string(counter++) + " of the day");
   ASSERT_EQ(posted.size(), vouchers.size());
 }
 
 double Books::ExpectedBalance(int account, PackedDate from, PackedDate to, bool withOpening) const {
-  double balance = withOpening ? openings[account] : 0;
-  for (const Posted& voucher : posted) {
-    if (PackedDate::IsBefore(voucher.date, from) || PackedDate::IsAfter(voucher.date, to)) continue;
-    for (const Line& line : voucher.lines)
-      if (line.account == account) balance += line.credit ? -line.amount : line.amount;
-  }
-  return balance;
+  return fixture::BalanceOf(posted, account, from, to, withOpening ? openings[account] : 0);
 }
 
-bool Books::IsIncomeOrExpense(int account) const {
-  int group = accountTable.group[account];
-  for (int depth = 0; depth < kGroupCapacity && groupTable.parent[group] != 0; ++depth)
-    group = groupTable.parent[group];
-  if (group == 0) return false;
-  const uint8_t nature = groupTable.nature[group];
-  return nature >= kIndirectExpense && nature <= kDirectIncome;
-}
-
-void Books::OpenPeriod(PackedDate start, PackedDate end) {
+void Books::OpenPeriod(PackedDate start, PackedDate end, const Where& where) {
+  fixture::CallerTrace trace(where);
   for (int a = 0; a < kAccountCount; ++a) accountTable.broughtForward[a] = openings[a];
   currentDate = booksStartDate;
   periodStart = booksStartDate;
@@ -336,7 +261,8 @@ void Books::OpenPeriod(PackedDate start, PackedDate end) {
   currentDate = periodEnd;
 }
 
-PeriodBalances Books::RunPeriodBalances(double carried, const std::vector<double>& stored) {
+PeriodBalances Books::RunPeriodBalances(double carried, const std::vector<double>& stored, const Where& where) {
+  fixture::CallerTrace trace(where);
   ByteWriter request;
   request.F64(carried);
   for (double o : stored) request.F64(o);
@@ -350,7 +276,8 @@ PeriodBalances Books::RunPeriodBalances(double carried, const std::vector<double
   return result;
 }
 
-std::string Books::Narration() {
+std::string Books::Narration(const Where& where) {
+  fixture::CallerTrace trace(where);
   ByteWriter request;
   request.TextSlot(standardNarration.c_str(), kNarrationSize);
   for (int a = 0; a < accountTable.count; ++a) request.F64(accountTable.broughtForward[a]);
@@ -364,7 +291,8 @@ std::string Books::Narration() {
   return narration;
 }
 
-std::string Books::Post(PackedDate date, const std::vector<Line>& lines) {
+std::string Books::Post(PackedDate date, const std::vector<Line>& lines, const Where& where) {
+  fixture::CallerTrace trace(where);
   currentDate = date;
   ByteWriter request;
   WriteVoucherLines(request, lines, currentDate, nextVoucherNumber,
@@ -373,14 +301,15 @@ std::string Books::Post(PackedDate date, const std::vector<Line>& lines) {
   fixture::ProgramRun run = RunVobk(11, request.Data());
   EXPECT_EQ(run.status, 0) << run.output;
   if (run.status != 0) return {};
-  posted.push_back({date, nextVoucherNumber, lines});
+  posted.push_back({date, nextVoucherNumber, lines, false});
   ++nextVoucherNumber;
   fixture::ReplyReader in(CompanyReply());
   narration = in.Text(kNarrationSize);
   return narration;
 }
 
-DayBook Books::RunDayBook() {
+DayBook Books::RunDayBook(const Where& where) {
+  fixture::CallerTrace trace(where);
   fixture::ProgramRun run = RunVobk(3, {});
   EXPECT_EQ(run.status, 0) << run.output;
   fixture::ReplyReader in(CompanyReply());
@@ -391,7 +320,7 @@ DayBook Books::RunDayBook() {
     return book;
   }
   for (const std::string& line : Slots(in, book.n))
-    book.rows.push_back({Cut(line, 0, 12), Cut(line, 13, 30), Cut(line, 44, 12), Cut(line, 57, 12)});
+    book.rows.push_back({Cell(line, 0, 12), Cell(line, 13, 30), Cell(line, 44, 12), Cell(line, 57, 12)});
   book.heading = in.Text(kSlot);
   book.title = in.Text(kSlot);
   book.dateLine = in.Text(kSlot);
@@ -399,7 +328,8 @@ DayBook Books::RunDayBook() {
   return book;
 }
 
-int32_t Books::VoucherIdOfDayBookRow(int16_t row) {
+int32_t Books::VoucherIdOfDayBookRow(int16_t row, const Where& where) {
+  fixture::CallerTrace trace(where);
   ByteWriter request;
   request.I16(row);
   fixture::ProgramRun run = RunVobk(4, request.Data());
@@ -408,7 +338,8 @@ int32_t Books::VoucherIdOfDayBookRow(int16_t row) {
   return in.I32();
 }
 
-TrialBalance Books::RunTrialBalance() {
+TrialBalance Books::RunTrialBalance(const Where& where) {
+  fixture::CallerTrace trace(where);
   fixture::ProgramRun run = RunReport(20);
   EXPECT_EQ(run.status, 0) << run.output;
   fixture::ReplyReader in(CompanyReply());
@@ -419,9 +350,9 @@ TrialBalance Books::RunTrialBalance() {
   for (int i = 0; i < n; ++i) tb.types.push_back(in.U8());
   for (int i = 0; i < n; ++i) tb.groups.push_back(in.I16());
   for (const std::string& line : Slots(in, n)) {
-    tb.names.push_back(Cut(line, 0, 40));
-    tb.debits.push_back(Amount(Cut(line, 41, 15)));
-    tb.credits.push_back(Amount(Cut(line, 57, 15)));
+    tb.names.push_back(Cell(line, 0, 40));
+    tb.debits.push_back(Amount(Cell(line, 41, 15)));
+    tb.credits.push_back(Amount(Cell(line, 57, 15)));
   }
   in.Text(kSlot);  // list title
   tb.total = in.Text(kSlot);
@@ -431,18 +362,28 @@ TrialBalance Books::RunTrialBalance() {
 
 namespace {
 
-void ReadTwoSidedRows(fixture::ReplyReader& in, TwoSided& out, int rows) {
+// The counts, the indices, the rows and the list title of a two-sided
+// report; the column types after them are skipped.
+void ReadTwoSidedBody(fixture::ReplyReader& in, TwoSided& out) {
+  out.nR = in.I16();
+  out.nL = in.I16();
+  in.Skip(2u * static_cast<std::size_t>(std::max(0, out.nR + out.nL)));
+  const int rows = std::max(out.nL, out.nR);
   for (const std::string& line : Slots(in, rows)) {
-    out.leftNames.push_back(Cut(line, 0, 23));
-    out.leftAmounts.push_back(Amount(Cut(line, 24, 11)));
-    out.rightNames.push_back(Cut(line, 37, 23));
-    out.rightAmounts.push_back(Amount(Cut(line, 61, 11)));
+    const fixture::TwoSidedRow row = fixture::SplitTwoSided(line);
+    out.leftNames.push_back(row.leftName);
+    out.leftAmounts.push_back(Amount(row.leftAmount));
+    out.rightNames.push_back(row.rightName);
+    out.rightAmounts.push_back(Amount(row.rightAmount));
   }
+  in.Text(kSlot);  // list title
+  in.Skip(2u * static_cast<std::size_t>(rows));
 }
 
 }  // namespace
 
-TwoSided Books::RunProfitAndLoss(bool parked) {
+TwoSided Books::RunProfitAndLoss(bool parked, const Where& where) {
+  fixture::CallerTrace trace(where);
   // A later period's profit and loss account counts only its own entries.
   const bool park = parked && PackedDate::IsAfter(periodStart, booksStartDate);
   std::vector<double> saved(accountTable.broughtForward.begin(), accountTable.broughtForward.begin() + kAccountCount);
@@ -453,20 +394,15 @@ TwoSided Books::RunProfitAndLoss(bool parked) {
   EXPECT_EQ(run.status, 0) << run.output;
   fixture::ReplyReader in(CompanyReply());
   TwoSided pl;
-  pl.nR = in.I16();
-  pl.nL = in.I16();
-  in.Skip(2u * static_cast<std::size_t>(std::max(0, pl.nR + pl.nL)));
-  const int rows = std::max(pl.nL, pl.nR);
-  ReadTwoSidedRows(in, pl, rows);
-  in.Text(kSlot);  // list title
-  in.Skip(2u * static_cast<std::size_t>(rows));
+  ReadTwoSidedBody(in, pl);
   pl.netResult = in.F64();
   pl.total = in.Text(kSlot);
   EXPECT_TRUE(in.Ok());
   return pl;
 }
 
-TwoSided Books::RunBalanceSheet(double netResult) {
+TwoSided Books::RunBalanceSheet(double netResult, const Where& where) {
+  fixture::CallerTrace trace(where);
   ByteWriter tail;
   tail.U8(balanceSheetSideFlag);
   tail.F64(netResult);
@@ -478,13 +414,8 @@ TwoSided Books::RunBalanceSheet(double netResult) {
   TwoSided bs;
   bs.amount = in.F64();
   bs.side = in.U8();
-  bs.nR = in.I16();
-  bs.nL = in.I16();
-  in.Skip(2u * static_cast<std::size_t>(std::max(0, bs.nR + bs.nL)));
-  const int rows = std::max(bs.nL, bs.nR);
-  ReadTwoSidedRows(in, bs, rows);
-  in.Text(kSlot);  // list title
-  in.Skip(2u * static_cast<std::size_t>(rows) + 2);
+  ReadTwoSidedBody(in, bs);
+  in.Skip(2);  // the pick index
   bs.total = in.Text(kSlot);
   EXPECT_TRUE(in.Ok());
   return bs;

@@ -17,20 +17,22 @@
 #include "common/byte_codec.h"
 #include "common/company_record.h"
 #include "common/packed_date.h"
+#include "tests/support/caller.h"
+#include "tests/support/installed_drive.h"
 #include "tests/support/program_run.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/report_cells.h"
+#include "tests/support/sunrise_chart.h"
+#include "tests/support/voucher_table.h"
 
 namespace e2e {
 
-inline constexpr const char* kData = "P/data";       // host path on the drive
-inline constexpr const char* kHome = "C:\\P\\DATA";  // acctmain's home data path
+inline constexpr const char* kData = fixture::InstalledDrive::kDataFolder;  // host path on the drive
+inline constexpr const char* kHome = fixture::InstalledDrive::kHome;        // acctmain's home data path
 
 // One line of a voucher as the voucher screen collects it.
-struct Line {
-  int account;
-  bool credit;
-  double amount;
-};
+using Line = fixture::VoucherLineSpec;
+using fixture::Credit;
+using fixture::Debit;
 
 struct DayBookRow {
   std::string number, account, debit, credit;
@@ -64,76 +66,79 @@ struct PeriodBalances {
   std::vector<double> balances;
 };
 
+// The helpers check what they run; a failure names the test's line that
+// called them.
+using fixture::Where;
+
 class Books : public ::testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  static std::string CompanyFolder(int number) { return std::string(kData) + "/data" + std::to_string(number); }
+  static std::string CompanyFolder(int number) { return fixture::InstalledDrive::CompanyFolder(number); }
 
   // fima in `folder` (relative to the drive) with GLBFILE of no company.
   fixture::ProgramRun RunFima(const std::string& folder, int16_t code, const std::vector<uint8_t>& request,
-                              const std::string& script = {});
+                              const std::string& script = {}, const Where& where = Where::current());
   // vobk in the open company's folder, GLBFILE from the working state.
-  fixture::ProgramRun RunVobk(int16_t code, const std::vector<uint8_t>& request);
+  fixture::ProgramRun RunVobk(int16_t code, const std::vector<uint8_t>& request, const Where& where = Where::current());
   // The same with a ChartBlock of the chart tables at the head of the
   // request (through acctmain's own writer), `tail` after it.
-  fixture::ProgramRun RunReport(int16_t code, const std::vector<uint8_t>& tail = {});
+  fixture::ProgramRun RunReport(int16_t code, const std::vector<uint8_t>& tail = {},
+                                const Where& where = Where::current());
   // vobk on the exchange file as it stands.
-  fixture::ProgramRun RunVobkAsIs(int16_t code);
+  fixture::ProgramRun RunVobkAsIs(int16_t code, const Where& where = Where::current());
   std::vector<uint8_t> Reply(const std::string& folder) const { return drive.ReadFile(folder + "/prsc"); }
   std::vector<uint8_t> CompanyReply() const { return Reply(CompanyFolder(company)); }
 
   // Fresh installation: fima command 1 (first run, readme declined).
-  void PrepareInstallation();
+  void PrepareInstallation(const Where& where = Where::current());
   // fima command 7 creates the company and acctmain lists it in "main.ppk".
-  void CreateCompany(const char* name, const char* booksBegin);
+  void CreateCompany(const char* name, const char* booksBegin, const Where& where = Where::current());
   // The chart of the test company: groups and accounts with openings that
   // do not balance, saved into "grs.dat" and "acf.dat" as the masters do.
-  void WriteChart();
+  void WriteChart(const Where& where = Where::current());
   // Period, brought-forward balances and next voucher number as acctmain
   // computes them (commands 8, 18, 19 and 10); income and expense accounts
   // start a later period at zero.
-  void OpenPeriod(common::PackedDate start, common::PackedDate end);
+  void OpenPeriod(common::PackedDate start, common::PackedDate end, const Where& where = Where::current());
 
   // The books every scenario starts from: a fresh installation, the
   // company, its chart, the first year's period and five vouchers, the
   // last three dated 1-9-2003, the working date.
-  void BuildBooks();
+  void BuildBooks(const Where& where = Where::current());
 
   // Command 22, then command 11 for a voucher dated `date`; the voucher
   // number is the next one; returns the narration for the next voucher.
-  std::string Narration();  // command 22's expansion; current balances kept
+  std::string Narration(const Where& where = Where::current());  // command 22's expansion; current balances kept
 
-  std::string Post(common::PackedDate date, const std::vector<Line>& lines);
+  std::string Post(common::PackedDate date, const std::vector<Line>& lines, const Where& where = Where::current());
 
-  PeriodBalances RunPeriodBalances(double carried, const std::vector<double>& openings);
-  DayBook RunDayBook();
-  int32_t VoucherIdOfDayBookRow(int16_t row);
-  TrialBalance RunTrialBalance();
-  TwoSided RunProfitAndLoss(bool parked);
-  TwoSided RunBalanceSheet(double netResult);
+  PeriodBalances RunPeriodBalances(double carried, const std::vector<double>& openings,
+                                   const Where& where = Where::current());
+  DayBook RunDayBook(const Where& where = Where::current());
+  int32_t VoucherIdOfDayBookRow(int16_t row, const Where& where = Where::current());
+  TrialBalance RunTrialBalance(const Where& where = Where::current());
+  TwoSided RunProfitAndLoss(bool parked, const Where& where = Where::current());
+  TwoSided RunBalanceSheet(double netResult, const Where& where = Where::current());
 
   // The files of the company folder by name.
   std::map<std::string, std::vector<uint8_t>> CompanyFiles() const;
 
   // True for the accounts whose top-level group is income or expense.
-  bool IsIncomeOrExpense(int account) const;
+  static bool IsIncomeOrExpense(int account) { return fixture::IsIncomeOrExpense(account); }
 
   // What the books should say: the opening plus the posted lines dated
   // from `from` to `to`.
   double ExpectedBalance(int account, common::PackedDate from, common::PackedDate to, bool withOpening = true) const;
 
-  struct Posted {
-    common::PackedDate date;
-    uint32_t number;
-    std::vector<Line> lines;
-  };
-  std::vector<Posted> posted;
+  std::vector<fixture::VoucherSpec> posted;
   std::vector<double> currentBalances;  // command 22's last reply
   std::string narration;                // the last expansion, the text of the next voucher
 
-  fixture::TempFolder drive{"orvanta-e2e"};
+  // This process plays acctmain on the same drive as its children.
+  fixture::InstalledDrive drive{
+      "orvanta-e2e", {"vobk.dat", "fima.dat", "rpto.dat"}, {"vobk.dat", "fima.dat", "rpto.dat"}};
+  fixture::ScopedDriveC mapped{drive.Path()};
   int16_t company = 0;
   common::CompanyRecord record{};
   std::string standardNarration = "Bill No %cn=100 of the day";
@@ -144,17 +149,8 @@ class Books : public ::testing::Test {
 };
 
 // Account indices of the test chart.
-enum : int {
-  kCash = 0,
-  kProfitAndLoss = 1,
-  kCapital = 2,
-  kBank = 3,
-  kSales = 4,
-  kPurchases = 5,
-  kRent = 6,
-  kDebtor = 7,
-  kAccountCount = 8,
-};
+using enum fixture::SunriseAccount;
+inline constexpr int kAccountCount = fixture::kSunriseAccountCount;
 
 // A voucher's lines as the exchange file carries them: each dated, with
 // the voucher's number, next set on all but the last.
@@ -166,9 +162,8 @@ std::vector<uint8_t> CompanySaveRequest(const common::CompanyRecord& record, int
 std::vector<uint8_t> BackUpRequest(int16_t number, const char* destination);
 std::vector<uint8_t> RestoreRequest(const char* source);
 
-std::string Trim(const std::string& text);
-// A report cell as a number; a blank cell is 0.
-double Amount(const std::string& cell);
-double Sum(const std::vector<double>& values);
+using fixture::Amount;  // a report cell as a number; a blank cell is 0
+using fixture::Sum;
+using fixture::Trim;
 
 }  // namespace e2e

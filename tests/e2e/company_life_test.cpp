@@ -11,6 +11,7 @@
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
+#include "tests/support/caller.h"
 #include "tests/e2e/books.h"
 #include "tests/support/reply_reader.h"
 #include "tests/support/voucher_table.h"
@@ -25,7 +26,8 @@ using fixture::Date;
 class CompanyLife : public Books {
  protected:
   // Debits equal credits, row by row and in the total line.
-  static void ExpectTied(const TrialBalance& tb) {
+  static void ExpectTied(const TrialBalance& tb, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     EXPECT_NEAR(Sum(tb.debits), Sum(tb.credits), 0.005) << tb.total;
     std::istringstream total(tb.total);
     std::string word, debit, credit;
@@ -36,7 +38,9 @@ class CompanyLife : public Books {
   }
   // The two sides of the balance sheet agree; the P&L A/C row stands on
   // the side the profit and loss account's result says.
-  static void ExpectAgreeing(const TwoSided& bs, double plResult) {
+  static void ExpectAgreeing(const TwoSided& bs, double plResult,
+                             const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     EXPECT_NEAR(Sum(bs.leftAmounts), Sum(bs.rightAmounts), 0.005) << bs.total;
     std::istringstream total(bs.total);
     std::string w1, left, w2, right;
@@ -47,7 +51,9 @@ class CompanyLife : public Books {
     const std::vector<std::string>& names = bs.side == 1 ? bs.leftNames : bs.rightNames;
     EXPECT_NE(std::find(names.begin(), names.end(), bs.side == 1 ? "Net Profit" : "Net Loss"), names.end());
   }
-  static std::size_t RowOf(const TrialBalance& tb, const std::string& name) {
+  static std::size_t RowOf(const TrialBalance& tb, const std::string& name,
+                           const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     auto it = std::find(tb.names.begin(), tb.names.end(), name);
     EXPECT_NE(it, tb.names.end()) << name;
     return static_cast<std::size_t>(it - tb.names.begin());
@@ -116,10 +122,10 @@ TEST_F(CompanyLife, TwoYearsOfBooksTieUpAcrossThePrograms) {
   for (int a = 0; a < kAccountCount; ++a)
     EXPECT_NEAR(currentBalances[a], accountTable.broughtForward[a], 0.005) << accountTable.names[a];
   const std::vector<std::pair<PackedDate, std::vector<Line>>> vouchers = {
-      {Date(2, 5, 2004), {{kCash, false, 250.75}, {kSales, true, 250.75}}},
-      {Date(15, 6, 2004), {{kPurchases, false, 120.10}, {kCash, true, 120.10}}},
-      {Date(15, 6, 2004), {{kDebtor, false, 330.20}, {kSales, true, 330.20}}},
-      {Date(15, 6, 2004), {{kRent, false, 75.5}, {kPurchases, false, 10.05}, {kBank, true, 85.55}}},
+      {Date(2, 5, 2004), {Debit(kCash, 250.75), Credit(kSales, 250.75)}},
+      {Date(15, 6, 2004), {Debit(kPurchases, 120.10), Credit(kCash, 120.10)}},
+      {Date(15, 6, 2004), {Debit(kDebtor, 330.20), Credit(kSales, 330.20)}},
+      {Date(15, 6, 2004), {Debit(kRent, 75.5), Debit(kPurchases, 10.05), Credit(kBank, 85.55)}},
   };
   int counter = 107;
   for (const auto& [date, lines] : vouchers)
@@ -195,9 +201,9 @@ TEST_F(CompanyLife, LaterPeriodResultsAddUpWithTheCarriedOne) {
     double pnlAccount;  // the P&L A/C balance the sheet must show, + loss
   };
   const Step steps[] = {
-      {"a loss larger than the carried profit", {{kRent, false, 1000}, {kBank, true, 1000}}, -599.99 + 1000},
-      {"profit put to capital", {{kProfitAndLoss, false, 250}, {kCapital, true, 250}}, -599.99 + 1000 + 250},
-      {"a sale turns the year", {{kDebtor, false, 2000}, {kSales, true, 2000}}, -599.99 + 1000 + 250 - 2000},
+      {"a loss larger than the carried profit", {Debit(kRent, 1000), Credit(kBank, 1000)}, -599.99 + 1000},
+      {"profit put to capital", {Debit(kProfitAndLoss, 250), Credit(kCapital, 250)}, -599.99 + 1000 + 250},
+      {"a sale turns the year", {Debit(kDebtor, 2000), Credit(kSales, 2000)}, -599.99 + 1000 + 250 - 2000},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

@@ -54,7 +54,7 @@ TEST_F(FailedChild, RefusedPostingChangesNoFile) {
     ByteWriter request;
     if (c.command != 11) request.I32(id);
     // The bad account is on the second line, behind a good one.
-    WriteVoucherLines(request, {{kCash, false, 50}, {c.account, true, 50}}, fixture::Date(1, 9, 2003), 6, "Refused");
+    WriteVoucherLines(request, {Debit(kCash, 50), Credit(c.account, 50)}, fixture::Date(1, 9, 2003), 6, "Refused");
     if (c.command == 11) request.TextSlot(standardNarration.c_str(), 200);
     const auto files = CompanyFiles();
     const auto listing = Listing();
@@ -78,7 +78,7 @@ TEST_F(FailedChild, DamagedBackupRestoresNothing) {
   ASSERT_GT(whole.size(), 1000u);
 
   // The books move on after the backup, so a restore would show.
-  Post(fixture::Date(1, 9, 2003), {{kCash, false, 10}, {kSales, true, 10}});
+  Post(fixture::Date(1, 9, 2003), {Debit(kCash, 10), Credit(kSales, 10)});
 
   struct Case {
     const char* what;

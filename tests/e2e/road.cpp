@@ -11,7 +11,9 @@
 #include <sstream>
 
 #include "common/chart_tables.h"
+#include "tests/support/company_folder.h"
 #include "tests/support/golden_picture.h"
+#include "tests/support/report_cells.h"
 #include "tests/support/voucher_table.h"
 
 using namespace common;
@@ -45,17 +47,17 @@ Chart::Chart() {
   accounts = {{"Cash", 23, 0}, {"P&L A/C", 0, 0}};
 }
 
-int Chart::GroupOf(const std::string& name) const {
+int Chart::GroupOf(const std::string& name, const fixture::Where& where) const {
   for (std::size_t g = 0; g < groups.size(); ++g)
     if (groups[g].name == name) return static_cast<int>(g);
-  ADD_FAILURE() << "no group " << name;
+  ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no group " << name;
   return 0;
 }
 
-int Chart::AccountOf(const std::string& name) const {
+int Chart::AccountOf(const std::string& name, const fixture::Where& where) const {
   for (std::size_t a = 0; a < accounts.size(); ++a)
     if (accounts[a].name == name) return static_cast<int>(a);
-  ADD_FAILURE() << "no account " << name;
+  ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no account " << name;
   return 0;
 }
 
@@ -81,10 +83,10 @@ void Books::Post(const Voucher& voucher) {
   vouchers.push_back(voucher);
 }
 
-Voucher& Books::Live(uint32_t number) {
+Voucher& Books::Live(uint32_t number, const fixture::Where& where) {
   for (Voucher& v : vouchers)
     if (!v.deleted && v.number == number) return v;
-  ADD_FAILURE() << "no voucher " << number;
+  ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no voucher " << number;
   return vouchers.front();
 }
 
@@ -154,6 +156,22 @@ std::vector<uint8_t> Books::EntriesFile() const {
   return fixture::EntriesFileBytes(table);
 }
 
+std::vector<uint8_t> Books::GroupsFile() const {
+  std::vector<fixture::GroupSpec> groups;
+  for (std::size_t g = kReservedGroupCount; g < chart.groups.size(); ++g)
+    groups.push_back({chart.groups[g].name, chart.groups[g].parent, chart.groups[g].nature});
+  return fixture::GroupsFileBytes(groups);
+}
+
+std::vector<uint8_t> Books::AccountsFile() const {
+  std::vector<fixture::AccountSpec> accounts;
+  for (std::size_t a = 2; a < chart.accounts.size(); ++a) {
+    const Account& account = chart.accounts[a];
+    accounts.push_back({account.name, account.group, account.opening == 0 ? "0" : CentsText(account.opening)});
+  }
+  return fixture::AccountsFileBytes(fixture::WithBuiltInAccounts(accounts));
+}
+
 // Script pieces.
 
 Bookkeeper& Bookkeeper::Raw(const std::string& lines) {
@@ -187,14 +205,8 @@ Bookkeeper& Bookkeeper::FirstStart() { return Raw(fixture::FirstStartScript()); 
 Bookkeeper& Bookkeeper::LaterStart() { return Raw(fixture::LaterStartScript()); }
 
 Bookkeeper& Bookkeeper::CreateCompany(const std::string& name, const std::string& user, const std::string& password) {
-  Key("c", 1).Type(name).Type("12 Main Road").Type("GST-1").Type("01-04-24").Type("Rs");
-  if (user.empty()) {
-    Key("Down").Key("Enter", 1);  // Use Security: No
-  } else {
-    Key("Enter", 1).Type(user).Type(password).Type(password).Wait();
-  }
   // "  Accept", then fima's "Company Created Successfully!!!".
-  return Key("y", 1).Key("Enter", 1);
+  return Raw(fixture::CreateCompanyScript(name, !user.empty(), user, password) + fixture::AcceptAndConfirmScript());
 }
 
 Bookkeeper& Bookkeeper::SelectCompany(int downs, const std::string& user, const std::string& password) {
@@ -206,7 +218,7 @@ Bookkeeper& Bookkeeper::SelectCompany(int downs, const std::string& user, const 
 }
 
 Bookkeeper& Bookkeeper::LogIn(const std::string& user, const std::string& password) {
-  return Wait().Type(user).Type(password).Wait();
+  return Wait().Raw(fixture::LogInScript(user, password));
 }
 
 Bookkeeper& Bookkeeper::Quit() { return Raw(fixture::QuitScript()); }
@@ -380,18 +392,14 @@ void CopyData(const fixture::AcctmainDrive& from, const fixture::AcctmainDrive& 
                         std::filesystem::copy_options::recursive);
 }
 
-std::string Hledger(const std::string& journalPath, const std::string& arguments) {
+std::string Hledger(const std::string& journalPath, const std::string& arguments, const fixture::Where& where) {
   bool ended = false;
   const std::string output = fixture::RunHledger(journalPath, arguments, ended);
-  EXPECT_TRUE(ended) << "hledger " << arguments;
+  if (!ended) ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "hledger " << arguments;
   return output;
 }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string Trimmed(const std::string& text) { return fixture::Trim(text); }
 
 std::string DrawnInOrder(const fixture::AcctmainRun& run, const std::vector<std::string>& starts) {
   const std::vector<std::string> texts = run.DrawnTexts();
@@ -405,8 +413,7 @@ std::string DrawnInOrder(const fixture::AcctmainRun& run, const std::vector<std:
 }
 
 std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string& snapshot, const std::string& name) {
-  return fixture::ComparePictureWithGolden(run.Picture(snapshot),
-                                           std::string(ORVANTA_SOURCE_DIR) + "/tests/e2e/golden/" + name + ".png");
+  return fixture::CompareWithGoldenOf(run.Picture(snapshot), "e2e", name);
 }
 
 std::string DrawnStarting(const fixture::AcctmainRun& run, const std::string& start, const std::string& after) {

@@ -12,6 +12,7 @@
 
 #include "common/packed_date.h"
 #include "tests/support/acctmain_drive.h"
+#include "tests/support/caller.h"
 #include "tests/support/hledger.h"
 
 namespace road {
@@ -41,8 +42,9 @@ struct Chart {
   Chart();
   std::vector<Group> groups;
   std::vector<Account> accounts;
-  int GroupOf(const std::string& name) const;
-  int AccountOf(const std::string& name) const;
+  // A name not in the chart fails at the caller.
+  int GroupOf(const std::string& name, const fixture::Where& where = fixture::Where::current()) const;
+  int AccountOf(const std::string& name, const fixture::Where& where = fixture::Where::current()) const;
   // The group at the top of the tree above `group` (its child of "Primary").
   int TopGroup(int group) const;
   bool IsIncomeOrExpense(int account) const;
@@ -71,7 +73,7 @@ struct Books {
   // at the end of the file.
   void Post(const Voucher& voucher);
   // The voucher of this number, live.
-  Voucher& Live(uint32_t number);
+  Voucher& Live(uint32_t number, const fixture::Where& where = fixture::Where::current());
 
   // The balance of an account over the vouchers dated from `from` to `to`,
   // on top of its opening when asked.
@@ -82,6 +84,9 @@ struct Books {
   // "ensif.dat" as vobk writes these vouchers, each line holding its slice
   // of the narration.
   std::vector<uint8_t> EntriesFile() const;
+  // "grs.dat" and "acf.dat" as the masters write this chart.
+  std::vector<uint8_t> GroupsFile() const;
+  std::vector<uint8_t> AccountsFile() const;
 };
 
 // Keys of one run, built as the bookkeeper's actions. Each action starts
@@ -161,7 +166,8 @@ class Bookkeeper {
 void CopyData(const fixture::AcctmainDrive& from, const fixture::AcctmainDrive& to);
 
 // hledger on a journal file: its output (ORVANTA_REQUIRE_HLEDGER first).
-std::string Hledger(const std::string& journalPath, const std::string& arguments);
+std::string Hledger(const std::string& journalPath, const std::string& arguments,
+                    const fixture::Where& where = fixture::Where::current());
 
 // The words of a printed or drawn line that read as amounts, in cents.
 std::vector<int64_t> AmountsIn(const std::string& line);

@@ -20,19 +20,8 @@ class RoadBooks : public RoadSuite {};
 TEST_F(RoadBooks, MastersWriteTheChartAsTyped) {
   EXPECT_TRUE(buildRun.Drew("Main Menu"));
   // The files the masters write, laid out as the chart's own writers lay them.
-  fixture::CompanyFolder expected;
-  std::vector<fixture::GroupSpec> groups;
-  for (std::size_t g = 28; g < books.chart.groups.size(); ++g)
-    groups.push_back({books.chart.groups[g].name, books.chart.groups[g].parent, books.chart.groups[g].nature});
-  expected.WriteGroups(groups);
-  std::vector<fixture::AccountSpec> accounts;
-  for (std::size_t a = 2; a < books.chart.accounts.size(); ++a) {
-    const Account& account = books.chart.accounts[a];
-    accounts.push_back({account.name, account.group, account.opening == 0 ? "0" : CentsText(account.opening)});
-  }
-  expected.WriteAccounts(fixture::WithBuiltInAccounts(accounts));
-  EXPECT_EQ(Difference(drive.DataFile("data1/grs.dat"), expected.ReadFile("grs.dat"), 46, 2), "");
-  EXPECT_EQ(Difference(drive.DataFile("data1/acf.dat"), expected.ReadFile("acf.dat"), 66, 2), "");
+  EXPECT_EQ(Difference(drive.DataFile("data1/grs.dat"), books.GroupsFile(), 46, 2), "");
+  EXPECT_EQ(Difference(drive.DataFile("data1/acf.dat"), books.AccountsFile(), 66, 2), "");
   // "Other Income" under "Primary" took the nature picked for it.
   EXPECT_EQ(books.chart.groups[29].nature, kIndirectIncome);
 }
@@ -65,14 +54,7 @@ TEST_F(RoadBooks, ModifiedOpeningMovesTheTrialBalanceAtOnce) {
   const fixture::AcctmainRun run = RunOpen(clerk.Script());
   ASSERT_EQ(run.status, 0) << run.output;
   books.chart.accounts[3].opening = 3000000;
-  fixture::CompanyFolder expected;
-  std::vector<fixture::AccountSpec> accounts;
-  for (std::size_t a = 2; a < books.chart.accounts.size(); ++a) {
-    const Account& account = books.chart.accounts[a];
-    accounts.push_back({account.name, account.group, account.opening == 0 ? "0" : CentsText(account.opening)});
-  }
-  expected.WriteAccounts(fixture::WithBuiltInAccounts(accounts));
-  EXPECT_EQ(Difference(drive.DataFile("data1/acf.dat"), expected.ReadFile("acf.dat"), 66, 2), "");
+  EXPECT_EQ(Difference(drive.DataFile("data1/acf.dat"), books.AccountsFile(), 66, 2), "");
   EXPECT_GE(run.Showed("34101.1"), 1);   // Current Assets, 4999.50 more
   EXPECT_GE(run.Showed("19699.25"), 1);  // the openings' difference, as much less
   EXPECT_NE(DrawnStarting(run, "GrandTotal").find("59000.75         59000.75"), std::string::npos);

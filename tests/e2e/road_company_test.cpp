@@ -10,6 +10,7 @@
 #include "common/company_list.h"
 #include "common/company_record.h"
 #include "common/password_form.h"
+#include "tests/support/caller.h"
 #include "tests/e2e/road.h"
 #include "tests/support/company_folder.h"
 
@@ -19,7 +20,8 @@ using namespace entries;
 namespace road {
 namespace {
 
-CompanyList ListOf(const fixture::AcctmainDrive& drive) {
+CompanyList ListOf(const fixture::AcctmainDrive& drive, const fixture::Where& where = fixture::Where::current()) {
+  fixture::CallerTrace callerTrace(where);
   const Result<CompanyList> list = DecodeCompanyList(drive.DataFile("main.ppk"));
   EXPECT_TRUE(list) << list.Message();
   return list.ValueOr(CompanyList::Create());
@@ -41,17 +43,7 @@ TEST(RoadCompany, FirstDayFromAnEmptyDriveToTheRememberedCompany) {
   EXPECT_TRUE(run.Drew("Orvanta Ver 2.3  Company - Sunrise Traders"));
 
   // The record fima stored, and the list that remembers the company.
-  CompanyRecord record = CompanyRecord::Create();
-  SetSlotText(record.name, "Sunrise Traders");
-  SetSlotText(record.address, "12 Main Road");
-  SetSlotText(record.taxNumber, "GST-1");
-  SetSlotText(record.booksBegin, "01-04-2024");
-  SetSlotText(record.currency, "Rs");
-  SetSlotText(record.userNames[0], "Asha");
-  StorePassword(record.passwords[0], "Asha", "secret");
-  record.userCount = 1;
-  record.flags = kUseSecurityFlag;
-  EXPECT_EQ(drive.DataFile("data1/cole.dat"), EncodeCompanyRecord(record));
+  EXPECT_EQ(drive.DataFile("data1/cole.dat"), EncodeCompanyRecord(fixture::CreatedCompanyRecord("Sunrise Traders")));
   CompanyList expected = CompanyList::Create();
   expected.Add(1, "Sunrise Traders", "01-04-2024");
   expected.currentCompany = 1;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "common/company_list.h"
+#include "tests/support/caller.h"
 #include "tests/e2e/road.h"
 
 namespace road {
@@ -29,7 +30,8 @@ class RoadPanel : public RoadSuite {
     for (int i = 0; i < oldLength; ++i) keys += "key Backspace\n";
     return keys + "text " + text + "\nkey Enter\n";
   }
-  int CurrentCompany() const {
+  int CurrentCompany(const fixture::Where& where = fixture::Where::current()) const {
+    fixture::CallerTrace callerTrace(where);
     const Result<CompanyList> list = DecodeCompanyList(drive.DataFile("main.ppk"));
     EXPECT_TRUE(list) << list.Message();
     return list.ValueOr(CompanyList::Create()).currentCompany;

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "tests/support/caller.h"
 #include "tests/e2e/road.h"
 
 namespace road {
@@ -59,7 +60,9 @@ std::vector<std::string> BodyRows(const std::vector<std::string>& lines) {
   return rows;
 }
 
-std::string LineStarting(const std::vector<std::string>& lines, const std::string& start) {
+std::string LineStarting(const std::vector<std::string>& lines, const std::string& start,
+                         const fixture::Where& where = fixture::Where::current()) {
+  fixture::CallerTrace callerTrace(where);
   for (const std::string& line : lines)
     if (Trimmed(line).rfind(start, 0) == 0) return line;
   ADD_FAILURE() << "no line starting " << start;

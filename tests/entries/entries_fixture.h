@@ -16,8 +16,8 @@ using fixture::Date;
 using fixture::VoucherLineSpec;
 using fixture::VoucherSpec;
 
-inline VoucherLineSpec Dr(int account, double amount) { return {false, account, amount, "dr"}; }
-inline VoucherLineSpec Cr(int account, double amount) { return {true, account, amount, "cr"}; }
+inline VoucherLineSpec Dr(int account, double amount) { return fixture::Debit(account, amount, "dr"); }
+inline VoucherLineSpec Cr(int account, double amount) { return fixture::Credit(account, amount, "cr"); }
 
 inline VoucherSpec Voucher(common::PackedDate date, uint32_t number, std::vector<VoucherLineSpec> lines,
                            bool deleted = false) {

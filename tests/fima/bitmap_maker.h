@@ -1,8 +1,10 @@
 #pragma once
-// Bitmap files for the picture tests, written byte by byte here, apart
+// Bitmap files for the picture tests, written field by field here, apart
 // from the writer under test.
 #include <cstdint>
 #include <vector>
+
+#include "common/byte_codec.h"
 
 namespace bitmaptest {
 
@@ -10,32 +12,25 @@ namespace bitmaptest {
 // under test: `stored` holds the stored rows, bottom row first.
 inline std::vector<uint8_t> MakeBitmap(int32_t width, int32_t height, const std::vector<uint8_t>& stored,
                                 uint16_t bitsPerPixel = 4, uint32_t compression = 0, uint32_t pixelOffset = 118) {
-  std::vector<uint8_t> file;
-  auto u16 = [&](uint32_t v) {
-    file.push_back(v & 0xFF);
-    file.push_back((v >> 8) & 0xFF);
-  };
-  auto u32 = [&](uint32_t v) {
-    u16(v & 0xFFFF);
-    u16(v >> 16);
-  };
-  file.push_back('B');
-  file.push_back('M');
-  u32(static_cast<uint32_t>(pixelOffset + stored.size()));
-  u16(0);
-  u16(0);
-  u32(pixelOffset);
-  u32(40);
-  u32(static_cast<uint32_t>(width));
-  u32(static_cast<uint32_t>(height));
-  u16(1);
-  u16(bitsPerPixel);
-  u32(compression);
-  u32(static_cast<uint32_t>(stored.size()));
-  u32(2835);
-  u32(2835);
-  u32(16);
-  u32(16);
+  common::ByteWriter out;
+  out.U8('B');
+  out.U8('M');
+  out.U32(static_cast<uint32_t>(pixelOffset + stored.size()));
+  out.U16(0);
+  out.U16(0);
+  out.U32(pixelOffset);
+  out.U32(40);
+  out.U32(static_cast<uint32_t>(width));
+  out.U32(static_cast<uint32_t>(height));
+  out.U16(1);
+  out.U16(bitsPerPixel);
+  out.U32(compression);
+  out.U32(static_cast<uint32_t>(stored.size()));
+  out.U32(2835);
+  out.U32(2835);
+  out.U32(16);
+  out.U32(16);
+  std::vector<uint8_t> file = out.Data();
   file.resize(pixelOffset, 0);  // the palette, unread
   file.insert(file.end(), stored.begin(), stored.end());
   return file;

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "common/byte_codec.h"
+#include "tests/support/child_request.h"
 #include "tests/support/company_folder.h"
 #include "tests/support/program_run.h"
 #include "tests/support/reply_reader.h"
+#include "tests/support/trace_text.h"
 
 namespace fimatest {
 
@@ -32,20 +33,10 @@ class FimaRun : public ::testing::Test {
     return fixture::RunProgramIn(folder_.Path(), "fima.dat", options);
   }
   std::vector<uint8_t> Reply() const { return folder_.Reply(); }
-  std::string Trace() const {
-    if (!folder_.Exists("trace")) return {};
-    std::vector<uint8_t> bytes = folder_.ReadFile("trace");
-    return std::string(bytes.begin(), bytes.end());
-  }
+  std::string Trace() const { return fixture::ReadTextFile(folder_ / "trace"); }
   // A text dump of a script's `snap NAME`, one string a screen row.
   std::vector<std::string> Snapshot(const std::string& name) const {
-    std::vector<uint8_t> bytes = folder_.ReadFile(name + ".txt");
-    std::vector<std::string> rows(1);
-    for (uint8_t b : bytes) {
-      if (b == '\n') rows.emplace_back();
-      else rows.back().push_back(static_cast<char>(b));
-    }
-    return rows;
+    return fixture::TextDumpRows(folder_ / (name + ".txt"));
   }
   // The DOS form of a host folder on drive C: (mapped to / by default).
   static std::string DosPath(const std::string& host) {
@@ -59,9 +50,7 @@ class FimaRun : public ::testing::Test {
 };
 
 inline std::vector<uint8_t> Slot(const std::string& text, std::size_t size) {
-  common::ByteWriter out;
-  out.TextSlot(text.c_str(), size);
-  return out.Data();
+  return fixture::TextSlotBytes(text, size);
 }
 
 }  // namespace fimatest

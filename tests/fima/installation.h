@@ -13,24 +13,22 @@
 #include "common/company_list.h"
 #include "common/company_record.h"
 #include "common/glbfile.h"
+#include "tests/support/child_request.h"
+#include "tests/support/installed_drive.h"
 #include "tests/support/program_run.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/reply_reader.h"
+#include "tests/support/trace_text.h"
 
 namespace fimatest {
 
 class Installation : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fixture::UseHeadlessMachine();
-    drive.MakeFolder("P/data");
-    drive.WriteText("P/vobk.dat", "");
-    drive.WriteText("P/rpto.dat", "");
-  }
+  void SetUp() override { fixture::UseHeadlessMachine(); }
 
   // Host paths relative to the drive's folder.
-  static std::string Company(int number) { return "P/data/data" + std::to_string(number); }
-  static constexpr const char* kData = "P/data";
-  static constexpr const char* kHome = "C:\\P\\DATA";
+  static std::string Company(int number) { return fixture::InstalledDrive::CompanyFolder(number); }
+  static constexpr const char* kData = fixture::InstalledDrive::kDataFolder;
+  static constexpr const char* kHome = fixture::InstalledDrive::kHome;
 
   // A company folder with its record; `name` goes into the record.
   common::CompanyRecord MakeCompany(int number, const char* name = "Test Traders") const {
@@ -49,38 +47,26 @@ class Installation : public ::testing::Test {
   // (relative to the drive), with scripted keys.
   fixture::ProgramRun Run(const std::string& folder, int16_t code, const std::vector<uint8_t>& request,
                           const std::string& script = {}) const {
-    std::vector<uint8_t> glb = common::EncodeGlbFile(common::NoCompanyGlbFile(code));
-    drive.WriteFile(folder + "/glbdat", glb);
-    drive.WriteFile(folder + "/prsc", request);
     fixture::RunOptions options;
     options.script = script;
     options.environment.push_back({"ORVANTA_DRIVE_C", drive.Path()});
     options.environment.push_back({"ORVANTA_SNAPSHOTS", drive.Path()});
     options.timeout_s = 60;
-    return fixture::RunProgramIn(drive / folder, "fima.dat", options);
+    return fixture::RunWithRequest(drive / folder, "fima.dat", common::NoCompanyGlbFile(code), request, options);
   }
-  std::vector<uint8_t> Reply(const std::string& folder) const { return drive.ReadFile(folder + "/prsc"); }
+  std::vector<uint8_t> Reply(const std::string& folder) const { return fixture::ReplyIn(drive / folder); }
   std::vector<uint8_t> File(const std::string& path) const { return drive.ReadFile(path); }
-  std::string Text(const std::string& path) const {
-    std::vector<uint8_t> bytes = drive.ReadFile(path);
-    return std::string(bytes.begin(), bytes.end());
-  }
+  std::string Text(const std::string& path) const { return fixture::ReadTextFile(drive / path); }
 
-  fixture::TempFolder drive{"orvanta-fima"};
+  // Stand-ins for the programs fima's start-up check looks for.
+  fixture::InstalledDrive drive{"orvanta-fima", {}, {"vobk.dat", "rpto.dat"}};
 };
 
 inline std::vector<uint8_t> Slot(const std::string& text, std::size_t size) {
-  common::ByteWriter out;
-  out.TextSlot(text.c_str(), size);
-  return out.Data();
+  return fixture::TextSlotBytes(text, size);
 }
 
 // A text of a reply at an offset, up to its NUL within `size` bytes.
-inline std::string TextAt(const std::vector<uint8_t>& bytes, std::size_t offset, std::size_t size) {
-  std::string text;
-  for (std::size_t i = offset; i < offset + size && i < bytes.size() && bytes[i]; ++i)
-    text.push_back(static_cast<char>(bytes[i]));
-  return text;
-}
+using fixture::TextAt;
 
 }  // namespace fimatest

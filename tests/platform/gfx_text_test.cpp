@@ -12,6 +12,8 @@
 #include "platform/gfx.h"
 #include "platform/machine.h"
 #include "tests/platform/headless_machine.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -102,16 +104,16 @@ TEST_F(GfxText, TriplexSizeOneCapitalsAreAboutEightPixels) {
 }
 
 TEST_F(GfxText, TextsAndModeSwitchesAreTraced) {
-  char folder[] = "/tmp/orvanta-trace-XXXXXX";
-  ASSERT_TRUE(mkdtemp(folder));
-  std::string trace = std::string(folder) + "/trace.txt";
-  setenv("ORVANTA_TRACE", trace.c_str(), 1);
-  gfx::SetColour(14);
-  gfx::OutTextXY(10, 469, "Say \"Hi\"");
-  pc::EchoToScreen("\nNo\n", 4);  // standard output in graphics mode
-  gfx::CloseGraphics();
-  gfx::OpenGraphics();
-  unsetenv("ORVANTA_TRACE");
+  const fixture::TempFolder folder("orvanta-trace");
+  const std::string trace = folder / "trace.txt";
+  {
+    const fixture::ScopedEnv traced("ORVANTA_TRACE", trace);
+    gfx::SetColour(14);
+    gfx::OutTextXY(10, 469, "Say \"Hi\"");
+    pc::EchoToScreen("\nNo\n", 4);  // standard output in graphics mode
+    gfx::CloseGraphics();
+    gfx::OpenGraphics();
+  }
   std::ifstream in(trace);
   std::vector<std::string> events;
   for (std::string line; std::getline(in, line);) {
@@ -125,8 +127,6 @@ TEST_F(GfxText, TextsAndModeSwitchesAreTraced) {
   const std::vector<std::string> expected = {" text 10 469 14 \"Say \\\"Hi\\\"\"", " text 0 16 15 \"No\"",
                                              " mode text", " mode graphics"};
   EXPECT_EQ(events, expected);
-  unlink(trace.c_str());
-  rmdir(folder);
 }
 
 TEST_F(GfxText, FontsComeFromTheDebianFiles) {

@@ -13,6 +13,7 @@
 #include "platform/kbd.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -40,16 +41,13 @@ class MachineRun : public ::testing::Test {
   void SetUp() override {
     setenv("ORVANTA_FRONTEND", "headless", 1);
     pc::Start("platform_tests");
-    char folder[] = "/tmp/orvanta-machine-XXXXXX";
-    ASSERT_TRUE(mkdtemp(folder));
-    folder_ = folder;
     kbd::Flush();
   }
   void TearDown() override {
-    unsetenv("ORVANTA_SCRIPT");  // the script's folder goes now
-    std::filesystem::remove_all(folder_);
+    unsetenv("ORVANTA_SCRIPT");  // the script's folder goes with the test
   }
-  std::string folder_;
+  fixture::TempFolder folderOfTheTest_{"orvanta-machine"};
+  const std::string folder_ = folderOfTheTest_.Path();
 };
 
 TEST_F(MachineRun, AChildProgramTakesTheNextEventsOfTheSameScript) {

@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "tests/support/caller.h"
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +24,8 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/speaker.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/trace_text.h"
 
 namespace {
 
@@ -30,9 +34,6 @@ class Script : public ::testing::Test {
   void SetUp() override {
     setenv("ORVANTA_FRONTEND", "headless", 1);
     pc::Start("platform_tests");
-    char folder[] = "/tmp/orvanta-script-XXXXXX";
-    ASSERT_TRUE(mkdtemp(folder));
-    folder_ = folder;
     gfx::OpenGraphics();
     kbd::Flush();
     pc::Get().mouseInstalled = 1;
@@ -42,11 +43,11 @@ class Script : public ::testing::Test {
   void TearDown() override {
     unsetenv("ORVANTA_TRACE");
     unsetenv("ORVANTA_SNAPSHOTS");
-    unsetenv("ORVANTA_SCRIPT");  // the script's folder goes now
-    std::filesystem::remove_all(folder_);
+    unsetenv("ORVANTA_SCRIPT");  // the script's folder goes with the test
   }
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
-  void Load(const std::string& text) {
+  void Load(const std::string& text, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     std::string path = Path("input.script");
     std::ofstream(path) << text;
     ASSERT_TRUE(headless::LoadScript(path.c_str(), true));
@@ -58,13 +59,9 @@ class Script : public ::testing::Test {
     mouse::Interrupt(regs);
     return regs;
   }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string folder_;
+  static std::string Read(const std::string& path) { return fixture::ReadTextFile(path); }
+  fixture::TempFolder folderOfTheTest_{"orvanta-script"};
+  const std::string folder_ = folderOfTheTest_.Path();
 };
 
 TEST_F(Script, EachEmptyPollReleasesOneEvent) {

@@ -30,6 +30,7 @@
 #include "platform/fonts.h"
 #include "platform/machine.h"
 #include "platform/sdl/screen_composer.h"
+#include "tests/support/caller.h"
 #include "tests/platform/xvfb_server.h"
 
 #include <X11/Xlib.h>
@@ -103,7 +104,8 @@ class XUser {
     return window_ != 0;
   }
 
-  void Key(const char* keysym, bool down) {
+  void Key(const char* keysym, bool down, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     const unsigned code = keysymToKeycode_(display_, stringToKeysym_(keysym));
     ASSERT_NE(code, 0u) << keysym;
     fakeKey_(display_, code, down, 0);
@@ -210,11 +212,13 @@ class AcctmainWindow : public ::testing::Test {
       waitpid(pid, nullptr, 0);
     }
     if (machine != nullptr) munmap(const_cast<pc::Machine*>(machine), sizeof(pc::Machine));
-    if (!drive.empty() && !HasFailure()) fs::remove_all(drive);
+    // Kept after a failure only when asked, for a look at its trace.
+    if (!drive.empty() && !(HasFailure() && std::getenv("ORVANTA_KEEP_RUNS"))) fs::remove_all(drive);
     else if (!drive.empty()) std::fprintf(stderr, "the drive of the failed run stays in %s\n", drive.c_str());
   }
 
-  void StartAcctmain() {
+  void StartAcctmain(const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     // In a sanitizer build the leak check passes by libdbus's buffer (SDL
     // opens it; it is no allocation of ours), as in the window tests.
     std::ofstream(drive + "/leaks.supp") << "leak:libdbus-1.so\n";
@@ -301,12 +305,14 @@ class AcctmainWindow : public ::testing::Test {
   }
 
   // Waits for a screen, then lets its program reach its wait for input.
-  void AwaitText(const std::string& text) {
+  void AwaitText(const std::string& text, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     ASSERT_TRUE(WaitFor([&] { return TextCells().find(text) != std::string::npos; }))
         << "no \"" << text << "\" in text mode: " << TextCells();
     Settle();
   }
-  void AwaitDrawn(const std::string& text, int times = 1) {
+  void AwaitDrawn(const std::string& text, int times = 1, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     ASSERT_TRUE(WaitFor([&] { return Drawn(text) >= times; })) << "\"" << text << "\" was not drawn " << times
                                                                << " times; " << ReadText(drive + "/errors");
     Settle();
@@ -319,7 +325,8 @@ class AcctmainWindow : public ::testing::Test {
   }
 
   // One key, held with modifiers, taken by the program before the next.
-  void Press(const char* keysym, bool shift = false) {
+  void Press(const char* keysym, bool shift = false, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     if (shift) user.Key("Shift_L", true);
     user.Key(keysym, true);
     user.Key(keysym, false);
@@ -328,7 +335,8 @@ class AcctmainWindow : public ::testing::Test {
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
   }
 
-  void Type(const std::string& text) {
+  void Type(const std::string& text, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     for (const char c : text) {
       std::string keysym(1, char(std::tolower(static_cast<unsigned char>(c))));
       if (c == ' ') keysym = "space";
@@ -336,7 +344,8 @@ class AcctmainWindow : public ::testing::Test {
       ASSERT_NO_FATAL_FAILURE(Press(keysym.c_str(), std::isupper(static_cast<unsigned char>(c)) != 0));
     }
   }
-  void Field(const std::string& text) {
+  void Field(const std::string& text, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     ASSERT_NO_FATAL_FAILURE(Type(text));
     ASSERT_NO_FATAL_FAILURE(Press("Return"));
     Settle();
@@ -345,7 +354,8 @@ class AcctmainWindow : public ::testing::Test {
   // The window shows what the machine holds: the picture the front end
   // composes from the framebuffer (or the text cells in the font, in either
   // blink phase), the pointer over it.
-  void ExpectWindowShowsTheMachine(const char* screen) {
+  void ExpectWindowShowsTheMachine(const char* screen, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     std::size_t wrong = 0;
     const bool same = WaitFor(
         [&] {

@@ -29,7 +29,9 @@
 #include "platform/sdl/screen_composer.h"
 #include "platform/sdl/window.h"
 #include "platform/speaker.h"
+#include "tests/support/caller.h"
 #include "tests/platform/xvfb_server.h"
+#include "tests/support/temp_folder.h"
 
 // Only the types of Xlib (the functions are loaded at run time); its macro
 // names that clash with GoogleTest's go.
@@ -109,7 +111,8 @@ struct XTest {
     function = reinterpret_cast<F>(dlsym(library, symbol));
   }
 
-  void Key(const char* keysym, bool down) {
+  void Key(const char* keysym, bool down, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     const unsigned char code = KeysymToKeycode(display, StringToKeysym(keysym));
     ASSERT_NE(code, 0) << keysym;
     FakeKeyEvent(display, code, down, 0);
@@ -237,7 +240,8 @@ class WindowDisplayTest : public ::testing::Test {
     kbd::Flush();
   }
 
-  static std::vector<uint32_t> Capture() {
+  static std::vector<uint32_t> Capture(const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     std::vector<uint32_t> pixels;
     EXPECT_TRUE(sdlfe::CaptureFrame(pixels));
     EXPECT_EQ(pixels.size(), size_t(pc::kScreenWidth * pc::kScreenHeight));
@@ -486,9 +490,8 @@ TEST_F(WindowDisplayTest, ScaleSettingsThatCannotBeUsedAreNamedAndReplaced) {
 
 TEST_F(WindowDisplayTest, SpeakerPlaysTheToneAsASquareWave) {
   // SDL's disk driver writes what the device would play into a file.
-  char folder[] = "/tmp/orvanta-window-sound-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string samplesPath = std::string(folder) + "/speaker.raw";
+  const fixture::TempFolder folder("orvanta-window-sound");
+  const std::string samplesPath = folder / "speaker.raw";
   sdlfe::Stop();
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", samplesPath.c_str(), 1);
@@ -509,8 +512,6 @@ TEST_F(WindowDisplayTest, SpeakerPlaysTheToneAsASquareWave) {
   std::vector<int16_t> samples;
   for (char bytes[2]; file.read(bytes, 2);)
     samples.push_back(int16_t(uint8_t(bytes[0]) | uint8_t(bytes[1]) << 8));
-  unlink(samplesPath.c_str());
-  rmdir(folder);
   ASSERT_GT(samples.size(), 8000u);
   // The loudest stretch: whole half-periods of 22 or 23 samples at 44.1 kHz.
   size_t first = 0;
@@ -583,9 +584,8 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
     server.Stop();
     GTEST_SKIP() << why;
   }
-  char folder[] = "/tmp/orvanta-window-close-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string notes = folder;
+  const fixture::TempFolder folder("orvanta-window-close");
+  const std::string notes = folder.Path();
 
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -651,8 +651,6 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
     close(fd);
     shm_unlink(segment.c_str());
   }
-  for (const char* name : {"/child", "/segment", "/ready"}) unlink((notes + name).c_str());
-  rmdir(folder);
 }
 
 }  // namespace

@@ -7,8 +7,7 @@ namespace {
 
 // The snapshot of a run's folder against tests/query/golden/NAME.png.
 std::string CompareWithGolden(const std::string& produced, const std::string& name) {
-  const std::string golden = std::string(ORVANTA_SOURCE_DIR) + "/tests/query/golden/" + name + ".png";
-  return fixture::ComparePictureWithGolden(produced, golden);
+  return fixture::CompareWithGoldenOf(produced, "query", name);
 }
 
 class GoldenScreenTest : public QueryTest {

@@ -1,10 +1,10 @@
 #include "tests/query/query_fixture.h"
 
 #include <cstdio>
-#include <sstream>
 
 #include "common/file_names.h"
 #include "tests/support/program_run.h"
+#include "tests/support/script_text.h"
 
 using namespace common;
 
@@ -47,42 +47,24 @@ QueryRun QueryTest::Run(const std::string& script) {
   QueryRun run;
   run.status = program.status;
   run.output = program.output;
-  if (folder.Exists(".trace")) {
-    const std::vector<uint8_t> bytes = folder.ReadFile(".trace");
-    run.trace.assign(bytes.begin(), bytes.end());
-  }
-  std::istringstream in(run.trace);
-  for (std::string line; std::getline(in, line);) {
-    long long ms = 0;
-    Drawn t{};
-    int used = 0;
-    if (std::sscanf(line.c_str(), "%lld text %d %d %d %n", &ms, &t.x, &t.y, &t.colour, &used) < 4 || used == 0)
-      continue;
-    const std::size_t open = line.find('"', static_cast<std::size_t>(used)), close = line.rfind('"');
-    if (open == std::string::npos || close <= open) continue;
-    t.text = line.substr(open + 1, close - open - 1);
-    run.texts.push_back(t);
-  }
+  run.trace = fixture::ReadTextFile(folder / ".trace");
+  run.texts = fixture::TracedTexts(run.trace);
   return run;
 }
 
-std::string QueryTest::Printed() const {
-  if (!folder.Exists(".printer")) return "";
-  const std::vector<uint8_t> bytes = folder.ReadFile(".printer");
-  return std::string(bytes.begin(), bytes.end());
-}
+std::string QueryTest::Printed() const { return fixture::ReadTextFile(folder / ".printer"); }
 
 VoucherSpec Voucher(uint32_t number, PackedDate date, int debit, double amount, int creditLines) {
   VoucherSpec voucher;
   voucher.number = number;
   voucher.date = date;
-  voucher.lines.push_back({false, debit, amount});
-  for (int i = 0; i < creditLines; ++i) voucher.lines.push_back({true, 0, amount / creditLines});
+  voucher.lines.push_back(fixture::Debit(debit, amount));
+  for (int i = 0; i < creditLines; ++i) voucher.lines.push_back(fixture::Credit(0, amount / creditLines));
   return voucher;
 }
 
 std::string Click(int x, int y) {
-  return "move " + std::to_string(x) + " " + std::to_string(y) + "\npress\nwait 1\nrelease\n" + Settle();
+  return fixture::ClickScript(x, y) + Settle();
 }
 
 std::string K(const std::string& name) { return "key " + name + "\n" + Settle(); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/company_folder.h"
+#include "tests/support/trace_text.h"
 #include "tests/support/voucher_table.h"
 
 using fixture::Date;
@@ -17,10 +18,7 @@ using fixture::VoucherLineSpec;
 using fixture::VoucherSpec;
 
 // One text drawn in graphics mode, from the trace.
-struct Drawn {
-  int x, y, colour;
-  std::string text;
-};
+using Drawn = fixture::TracedText;
 
 struct QueryRun {
   int status = -1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "query/query_state.h"
+#include "tests/support/caller.h"
 #include "tests/support/temp_folder.h"
 
 using namespace common;
@@ -157,7 +158,8 @@ class SortIndexOracleTest : public ::testing::TestWithParam<IndexCase> {
   void SetUp() override { fixture::UseHeadlessMachine(); }
 
   template <typename KeyKind, typename Make>
-  void Check(Make make) {
+  void Check(Make make, const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
     const IndexCase c = GetParam();
     fixture::TempFolder folder("query-index");
     fixture::ScopedCurrentDirectory here(folder.Path());

@@ -45,7 +45,6 @@ TEST_P(TextBoxEditTest, EditsByItsKindsRules) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(static_cast<int>(widget_test::TraceLines(run.trace, "tone 300").size()), c.refusals);
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +77,6 @@ TEST(QueryTextBox, PlainTextIsCutToTheVisibleWidth) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(widget_test::HasText(run.trace, 108, 110, 14, "ABCDEFGHIJKLM"));
-  widget_test::Discard(run);
 }
 
 TEST(QueryTextBox, ANumberBoxNarrowerThanItsTextShowsTheInputBoxError) {
@@ -92,7 +90,6 @@ TEST(QueryTextBox, ANumberBoxNarrowerThanItsTextShowsTheInputBoxError) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_NE(run.trace.find("Input-Box Error"), std::string::npos);
-  widget_test::Discard(run);
 }
 
 }  // namespace

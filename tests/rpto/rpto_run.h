@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "common/print_request.h"
+#include "tests/support/caller.h"
 #include "tests/support/company_folder.h"
 #include "tests/support/program_run.h"
+#include "tests/support/trace_text.h"
 
 namespace rptotest {
 
@@ -92,26 +94,19 @@ class RptoRun : public ::testing::Test {
     return fixture::RunProgramIn(folder_.Path(), "rpto.dat", options);
   }
 
-  std::string Text(const std::string& file) const {
-    if (!folder_.Exists(file)) return {};
-    std::vector<uint8_t> bytes = folder_.ReadFile(file);
-    return std::string(bytes.begin(), bytes.end());
-  }
+  std::string Text(const std::string& file) const { return fixture::ReadTextFile(folder_ / file); }
   std::string Printed() const { return Text("printer.out"); }
   std::string Trace() const { return Text("trace"); }
   // A text dump of a script's `snap NAME`, one string a screen row.
   std::vector<std::string> Snapshot(const std::string& name) const {
-    std::vector<std::string> rows(1);
-    for (char c : Text(name + ".txt")) {
-      if (c == '\n') rows.emplace_back();
-      else rows.back().push_back(c);
-    }
-    return rows;
+    return fixture::TextDumpRows(folder_ / (name + ".txt"));
   }
 
   // The printed bytes against tests/rpto/golden/NAME; ORVANTA_UPDATE_GOLDEN=1
-  // writes them as the new golden file.
-  static void ExpectGolden(const std::string& name, const std::string& printed) {
+  // writes them as the new golden file. A difference fails at the caller.
+  static void ExpectGolden(const std::string& name, const std::string& printed,
+                           const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace trace(where);
     const std::string path = std::string(ORVANTA_SOURCE_DIR) + "/tests/rpto/golden/" + name;
     const char* update = std::getenv("ORVANTA_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {

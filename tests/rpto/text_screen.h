@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "platform/kbd.h"
 #include "platform/machine.h"
 #include "rpto/text_window.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/trace_text.h"
 
 namespace texttest {
 
@@ -27,37 +31,22 @@ class TextScreenTest : public ::testing::Test {
     con::ClrScr();
     kbd::Flush();
     trace_ = folder_ / "trace";
-    setenv("ORVANTA_TRACE", trace_.c_str(), 1);
-    setenv("ORVANTA_SNAPSHOTS", folder_.Path().c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("ORVANTA_TRACE");
-    unsetenv("ORVANTA_SNAPSHOTS");
+    traceVariable_.emplace("ORVANTA_TRACE", trace_);
+    snapshotsVariable_.emplace("ORVANTA_SNAPSHOTS", folder_.Path());
   }
 
   // A text dump written by a script's `snap NAME`: 25 lines of 80 characters.
   std::vector<std::string> Snapshot(const std::string& name) const {
-    std::vector<uint8_t> bytes = folder_.ReadFile(name + ".txt");
-    std::vector<std::string> lines;
-    std::string line;
-    for (uint8_t b : bytes) {
-      if (b == '\n') {
-        lines.push_back(line);
-        line.clear();
-      } else {
-        line.push_back(static_cast<char>(b));
-      }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+    return fixture::TextDumpRows(folder_ / (name + ".txt"));
   }
 
   // The events of a script, one a line, released as the widgets poll.
-  void Script(const std::string& lines) {
+  void Script(const std::string& lines, const std::source_location& where = std::source_location::current()) {
     static int serial = 0;
     const std::string path = folder_ / ("script" + std::to_string(++serial));
     folder_.WriteText("script" + std::to_string(serial), lines);
-    ASSERT_TRUE(headless::LoadScript(path.c_str(), true));
+    if (!headless::LoadScript(path.c_str(), true))
+      ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "the script did not load";
   }
 
   // One screen row (1-based), 80 characters.
@@ -91,8 +80,7 @@ class TextScreenTest : public ::testing::Test {
   // The tones the widgets sounded ("tone HZ LENGTH" lines of the trace).
   std::vector<std::string> Tones() const {
     std::vector<std::string> tones;
-    std::vector<uint8_t> bytes = folder_.Exists("trace") ? folder_.ReadFile("trace") : std::vector<uint8_t>();
-    std::string text(bytes.begin(), bytes.end());
+    const std::string text = fixture::ReadTextFile(trace_);
     std::size_t at = 0;
     while ((at = text.find(" tone ", at)) != std::string::npos) {
       std::size_t end = text.find('\n', at);
@@ -104,6 +92,8 @@ class TextScreenTest : public ::testing::Test {
 
   fixture::TempFolder folder_{"orvanta-rpto"};
   std::string trace_;
+  // Set once the machine runs; put back with the test.
+  std::optional<fixture::ScopedEnv> traceVariable_, snapshotsVariable_;
 };
 
 }  // namespace texttest

@@ -4,17 +4,16 @@
 #include <filesystem>
 #include <sstream>
 
+#include "common/password_form.h"
+#include "tests/support/script_text.h"
+#include "tests/support/trace_text.h"
+
 namespace fixture {
 namespace {
 
 const char* const kProgramFiles[] = {"acctmain", "vobk.dat", "fima.dat", "query.dat", "rpto.dat", "logo"};
 // fima's start-up check looks for these before anything runs.
 const char* const kCheckedPrograms[] = {"vobk.dat", "rpto.dat"};
-
-std::string ReadText(const std::string& path) {
-  std::vector<uint8_t> bytes = ReadHostFile(path);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 // The trace escapes '"', '\\' and bytes outside printable ASCII.
 std::string Unescape(const std::string& text) {
@@ -34,17 +33,13 @@ std::string Unescape(const std::string& text) {
 
 }  // namespace
 
-std::string AcctmainRun::TextDump(const std::string& name) const { return ReadText(snapshots + "/" + name + ".txt"); }
+std::string AcctmainRun::TextDump(const std::string& name) const {
+  return ReadTextFile(snapshots + "/" + name + ".txt");
+}
 
 std::vector<std::string> AcctmainRun::DrawnTexts() const {
   std::vector<std::string> texts;
-  std::istringstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t mark = line.find(" text ");
-    const std::size_t open = line.find('"'), close = line.rfind('"');
-    if (mark == std::string::npos || open == std::string::npos || close <= open) continue;
-    texts.push_back(Unescape(line.substr(open + 1, close - open - 1)));
-  }
+  for (const TracedText& t : TracedTexts(trace)) texts.push_back(Unescape(t.text));
   return texts;
 }
 
@@ -108,7 +103,7 @@ AcctmainRun AcctmainDrive::Run(const std::string& script,
   run.timedOut = program.timedOut;
   run.output = program.output;
   run.errors = program.errors;
-  run.trace = ReadText(tracePath);
+  run.trace = ReadTextFile(tracePath);
   return run;
 }
 
@@ -119,5 +114,46 @@ std::string LaterStartScript() { return "wait 6\n"; }
 std::string ClosingScript() { return "key Esc\nkey Enter\n"; }
 
 std::string QuitScript() { return "key Esc\nwait 1\nkey y\nwait 1\n" + ClosingScript(); }
+
+std::string CreateCompanyScript(const std::string& name, bool security, const std::string& user,
+                                const std::string& password, const std::string& repeat) {
+  std::string s = "key c\nwait 1\n";
+  s += TypeScript(name) + "key Enter\n";     // Company Name
+  s += "text 12 Main Road\nkey Enter\n";     // Address
+  s += "text GST-1\nkey Enter\n";            // Tax Number
+  s += "text 01-04-24\nkey Enter\n";         // Books Begin From
+  s += "text Rs\nkey Enter\n";               // Currency Symbol
+  s += security ? "key Enter\n" : "key Down\nkey Enter\n";  // Use Security: Yes / No.
+  s += "wait 1\n";
+  if (security) {
+    s += TypeScript(user) + "key Enter\n";
+    s += TypeScript(password) + "key Enter\n";
+    s += TypeScript(repeat.empty() ? password : repeat) + "key Enter\n";
+    s += "wait 1\n";
+  }
+  return s;
+}
+
+std::string LogInScript(const std::string& user, const std::string& password) {
+  return TypeScript(user) + "key Enter\n" + TypeScript(password) + "key Enter\nwait 1\n";
+}
+
+std::string AcceptAndConfirmScript() { return "key y\nwait 1\nkey Enter\nwait 1\n"; }
+
+common::CompanyRecord CreatedCompanyRecord(const std::string& name, const std::string& user,
+                                           const std::string& password) {
+  using namespace common;
+  CompanyRecord record = CompanyRecord::Create();
+  SetSlotText(record.name, name.c_str());
+  SetSlotText(record.address, "12 Main Road");
+  SetSlotText(record.taxNumber, "GST-1");
+  SetSlotText(record.booksBegin, "01-04-2024");
+  SetSlotText(record.currency, "Rs");
+  SetSlotText(record.userNames[0], user.c_str());
+  StorePassword(record.passwords[0], user, password);
+  record.userCount = 1;
+  record.flags = kUseSecurityFlag;
+  return record;
+}
 
 }  // namespace fixture

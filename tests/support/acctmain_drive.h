@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/company_record.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -67,5 +68,18 @@ std::string ClosingScript();
 // The end of a run: "Quit From Orvanta ?" answered Yes from the company
 // menu or the main menu, then the closing screen.
 std::string QuitScript();
+
+// The company creation screen filled in from the company menu: name, books
+// from 01-04-2024, security on with one user and password (typed again as
+// `repeat` when given) or off.
+std::string CreateCompanyScript(const std::string& name, bool security, const std::string& user = "Asha",
+                                const std::string& password = "secret", const std::string& repeat = "");
+// The log-in box of a company with security: user and password typed.
+std::string LogInScript(const std::string& user, const std::string& password);
+// "  Accept" answered Yes, then fima's "Company Created Successfully!!!" box.
+std::string AcceptAndConfirmScript();
+// The record fima stores for a company that script made with security on.
+common::CompanyRecord CreatedCompanyRecord(const std::string& name, const std::string& user = "Asha",
+                                           const std::string& password = "secret");
 
 }  // namespace fixture

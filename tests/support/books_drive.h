@@ -7,22 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_folder.h"
+#include "tests/support/installed_drive.h"
 #include "tests/support/voucher_table.h"
 
 namespace fixture {
 
 class BooksDrive {
  public:
-  static constexpr const char* kHome = "C:\\P\\DATA";  // acctmain's home data path
+  static constexpr const char* kHome = InstalledDrive::kHome;  // acctmain's home data path
   static constexpr const char* kCompany = "P/data/data1";
 
-  // Maps drive C: (ORVANTA_DRIVE_C, inherited by every child) and links
-  // the build's children and "logo".
+  // Maps drive C: (ORVANTA_DRIVE_C, inherited by every child) while it
+  // lives and links the build's children and "logo".
   BooksDrive();
-  ~BooksDrive();
-  BooksDrive(const BooksDrive&) = delete;
-  BooksDrive& operator=(const BooksDrive&) = delete;
 
   // A stand-in program: a shell script run in the company folder.
   void WriteProgram(const std::string& programFile, const std::string& script) const;
@@ -35,12 +32,8 @@ class BooksDrive {
   const TempFolder& Drive() const { return drive_; }
 
  private:
-  TempFolder drive_{"orvanta-books"};
+  InstalledDrive drive_{"orvanta-books", {"vobk.dat", "fima.dat", "query.dat", "rpto.dat", "logo"}};
+  ScopedDriveC mapped_{drive_.Path()};
 };
-
-// The balance of an account over the vouchers dated from `from` to `to`,
-// on top of `start` (+ debit).
-double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, common::PackedDate from, common::PackedDate to,
-                 double start = 0);
 
 }  // namespace fixture

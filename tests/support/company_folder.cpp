@@ -47,7 +47,7 @@ void CompanyFolder::WriteCompanyFile(const std::vector<uint8_t>& bytes) const {
   WriteFile(fileNameTable[kCompanyFile], bytes);
 }
 
-void CompanyFolder::WriteGroups(const std::vector<GroupSpec>& groups) const {
+std::vector<uint8_t> GroupsFileBytes(const std::vector<GroupSpec>& groups) {
   std::vector<GroupRecord> records;
   for (const GroupSpec& g : groups) {
     GroupRecord record;
@@ -56,10 +56,10 @@ void CompanyFolder::WriteGroups(const std::vector<GroupSpec>& groups) const {
     record.nature = static_cast<int16_t>(g.nature);
     records.push_back(record);
   }
-  WriteGroupsFile(EncodeGroupsFile(records));
+  return EncodeGroupsFile(records);
 }
 
-void CompanyFolder::WriteAccounts(const std::vector<AccountSpec>& accounts) const {
+std::vector<uint8_t> AccountsFileBytes(const std::vector<AccountSpec>& accounts) {
   std::vector<AccountRecord> records;
   for (const AccountSpec& a : accounts) {
     AccountRecord record;
@@ -68,7 +68,15 @@ void CompanyFolder::WriteAccounts(const std::vector<AccountSpec>& accounts) cons
     SetSlotText(record.opening, a.opening.c_str());
     records.push_back(record);
   }
-  WriteAccountsFile(EncodeAccountsFile(records));
+  return EncodeAccountsFile(records);
+}
+
+void CompanyFolder::WriteGroups(const std::vector<GroupSpec>& groups) const {
+  WriteGroupsFile(GroupsFileBytes(groups));
+}
+
+void CompanyFolder::WriteAccounts(const std::vector<AccountSpec>& accounts) const {
+  WriteAccountsFile(AccountsFileBytes(accounts));
 }
 
 void CompanyFolder::WriteCompany(const CompanyRecord& company) const { WriteCompanyFile(EncodeCompanyRecord(company)); }

@@ -27,6 +27,9 @@ struct AccountSpec {
 };
 // "Cash" (group 23, "Cash-In-Hand") and "P&L A/C" (group 0) come first in every accounts file.
 std::vector<AccountSpec> WithBuiltInAccounts(std::vector<AccountSpec> accounts);
+// "grs.dat" and "acf.dat" as the chart's own writers lay them out.
+std::vector<uint8_t> GroupsFileBytes(const std::vector<GroupSpec>& groups);
+std::vector<uint8_t> AccountsFileBytes(const std::vector<AccountSpec>& accounts);
 
 // The header of a run in an open company.
 struct GlbContents {

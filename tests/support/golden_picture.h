@@ -32,4 +32,13 @@ inline std::string ComparePictureWithGolden(const std::string& produced, const s
   return "";
 }
 
+#ifdef ORVANTA_SOURCE_DIR
+// A snapshot against tests/FOLDER/golden/NAME.png of the source tree.
+inline std::string CompareWithGoldenOf(const std::string& produced, const std::string& testFolder,
+                                       const std::string& name) {
+  return ComparePictureWithGolden(produced, std::string(ORVANTA_SOURCE_DIR) + "/tests/" + testFolder + "/golden/" +
+                                                name + ".png");
+}
+#endif
+
 }  // namespace fixture

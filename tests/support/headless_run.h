@@ -13,31 +13,41 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <source_location>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/keys_mouse.h"
 #include "platform/gfx.h"
 #include "platform/headless/snapshot.h"
-#include "tests/support/golden_picture.h"
 #include "platform/machine.h"
+#include "tests/support/golden_picture.h"
+#include "tests/support/script_text.h"
+#include "tests/support/trace_text.h"
 
 namespace widget_test {
 
-// What the code under test reports from inside the child.
+// What the code under test reports from inside the child; each failure
+// names the file and line of the check (or of the helper's caller that
+// passes its own place on).
 class Probe {
  public:
   explicit Probe(std::string folder) : folder_(std::move(folder)) {}
-  void Check(bool condition, const std::string& what) {
-    if (!condition) failures_ += what + "\n";
+  void Check(bool condition, const std::string& what,
+             const std::source_location& where = std::source_location::current()) {
+    if (!condition)
+      failures_ += std::string(where.file_name()) + ":" + std::to_string(where.line()) + ": " + what + "\n";
   }
   template <typename A, typename B>
-  void Equal(const A& actual, const B& expected, const std::string& what) {
+  void Equal(const A& actual, const B& expected, const std::string& what,
+             const std::source_location& where = std::source_location::current()) {
     if (!(actual == expected)) {
       std::ostringstream text;
       text << what << ": got " << actual << ", expected " << expected;
-      Check(false, text.str());
+      Check(false, text.str(), where);
     }
   }
   const std::string& Failures() const { return failures_; }
@@ -48,19 +58,41 @@ class Probe {
   std::string failures_;
 };
 
+// A run's results; the run's folder (script, trace, snapshots) goes with
+// it, kept only when ORVANTA_KEEP_RUNS is set, for a look at its trace and
+// pictures.
 struct RunResult {
   int status = -1;       // the child's exit status (2: the script ran out)
   std::string failures;  // empty when every check held
   std::string trace;     // the trace file
   std::string folder;
+
+  RunResult() = default;
+  RunResult(RunResult&& other) noexcept { *this = std::move(other); }
+  RunResult& operator=(RunResult&& other) noexcept {
+    if (this != &other) {
+      RemoveFolder();
+      status = other.status;
+      failures = std::move(other.failures);
+      trace = std::move(other.trace);
+      folder = std::exchange(other.folder, std::string());
+    }
+    return *this;
+  }
+  RunResult(const RunResult&) = delete;
+  RunResult& operator=(const RunResult&) = delete;
+  ~RunResult() { RemoveFolder(); }
+
+  void RemoveFolder() {
+    if (folder.empty() || std::getenv("ORVANTA_KEEP_RUNS")) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    folder.clear();
+  }
 };
 
-inline std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using fixture::ReadTextFile;
+inline std::string ReadText(const std::string& path) { return ReadTextFile(path); }
 
 // A copy of the framebuffer.
 using Screen = std::vector<uint8_t>;
@@ -76,6 +108,16 @@ inline int CountDifferences(const Screen& a, const Screen& b) {
   return n;
 }
 
+inline int MouseCounter() { return pc::Get().mouseShowCounter; }
+
+// Inside the child: the screen is as it was before the code under test,
+// and so is the mouse counter when one is given.
+inline void ExpectScreenPutBack(Probe& probe, const Screen& before, std::optional<int> mouse = std::nullopt,
+                                const std::source_location& where = std::source_location::current()) {
+  probe.Equal(CountDifferences(before, GrabScreen()), 0, "changed pixels", where);
+  if (mouse) probe.Equal(MouseCounter(), *mouse, "mouse counter", where);
+}
+
 // A busy background, so that a restore that misses a pixel shows.
 inline void PaintPattern() {
   for (int y = 0; y < pc::kScreenHeight; ++y) {
@@ -83,18 +125,20 @@ inline void PaintPattern() {
   }
 }
 
-// A click as a hand makes it: the button stays down for a moment, so a
-// widget that polls the keyboard between its mouse reads still sees it.
-inline std::string Click(int x, int y) {
-  return "move " + std::to_string(x) + " " + std::to_string(y) + "\npress\nwait 1\nrelease\n";
-}
-// A press inside and a release at another place.
-inline std::string Drag(int x1, int y1, int x2, int y2) {
-  return "move " + std::to_string(x1) + " " + std::to_string(y1) + "\npress\nwait 1\nmove " + std::to_string(x2) +
-         " " + std::to_string(y2) + "\nrelease\n";
+// The busy background painted, then the screen and the mouse counter as
+// the code under test finds them.
+struct ScreenAndMouse {
+  Screen screen;
+  int mouse;
+};
+inline ScreenAndMouse PaintAndGrab() {
+  PaintPattern();
+  return {GrabScreen(), MouseCounter()};
 }
 
-inline int MouseCounter() { return pc::Get().mouseShowCounter; }
+// A click as a hand makes it, and a drag (tests/support/script_text.h).
+inline std::string Click(int x, int y) { return fixture::ClickScript(x, y); }
+inline std::string Drag(int x1, int y1, int x2, int y2) { return fixture::DragScript(x1, y1, x2, y2); }
 
 // Runs `body` in a child process with the script; graphics are on, the
 // background colour is 3 and the mouse is reset and shown, as acctmain has
@@ -138,44 +182,13 @@ inline RunResult RunHeadless(const std::string& script, const std::function<void
   return result;
 }
 
-// Removes a run's folder once its results have been read (kept, for a look
-// at its trace and pictures, when ORVANTA_KEEP_RUNS is set).
-inline void Discard(const RunResult& result) {
-  if (std::getenv("ORVANTA_KEEP_RUNS")) return;
-  if (!result.folder.empty()) std::filesystem::remove_all(result.folder);
-}
+// Removes a run's folder before the result goes (the result removes it
+// itself otherwise).
+inline void Discard(RunResult& result) { result.RemoveFolder(); }
 
-// The trace lines that contain every one of the words.
-inline std::vector<std::string> TraceLines(const std::string& trace, const std::string& word) {
-  std::vector<std::string> lines;
-  std::istringstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    if (line.find(word) != std::string::npos) lines.push_back(line);
-  }
-  return lines;
-}
-
-// One text drawn in graphics mode, as the trace records it.
-struct DrawnText {
-  int x, y, colour;
-  std::string text;
-};
-
-inline std::vector<DrawnText> DrawnTexts(const std::string& trace) {
-  std::vector<DrawnText> texts;
-  std::istringstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    long long ms;
-    DrawnText t{};
-    int used = 0;
-    if (std::sscanf(line.c_str(), "%lld text %d %d %d %n", &ms, &t.x, &t.y, &t.colour, &used) < 4 || used == 0) continue;
-    const std::size_t open = line.find('"', used), close = line.rfind('"');
-    if (open == std::string::npos || close <= open) continue;
-    t.text = line.substr(open + 1, close - open - 1);
-    texts.push_back(t);
-  }
-  return texts;
-}
+using fixture::TraceLines;
+using DrawnText = fixture::TracedText;
+inline std::vector<DrawnText> DrawnTexts(const std::string& trace) { return fixture::TracedTexts(trace); }
 
 // The characters drawn on pixel row y, in the order they were drawn
 // (colour -1: any colour).
@@ -199,7 +212,7 @@ inline bool HasText(const std::string& trace, int x, int y, int colour, const st
 inline std::string CompareWithGolden(const RunResult& run, const std::string& name,
                                      const std::string& goldenFolder = "tests/widgets/golden") {
   return fixture::ComparePictureWithGolden(run.folder + "/" + name + ".png",
-                                  std::string(ORVANTA_SOURCE_DIR) + "/" + goldenFolder + "/" + name + ".png");
+                                           std::string(ORVANTA_SOURCE_DIR) + "/" + goldenFolder + "/" + name + ".png");
 }
 
 }  // namespace widget_test

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "tests/support/forked_run.h"
 #include "tests/support/temp_folder.h"
@@ -18,14 +20,33 @@ std::string ProgramFolder() { return ORVANTA_PROGRAM_DIR; }
 
 std::string ProgramFile(const std::string& name) { return ProgramFolder() + "/" + name; }
 
-ProgramRun RunProgramIn(const std::string& folder, const std::string& program, const RunOptions& options) {
-  ProgramRun run;
-  std::string file = !program.empty() && program[0] == '/' ? program : ProgramFile(program);
-  std::string scriptPath;
-  if (!options.script.empty()) {
-    scriptPath = folder + "/.test-script";
-    WriteHostFile(scriptPath, std::vector<uint8_t>(options.script.begin(), options.script.end()));
+namespace {
+
+// The script file of a run, gone with the run however it ends.
+class ScriptFile {
+ public:
+  ScriptFile(const std::string& folder, const std::string& script) {
+    if (script.empty()) return;
+    path_ = folder + "/.test-script";
+    WriteHostFile(path_, std::vector<uint8_t>(script.begin(), script.end()));
   }
+  ~ScriptFile() {
+    if (!path_.empty()) std::remove(path_.c_str());
+  }
+  ScriptFile(const ScriptFile&) = delete;
+  ScriptFile& operator=(const ScriptFile&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Runs `exec` in a forked child whose standard input is /dev/null, its
+// output and errors piped back, its current directory `folder`; `exec`
+// replaces the child (it returns only when that failed). Killed at the
+// deadline.
+ProgramRun Spawn(const std::string& folder, int timeout_s, const std::function<void()>& exec) {
+  ProgramRun run;
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) != 0) return run;
   if (pipe2(err, O_CLOEXEC) != 0) {
@@ -40,13 +61,7 @@ ProgramRun RunProgramIn(const std::string& folder, const std::string& program, c
     dup2(out[1], 1);
     dup2(err[1], 2);
     if (chdir(folder.c_str()) != 0) _exit(126);
-    // A machine of the test process is not the child's.
-    unsetenv("ORVANTA_MACHINE");
-    unsetenv("ORVANTA_SCRIPT");
-    setenv("ORVANTA_FRONTEND", "headless", 1);
-    if (!scriptPath.empty()) setenv("ORVANTA_SCRIPT", scriptPath.c_str(), 1);
-    for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
-    execl(file.c_str(), file.c_str(), static_cast<char*>(nullptr));
+    exec();
     _exit(127);
   }
   close(out[1]);
@@ -56,7 +71,7 @@ ProgramRun RunProgramIn(const std::string& folder, const std::string& program, c
     close(err[0]);
     return run;
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_s);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   int open = 2;
   while (open > 0) {
@@ -84,6 +99,35 @@ ProgramRun RunProgramIn(const std::string& folder, const std::string& program, c
     if (p.fd >= 0) close(p.fd);
   run.status = WaitForExitStatus(pid);
   return run;
+}
+
+}  // namespace
+
+ProgramRun RunProgramIn(const std::string& folder, const std::string& program, const RunOptions& options) {
+  const std::string file = !program.empty() && program[0] == '/' ? program : ProgramFile(program);
+  const ScriptFile scriptFile(folder, options.script);
+  const std::string& scriptPath = scriptFile.Path();
+  return Spawn(folder, options.timeout_s, [&] {
+    // A machine of the test process is not the child's.
+    unsetenv("ORVANTA_MACHINE");
+    unsetenv("ORVANTA_SCRIPT");
+    setenv("ORVANTA_FRONTEND", "headless", 1);
+    if (!scriptPath.empty()) setenv("ORVANTA_SCRIPT", scriptPath.c_str(), 1);
+    for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
+    execl(file.c_str(), file.c_str(), static_cast<char*>(nullptr));
+  });
+}
+
+ProgramRun RunWithOnlyEnvironment(const std::string& program, std::vector<std::string> arguments,
+                                  const std::string& folder, std::vector<std::string> environment, int timeout_s) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  environment.push_back("PATH=/usr/bin:/bin");
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  return Spawn(folder, timeout_s, [&] { execve(program.c_str(), argv.data(), envp.data()); });
 }
 
 }  // namespace fixture

@@ -28,4 +28,11 @@ std::string ProgramFile(const std::string& name);
 // `program` is a file of the program folder ("vobk.dat") or an absolute path.
 ProgramRun RunProgramIn(const std::string& folder, const std::string& program, const RunOptions& options = {});
 
+// Runs a program in a folder with these arguments and exactly the
+// environment given (and a plain PATH): none of the test process's own
+// settings or machine.
+ProgramRun RunWithOnlyEnvironment(const std::string& program, std::vector<std::string> arguments,
+                                  const std::string& folder, std::vector<std::string> environment,
+                                  int timeout_s = 30);
+
 }  // namespace fixture

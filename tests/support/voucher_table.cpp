@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "entries/entry_line.h"
+
 using namespace common;
 using namespace entries;
 
@@ -15,8 +17,27 @@ PackedDate Date(int day, int month, int year) {
   return date;
 }
 
-std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers) {
-  std::vector<uint8_t> bytes;
+VoucherLineSpec Debit(int account, double amount, std::string text) {
+  return {false, account, amount, std::move(text)};
+}
+
+VoucherLineSpec Credit(int account, double amount, std::string text) {
+  return {true, account, amount, std::move(text)};
+}
+
+double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, PackedDate from, PackedDate to,
+                 double start) {
+  double balance = start;
+  for (const VoucherSpec& voucher : vouchers) {
+    if (voucher.deleted || PackedDate::IsBefore(voucher.date, from) || PackedDate::IsAfter(voucher.date, to)) continue;
+    for (const VoucherLineSpec& line : voucher.lines)
+      if (line.account == account) balance += line.credit ? -line.amount : line.amount;
+  }
+  return balance;
+}
+
+std::vector<EntryRecord> EntryRecordsOf(const std::vector<VoucherSpec>& vouchers) {
+  std::vector<EntryRecord> records;
   for (const VoucherSpec& voucher : vouchers) {
     for (std::size_t i = 0; i < voucher.lines.size(); ++i) {
       const VoucherLineSpec& line = voucher.lines[i];
@@ -29,12 +50,24 @@ std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers) 
       record.date = voucher.date;
       record.amount = line.amount;
       record.voucherNumber = voucher.number;
-      uint8_t raw[kEntryRecordSize];
-      EncodeEntryRecord(record, raw);
-      bytes.insert(bytes.end(), raw, raw + kEntryRecordSize);
+      records.push_back(record);
     }
   }
+  return records;
+}
+
+std::vector<uint8_t> EncodeEntriesFile(const std::vector<EntryRecord>& records) {
+  std::vector<uint8_t> bytes;
+  for (const EntryRecord& record : records) {
+    uint8_t raw[kEntryRecordSize];
+    EncodeEntryRecord(record, raw);
+    bytes.insert(bytes.end(), raw, raw + kEntryRecordSize);
+  }
   return bytes;
+}
+
+std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers) {
+  return EncodeEntriesFile(EntryRecordsOf(vouchers));
 }
 
 std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers) {
@@ -45,6 +78,31 @@ std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers) {
     offset += static_cast<int32_t>(voucher.lines.size()) * kEntryRecordSize;
   }
   return offsets;
+}
+
+namespace {
+
+// A line of the voucher as the voucher screen hands it over.
+EntryLine RequestLine(const VoucherSpec& voucher, const VoucherLineSpec& spec) {
+  EntryLine line{};
+  EntryLine::Create(&line);
+  std::strncpy(line.text, spec.text.c_str(), kEntryLineTextSize - 1);
+  line.date = voucher.date;
+  line.SetCredit(spec.credit);
+  line.SetAccount(spec.account);
+  line.amount = spec.amount;
+  line.voucherNumber = voucher.number;
+  return line;
+}
+
+}  // namespace
+
+void WriteRequestLines(ByteWriter& out, const VoucherSpec& voucher) {
+  uint8_t bytes[kEntryLineSize];
+  for (std::size_t i = 0; i < voucher.lines.size(); ++i) {
+    EncodeEntryLine(RequestLine(voucher, voucher.lines[i]), i + 1 < voucher.lines.size(), bytes);
+    out.Bytes(bytes, sizeof bytes);
+  }
 }
 
 std::vector<EntryRecord> DecodeEntriesFile(const std::vector<uint8_t>& bytes) {

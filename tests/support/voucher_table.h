@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/byte_codec.h"
 #include "common/packed_date.h"
 #include "entries/entry_record.h"
 
@@ -26,10 +27,25 @@ struct VoucherSpec {
 
 common::PackedDate Date(int day, int month, int year);
 
-// The records of the vouchers, back to back, chained by the more-records bit.
+VoucherLineSpec Debit(int account, double amount, std::string text = " ");
+VoucherLineSpec Credit(int account, double amount, std::string text = " ");
+
+// The balance of an account over the live vouchers dated from `from` to `to`,
+// on top of `start` (+ debit).
+double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, common::PackedDate from, common::PackedDate to,
+                 double start = 0);
+
+// The records of the vouchers, chained by the more-records bit; as an
+// entries file, back to back.
+std::vector<entries::EntryRecord> EntryRecordsOf(const std::vector<VoucherSpec>& vouchers);
 std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers);
+// Records of any kind (damaged ones too) as an entries file.
+std::vector<uint8_t> EncodeEntriesFile(const std::vector<entries::EntryRecord>& records);
 // The byte offset of each voucher in that file.
 std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers);
+// The voucher's lines as a request carries them to vobk (entry lines, the
+// more-lines mark on all but the last), each with its own text.
+void WriteRequestLines(common::ByteWriter& out, const VoucherSpec& voucher);
 // Every whole record of an entries file's bytes.
 std::vector<entries::EntryRecord> DecodeEntriesFile(const std::vector<uint8_t>& bytes);
 

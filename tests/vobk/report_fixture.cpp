@@ -121,23 +121,6 @@ GroupSummaryReply ParseGroupSummary(const std::vector<uint8_t>& reply) {
   return out;
 }
 
-std::string Trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string Cell(const std::string& line, std::size_t from, std::size_t width) {
-  if (from >= line.size()) return {};
-  return Trim(line.substr(from, width));
-}
-
-TwoSidedRow SplitTwoSided(const std::string& line, int nameWidth, int amountWidth) {
-  const std::size_t w1 = static_cast<std::size_t>(nameWidth), w2 = static_cast<std::size_t>(amountWidth);
-  return {Cell(line, 0, w1), Cell(line, w1 + 1, w2), Cell(line, w1 + w2 + 3, w1),
-          Cell(line, 2 * w1 + w2 + 4, w2)};
-}
-
 void ReportTest::WriteOpenings(const std::vector<double>& openings) {
   std::vector<AccountRecord> records;
   for (int i = 0; i < chart.block.AccountCount(); ++i) {

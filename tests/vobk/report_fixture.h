@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/report_cells.h"
 #include "vobk/chart_block.h"
 #include "vobk_fixture.h"
 
@@ -69,15 +70,12 @@ TwoSidedReply ParseProfitAndLoss(const std::vector<uint8_t>& reply);
 TwoSidedReply ParseBalanceSheet(const std::vector<uint8_t>& reply);
 GroupSummaryReply ParseGroupSummary(const std::vector<uint8_t>& reply);
 
-// Column cells of the report lines, blanks trimmed.
-std::string Trim(const std::string& text);
-std::string Cell(const std::string& line, std::size_t from, std::size_t width);
-// Name and amount of the left and the right column of a four-column line
-// with the given widths.
-struct TwoSidedRow {
-  std::string leftName, leftAmount, rightName, rightAmount;
-};
-TwoSidedRow SplitTwoSided(const std::string& line, int nameWidth = 23, int amountWidth = 11);
+// Column cells of the report lines, blanks trimmed; the left and the
+// right column of a four-column line.
+using fixture::Cell;
+using fixture::SplitTwoSided;
+using fixture::Trim;
+using fixture::TwoSidedRow;
 
 class ReportTest : public VobkTest {
  protected:

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "tests/support/child_request.h"
 #include "tests/support/program_run.h"
 
 using namespace common;
@@ -25,8 +26,8 @@ std::vector<EntryRecord> VoucherRecords(const std::vector<TestLine>& lines, bool
 
 std::vector<EntryRecord> TwoLineVoucher(int debitAccount, int creditAccount, double amount, PackedDate date,
                                         uint32_t voucherNumber) {
-  return VoucherRecords({{debitAccount, false, amount, date, voucherNumber},
-                         {creditAccount, true, amount, date, voucherNumber}});
+  return fixture::EntryRecordsOf(
+      {{date, voucherNumber, {fixture::Debit(debitAccount, amount, ""), fixture::Credit(creditAccount, amount, "")}}});
 }
 
 void WriteLineSequence(ByteWriter& out, const std::vector<TestLine>& lines) {
@@ -59,28 +60,23 @@ std::vector<uint8_t> VobkTest::ReadFile(const std::string& name) const { return 
 bool VobkTest::FileExists(const std::string& name) const { return folder.Exists(name); }
 
 void VobkTest::WriteEntries(const std::vector<std::vector<EntryRecord>>& vouchers) {
-  std::vector<uint8_t> bytes;
-  for (const auto& voucher : vouchers)
-    for (const EntryRecord& r : voucher) {
-      uint8_t b[kEntryRecordSize];
-      EncodeEntryRecord(r, b);
-      bytes.insert(bytes.end(), b, b + sizeof b);
-    }
-  WriteFile("ensif.dat", bytes);
+  std::vector<EntryRecord> records;
+  for (const auto& voucher : vouchers) records.insert(records.end(), voucher.begin(), voucher.end());
+  WriteFile("ensif.dat", fixture::EncodeEntriesFile(records));
 }
 
 std::vector<EntryRecord> VobkTest::ReadEntries() const { return fixture::DecodeEntriesFile(ReadFile("ensif.dat")); }
 
 int VobkTest::Run(int16_t command, const std::vector<uint8_t>& request) {
   glb.commandCode = command;
-  WriteFile("glbdat", EncodeGlbFile(glb));
-  WriteFile("prsc", request);
+  fixture::WriteGlbFileIn(folder.Path(), glb);
+  fixture::WriteRequestIn(folder.Path(), request);
   return RunProgram();
 }
 
 int VobkTest::RunProgram() {
   fixture::ProgramRun run = fixture::RunProgramIn(folder.Path(), "vobk.dat");
   output = run.output + run.errors;
-  reply = ReadFile("prsc");
+  reply = fixture::ReplyIn(folder.Path());
   return run.status;
 }

@@ -34,18 +34,14 @@ TEST_P(AskYesNoAnswers, AnswersAndPutsTheScreenBack) {
   const int expected = GetParam().answer;
   auto run = RunHeadless(GetParam().script, [expected](Probe& probe) {
     screenDirty = 1;  // the clock stays off the screen
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     const int answer = AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11);
     probe.Equal(answer, expected, "answer");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
     probe.Check(pc::ScriptUsedUp(), "answered before the last key");
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,32 +61,41 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"PressOnNoReleasedOutside", widget_test::Drag(332, 266, 400, 200) + "key y\n", 1}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
-// A question left open must not keep a company open past its log-out.
-TEST(AskYesNo, CountsIdleTimeAndAnswersNoAtTheLogOut) {
-  auto run = RunHeadless("wait 200\nkey y\n", [](Probe& probe) {
+// The idle time counts while the question waits: a question left open
+// must not keep a company open past its log-out (answered No), and a key
+// before the log-out minutes is answered.
+struct IdleCase {
+  std::string name;
+  std::string script;
+  int answer;
+  bool loggedOut;
+};
+
+void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
+
+class AskYesNoIdle : public ::testing::TestWithParam<IdleCase> {};
+
+TEST_P(AskYesNoIdle, CountsIdleTime) {
+  const IdleCase& c = GetParam();
+  auto run = RunHeadless(c.script, [&c](Probe& probe) {
     screenDirty = 1;
     widget_test::logOutMinutes = 1;
     idleSeconds = 0;
-    probe.Equal(static_cast<int>(AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)), 0, "answer");
-    probe.Check(widget_test::logOutCalls > 0, "log-out asked");
-    probe.Check(idleSeconds >= 60, "idle seconds counted");
+    probe.Equal(static_cast<int>(AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)), c.answer, "answer");
+    if (c.loggedOut) {
+      probe.Check(widget_test::logOutCalls > 0, "log-out asked");
+      probe.Check(idleSeconds >= 60, "idle seconds counted");
+    }
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
-TEST(AskYesNo, AKeyBeforeTheLogOutMinutesIsAnswered) {
-  auto run = RunHeadless("wait 30\nkey y\n", [](Probe& probe) {
-    screenDirty = 1;
-    widget_test::logOutMinutes = 1;
-    idleSeconds = 0;
-    probe.Equal(static_cast<int>(AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)), 1, "answer");
-  });
-  ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
-}
+INSTANTIATE_TEST_SUITE_P(Waits, AskYesNoIdle,
+                         ::testing::Values(IdleCase{"AnswersNoAtTheLogOut", "wait 200\nkey y\n", 0, true},
+                                           IdleCase{"AKeyBeforeTheLogOutMinutesIsAnswered", "wait 30\nkey y\n", 1,
+                                                    false}),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(AskYesNo, DrawsTextAndButtons) {
   auto run = RunHeadless("snap yes_no\nkey n\n", [](Probe&) {
@@ -102,7 +107,6 @@ TEST(AskYesNo, DrawsTextAndButtons) {
   EXPECT_TRUE(widget_test::HasText(run.trace, 220, 262, 9, "Yes")) << run.trace;
   EXPECT_TRUE(widget_test::HasText(run.trace, 320, 262, 9, "No")) << run.trace;
   EXPECT_EQ(widget_test::CompareWithGolden(run, "yes_no"), "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -57,7 +57,6 @@ TEST(ClockWidget, RedrawsOnlyOnceWithinOneSecond) {
   EXPECT_EQ(DrawnTimes(run.trace, 100, 100), std::vector<std::string>{"10:00:01"});
   // 2025-04-15 is a Tuesday.
   EXPECT_TRUE(widget_test::HasText(run.trace, 100, 102, 1, "Tuesday")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(ClockWidget, DrawsOnADarkGreyFaceAndKeepsTheDrawingColour) {
@@ -82,7 +81,6 @@ TEST(ClockWidget, DrawsOnADarkGreyFaceAndKeepsTheDrawingColour) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(ClockWidget, KeepsTimeButDoesNotDrawWhileTheScreenIsDirty) {
@@ -94,12 +92,11 @@ TEST(ClockWidget, KeepsTimeButDoesNotDrawWhileTheScreenIsDirty) {
     WaitForNextSecond();
     clock.Update();
     probe.Equal(std::string(clock.text), std::string("10:00:01"), "clock text");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(DrawnTimes(run.trace, 100, 100).empty());
-  widget_test::Discard(run);
 }
 
 TEST(ClockWidget, RunsOnceASecondDuringAWait) {
@@ -110,7 +107,6 @@ TEST(ClockWidget, RunsOnceASecondDuringAWait) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(DrawnTimes(run.trace, 546, 36), (std::vector<std::string>{"10:00:01", "10:00:02", "10:00:03"}));
-  widget_test::Discard(run);
 }
 
 struct AlarmCase {
@@ -130,19 +126,15 @@ TEST_P(ClockAlarm, RingsOnlyWhenTheWaitPassesItsMinute) {
   auto run = RunHeadless(script, [](Probe& probe) {
     screenDirty = 1;
     ClockWidget::Create(&screenClock, 546, 36);
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11);
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   const bool shown = widget_test::TextOnRow(run.trace, 208, 6).find("It is 23-30!") != std::string::npos;
   EXPECT_EQ(shown, rings) << run.trace;
   EXPECT_EQ(widget_test::TraceLines(run.trace, "tone 100 30").size(), rings ? 1u : 0u) << run.trace;
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, ClockAlarm,

@@ -86,7 +86,6 @@ TEST_P(Forms, EditsTheFieldsInPlace) {
     EXPECT_NE(DrawnWords(run.trace).find(c.shown), std::string::npos) << c.shown << "\n" << run.trace;
   }
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6) == "    Quit Y/N", c.asksQuit);
-  widget_test::Discard(run);
 }
 
 const std::vector<Field> kTwoTexts = {{"Name", kTextInput}, {"City", kTextInput}};
@@ -144,46 +143,49 @@ INSTANTIATE_TEST_SUITE_P(
                  "dd-mm-yy", true}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
-TEST(Forms, IdleLogOutEndsTheFormWithoutAQuestion) {
-  const std::vector<FormCase> cases = {
-      {"InAText", kTwoTexts, "key a\nwait 70\n", -1, {"A", ""}},
-      {"InAYesNoList", {{"Use Security", kYesNoInput}, {"Name", kTextInput}}, "key Down\nwait 70\n", -1, {}},
-      {"InThePasswordRepeat", kPassword, "key u\nkey Enter\ntext abc\nkey Enter\nwait 70\n", -1, {}},
-  };
-  for (const FormCase& c : cases) {
-    auto run = RunHeadless(c.script, [&c](Probe& probe) {
-      screenDirty = 1;
-      widget_test::logOutMinutes = 1;
-      std::vector<std::string> values;
-      probe.Equal(RunFields(c, values), -1, "result");
-    });
-    EXPECT_EQ(run.status, 0) << c.name;
-    EXPECT_EQ(run.failures, "") << c.name;
-    EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "") << c.name;
-    EXPECT_EQ(DrawnWords(run.trace).find("Accept"), std::string::npos) << c.name;
-    widget_test::Discard(run);
+// The idle log-out ends the form as a quit wherever it waits: in a field
+// nothing is asked after it; in the form's own questions (they count idle
+// time too) it ends the form as well, where without the check the form
+// would wait for keys again (status 2).
+struct IdleCase {
+  FormCase form;
+  bool inAQuestion = false;
+};
+
+void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.form.name; }
+
+class FormsIdleLogOut : public ::testing::TestWithParam<IdleCase> {};
+
+TEST_P(FormsIdleLogOut, EndsTheFormWithoutAnotherQuestion) {
+  const IdleCase& c = GetParam();
+  auto run = RunHeadless(c.form.script, [&c](Probe& probe) {
+    screenDirty = 1;
+    widget_test::logOutMinutes = 1;
+    std::vector<std::string> values;
+    probe.Equal(RunFields(c.form, values), -1, "result");
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  if (!c.inAQuestion) {
+    EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "");
+    EXPECT_EQ(DrawnWords(run.trace).find("Accept"), std::string::npos);
   }
 }
 
-// The questions of the form count idle time too: the log-out during one
-// ends the form as a quit, nothing asked after it.
-TEST(Forms, IdleLogOutDuringItsQuestionsEndsTheForm) {
-  const std::vector<FormCase> cases = {
-      {"InTheAcceptQuestion", kTwoTexts, "key a\nkey Enter\nkey b\nkey Enter\nwait 70\n", -1, {"A", "B"}},
-      {"InTheQuitQuestion", kTwoTexts, "key Esc\nwait 70\n", -1, {"", ""}},
-  };
-  for (const FormCase& c : cases) {
-    auto run = RunHeadless(c.script, [&c](Probe& probe) {
-      screenDirty = 1;
-      widget_test::logOutMinutes = 1;
-      std::vector<std::string> values;
-      // Without the check the form would wait for keys again: status 2.
-      probe.Equal(RunFields(c, values), -1, "result");
-    });
-    EXPECT_EQ(run.status, 0) << c.name;
-    EXPECT_EQ(run.failures, "") << c.name;
-    widget_test::Discard(run);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Waits, FormsIdleLogOut,
+    ::testing::Values(IdleCase{{"InAText", kTwoTexts, "key a\nwait 70\n", -1, {"A", ""}}},
+                      IdleCase{{"InAYesNoList",
+                                {{"Use Security", kYesNoInput}, {"Name", kTextInput}},
+                                "key Down\nwait 70\n",
+                                -1,
+                                {}}},
+                      IdleCase{{"InThePasswordRepeat", kPassword,
+                                "key u\nkey Enter\ntext abc\nkey Enter\nwait 70\n", -1, {}}},
+                      IdleCase{{"InTheAcceptQuestion", kTwoTexts, "key a\nkey Enter\nkey b\nkey Enter\nwait 70\n", -1,
+                                {"A", "B"}},
+                               true},
+                      IdleCase{{"InTheQuitQuestion", kTwoTexts, "key Esc\nwait 70\n", -1, {"", ""}}, true}),
+    [](const auto& testInfo) { return testInfo.param.form.name; });
 
 }  // namespace

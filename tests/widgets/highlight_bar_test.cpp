@@ -25,16 +25,14 @@ bool Inverted(const widget_test::Screen& before, int x1, int y1, int x2, int y2,
 
 TEST(HighlightBar, InvertsOneRowAndHidesBack) {
   auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     HighlightBar bar;
     HighlightBar::Create(&bar, 100, 100, 200, 114, 0, 0, 0);
     bar.Show();
     probe.Check(Inverted(before, 100, 100, 200, 114, 8), "row not inverted by 8");
     probe.Equal(gfx::GetPixel(201, 100), static_cast<int>(before[100 * 640 + 201]), "pixel beside the bar");
     bar.Hide();
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
     // Moved to a taller row than it was made for: still saved whole.
     bar.MoveTo(100, 200, 300, 260);
     bar.Show();
@@ -49,7 +47,6 @@ TEST(HighlightBar, InvertsOneRowAndHidesBack) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(HighlightBar, InvertsTheCellOfItsColumn) {
@@ -62,12 +59,11 @@ TEST(HighlightBar, InvertsTheCellOfItsColumn) {
     probe.Check(Inverted(before, 290, 100, 490, 114, 11), "column cell not inverted by 11");
     probe.Equal(gfx::GetPixel(100, 105), static_cast<int>(before[105 * 640 + 100]), "column 0 untouched");
     bar->Hide();
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
     bar->Destroy(1);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(HighlightBar, ShownTwiceHidesToTheInvertedLook) {
@@ -84,7 +80,6 @@ TEST(HighlightBar, ShownTwiceHidesToTheInvertedLook) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

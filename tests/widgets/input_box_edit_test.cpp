@@ -96,7 +96,6 @@ TEST_P(EditKinds, TakesRefusesAndHandsBack) {
   if (c.beeps) {
     EXPECT_FALSE(widget_test::TraceLines(run.trace, "tone 100").empty());
   }
-  widget_test::Discard(run);
 }
 
 EditCase Date(std::string name, std::string given, std::string script, int result, std::string text,
@@ -298,7 +297,6 @@ TEST_P(Clipboard, CopyInOneFieldPasteInAnother) {
   EXPECT_EQ(run.failures, "");
   // Ctrl+A is refused as a key after copying, so it beeps.
   EXPECT_FALSE(widget_test::TraceLines(run.trace, "tone 100").empty());
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,7 +324,6 @@ TEST(InputBoxEdit, PasswordNeverDrawnInClear) {
   for (const auto& t : widget_test::DrawnTexts(run.trace)) {
     EXPECT_EQ(t.text.find_first_of("qwe"), std::string::npos) << t.text;
   }
-  widget_test::Discard(run);
 }
 
 TEST(InputBoxEdit, UpLeavesTheFieldWhenAllowed) {
@@ -341,7 +338,6 @@ TEST(InputBoxEdit, UpLeavesTheFieldWhenAllowed) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(InputBoxEdit, IdleLogOutEndsEveryKindAtOnce) {
@@ -360,7 +356,6 @@ TEST(InputBoxEdit, IdleLogOutEndsEveryKindAtOnce) {
     EXPECT_EQ(run.failures, "") << int(kind);
     // No date check for a company that is no longer open.
     EXPECT_TRUE(widget_test::TraceLines(run.trace, "run ").empty()) << int(kind);
-    widget_test::Discard(run);
   }
 }
 
@@ -380,7 +375,6 @@ TEST(InputBoxEdit, CursorBlinksWhileWaiting) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 // A box whose buffer is smaller than its width is reported, and the Yes/No
@@ -402,7 +396,6 @@ TEST(InputBoxEdit, MouseShownInTheChoiceListAfterTheWidthWarning) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(Shown(run.trace, "Input-Box Error")) << run.trace;
-  widget_test::Discard(run);
 }
 
 // The blink turns the cursor cell's blue pixels green and back: the lowest
@@ -439,7 +432,6 @@ TEST(InputBoxEdit, CursorBlinkCoversTheLowestThreeRowsOfItsCell) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -74,7 +74,6 @@ TEST(InputBox, DrawShowsOneCharacterLessThanTheWidth) {
   EXPECT_TRUE(widget_test::HasText(run.trace, 108, 105, 14, "abcdefghi")) << run.trace;
   // The label in magenta, its length in cells plus 15 pixels left of the box.
   EXPECT_TRUE(widget_test::HasText(run.trace, 100 - 9 * 8 - 15, 108, 5, "Narration")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(InputBox, DisplayKindShowsAnEmptyBox) {
@@ -91,7 +90,6 @@ TEST(InputBox, DisplayKindShowsAnEmptyBox) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(widget_test::HasText(run.trace, 100 - 5 * 8 - 15, 108, 5, "Total")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(InputBox, ShowNumberReplacesTheAmountShownBefore) {
@@ -117,7 +115,6 @@ TEST(InputBox, ShowNumberReplacesTheAmountShownBefore) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_FALSE(widget_test::TraceLines(run.trace, "\"1234.5\"").empty()) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(InputBox, ShowChoiceWritesTheWordOnTheBackground) {
@@ -131,7 +128,6 @@ TEST(InputBox, ShowChoiceWritesTheWordOnTheBackground) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(widget_test::HasText(run.trace, 108, 105, 14, "Yes")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(InputBox, PutTypedCharCapitalisesAtTheStartAndAfterABlank) {
@@ -155,7 +151,6 @@ TEST(InputBox, PutTypedCharCapitalisesAtTheStartAndAfterABlank) {
     });
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.failures, "") << c.before;
-    widget_test::Discard(run);
   }
 }
 
@@ -174,7 +169,6 @@ TEST(InputBox, EditLongAndEditDouble) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

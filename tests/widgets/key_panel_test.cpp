@@ -77,7 +77,6 @@ TEST(KeyPanel, AnswersOnlyForItsVisibleEntries) {
   EXPECT_EQ(run.failures, "");
   // Two answers, two beeps; the misses beep not.
   EXPECT_EQ(widget_test::TraceLines(run.trace, "tone 100 30").size(), 2u) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(KeyPanel, TheFirstOfTwoEntriesWithOneKeyAnswers) {
@@ -91,7 +90,6 @@ TEST(KeyPanel, TheFirstOfTwoEntriesWithOneKeyAnswers) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(KeyPanel, AClickOnAnEntryAnswers) {
@@ -106,12 +104,10 @@ TEST(KeyPanel, AClickOnAnEntryAnswers) {
     int16_t answer = -1;
     for (int turn = 0; turn < 1000 && answer < 0; ++turn) answer = panel.Poll(-200);
     probe.Equal(answer, 3, "clicked entry");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(KeyPanel, ClicksOnHiddenAndBlankEntriesNeverAnswer) {
@@ -130,7 +126,6 @@ TEST(KeyPanel, ClicksOnHiddenAndBlankEntriesNeverAnswer) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(widget_test::TraceLines(run.trace, "tone").empty()) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(KeyPanel, DrawsEveryEntryWithBlankFaces) {
@@ -154,7 +149,6 @@ TEST(KeyPanel, DrawsEveryEntryWithBlankFaces) {
     EXPECT_TRUE(widget_test::HasText(run.trace, 548, 83 + 21 * i + 5, 9, kCaptions[i])) << i;
   }
   EXPECT_EQ(widget_test::CompareWithGolden(run, "key_panel"), "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ TEST(GetKey, ReturnsTheKeyCodes) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(GetKey, CountsIdleTimeAndEndsWithEscWhenLoggedOut) {
@@ -37,7 +36,6 @@ TEST(GetKey, CountsIdleTimeAndEndsWithEscWhenLoggedOut) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(GetKey, AKeyAlreadyWaitingLeavesIdleSecondsAlone) {
@@ -50,7 +48,6 @@ TEST(GetKey, AKeyAlreadyWaitingLeavesIdleSecondsAlone) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ TEST_P(SortedPicker, AnswersTheCallersIndexAndKeepsItsOrder) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +87,6 @@ TEST(SortedPicker, ShowsTheItemsInAlphabeticalOrder) {
   EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTextY(0)), "A");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTextY(1)), "b");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTextY(2)), "c");
-  widget_test::Discard(run);
 }
 
 TEST(ItemSort, ExchangeSortIgnoresCaseAndCarriesTheSelection) {
@@ -113,7 +111,6 @@ TEST(PickFromList, EmptyListWaitsForAKeyAndAnswersMinusOne) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(Drawn(run.trace, "No Option To Display")) << run.trace;
-  widget_test::Discard(run);
 }
 
 // The list goes to printing whole, with the request's texts, and nothing
@@ -126,7 +123,7 @@ TEST(PickFromList, PrintingDrawsNothing) {
     probe.Equal(PickFromList(kX1, kY1, kX2, kY2, items.data(), 2, 10, 10, 0, 0, 1, "Trial Balance", 1, 0, 0, 0, 1,
                              "Company", "As On 31-03-2004", 4, 0, nullptr, nullptr, 0, 0, 0, "Total 100"),
                 -3, "answer");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
     probe.Equal(widget_test::printReportCalls, 1, "lists printed");
     probe.Equal(widget_test::printedCount, 2, "rows printed");
     probe.Equal(widget_test::printedFirstRow, std::string("one"), "first row");
@@ -138,7 +135,6 @@ TEST(PickFromList, PrintingDrawsNothing) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 struct HeadingCase {
@@ -175,7 +171,6 @@ TEST_P(ReportHeadings, DrawsWhatTheTypeAsks) {
   EXPECT_EQ(widget_test::HasText(run.trace, 4, kY2 + 6, 1, "Total 100.00"), c.totalLine) << run.trace;
   EXPECT_EQ(widget_test::HasText(run.trace, 18, 65, 3, "Heading One"), c.heading) << run.trace;
   EXPECT_EQ(widget_test::HasText(run.trace, 18, 85, 3, "Heading Two"), c.heading) << run.trace;
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ReportHeadings,
@@ -210,7 +205,6 @@ TEST(RunListWindow, TitleTrailOfDepthTwo) {
   EXPECT_FALSE(widget_test::TraceLines(run.trace, "text 300 102 ").empty()) << run.trace;  // 26 above
   EXPECT_TRUE(Drawn(run.trace, "Main"));
   EXPECT_TRUE(Drawn(run.trace, "Reports"));
-  widget_test::Discard(run);
 }
 
 // The quit question's "No" at (332, 266) lies on row 10 of the list: the
@@ -239,7 +233,6 @@ TEST(PickFromList, QuitQuestionAndTheClickThatAnsweredIt) {
     EXPECT_EQ(run.status, 0) << c.script;
     EXPECT_EQ(run.failures, "") << c.script;
     EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "    Quit Y/N") << c.script;
-    widget_test::Discard(run);
   }
 }
 
@@ -257,7 +250,6 @@ TEST(PickFromList, IdleLogOutEndsWithoutTheQuitQuestion) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

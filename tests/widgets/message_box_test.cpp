@@ -1,10 +1,12 @@
-// The message box and the "Not Enough Memory" box: the keys that close them,
-// the keys they ignore, the button's place and a screen left as it was.
+// The message box and the "Not Enough Memory" box: the keys that close them
+// (with the children's Ok box, which closes alike), the keys they ignore,
+// the button's place and a screen left as it was.
 #include "widgets/message_box.h"
 
 #include <gtest/gtest.h>
 
 #include "common/idle_time.h"
+#include "common/ok_box.h"
 #include "platform/machine.h"
 #include "tests/support/headless_run.h"
 #include "tests/widgets/test_hooks.h"
@@ -19,38 +21,50 @@ namespace {
 using widget_test::Probe;
 using widget_test::RunHeadless;
 
+// acctmain's message box and the children's Ok box close alike: a row a
+// box and a way to close it (or to be left open).
 struct CloseCase {
   std::string name;
+  void (*show)();
   std::string script;
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
-class MessageBoxCloses : public ::testing::TestWithParam<CloseCase> {};
+void ShowTheMessageBox() { ShowMessageBox("Account Exists", 200, 200, 450, 260); }
+void ShowTheOkBox() { ShowOkBox("Input-Box Error", 200, 200, 450, 260); }
 
-TEST_P(MessageBoxCloses, LeavesTheScreenAndTheMouseAsTheyWere) {
-  auto run = RunHeadless(GetParam().script, [](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
-    ShowMessageBox("Account Exists", 200, 200, 450, 260);
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+class BoxCloses : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(BoxCloses, LeavesTheScreenAndTheMouseAsTheyWere) {
+  auto run = RunHeadless(GetParam().script, [this](Probe& probe) {
+    const auto [before, mouse] = widget_test::PaintAndGrab();
+    GetParam().show();
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
     probe.Check(pc::ScriptUsedUp(), "the box closed before the closing key");
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, MessageBoxCloses,
-    ::testing::Values(CloseCase{"UpperO", "key O\n"}, CloseCase{"LowerO", "key o\n"},
-                      CloseCase{"Enter", "key Enter\n"}, CloseCase{"Esc", "key Esc\n"},
-                      CloseCase{"ClickOnOk", widget_test::Click(325, 243)},
+    Keys, BoxCloses,
+    ::testing::Values(CloseCase{"MessageBoxUpperO", ShowTheMessageBox, "key O\n"},
+                      CloseCase{"MessageBoxLowerO", ShowTheMessageBox, "key o\n"},
+                      CloseCase{"MessageBoxEnter", ShowTheMessageBox, "key Enter\n"},
+                      CloseCase{"MessageBoxEsc", ShowTheMessageBox, "key Esc\n"},
+                      CloseCase{"MessageBoxClickOnOk", ShowTheMessageBox, widget_test::Click(325, 243)},
                       // End's scan code is the code of 'O': it must not pass for one.
-                      CloseCase{"IgnoresOtherKeys", "key Up\nkey x\nkey End\nkey F1\nkey Space\nkey y\nkey Esc\n"},
-                      CloseCase{"IgnoresClickBesideOk", widget_test::Click(300, 243) + "key Enter\n"}),
+                      CloseCase{"MessageBoxIgnoresOtherKeys", ShowTheMessageBox,
+                                "key Up\nkey x\nkey End\nkey F1\nkey Space\nkey y\nkey Esc\n"},
+                      CloseCase{"MessageBoxIgnoresClickBesideOk", ShowTheMessageBox,
+                                widget_test::Click(300, 243) + "key Enter\n"},
+                      CloseCase{"OkBoxUpperO", ShowTheOkBox, "key O\n"},
+                      CloseCase{"OkBoxLowerO", ShowTheOkBox, "key o\n"},
+                      CloseCase{"OkBoxEnter", ShowTheOkBox, "key Enter\n"},
+                      CloseCase{"OkBoxEsc", ShowTheOkBox, "key Esc\n"},
+                      CloseCase{"OkBoxClick", ShowTheOkBox, widget_test::Click(325, 243)},
+                      CloseCase{"OkBoxIgnoresOthers", ShowTheOkBox, "key End\nkey x\nkey Down\nkey Enter\n"}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(MessageBox, DrawsTextAndOkButtonWhereTheyBelong) {
@@ -72,7 +86,6 @@ TEST(MessageBox, DrawsTextAndOkButtonWhereTheyBelong) {
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 224, 6), " Accept it");
   EXPECT_TRUE(widget_test::HasText(run.trace, 318, 239, 9, "Ok")) << run.trace;
   EXPECT_EQ(widget_test::CompareWithGolden(run, "message_box"), "");
-  widget_test::Discard(run);
 }
 
 TEST(MessageBox, NeitherTheClockNorTheIdleTimeRunsWhileItWaits) {
@@ -88,14 +101,12 @@ TEST(MessageBox, NeitherTheClockNorTheIdleTimeRunsWhileItWaits) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   for (const auto& t : widget_test::DrawnTexts(run.trace)) EXPECT_NE(t.y, 36 + 15) << "clock drawn: " << t.text;
-  widget_test::Discard(run);
 }
 
 TEST(MessageBox, NotEnoughMemoryShowsItsText) {
   auto run = RunHeadless("key Enter\n", [](Probe&) { ShowNotEnoughMemory(); });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "Not Enough Memory");
-  widget_test::Discard(run);
 }
 
 }  // namespace

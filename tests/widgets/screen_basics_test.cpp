@@ -64,7 +64,6 @@ TEST(Beep, SoundsAndDropsEveryKeyTypedAhead) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(widget_test::TraceLines(run.trace, "tone 100 30").size(), 1u) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(FatalError, WritesTheCodeAndTheSystemsTextAndEndsWithStatusOne) {
@@ -87,7 +86,6 @@ TEST(PixelHelpers, RectHasDrawingLooksAtTheHalfOpenRectangle) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(DrawCharAt, TakesTheCurrentPositionForMinusOneAndLeavesIt) {
@@ -105,14 +103,11 @@ TEST(DrawCharAt, TakesTheCurrentPositionForMinusOneAndLeavesIt) {
   EXPECT_TRUE(widget_test::HasText(run.trace, 40, 50, 4, "A"));
   EXPECT_TRUE(widget_test::HasText(run.trace, 100, 50, 4, "B"));
   EXPECT_TRUE(widget_test::HasText(run.trace, 40, 70, 4, "C"));
-  widget_test::Discard(run);
 }
 
 TEST(StatusLine, FillsTheBottomStripAndWritesTheText) {
   auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     gfx::SetColour(14);
     ShowStatusLine("");
     for (int y = 464; y < 480; ++y) {
@@ -131,7 +126,6 @@ TEST(StatusLine, FillsTheBottomStripAndWritesTheText) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(widget_test::HasText(run.trace, 10, 469, 14, "No Option To Display"));
-  widget_test::Discard(run);
 }
 
 TEST(ClearScreen, MarksThePanelDirtyAndDrawsTheTitleBarWhenAsked) {
@@ -147,7 +141,6 @@ TEST(ClearScreen, MarksThePanelDirtyAndDrawsTheTitleBarWhenAsked) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

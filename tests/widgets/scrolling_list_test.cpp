@@ -88,7 +88,6 @@ TEST_P(ScrollingListKeys, Answers) {
   if (c.beeps) {
     EXPECT_FALSE(widget_test::TraceLines(run.trace, "tone 100").empty());
   }
-  widget_test::Discard(run);
 }
 
 const std::vector<std::string> kForty = NumberedItems(40);
@@ -171,7 +170,6 @@ TEST(ScrollingList, PreselectedThirtyOfFortyShowsItemsTwentyOneToThirty) {
   // The hidden-row counts at the right edge: above, then below.
   EXPECT_TRUE(HasTextAnyColour(run.trace, kX2 - 64, kY1 + 8 + 10 - 4, "021...")) << run.trace;
   EXPECT_TRUE(HasTextAnyColour(run.trace, kX2 - 64, kY2 - 13, "009...")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(ScrollingList, CountsFollowTheView) {
@@ -181,7 +179,6 @@ TEST(ScrollingList, CountsFollowTheView) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(HasTextAnyColour(run.trace, kX2 - 64, kY2 - 13, "030...")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(ScrollingList, CtrlAAndAltCCopyTheItemUnderTheBar) {
@@ -195,7 +192,6 @@ TEST(ScrollingList, CtrlAAndAltCCopyTheItemUnderTheBar) {
     });
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.failures, "") << key;
-    widget_test::Discard(run);
   }
 }
 
@@ -221,7 +217,6 @@ TEST_P(TwoColumns, Answers) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,7 +254,6 @@ TEST(TwoColumns, UnpickableRowsBeep) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.failures, "") << script;
     EXPECT_FALSE(widget_test::TraceLines(run.trace, "tone 100").empty()) << script;
-    widget_test::Discard(run);
   }
 }
 
@@ -271,7 +265,6 @@ TEST(ScrollingList, IdleLogOutEndsTheList) {
   });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 // F1 is a panel entry, its button the panel's top one: a menu's list lets
@@ -318,7 +311,6 @@ TEST(ScrollingList, KeyPanelActsInMenusNotInPickers) {
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_EQ(run.failures, "") << c.name;
     EXPECT_EQ(!widget_test::TraceLines(run.trace, "tone 100").empty(), c.actions > 0) << c.name;
-    widget_test::Discard(run);
   }
 }
 
@@ -344,7 +336,6 @@ TEST(ScrollingList, LogOutInsideTheCalculatorOrAPanelActionEndsTheList) {
     });
     EXPECT_EQ(run.status, 0) << calculator;
     EXPECT_EQ(run.failures, "") << calculator;
-    widget_test::Discard(run);
   }
 }
 
@@ -401,7 +392,6 @@ TEST(DrawListItems, DrawsHotkeysInYellowWithoutTheirMark) {
   EXPECT_TRUE(widget_test::HasText(run.trace, kX + 20, RowTop(1), 1, "B"));
   EXPECT_TRUE(widget_test::HasText(run.trace, kX + 36, RowTop(1), 1, "c"));
   EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTop(2)), "Plain");
-  widget_test::Discard(run);
 }
 
 TEST(DrawListItems, ShowsAPercentBeforeABlankOrAtTheEndInLightRed) {
@@ -410,7 +400,6 @@ TEST(DrawListItems, ShowsAPercentBeforeABlankOrAtTheEndInLightRed) {
   EXPECT_TRUE(widget_test::HasText(run.trace, kX + 20 + 4 * 8, RowTop(0), 12, "%"));
   EXPECT_TRUE(widget_test::HasText(run.trace, kX + 20 + 8, RowTop(1), 12, "%"));
   EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTop(1)), "5% of");
-  widget_test::Discard(run);
 }
 
 TEST(DrawListItems, DrawsARuleRowAsItsSixLines) {
@@ -433,7 +422,6 @@ TEST(DrawListItems, DrawsARuleRowAsItsSixLines) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, rowTop), "");
-  widget_test::Discard(run);
 }
 
 TEST(DrawListItems, CutsALongRowAndShowsItOnTheStatusLine) {
@@ -443,7 +431,6 @@ TEST(DrawListItems, CutsALongRowAndShowsItOnTheStatusLine) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(widget_test::TextOnRow(run.trace, RowTop(0)), std::string(46, 'x'));
   EXPECT_TRUE(widget_test::HasText(run.trace, 10, 469, 1, longRow)) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(DrawListItems, DrawsTheColumnSeparatorInTwoColumnMode) {
@@ -459,7 +446,6 @@ TEST(DrawListItems, DrawsTheColumnSeparatorInTwoColumnMode) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(DrawHiddenRowCount, PadsToThreeDigits) {
@@ -471,7 +457,6 @@ TEST(DrawHiddenRowCount, PadsToThreeDigits) {
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(widget_test::HasText(run.trace, 20, 30, 1, "005..."));
   EXPECT_TRUE(widget_test::HasText(run.trace, 20, 40, 1, "123..."));
-  widget_test::Discard(run);
 }
 
 TEST(ShowLongItemOnStatusLine, ShowsOnlyTextsLongerThanTheWindow) {
@@ -486,7 +471,6 @@ TEST(ShowLongItemOnStatusLine, ShowsOnlyTextsLongerThanTheWindow) {
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(widget_test::HasText(run.trace, 10, 469, 4, "A rather long account name"));
   EXPECT_TRUE(widget_test::HasText(run.trace, 10, 469, 1, " "));
-  widget_test::Discard(run);
 }
 
 TEST(ListSearches, LongestItemCountsMarksAsCharacters) {

@@ -14,9 +14,7 @@ using widget_test::RunHeadless;
 
 TEST(FramedWindow, TitledWindowGrowsForItsTitleAndCloses) {
   auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     FramedWindow window;
     FramedWindow::Create(&window, 100, 100, 150, 200);
     const char title[] = "A Title Wider Than The Window";
@@ -30,38 +28,55 @@ TEST(FramedWindow, TitledWindowGrowsForItsTitleAndCloses) {
     probe.Equal(gfx::GetPixel(120, 150), 7, "inside");
     window.Close();
     probe.Equal(static_cast<int>(window.y1), 100, "y1 back");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
     window.Destroy(0);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
-class LowWindow : public ::testing::TestWithParam<int> {};
+// A framed window that saves its background keeps four strips while open
+// and puts the screen back exactly, however low and wherever it stands.
+struct WindowCase {
+  std::string name;
+  int x1, y1, x2, y2;
+  const char* title;
+  uint8_t titled;
+};
 
-TEST_P(LowWindow, StillSavesFourStripsAndPutsThemBack) {
-  const int height = GetParam();
-  auto run = RunHeadless("", [height](Probe& probe) {
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class FramedWindowSaves : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(FramedWindowSaves, FourStripsAndPutsThemBack) {
+  auto run = RunHeadless("", [this](Probe& probe) {
+    const WindowCase& c = GetParam();
     widget_test::PaintPattern();
     const auto before = widget_test::GrabScreen();
     FramedWindow window;
-    FramedWindow::Create(&window, 50, 300, 200, 300 + height);
-    window.SetTitle(0, 0, "", 1);
+    FramedWindow::Create(&window, c.x1, c.y1, c.x2, c.y2);
+    window.SetTitle(0, c.titled, c.title, 1);
     window.Open(7);
     for (uint8_t* strip : window.strips) probe.Check(strip != nullptr, "a strip is missing");
     window.Close();
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
     probe.Check(window.strips[0] == nullptr && !window.backgroundSaved, "strips kept after closing");
     window.Destroy(0);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, LowWindow, ::testing::Values(0, 1, 2, 3, 4, 7));
+INSTANTIATE_TEST_SUITE_P(Windows, FramedWindowSaves,
+                         ::testing::Values(WindowCase{"Height0", 50, 300, 200, 300, "", 0},
+                                           WindowCase{"Height1", 50, 300, 200, 301, "", 0},
+                                           WindowCase{"Height2", 50, 300, 200, 302, "", 0},
+                                           WindowCase{"Height3", 50, 300, 200, 303, "", 0},
+                                           WindowCase{"Height4", 50, 300, 200, 304, "", 0},
+                                           WindowCase{"Height7", 50, 300, 200, 307, "", 0},
+                                           // Its strips end at the screen's last row.
+                                           WindowCase{"AtTheBottomEdge", 500, 440, 639, 479, "Bottom", 1}),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(FramedWindow, StripsCoverFourTimesHPlusFourRowsFromTheTop) {
   auto run = RunHeadless("", [](Probe& probe) {
@@ -84,24 +99,6 @@ TEST(FramedWindow, StripsCoverFourTimesHPlusFourRowsFromTheTop) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
-}
-
-TEST(FramedWindow, AWindowAtTheBottomEdgeSavesAndRestoresWithinTheScreen) {
-  auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    FramedWindow window;
-    FramedWindow::Create(&window, 500, 440, 639, 479);
-    window.SetTitle(0, 1, "Bottom", 1);
-    window.Open(7);
-    window.Close();
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    window.Destroy(0);
-  });
-  ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(FramedWindow, WithoutSavingClosesToTheBackgroundColour) {
@@ -125,7 +122,6 @@ TEST(FramedWindow, WithoutSavingClosesToTheBackgroundColour) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(MessageWindow, PlacesItsTextBelowTheTitleAndClosesOnDestroy) {
@@ -136,14 +132,13 @@ TEST(MessageWindow, PlacesItsTextBelowTheTitleAndClosesOnDestroy) {
     window->Open("Hello", "Note", 1, 1);
     probe.Equal(window->requestedY1, 100, "requested y1 kept");
     window->Destroy(1);
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   // Below a title bar the text starts at y1 + 18 + 8.
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 126, 6), "Hello");
   EXPECT_TRUE(widget_test::HasText(run.trace, 284, 104, 14, "Note")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(ListWindow, KeepsTheRequestedRectangleWhileOpen) {
@@ -159,11 +154,10 @@ TEST(ListWindow, KeepsTheRequestedRectangleWhileOpen) {
                 "requested rectangle changed");
     window->Close();
     window->Destroy(1);
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ TEST(DrawWrappedText, BreaksAtCarriageReturnsAndBeforeWordsThatDoNotFit) {
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 24, 6), " gamma");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 40, 6), "delta");
   EXPECT_TRUE(widget_test::HasText(run.trace, 8, 24, 6, " "));
-  widget_test::Discard(run);
 }
 
 TEST(DrawWrappedText, BreaksBeforeACellThatWouldReachPastTheRightEdge) {
@@ -62,7 +61,6 @@ TEST(DrawWrappedText, BreaksBeforeACellThatWouldReachPastTheRightEdge) {
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(widget_test::TextOnRow(run.trace, 8), c.row1) << c.text << " to x2 " << c.x2;
     EXPECT_EQ(widget_test::TextOnRow(run.trace, 24), c.row2) << c.text << " to x2 " << c.x2;
-    widget_test::Discard(run);
   }
 }
 
@@ -78,7 +76,6 @@ TEST(DrawWrappedText, UnderlinesInYellowAndHidesTheCommaPart) {
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 8, 6), "Yes No");
   EXPECT_TRUE(widget_test::HasText(run.trace, 32, 8, 6, " "));
-  widget_test::Discard(run);
 }
 
 TEST(DrawWrappedText, StopsAfterTheCharacterThatReachedTheBottom) {
@@ -92,7 +89,6 @@ TEST(DrawWrappedText, StopsAfterTheCharacterThatReachedTheBottom) {
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 24), " bbbb");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 40), " ");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 56), "");
-  widget_test::Discard(run);
 }
 
 // The standard message box (200, 200, 450, 260) saves and restores the
@@ -102,13 +98,12 @@ TEST(DrawWrappedText, AMessageBoxWithALongTextLeavesTheScreenAsItWas) {
     widget_test::PaintPattern();
     const auto before = widget_test::GrabScreen();
     ShowMessageBox("Period Less Than Books Beginning", 200, 200, 450, 260);
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "Period Less Than Books");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 224, 6), " Beginning");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -15,6 +15,14 @@ namespace {
 using widget_test::Probe;
 using widget_test::RunHeadless;
 
+// A button at (100, 100)-(160, 114) drawn over a busy background, so that
+// what it leaves behind shows.
+void DrawButtonOverAPattern(PushButton& button, const char* caption) {
+  widget_test::PaintPattern();
+  PushButton::Create(&button, 100, 100, 160, 114, caption, 0, 0);
+  button.Draw(11, 9);
+}
+
 int CountColour(int x1, int y1, int x2, int y2, int colour) {
   int n = 0;
   for (int y = y1; y <= y2; ++y) {
@@ -64,7 +72,6 @@ TEST(PushButton, FocusFrameIsDottedAndUnfocusCoversIt) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(widget_test::HasText(run.trace, 105, 103, 9, "Yes"));
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, CentredCaptionAndTheLongCaptionFromTheLeft) {
@@ -84,7 +91,6 @@ TEST(PushButton, CentredCaptionAndTheLongCaptionFromTheLeft) {
   EXPECT_TRUE(widget_test::HasText(run.trace, 316, 239, 9, "Ok"));
   EXPECT_TRUE(widget_test::HasText(run.trace, 137, 303, 9, "Add"));
   EXPECT_TRUE(widget_test::HasText(run.trace, 103, 403, 9, "Cancel"));
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, CentredFocusFrameStartsInsideOnTheLeft) {
@@ -104,15 +110,12 @@ TEST(PushButton, CentredFocusFrameStartsInsideOnTheLeft) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, PressedLookIsBlueAboveAndLeftWhiteBelowAndRight) {
   auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
     PushButton button;
-    PushButton::Create(&button, 100, 100, 160, 114, "Yes", 0, 0);
-    button.Draw(11, 9);
+    DrawButtonOverAPattern(button, "Yes");
     const auto before = widget_test::GrabScreen();
     const int mouse = widget_test::MouseCounter();
     button.DrawPressed();
@@ -136,20 +139,16 @@ TEST(PushButton, PressedLookIsBlueAboveAndLeftWhiteBelowAndRight) {
     probe.Equal(gfx::GetPixel(130, 115), static_cast<int>(before[115 * 640 + 130]), "below the button");
     button.ReleaseBackground();
     probe.Check(button.image == nullptr, "image kept after the release");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, AClickInsideAnswersAndPutsTheFaceBack) {
   auto run = RunHeadless("time 2025-04-15 10:00:00\n" + widget_test::Click(130, 107), [](Probe& probe) {
-    widget_test::PaintPattern();
     PushButton button;
-    PushButton::Create(&button, 100, 100, 160, 114, "Yes", 0, 0);
-    button.Draw(11, 9);
+    DrawButtonOverAPattern(button, "Yes");
     const auto before = widget_test::GrabScreen();
     const int mouse = widget_test::MouseCounter();
     idleStart = 0;
@@ -157,32 +156,27 @@ TEST(PushButton, AClickInsideAnswersAndPutsTheFaceBack) {
     for (int turn = 0; turn < 1000 && !clicked; ++turn) clicked = button.WasClicked();
     probe.Equal(clicked, 1, "clicked");
     probe.Check(idleStart >= Now_s() - 1 && idleStart > 0, "idle start not taken at the click");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
-    probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
+    widget_test::ExpectScreenPutBack(probe, before, mouse);
     probe.Check(button.image == nullptr, "pressed image kept");
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, PressInsideReleaseOutsideDoesNotCount) {
   auto run = RunHeadless(widget_test::Drag(130, 107, 300, 300) + "wait 1\n", [](Probe& probe) {
-    widget_test::PaintPattern();
     PushButton button;
-    PushButton::Create(&button, 100, 100, 160, 114, "No", 0, 0);
-    button.Draw(11, 9);
+    DrawButtonOverAPattern(button, "No");
     const auto before = widget_test::GrabScreen();
     idleStart = 77;
     int clicked = 0;
     while (!pc::ScriptUsedUp()) clicked |= button.WasClicked();
     probe.Equal(clicked, 0, "clicked");
     probe.Equal(idleStart, 77, "idle start");
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(PushButton, EdgesAreNotInside) {
@@ -196,7 +190,6 @@ TEST(PushButton, EdgesAreNotInside) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

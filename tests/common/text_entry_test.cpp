@@ -44,7 +44,6 @@ TEST_P(TextEntryKinds, EditsAsTheKindAllows) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(widget_test::TraceLines(run.trace, "tone 100 30").size(), c.refusals) << run.trace;
-  widget_test::Discard(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,12 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"DateWithoutDel", 4, 0, "01-04-03", "key Del\nkey Esc\n", "01-04-03", 27, 1}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
-TEST(TextEntry, ShowsTheVisibleWindowOfALongText) {
-  auto run = RunHeadless("text abcdefgh\nkey Home\nkey Enter\n", [](Probe&) {
-    TextEntryBox box = TextEntryBox::Place(100, 100, 5, 20);
+// An empty box at (100, 100) of `width` cells, typed into by the script.
+widget_test::RunResult RunEntry(const std::string& script, decltype(kEntryText) kind, int width) {
+  return RunHeadless(script, [kind, width](Probe&) {
+    TextEntryBox box = TextEntryBox::Place(100, 100, static_cast<int16_t>(width), 20);
     char text[20] = {};
-    EnterText(box, kEntryText, text, 0);
+    EnterText(box, kind, text, 0);
   });
+}
+
+TEST(TextEntry, ShowsTheVisibleWindowOfALongText) {
+  auto run = RunEntry("text abcdefgh\nkey Home\nkey Enter\n", kEntryText, 5);
   ASSERT_EQ(run.status, 0);
   // Written from one cell right of x1 at y1 + 5, in yellow.
   const auto texts = widget_test::DrawnTexts(run.trace);
@@ -82,19 +86,13 @@ TEST(TextEntry, ShowsTheVisibleWindowOfALongText) {
   EXPECT_EQ(texts.back().x, 108);
   EXPECT_EQ(texts.back().y, 105);
   EXPECT_EQ(texts.back().colour, 14);
-  widget_test::Discard(run);
 }
 
 TEST(TextEntry, PasswordShowsStars) {
-  auto run = RunHeadless("text abc\nkey Esc\n", [](Probe&) {
-    TextEntryBox box = TextEntryBox::Place(100, 100, 10, 20);
-    char text[20] = {};
-    EnterText(box, kEntryPassword, text, 0);
-  });
+  auto run = RunEntry("text abc\nkey Esc\n", kEntryPassword, 10);
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(widget_test::DrawnTexts(run.trace).back().text, "***");
   EXPECT_EQ(run.trace.find("abc"), std::string::npos);
-  widget_test::Discard(run);
 }
 
 TEST(TextEntry, CursorBlinksAndComesBack) {
@@ -109,7 +107,6 @@ TEST(TextEntry, CursorBlinksAndComesBack) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 TEST(TextEntry, BoxShorterThanItsWindowIsReported) {
@@ -122,7 +119,6 @@ TEST(TextEntry, BoxShorterThanItsWindowIsReported) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(widget_test::HasText(run.trace, 208, 208, 8, "Input-Box Error")) << run.trace;
-  widget_test::Discard(run);
 }
 
 TEST(TextEntry, NumberEntryGoesThroughItsText) {
@@ -134,7 +130,6 @@ TEST(TextEntry, NumberEntryGoesThroughItsText) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ TEST(ReadCurrentDirectory, GivesTheDriveAndTheDirectoryWithoutItsRoot) {
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
-  widget_test::Discard(run);
 }
 
 }  // namespace

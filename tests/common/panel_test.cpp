@@ -14,9 +14,7 @@ using widget_test::RunHeadless;
 
 TEST(Panel, DrawnAndRestoredLeavesTheScreenAsBefore) {
   auto run = RunHeadless("", [](Probe& probe) {
-    widget_test::PaintPattern();
-    const auto before = widget_test::GrabScreen();
-    const int mouse = widget_test::MouseCounter();
+    const auto [before, mouse] = widget_test::PaintAndGrab();
     Panel* panel = Panel::Create(nullptr, 100, 100, 300, 200);
     probe.Check(panel && panel->imageSaved == 1 && panel->image, "no saved image");
     gfx::SetColour(1);
@@ -26,7 +24,7 @@ TEST(Panel, DrawnAndRestoredLeavesTheScreenAsBefore) {
     probe.Equal(gfx::GetPixel(150, 150), 7, "face");
     probe.Equal(gfx::GetPixel(101, 150), static_cast<int>(before[150 * 640 + 101]), "gap between the borders");
     panel->RestoreBackground();
-    probe.Equal(widget_test::CountDifferences(before, widget_test::GrabScreen()), 0, "changed pixels");
+    widget_test::ExpectScreenPutBack(probe, before);
     // The image stays: a second restore gives the same screen.
     panel->Draw("", 5, 0, 0, 0);
     panel->RestoreBackground();
@@ -38,7 +36,6 @@ TEST(Panel, DrawnAndRestoredLeavesTheScreenAsBefore) {
   EXPECT_EQ(run.failures, "");
   // The title in the current colour, dark grey after the border.
   EXPECT_TRUE(widget_test::HasText(run.trace, 108, 108, 8, "Title"));
-  widget_test::Discard(run);
 }
 
 }  // namespace
