@@ -193,6 +193,16 @@ void ChooseFrontEnd(Machine& m) {
   m.frontEnd = FrontEnd::Window;
   if (!sdlfe::Start(m)) {
     m.frontEnd = FrontEnd::Headless;
+    // Headless with nothing to press, the program would stop at its first
+    // key wait, part way into its start-up: it is better not begun.
+    const char* script = std::getenv("ORVANTA_SCRIPT");
+    if (!script || !*script) {
+      std::fprintf(stderr,
+                   "Orvanta: no display can be opened, and a run without one needs ORVANTA_SCRIPT; "
+                   "%s is not started\n",
+                   program);
+      std::exit(1);
+    }
     std::fprintf(stderr, "Orvanta: no display can be opened; running headless\n");
   }
 }

@@ -21,7 +21,7 @@ fi
 
 # Why no window can be shown here, or nothing when one can. A display named
 # but not answering counts as none; what this cannot tell, the platform
-# still finds out (it then runs headless with a note).
+# still finds out (it then says so and starts nothing).
 no_display() {
   if [ -n "${WAYLAND_DISPLAY:-}" ]; then
     case $WAYLAND_DISPLAY in /*) socket=$WAYLAND_DISPLAY ;; *) socket=${XDG_RUNTIME_DIR:-/nonexistent}/$WAYLAND_DISPLAY ;; esac

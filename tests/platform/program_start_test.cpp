@@ -51,6 +51,8 @@ struct FrontEndCase {
   std::string frontEnd;
   std::string errors;  // all of standard error
   bool runtimeFolder = true;  // XDG_RUNTIME_DIR names an empty folder
+  bool scripted = true;       // ORVANTA_SCRIPT names an empty script
+  int status = 0;
 };
 
 void PrintTo(const FrontEndCase& c, std::ostream* os) { *os << c.name; }
@@ -61,10 +63,15 @@ TEST_P(FrontEndWithoutADisplay, IsHeadlessWithItsOneLineNote) {
   TempFolder folder;
   std::vector<std::string> environment = GetParam().environment;
   if (GetParam().runtimeFolder) environment.push_back("XDG_RUNTIME_DIR=" + folder.Path());
+  if (GetParam().scripted) {
+    std::ofstream(folder / "empty.script").flush();
+    environment.push_back("ORVANTA_SCRIPT=" + (folder / "empty.script"));
+  }
   const ProgramRun run = RunWithWindowLinked(folder, environment);
   EXPECT_FALSE(run.timedOut);
-  EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(folder.ReadHostFile("found"), GetParam().frontEnd + "\n");
+  EXPECT_EQ(run.status, GetParam().status) << run.errors;
+  const std::string expected = GetParam().frontEnd.empty() ? "" : GetParam().frontEnd + "\n";
+  EXPECT_EQ(folder.ReadHostFile("found"), expected);
   EXPECT_EQ(run.errors, GetParam().errors);
 }
 
@@ -89,6 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
         FrontEndCase{"WindowInCapitals", {"ORVANTA_FRONTEND=Window", std::string("DISPLAY=") + kDeadDisplay},
                      "headless", kNoDisplayNote},
         FrontEndCase{"HeadlessInCapitals", {"ORVANTA_FRONTEND=HEADLESS"}, "headless", ""},
+        // Nothing could be pressed: the program is not started at all.
+        FrontEndCase{"NoDisplayAndNoScript",
+                     {std::string("DISPLAY=") + kDeadDisplay},
+                     "",
+                     "Orvanta: no display can be opened, and a run without one needs ORVANTA_SCRIPT; start_run is "
+                     "not started\n",
+                     true,
+                     false,
+                     1},
         FrontEndCase{"DriverThatShowsNothing",
                      {std::string("DISPLAY=") + kDeadDisplay, "SDL_VIDEODRIVER=offscreen"},
                      "headless",
