@@ -133,6 +133,39 @@ TEST_F(RoadCompanies, SecondCompanyKeepsItsBooksApart) {
   EXPECT_EQ(ListOf(drive).currentCompany, 1);
 }
 
+// Alter Company renames Sunrise Traders and gives Asha a new password; the
+// books stay as they were, and the next opening shows them under the new name.
+TEST_F(RoadCompanies, AlteredCompanyKeepsItsBooks) {
+  const auto before = Folder("data1");
+  std::string rename = "key End\n";
+  for (int i = 0; i < 15; ++i) rename += "key Backspace\n";
+  Bookkeeper clerk = Clerk();
+  clerk.Key("F4", 2).Key("a", 1).Key("Enter", 1).LogIn("Asha", "secret");
+  clerk.Raw(rename).Type("Sunrise Trading").Key("Enter").Key("Enter").Key("Enter", 1).Key("Enter", 1).Key("Enter", 1);
+  clerk.Key("Enter").Type("newpw1").Type("newpw1").Wait().Raw(fixture::AcceptAndConfirmScript());
+  clerk.SelectCompany(0, "Asha", "newpw1").Key("d", 1).Key("t", 2).Key("Esc", 1).Key("Esc", 1);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Company Altered Successfully!!!"), 1);
+  EXPECT_EQ(DrawnInOrder(run, {"  Alter Company Screen", "Cmp - Sunrise Trading",
+                               "Orvanta Ver 2.3  Company - Sunrise Trading",
+                               "  Trial Balance For 1-4-2024 - 31-12-2024         Sunrise Trading"}),
+            "");
+  EXPECT_NE(DrawnStarting(run, "GrandTotal").find("59000.75         59000.75"), std::string::npos);
+  auto after = Folder("data1");
+  ByteReader in(after["cole.dat"]);
+  const CompanyRecord record = DecodeCompanyRecord(in);
+  EXPECT_EQ(SlotText(record.name), "Sunrise Trading");
+  EXPECT_EQ(SlotText(record.userNames[0]), "Asha");
+  after.erase("cole.dat");
+  auto books = before;
+  books.erase("cole.dat");
+  EXPECT_EQ(after, books);
+  const CompanyList list = ListOf(drive);
+  ASSERT_EQ(list.count, 1);
+  EXPECT_EQ(SlotText(list.names[0]), "Sunrise Trading");
+}
+
 // "Create Cmp" (F2) while Sunrise Traders is open: the voucher entered
 // afterwards still goes into Sunrise Traders' books; F3 changes to the new
 // company and back.
