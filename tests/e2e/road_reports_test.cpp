@@ -301,6 +301,39 @@ TEST_F(RoadReports, TrialBalancePrintedToAFileHoldsWhatThePrinterGot) {
             std::string::npos);
 }
 
+// The title-page designer as acctmain's printing starts it: the report's
+// title dragged with the mouse from row 5 to row 12 prints there, above the
+// books' own figures.
+TEST_F(RoadReports, TitleMovedInTheDesignerPrintsWhereItWasLeft) {
+  Bookkeeper clerk = Clerk();
+  clerk.SetDate(kToday).Key("r", 1).Key("t", 2).Key("Down").Key("Enter", 1);
+  // Text cells, 1-based: "Trial Balance" stands in columns 35-47 of row 5;
+  // the printed header's rows count as the screen's.
+  clerk.Raw("move 35 5\npress\nmove 5 12\nrelease\nwait 0.5\n").Snap("designer");
+  for (int i = 0; i < 12; ++i) clerk.Key("Down");
+  clerk.Key("Enter", 1).Key("Down").Key("Down").Key("Enter").Key("Down").Key("Enter").Wait(300).Key("Esc", 2);
+  clerk.Key("Esc", 1);
+  const fixture::AcctmainRun run = RunOpen(clerk.Script());
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string printed = Printed();
+  std::vector<std::string> rows;
+  std::istringstream lines(printed);
+  for (std::string row; std::getline(lines, row) && row != std::string(80, '-') + "\r";) rows.push_back(row);
+  ASSERT_GE(rows.size(), 13u) << printed;
+  // On the designer's screen the title stood on row 12 already.
+  std::istringstream screen(run.TextDump("designer"));
+  std::vector<std::string> shown;
+  for (std::string row; std::getline(screen, row);) shown.push_back(row);
+  ASSERT_GE(shown.size(), 12u);
+  EXPECT_EQ(shown[4].find("Trial Balance"), std::string::npos) << shown[4];
+  EXPECT_EQ(shown[11].rfind("    Trial Balance ", 0), 0u) << shown[11];
+  EXPECT_EQ(rows[5].find("Trial Balance"), std::string::npos) << rows[5];
+  EXPECT_EQ(rows[12], "    Trial Balance\r");
+  EXPECT_NE(printed.find("GrandTotal                                          59000.75         59000.75"),
+            std::string::npos)
+      << printed;
+}
+
 // Main menu, Balance Sheet: its "Net Loss" row opens the profit and loss
 // account; Esc comes back to the sheet, Esc to the menu.
 TEST_F(RoadReports, BalanceSheetOpensTheProfitAndLossAccount) {
