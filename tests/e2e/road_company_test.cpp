@@ -158,9 +158,9 @@ TEST_F(RoadCompanies, AlteredCompanyKeepsItsBooks) {
   EXPECT_EQ(SlotText(record.name), "Sunrise Trading");
   EXPECT_EQ(SlotText(record.userNames[0]), "Asha");
   after.erase("cole.dat");
-  auto books = before;
-  books.erase("cole.dat");
-  EXPECT_EQ(after, books);
+  auto unchanged = before;
+  unchanged.erase("cole.dat");
+  EXPECT_EQ(after, unchanged);
   const CompanyList list = ListOf(drive);
   ASSERT_EQ(list.count, 1);
   EXPECT_EQ(SlotText(list.names[0]), "Sunrise Trading");
