@@ -35,6 +35,8 @@ TEST_P(SortedListWindow, ShowsInOrderAndAnswersTheCallersItem) {
     widgets::ListWindow::Create(&window, 200, 100, 400, 300);
     const int16_t picked = query::RunListWindow(window, items, 3, 25, 18, 0, 10, 1, "Pick", 1, 2, 0, 0, 0, 0,
                                                 nullptr, nullptr, 1);
+    window.Close();
+    window.Destroy(0);
     probe.Equal(picked, c.picked, "pick");
     probe.Equal(std::string(items[0]) + items[1] + items[2], std::string("bAc"), "the caller's order");
     probe.Check(!dos::Exists("SRTFILE"), "the sort file is removed");
