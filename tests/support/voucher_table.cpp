@@ -83,14 +83,14 @@ std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers) {
 namespace {
 
 // A line of the voucher as the voucher screen hands it over.
-EntryLine RequestLine(const VoucherSpec& voucher, const VoucherLineSpec& spec) {
+EntryLine RequestLine(const VoucherSpec& voucher, const VoucherLineSpec& given) {
   EntryLine line{};
   EntryLine::Create(&line);
-  std::strncpy(line.text, spec.text.c_str(), kEntryLineTextSize - 1);
+  std::strncpy(line.text, given.text.c_str(), kEntryLineTextSize - 1);
   line.date = voucher.date;
-  line.SetCredit(spec.credit);
-  line.SetAccount(spec.account);
-  line.amount = spec.amount;
+  line.SetCredit(given.credit);
+  line.SetAccount(given.account);
+  line.amount = given.amount;
   line.voucherNumber = voucher.number;
   return line;
 }
