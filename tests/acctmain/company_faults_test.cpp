@@ -15,7 +15,7 @@ using namespace common;
 
 namespace {
 
-using acctmain_test::Retype;
+using fixture::RetypeScript;
 using fixture::AcctmainDrive;
 using fixture::AcctmainRun;
 
@@ -32,7 +32,7 @@ TEST_F(CompanyFaults, AnAlterationFimaRefusesChangesNothing) {
   const std::vector<uint8_t> list = drive.DataFile("main.ppk");
   const std::string script = fixture::LaterStartScript() + "key a\nwait 1\nkey Enter\nwait 1\n" +
                              "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 1\n" +
-                             "key Enter\nkey Enter\nkey Enter\n" + Retype("01-04-25", 8) + "wait 1\nkey Enter\nwait 1\n" +
+                             "key Enter\nkey Enter\nkey Enter\n" + RetypeScript("01-04-25", 8) + "wait 1\nkey Enter\nwait 1\n" +
                              "key Enter\nwait 1\nkey Enter\ntext secret\nkey Enter\ntext secret\nkey Enter\nwait 1\n" +
                              "key y\nwait 1\nkey Enter\nwait 1\n" + fixture::QuitScript();
   const AcctmainRun run = drive.Run(script);
@@ -45,7 +45,7 @@ TEST_F(CompanyFaults, AnAlterationFimaRefusesChangesNothing) {
 
 TEST_F(CompanyFaults, AnAlterationFimaStoresRenamesTheListEntryAndKeepsTheUsers) {
   const std::string script = fixture::LaterStartScript() + "key a\nwait 1\nkey Enter\nwait 1\n" +
-                             "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 1\n" + Retype("Sunrise Trading", 15) +
+                             "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 1\n" + RetypeScript("Sunrise Trading", 15) +
                              "key Enter\nkey Enter\nkey Enter\nwait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\n"
                              "key Enter\ntext newpw1\nkey Enter\ntext newpw1\nkey Enter\nwait 1\n" +
                              "key y\nwait 1\nkey Enter\nwait 1\n" + fixture::QuitScript();
@@ -81,8 +81,8 @@ TEST_F(CompanyFaults, TheLogOutInsideTheSettingsFormTakesNothingFromIt) {
   // holds 5 when the minute passes.
   std::string rest;
   for (int i = 0; i < 6; ++i) rest += "key Enter\nwait 1\n";
-  const std::string script = "key F8\nwait 1\n" + Retype("1", 2) + "wait 1\n" + rest + "key y\nwait 1\n" +
-                             "key F8\nwait 1\n" + Retype("5", 1) + "wait 1\nwait 65\nwait 2\nkey Esc\nwait 2\n" +
+  const std::string script = "key F8\nwait 1\n" + RetypeScript("1", 2) + "wait 1\n" + rest + "key y\nwait 1\n" +
+                             "key F8\nwait 1\n" + RetypeScript("5", 1) + "wait 1\nwait 65\nwait 2\nkey Esc\nwait 2\n" +
                              acctmain_test::SelectScript() + "wait 65\nwait 2\nkey Esc\nwait 2\n";
   const AcctmainRun run = drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script +
                                     fixture::QuitScript());
@@ -98,7 +98,7 @@ TEST_F(CompanyFaults, TheLogOutInsideTheSettingsFormTakesNothingFromIt) {
 TEST_F(CompanyFaults, TheLogOutDuringTheQuitQuestionAnswersNo) {
   std::string rest;
   for (int i = 0; i < 6; ++i) rest += "key Enter\nwait 1\n";
-  const std::string script = "key F8\nwait 1\n" + Retype("1", 2) + "wait 1\n" + rest + "key y\nwait 1\n" +
+  const std::string script = "key F8\nwait 1\n" + RetypeScript("1", 2) + "wait 1\n" + rest + "key y\nwait 1\n" +
                              "key Esc\nwait 1\nwait 65\nwait 2\nkey Esc\nwait 2\n";
   const AcctmainRun run = drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script +
                                     fixture::QuitScript());

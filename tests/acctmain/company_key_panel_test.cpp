@@ -14,7 +14,7 @@ using namespace common;
 
 namespace {
 
-using acctmain_test::Retype;
+using fixture::RetypeScript;
 using fixture::AcctmainRun;
 
 class CompanyKeyPanel : public acctmain_test::OneCompany {
@@ -42,9 +42,9 @@ TEST_F(CompanyKeyPanel, F1RefusesADateOutsideThePeriodAndTakesOneInside) {
 }
 
 TEST_F(CompanyKeyPanel, F5RefusesBadPeriodsAndTakesAGoodOne) {
-  const std::string script = "key F5\nwait 1\n" + Retype("31-03-24", 10) + "wait 1\nkey Enter\nwait 1\n" +
-                             Retype("01-05-24", 10) + "wait 1\n" + Retype("01-05-24", 10) + "wait 1\nkey Enter\nwait 1\n" +
-                             Retype("01-05-32", 10) + "wait 1\nkey Enter\nwait 1\n" + Retype("30-04-25", 10) +
+  const std::string script = "key F5\nwait 1\n" + RetypeScript("31-03-24", 10) + "wait 1\nkey Enter\nwait 1\n" +
+                             RetypeScript("01-05-24", 10) + "wait 1\n" + RetypeScript("01-05-24", 10) + "wait 1\nkey Enter\nwait 1\n" +
+                             RetypeScript("01-05-32", 10) + "wait 1\nkey Enter\nwait 1\n" + RetypeScript("30-04-25", 10) +
                              "wait 2\n";
   const AcctmainRun run = RunOpen(script);
   ASSERT_EQ(run.status, 0) << run.output;
@@ -70,9 +70,9 @@ TEST_F(CompanyKeyPanel, F8TakesWholeNumbersFromOneAndTheLogOutFollowsItsMinutes)
   // after one idle minute runs the game and leaves the company menu.
   std::string nextFields;
   for (int i = 0; i < 5; ++i) nextFields += "key Enter\nwait 1\n";
-  const std::string script = "key F8\nwait 1\n" + Retype("1", 2) + "wait 1\n" + Retype("1.5", 1) + "wait 1\n" +
+  const std::string script = "key F8\nwait 1\n" + RetypeScript("1", 2) + "wait 1\n" + RetypeScript("1.5", 1) + "wait 1\n" +
                              nextFields + "key y\nwait 1\nkey Enter\nwait 1\n" + "key Enter\nwait 1\n" +
-                             Retype("1", 3) + "wait 1\n" + nextFields + "key y\nwait 1\n" +
+                             RetypeScript("1", 3) + "wait 1\n" + nextFields + "key y\nwait 1\n" +
                              "wait 65\nwait 2\nsnap game\nkey Esc\nwait 2\n";
   const AcctmainRun run = drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script +
                                     fixture::QuitScript());
@@ -109,7 +109,7 @@ TEST_F(CompanyKeyPanel, AltCRunsTheCalculator) {
 
 TEST_F(CompanyKeyPanel, F6BacksUpAndF7RestoresTheCompany) {
   const std::vector<uint8_t> record = drive.DataFile("data1/cole.dat");
-  const std::string script = "key F6\nwait 1\n" + Retype("c:\\sunrise.bak", 11) + "wait 1\nkey Enter\nwait 1\n" +
+  const std::string script = "key F6\nwait 1\n" + RetypeScript("c:\\sunrise.bak", 11) + "wait 1\nkey Enter\nwait 1\n" +
                              "key F7\nwait 1\ntext c:\\sunrise.bak\nkey Enter\nwait 1\nkey y\nwait 1\nkey Enter\nwait 1\n"
                              "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 2\n";
   const AcctmainRun run = RunOpen(script);
@@ -125,7 +125,7 @@ TEST_F(CompanyKeyPanel, F6BacksUpAndF7RestoresTheCompany) {
 }
 
 TEST_F(CompanyKeyPanel, ARestoreAnsweredNoLeavesTheCompanyOpen) {
-  const std::string script = "key F6\nwait 1\n" + Retype("c:\\sunrise.bak", 11) + "wait 1\nkey Enter\nwait 1\n" +
+  const std::string script = "key F6\nwait 1\n" + RetypeScript("c:\\sunrise.bak", 11) + "wait 1\nkey Enter\nwait 1\n" +
                              "key F7\nwait 1\ntext c:\\sunrise.bak\nkey Enter\nwait 1\nkey n\nwait 2\n";
   const AcctmainRun run = RunOpen(script);
   ASSERT_EQ(run.status, 0) << run.output;

@@ -50,11 +50,4 @@ class OneCompany : public ::testing::Test {
   fixture::AcctmainDrive drive;
 };
 
-// Clears a field that shows an old value and types a new one.
-inline std::string Retype(const std::string& text, int oldLength) {
-  std::string s = "key End\n";
-  for (int i = 0; i < oldLength; ++i) s += "key Backspace\n";
-  return s + "text " + text + "\nkey Enter\n";
-}
-
 }  // namespace acctmain_test

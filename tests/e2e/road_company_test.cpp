@@ -11,6 +11,7 @@
 #include "common/company_record.h"
 #include "common/password_form.h"
 #include "tests/support/caller.h"
+#include "tests/support/script_text.h"
 #include "tests/e2e/road.h"
 #include "tests/support/company_folder.h"
 
@@ -137,11 +138,10 @@ TEST_F(RoadCompanies, SecondCompanyKeepsItsBooksApart) {
 // books stay as they were, and the next opening shows them under the new name.
 TEST_F(RoadCompanies, AlteredCompanyKeepsItsBooks) {
   const auto before = Folder("data1");
-  std::string rename = "key End\n";
-  for (int i = 0; i < 15; ++i) rename += "key Backspace\n";
   Bookkeeper clerk = Clerk();
   clerk.Key("F4", 2).Key("a", 1).Key("Enter", 1).LogIn("Asha", "secret");
-  clerk.Raw(rename).Type("Sunrise Trading").Key("Enter").Key("Enter").Key("Enter", 1).Key("Enter", 1).Key("Enter", 1);
+  clerk.Raw(fixture::RetypeScript("Sunrise Trading", 15)).Key("Enter").Key("Enter").Key("Enter", 1).Key("Enter", 1);
+  clerk.Key("Enter", 1);
   clerk.Key("Enter").Type("newpw1").Type("newpw1").Wait().Raw(fixture::AcceptAndConfirmScript());
   clerk.SelectCompany(0, "Asha", "newpw1").Key("d", 1).Key("t", 2).Key("Esc", 1).Key("Esc", 1);
   const fixture::AcctmainRun run = RunOpen(clerk.Script());

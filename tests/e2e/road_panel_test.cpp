@@ -11,6 +11,7 @@
 
 #include "common/company_list.h"
 #include "tests/support/caller.h"
+#include "tests/support/script_text.h"
 #include "tests/e2e/road.h"
 
 namespace road {
@@ -24,12 +25,6 @@ class RoadPanel : public RoadSuite {
     for (const char* file : {"cole.dat", "grs.dat", "acf.dat", "ensif.dat"}) files[file] = drive.DataFile(std::string("data1/") + file);
     return files;
   }
-  // Clears a field that shows a text of `oldLength` and types another.
-  static std::string Retype(const std::string& text, int oldLength) {
-    std::string keys = "key End\n";
-    for (int i = 0; i < oldLength; ++i) keys += "key Backspace\n";
-    return keys + "text " + text + "\nkey Enter\n";
-  }
   int CurrentCompany(const fixture::Where& where = fixture::Where::current()) const {
     fixture::CallerTrace callerTrace(where);
     const Result<CompanyList> list = DecodeCompanyList(drive.DataFile("main.ppk"));
@@ -41,7 +36,7 @@ class RoadPanel : public RoadSuite {
 TEST_F(RoadPanel, RestoreBringsBackTheBooksOfTheBackup) {
   const auto atBackup = Books4();
   Bookkeeper clerk = Clerk();
-  clerk.Key("F6", 1).Raw(Retype("c:\\sunrise.bak", 11)).Wait().Key("Enter", 1);
+  clerk.Key("F6", 1).Raw(fixture::RetypeScript("c:\\sunrise.bak", 11)).Wait().Key("Enter", 1);
   // After the backup: voucher 3 deleted, a voucher posted.
   clerk.SetDate(Day(15, 5)).Key("t", 1).Key("d", 2).Key("Enter", 1).Key("y", 1).Key("n", 1).Key("b", 1);
   books.Live(3).deleted = true;
@@ -65,7 +60,7 @@ TEST_F(RoadPanel, RestoreOfAnotherCompanysBackupIsRefused) {
   const auto sunrise = Books4();
   Books tidewater;
   Bookkeeper clerk(tidewater);
-  clerk.Key("F6", 1).Raw(Retype("c:\\sunrise.bak", 11)).Wait().Key("Enter", 1);
+  clerk.Key("F6", 1).Raw(fixture::RetypeScript("c:\\sunrise.bak", 11)).Wait().Key("Enter", 1);
   clerk.Key("F4", 2).CreateCompany("Tidewater Stores").SelectCompany(1);
   clerk.Key("F7", 1).Type("c:\\sunrise.bak").Wait().Snap("refused").Key("Enter", 1);
   const fixture::AcctmainRun run = RunOpen(clerk.Script());
@@ -83,7 +78,7 @@ TEST_F(RoadPanel, RestoreOfAnotherCompanysBackupIsRefused) {
 TEST_F(RoadPanel, SettingsScaleTheBalanceSheetAndTheCalculatorAnswers) {
   // Field 0 kept, the balance sheet's scale 1 becomes 1000, the rest kept.
   Bookkeeper clerk = Clerk();
-  clerk.Key("F8", 1).Key("Enter", 1).Raw(Retype("1000", 1)).Wait();
+  clerk.Key("F8", 1).Key("Enter", 1).Raw(fixture::RetypeScript("1000", 1)).Wait();
   for (int i = 0; i < 5; ++i) clerk.Key("Enter", 1);
   clerk.Key("y", 1).SetDate(Day(20, 6)).Key("b", 2).Snap("scaled").Key("Esc", 2);
   clerk.Key("Alt+C", 1).Type("1500.10+2500.35").Wait().Key("Esc", 1);
@@ -111,7 +106,7 @@ TEST_F(RoadPanel, NewPeriodCarriesTheResultAndCountsOnlyItsOwnVouchers) {
   // 1-7-2024 to 31-3-2025; a voucher on 15-7-2024; the trial balance and
   // the profit and loss account printed.
   Bookkeeper clerk = Clerk();
-  clerk.Key("F5", 1).Raw(Retype("01-07-24", 10)).Wait().Raw(Retype("31-03-25", 10)).Wait(2);
+  clerk.Key("F5", 1).Raw(fixture::RetypeScript("01-07-24", 10)).Wait().Raw(fixture::RetypeScript("31-03-25", 10)).Wait(2);
   clerk.SetDate(Day(15, 7));
   clerk.EnterVouchers(Day(15, 7), {{{{"Rent", false, 10000}, {"City Bank", true, 10000}}, "July Rent", ""}}, 0);
   clerk.Key("r", 1).Key("t", 2).PrintToPrinter().Key("p", 2).PrintToPrinter().Key("Esc", 1);
@@ -158,7 +153,7 @@ TEST_F(RoadPanel, NewPeriodCarriesTheResultAndCountsOnlyItsOwnVouchers) {
 TEST_F(RoadPanel, IdleLogOutRunsTheGameAndTheCompanyOpensAgain) {
   // Log out after one minute; a minute and more without a key.
   Bookkeeper clerk = Clerk();
-  clerk.Key("F8", 1).Raw(Retype("1", 2)).Wait();
+  clerk.Key("F8", 1).Raw(fixture::RetypeScript("1", 2)).Wait();
   for (int i = 0; i < 6; ++i) clerk.Key("Enter", 1);
   clerk.Key("y", 1).Wait(65).Wait(2).Snap("game").Key("Esc", 2);
   clerk.SelectCompany(0, "Asha", "secret").Key("t", 1).Key("b", 1);
@@ -193,7 +188,7 @@ TEST_F(RoadPanel, IdleLogOutInsideASubMenuScreenEndsInTheCompanyMenu) {
     std::filesystem::remove_all(drive / fixture::AcctmainDrive::kDataFolder);
     CopyData(*built, drive);
     Bookkeeper clerk = Clerk();
-    clerk.Key("F8", 1).Raw(Retype("1", 2)).Wait();
+    clerk.Key("F8", 1).Raw(fixture::RetypeScript("1", 2)).Wait();
     for (int i = 0; i < 6; ++i) clerk.Key("Enter", 1);
     clerk.Key("y", 1).Raw(c.keys).Wait(70).Wait(2).Snap("game").Key("Esc", 2).Snap("after_game");
     // "n" would be the "New" of the Transactions menu; in the company menu

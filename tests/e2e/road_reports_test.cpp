@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "tests/support/caller.h"
+#include "tests/support/script_text.h"
 #include "tests/e2e/road.h"
 
 namespace road {
@@ -309,7 +310,7 @@ TEST_F(RoadReports, TitleMovedInTheDesignerPrintsWhereItWasLeft) {
   clerk.SetDate(kToday).Key("r", 1).Key("t", 2).Key("Down").Key("Enter", 1);
   // Text cells, 1-based: "Trial Balance" stands in columns 35-47 of row 5;
   // the printed header's rows count as the screen's.
-  clerk.Raw("move 35 5\npress\nmove 5 12\nrelease\nwait 0.5\n").Snap("designer");
+  clerk.Raw(fixture::DragScript(35, 5, 5, 12) + "wait 0.5\n").Snap("designer");
   for (int i = 0; i < 12; ++i) clerk.Key("Down");
   clerk.Key("Enter", 1).Key("Down").Key("Down").Key("Enter").Key("Down").Key("Enter").Wait(300).Key("Esc", 2);
   clerk.Key("Esc", 1);

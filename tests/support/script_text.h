@@ -16,5 +16,12 @@ inline std::string DragScript(int x1, int y1, int x2, int y2) {
 }
 // Keys that type a text into the field that waits.
 inline std::string TypeScript(const std::string& text) { return "text " + text + "\n"; }
+// Clears a field that shows an old value of `oldLength` characters, types
+// a new one and leaves the field.
+inline std::string RetypeScript(const std::string& text, int oldLength) {
+  std::string s = "key End\n";
+  for (int i = 0; i < oldLength; ++i) s += "key Backspace\n";
+  return s + TypeScript(text) + "key Enter\n";
+}
 
 }  // namespace fixture
