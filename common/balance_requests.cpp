@@ -20,8 +20,7 @@ void EncodeLatestEntryDateReply(ByteWriter& out, const LatestEntryDateReply& rep
 Result<LatestEntryDateReply> DecodeLatestEntryDateReply(ByteReader& in) {
   LatestEntryDateReply reply;
   reply.date = ReadPackedDate(in);
-  if (!in.Ok()) return Fail(kBalancesReplyShortText);
-  return reply;
+  return WholeOr(in, reply, kBalancesReplyShortText);
 }
 
 void EncodeAccountBalanceRequest(ByteWriter& out, const AccountBalanceRequest& request) {
@@ -35,8 +34,7 @@ Result<AccountBalanceRequest> DecodeAccountBalanceRequest(ByteReader& in) {
   request.account = in.I16();
   request.period = in.U8();
   request.opening = in.F64();
-  if (!in.Ok()) return Fail(kRequestIncompleteText);
-  return request;
+  return WholeOr(in, request, kRequestIncompleteText);
 }
 
 void EncodeAccountBalanceReply(ByteWriter& out, const AccountBalanceReply& reply) { out.F64(reply.balance); }
@@ -44,8 +42,7 @@ void EncodeAccountBalanceReply(ByteWriter& out, const AccountBalanceReply& reply
 Result<AccountBalanceReply> DecodeAccountBalanceReply(ByteReader& in) {
   AccountBalanceReply reply;
   reply.balance = in.F64();
-  if (!in.Ok()) return Fail(kBalancesReplyShortText);
-  return reply;
+  return WholeOr(in, reply, kBalancesReplyShortText);
 }
 
 void EncodePeriodStartBalancesRequest(ByteWriter& out, const PeriodStartBalancesRequest& request) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/result.h"
+
 namespace common {
 
 class ByteWriter {
@@ -129,5 +131,13 @@ class ByteReader {
   std::size_t pos_ = 0;
   bool ok_ = true;
 };
+
+// What a decoder read, or the failure `shortText` when the reader ran past
+// its end on the way.
+template <class T>
+Result<T> WholeOr(const ByteReader& in, T value, const char* shortText) {
+  if (!in.Ok()) return Fail(shortText);
+  return value;
+}
 
 }  // namespace common

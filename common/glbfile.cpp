@@ -50,8 +50,7 @@ Result<GlbFileHead> DecodeGlbFileHead(ByteReader& in) {
   head.currentDate = ReadPackedDate(in);
   head.accountCount = in.I16();
   head.commandCode = in.I16();
-  if (!in.Ok()) return Fail("GLBFILE is too short");
-  return head;
+  return WholeOr(in, head, "GLBFILE is too short");
 }
 
 std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb) {

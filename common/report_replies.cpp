@@ -93,12 +93,6 @@ Result<std::vector<std::string>> ReadRowsAndTitle(ByteReader& in, int count, std
   return lines;
 }
 
-template <class T>
-Result<T> Finish(const ByteReader& in, T reply) {
-  if (!in.Ok()) return Fail(kReplyShortText);
-  return reply;
-}
-
 // Takes a step's value or passes its failure up.
 #define TAKE(target, step)                                        \
   do {                                                            \
@@ -181,7 +175,7 @@ Result<LedgerMonthsReply> DecodeLedgerMonths(ByteReader& in) {
     reply.lines.resize(kLedgerMonthsShown);
     if (!reply.bars.empty()) reply.bars.resize(kLedgerMonthsShown);
   }
-  return Finish(in, std::move(reply));
+  return WholeOr(in, std::move(reply), kReplyShortText);
 }
 
 void EncodeMonthVouchers(ByteWriter& out, const MonthVouchersReply& reply) {
@@ -199,7 +193,7 @@ Result<MonthVouchersReply> DecodeMonthVouchers(ByteReader& in) {
   if (n > kMonthVouchersShown) return Fail(kReplyBadCountText);
   TAKE(reply.lines, ReadSlots(in, n, kLedgerReplyLineSize));
   reply.title = ReadSlot(in);
-  return Finish(in, std::move(reply));
+  return WholeOr(in, std::move(reply), kReplyShortText);
 }
 
 void EncodeGroupSummary(ByteWriter& out, const GroupSummaryReply& reply) {
@@ -220,7 +214,7 @@ Result<GroupSummaryReply> DecodeGroupSummary(ByteReader& in, int16_t groupCount,
   const int rows = static_cast<int>(reply.groups.size() + reply.accounts.size());
   TAKE(reply.lines, ReadRowsAndTitle(in, rows, reply.listTitle));
   reply.totalLine = ReadSlot(in);
-  return Finish(in, std::move(reply));
+  return WholeOr(in, std::move(reply), kReplyShortText);
 }
 
 void EncodeProfitAndLoss(ByteWriter& out, const TwoSidedReply& reply) {
@@ -236,7 +230,7 @@ Result<TwoSidedReply> DecodeProfitAndLoss(ByteReader& in) {
   if (!body.Ok()) return std::move(body).TakeFailure();
   reply.netResult = in.F64();
   reply.totalLine = ReadSlot(in);
-  return Finish(in, std::move(reply));
+  return WholeOr(in, std::move(reply), kReplyShortText);
 }
 
 void EncodeBalanceSheet(ByteWriter& out, const TwoSidedReply& reply) {
@@ -258,7 +252,7 @@ Result<TwoSidedReply> DecodeBalanceSheet(ByteReader& in, bool resultOnly) {
   if (!body.Ok()) return std::move(body).TakeFailure();
   reply.profitAndLossRow = in.I16();
   reply.totalLine = ReadSlot(in);
-  return Finish(in, std::move(reply));
+  return WholeOr(in, std::move(reply), kReplyShortText);
 }
 
 void EncodeTrialBalance(ByteWriter& out, const TrialBalanceReply& reply) {
@@ -280,7 +274,7 @@ Result<TrialBalanceReply> DecodeTrialBalance(ByteReader& in) {
   TAKE(reply.groups, ReadShorts(in, n));
   TAKE(reply.lines, ReadRowsAndTitle(in, n, reply.listTitle));
   reply.totalLine = ReadSlot(in);
-  return Finish(in, std::move(reply));
+  return WholeOr(in, std::move(reply), kReplyShortText);
 }
 
 void EncodeDayBook(ByteWriter& out, const DayBookReply& reply) {
@@ -299,7 +293,7 @@ Result<DayBookReply> DecodeDayBook(ByteReader& in) {
   if (n < 0 || n > kDayBookRowsShown) return Fail(kReplyBadCountText);
   TAKE(reply.rows, ReadSlots(in, n, kReplyLineSize));
   reply.listTitle = ReadSlot(in);
-  return Finish(in, std::move(reply));
+  return WholeOr(in, std::move(reply), kReplyShortText);
 }
 
 void EncodeVoucherId(ByteWriter& out, const VoucherIdReply& reply) { out.I32(reply.voucherId); }
@@ -307,7 +301,7 @@ void EncodeVoucherId(ByteWriter& out, const VoucherIdReply& reply) { out.I32(rep
 Result<VoucherIdReply> DecodeVoucherId(ByteReader& in) {
   VoucherIdReply reply;
   reply.voucherId = in.I32();
-  return Finish(in, reply);
+  return WholeOr(in, reply, kReplyShortText);
 }
 
 }  // namespace common

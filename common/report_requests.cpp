@@ -6,12 +6,6 @@ namespace common {
 
 namespace {
 
-template <class T>
-Result<T> Whole(const ByteReader& in, T request) {
-  if (!in.Ok()) return Fail(kRequestIncompleteText);
-  return request;
-}
-
 // The chart block, then the command's own fields.
 template <class Request, class ReadFields>
 Result<Request> DecodeAfterChart(ByteReader& in, int accountCount, ReadFields readFields) {
@@ -20,7 +14,7 @@ Result<Request> DecodeAfterChart(ByteReader& in, int accountCount, ReadFields re
   Request request;
   request.chart = std::move(chart).Value();
   readFields(request);
-  return Whole(in, std::move(request));
+  return WholeOr(in, std::move(request), kRequestIncompleteText);
 }
 
 }  // namespace
@@ -34,7 +28,7 @@ Result<LedgerMonthsRequest> DecodeLedgerMonthsRequest(ByteReader& in) {
   LedgerMonthsRequest request;
   request.account = in.I16();
   request.broughtForward = in.F64();
-  return Whole(in, request);
+  return WholeOr(in, request, kRequestIncompleteText);
 }
 
 void EncodeDayBookVoucherRequest(ByteWriter& out, const DayBookVoucherRequest& request) { out.I16(request.row); }
@@ -42,7 +36,7 @@ void EncodeDayBookVoucherRequest(ByteWriter& out, const DayBookVoucherRequest& r
 Result<DayBookVoucherRequest> DecodeDayBookVoucherRequest(ByteReader& in) {
   DayBookVoucherRequest request;
   request.row = in.I16();
-  return Whole(in, request);
+  return WholeOr(in, request, kRequestIncompleteText);
 }
 
 void EncodeMonthVouchersRequest(ByteWriter& out, const MonthVouchersRequest& request) {
@@ -54,7 +48,7 @@ Result<MonthVouchersRequest> DecodeMonthVouchersRequest(ByteReader& in) {
   MonthVouchersRequest request;
   request.monthRow = in.I16();
   request.account = in.I16();
-  return Whole(in, request);
+  return WholeOr(in, request, kRequestIncompleteText);
 }
 
 void EncodeMonthVoucherRequest(ByteWriter& out, const MonthVoucherRequest& request) {
@@ -68,7 +62,7 @@ Result<MonthVoucherRequest> DecodeMonthVoucherRequest(ByteReader& in) {
   request.row = in.I16();
   request.monthRow = in.I16();
   request.account = in.I16();
-  return Whole(in, request);
+  return WholeOr(in, request, kRequestIncompleteText);
 }
 
 void EncodeGroupSummaryRequest(ByteWriter& out, const GroupSummaryRequest& request) {

@@ -116,8 +116,7 @@ void EncodeVoucherIdRequest(ByteWriter& out, const VoucherIdRequest& request) { 
 Result<VoucherIdRequest> DecodeVoucherIdRequest(ByteReader& in) {
   VoucherIdRequest request;
   request.voucherId = in.I32();
-  if (!in.Ok()) return Fail(kRequestIncompleteText);
-  return request;
+  return WholeOr(in, request, kRequestIncompleteText);
 }
 
 void EncodeLoadedVoucherReply(ByteWriter& out, const LoadedVoucherReply& reply) {
@@ -154,8 +153,7 @@ Result<DeleteVoucherRequest> DecodeDeleteVoucherRequest(ByteReader& in) {
   DeleteVoucherRequest request;
   request.row = in.I16();
   request.voucherId = in.I32();
-  if (!in.Ok()) return Fail(kRequestIncompleteText);
-  return request;
+  return WholeOr(in, request, kRequestIncompleteText);
 }
 
 }  // namespace common
