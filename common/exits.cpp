@@ -12,12 +12,13 @@ std::string ErrorLine(int16_t code) {
   return "Error: " + std::to_string(code) + " " + dos::ErrorText(errno);
 }
 
-void ShowLineAndWait(const std::string& line) {
-  dos::PrintOut("\n");
-  dos::PrintOut("%s", line.c_str());
+void ShowTextAndWait(const std::string& text) {
+  dos::PrintOut("%s", text.c_str());
   std::fflush(stdout);
   dos::WaitChar();
 }
+
+void ShowLineAndWait(const std::string& line) { ShowTextAndWait("\n" + line); }
 
 void ShowErrorAndWait(int16_t code) { ShowLineAndWait(ErrorLine(code)); }
 
@@ -26,16 +27,10 @@ void ExitWithError(int16_t code) {
   std::exit(1);
 }
 
-void ReportOutOfMemory() {
-  dos::PrintOut("\nNot Enough Memory.");
-  std::fflush(stdout);
-  dos::WaitChar();
-}
+void ReportOutOfMemory() { ShowTextAndWait("\nNot Enough Memory."); }
 
 void StopWithMessage(const char* message, int status) {
-  dos::PrintOut("%s", message);
-  std::fflush(stdout);
-  dos::WaitChar();
+  ShowTextAndWait(message);
   std::exit(status);
 }
 

@@ -12,6 +12,9 @@ namespace common {
 void ShowErrorAndWait(int16_t code);
 // The line of ExitWithError, "Error: %d %s", for a failure that is shown later.
 std::string ErrorLine(int16_t code);
+// The text as it stands, flushed, then a key: what every stop on standard
+// output shows before it ends or gives up.
+void ShowTextAndWait(const std::string& text);
 // A new line, then the line, and a key: the stop of ShowErrorAndWait for a
 // line composed beforehand.
 void ShowLineAndWait(const std::string& line);

@@ -151,9 +151,7 @@ Result<> OpenEntriesFile(EntriesFileCursor& cursor, dos::OpenMode mode) {
 }
 
 void ShowEntriesFileFailure(const std::string& message) {
-  dos::PrintOut("%s", message.c_str());
-  std::fflush(stdout);
-  dos::WaitChar();
+  ShowTextAndWait(message);
   // The failed open's error is not the reason for any later stop.
   errno = 0;
 }

@@ -5,6 +5,7 @@
 
 #include "common/byte_codec.h"
 #include "common/exchange_file.h"
+#include "common/exits.h"
 #include "common/voucher_requests.h"
 #include "platform/dos.h"
 
@@ -288,9 +289,7 @@ Result<> SendVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
 }
 
 int ReportEntriesFailure(const std::string& message) {
-  dos::PrintOut("%s", message.c_str());
-  std::fflush(stdout);
-  dos::WaitChar();
+  ShowTextAndWait(message);
   return 1;
 }
 

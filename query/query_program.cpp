@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/chart_tables.h"
+#include "common/exits.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
@@ -27,9 +28,7 @@ constexpr std::size_t kCopiedNameLength = kAccountNameSize - 1;
 
 // Stops before anything is shown: the message, a character, status 1.
 int StopWith(const char* message) {
-  dos::PrintOut("%s", message);
-  std::fflush(stdout);
-  dos::WaitChar();
+  ShowTextAndWait(message);
   return 1;
 }
 
