@@ -2,7 +2,6 @@
 
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
-#include "common/exchange_file.h"
 #include "common/group_record.h"
 
 namespace common {
@@ -72,14 +71,6 @@ ChartBlock ChartBlockOfTables(int16_t groupIndex) {
     block.broughtForward.push_back(accountTable.broughtForward[static_cast<std::size_t>(i)]);
   }
   return block;
-}
-
-bool WriteChartBlock(int16_t groupIndex, uint8_t flag) {
-  ChartBlock block = ChartBlockOfTables(groupIndex);
-  block.flag = flag;
-  ByteWriter out;
-  EncodeChartBlock(out, block);
-  return ResetExchangeFile() && WriteExchangeBytes(out.Data());
 }
 
 }  // namespace common

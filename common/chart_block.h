@@ -57,9 +57,6 @@ Result<ChartBlock> DecodeChartBlock(ByteReader& in, int accountCount);
 
 // acctmain's block: the chart tables as they stand, with flag 1.
 ChartBlock ChartBlockOfTables(int16_t groupIndex);
-// Empties the exchange file and writes the block of the chart tables alone
-// (with `flag`), the whole request of a report that needs nothing else.
-bool WriteChartBlock(int16_t groupIndex, uint8_t flag);
 
 // The failure text of an index that names no group of the chart.
 std::string NoGroupText(const char* what, int index);

@@ -19,13 +19,13 @@
 #include "common/chart_tables.h"
 #include "common/child_run.h"
 #include "common/exchange_file.h"
-#include "common/chart_block.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
 #include "common/working_dates.h"
 #include "generated_company.h"
 #include "platform/dos.h"
 #include "tests/support/books_drive.h"
+#include "tests/support/child_request.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/program_hooks.h"
 
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     if (chdir(drive.CompanyPath().c_str()) != 0) return 1;
     std::printf("%d vouchers, %d accounts\n", size, static_cast<int>(accountTable.count));
     Measure(
-        "trial balance", [] { acctmain::ShowTrialBalance(0); }, [] { return WriteChartBlock(1, 1); }, 20);
+        "trial balance", [] { acctmain::ShowTrialBalance(0); }, [] { return fixture::WriteChartRequest(); }, 20);
     Measure(
         "ledger of Cash", [] { acctmain::ShowLedgerMonths(0, 0); },
         [] {

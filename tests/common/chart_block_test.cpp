@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/byte_codec.h"
+#include "common/chart_tables.h"
+#include "common/group_record.h"
 
 using namespace common;
 
@@ -104,6 +106,41 @@ TEST(ChartBlock, DamagedBlocksAreRefusedWithVobksText) {
     ByteReader in(out.Data().data(), out.Size() - c.cut);
     EXPECT_EQ(DecodeChartBlock(in, 2).Message(), c.expected) << c.what;
   }
+}
+
+// acctmain's block, taken from the chart tables.
+TEST(ChartBlock, OfTheTablesLaysOutTheChart) {
+  ResetGroupTable();
+  ResetAccountTable();
+  ASSERT_TRUE(AddGroup("Branch Offices", 1, kLiability));
+  accountTable.broughtForward[1] = -12.5;
+  ByteWriter out;
+  EncodeChartBlock(out, ChartBlockOfTables(1));
+  const std::vector<uint8_t>& bytes = out.Data();
+  const int g = groupTable.count, n = accountTable.count;
+  ASSERT_EQ(g, 29);
+  ASSERT_EQ(bytes.size(), static_cast<std::size_t>(5 + 44 * g + 10 * n));
+  ByteReader in(bytes);
+  EXPECT_EQ(in.I16(), 1);
+  EXPECT_EQ(in.U8(), 1);
+  EXPECT_EQ(in.I16(), g);
+  // Group 0, "Primary", is its own parent.
+  EXPECT_EQ(in.U8(), 0);
+  EXPECT_EQ(in.U8(), groupTable.nature[0]);
+  EXPECT_EQ(in.TextSlot(42), "Primary");
+  in.Skip(44 * 27);
+  EXPECT_EQ(in.U8(), 1);
+  EXPECT_EQ(in.U8(), kLiability);
+  const std::size_t nameAt = in.Position();
+  EXPECT_EQ(in.TextSlot(42), "Branch Offices");
+  // The slot holds the name, its NUL and zeros to its end.
+  for (std::size_t i = nameAt + 14; i < nameAt + 42; ++i) EXPECT_EQ(bytes[i], 0) << i;
+  EXPECT_EQ(in.I16(), accountTable.group[0]);
+  EXPECT_EQ(in.F64(), accountTable.broughtForward[0]);
+  EXPECT_EQ(in.I16(), accountTable.group[1]);
+  EXPECT_EQ(in.F64(), -12.5);
+  ResetGroupTable();
+  ResetAccountTable();
 }
 
 }  // namespace

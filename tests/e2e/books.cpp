@@ -9,7 +9,6 @@
 #include "common/chart_tables.h"
 #include "common/company_list.h"
 #include "common/exchange_file.h"
-#include "common/chart_block.h"
 #include "common/glbfile.h"
 #include "common/working_dates.h"
 #include "entries/entry_line.h"
@@ -103,7 +102,7 @@ fixture::ProgramRun Books::RunReport(int16_t code, const std::vector<uint8_t>& t
   {
     fixture::CallerTrace trace(where);
     fixture::ScopedCurrentDirectory here(drive / CompanyFolder(company));
-    EXPECT_TRUE(WriteChartBlock(1, 1));
+    EXPECT_TRUE(fixture::WriteChartRequest());
     EXPECT_TRUE(WriteExchangeBytes(tail));
     exchangeStream.Close();
   }

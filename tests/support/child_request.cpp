@@ -1,6 +1,8 @@
 #include "tests/support/child_request.h"
 
 #include "common/byte_codec.h"
+#include "common/chart_block.h"
+#include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "tests/support/temp_folder.h"
 
@@ -31,6 +33,12 @@ std::vector<uint8_t> TextSlotBytes(const std::string& text, std::size_t size) {
   ByteWriter out;
   out.TextSlot(text.c_str(), size);
   return out.Data();
+}
+
+bool WriteChartRequest() {
+  common::ByteWriter out;
+  common::EncodeChartBlock(out, common::ChartBlockOfTables(1));
+  return common::ResetExchangeFile() && common::WriteExchangeBytes(out.Data());
 }
 
 }  // namespace fixture

@@ -20,6 +20,11 @@ std::vector<uint8_t> ReplyIn(const std::string& folder);
 ProgramRun RunWithRequest(const std::string& folder, const std::string& program, const common::GlbFile& glb,
                           const std::vector<uint8_t>& request, const RunOptions& options = {});
 
+// Empties the exchange file of the current directory and writes the chart
+// block of the chart tables into it: the request of the reports that take
+// the block alone.
+bool WriteChartRequest();
+
 // A text in a slot of `size` bytes, as a request carries it.
 std::vector<uint8_t> TextSlotBytes(const std::string& text, std::size_t size);
 
