@@ -1,5 +1,6 @@
 #include "entries/entries_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "common/exits.h"
 #include "common/file_names.h"
 #include "common/working_dates.h"
+#include "entries/entries_scan.h"
 #include "platform/con.h"
 
 using namespace common;
@@ -266,26 +268,53 @@ int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int
 }
 
 PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limit) {
-  RewindEntriesFile(cursor);
   PackedDate latest = booksStartDate;
-  while (cursor.ReadRecord()) {
-    const EntryRecord& r = cursor.record;
-    if (!r.IsDeleted() && Date::IsBefore(r.date, limit) && Date::IsAfter(r.date, latest)) latest = r.date;
-  }
+  uint32_t latestKey = DateKey(latest);
+  const uint32_t limitKey = DateKey(limit);
+  // Every live record, first and further alike: none starts a voucher.
+  ScanVouchers(
+      cursor,
+      [&](RecordView r) {
+        const uint32_t key = r.Key();
+        if (key < limitKey && key > latestKey) {
+          latestKey = key;
+          latest = r.Date();
+        }
+        return false;
+      },
+      [](const VoucherSpan&) { return true; });
   return latest;
 }
 
 uint32_t FindHighestVoucherNumber(EntriesFileCursor& cursor) {
-  RewindEntriesFile(cursor);
   uint32_t highest = 0;
-  for (;;) {
-    if (!cursor.ReadRecord()) return highest;
-    if (cursor.record.IsDeleted()) continue;
-    SkipRun(cursor, [&](const EntryRecord& r) {
-      if (r.voucherNumber > highest) highest = r.voucherNumber;
-    });
-    if (cursor.atEnd) return highest;
+  // The records of every run read from a live record, to the end of the
+  // file for the last one.
+  ScanVouchers(
+      cursor, [](RecordView) { return true; },
+      [&](const VoucherSpan& v) {
+        for (int i = 0; i < v.count; ++i) highest = std::max(highest, v[i].VoucherNumber());
+        return true;
+      });
+  return highest;
+}
+
+bool CheckEntriesFile(EntriesFileCursor& cursor) {
+  return ScanVouchers(cursor, [](RecordView) { return false; }, [](const VoucherSpan&) { return true; });
+}
+
+std::string DamageMessage(int32_t offset, RecordView record, RecordFault fault, int chartAccounts) {
+  std::string what;
+  switch (fault) {
+    case kAccountBeyondChart:
+      what = "Names Account " + std::to_string(record.Account()) + ", Beyond The Chart Of " +
+             std::to_string(chartAccounts) + " Accounts";
+      break;
+    case kMonthOutOfRange: what = "Has Month " + std::to_string(record.Month()) + ", Not 1 To 12"; break;
+    default: what = "Has An Amount That Is Not A Number"; break;
   }
+  return std::string(fileNameTable[kEntriesFile]) + " Is Damaged: Voucher No. " +
+         std::to_string(record.VoucherNumber()) + " At Offset " + std::to_string(offset) + " " + what;
 }
 
 void FindFreeVoucherSlot(EntriesFileCursor& cursor, int16_t n, int32_t& offset) {

@@ -1,5 +1,6 @@
 #include "vobk/account_balance.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/working_dates.h"
@@ -10,28 +11,43 @@ using namespace entries;
 
 namespace vobk {
 
-namespace {
-
-// Debit and credit totals per calendar month, added in file order, of the
-// accounts first .. first + count - 1.
-std::vector<MonthTotals> CollectMonthTotals(uint8_t periodType, int first, int count) {
-  std::vector<MonthTotals> totals(static_cast<std::size_t>(count));
+std::vector<MonthTotals> CollectMonthTotals(EntriesFileCursor& cursor, uint8_t periodType, int first, int count,
+                                            uint32_t* highestVoucherNumber, std::size_t bufferBytes) {
+  std::vector<MonthTotals> totals(static_cast<std::size_t>(count > 0 ? count : 0));
   VoucherFilter filter;
   filter.type = periodType;
-  ForEachVoucher(entriesFile, filter, [&](const ScannedVoucher& voucher) {
+  const uint32_t endKey = DateKey(periodEnd);
+  const bool toPeriodEnd = periodType == kPeriodAll;
+  const unsigned n = static_cast<unsigned>(totals.size());
+  const auto visit = [&](const VoucherSpan& voucher) {
     if (!voucher.complete) return false;
-    for (const EntryRecord& line : voucher.records) {
-      if (periodType == kPeriodAll && PackedDate::IsAfter(line.date, periodEnd)) break;
-      const int index = line.Account() - first;
-      if (index < 0 || index >= count) continue;
-      AddToMonthTotals(totals[static_cast<std::size_t>(index)], line.date.month, line.IsCredit(), line.amount);
+    for (int i = 0; i < voucher.count; ++i) {
+      const RecordView line = voucher[i];
+      if (toPeriodEnd && line.Key() > endKey) break;
+      const unsigned index = static_cast<unsigned>(line.Account() - first);
+      if (index >= n) continue;
+      AddToMonthTotals(totals[index], line.Month(), line.IsCredit(), line.Amount());
     }
     return true;
-  });
+  };
+  if (!highestVoucherNumber) {
+    if (!ScanVouchers(cursor, PreparedFilter(filter), visit, bufferBytes)) StopAtDamage(cursor);
+    return totals;
+  }
+  // The highest voucher number of the records of every run read from a live
+  // record, as FindHighestVoucherNumber takes it, in the same pass.
+  uint32_t highest = 0;
+  bool inRun = false;
+  const auto each = [&](RecordView r) {
+    const uint16_t flags = r.Flags();
+    if (!inRun && (flags & kEntryDeleted)) return;
+    highest = std::max(highest, r.VoucherNumber());
+    inRun = (flags & kEntryMoreRecords) != 0;
+  };
+  if (!ScanVouchers(cursor, each, PreparedFilter(filter), visit, bufferBytes)) StopAtDamage(cursor);
+  *highestVoucherNumber = highest;
   return totals;
 }
-
-}  // namespace
 
 double BalanceFromMonthTotals(const MonthTotals& totals, double broughtForward) {
   double balance = broughtForward;
@@ -40,16 +56,19 @@ double BalanceFromMonthTotals(const MonthTotals& totals, double broughtForward) 
 }
 
 std::vector<MonthTotals> CollectAccountMonthTotals(uint8_t periodType, int accountCount) {
-  return CollectMonthTotals(periodType, 0, accountCount);
+  return CollectMonthTotals(entriesFile, periodType, 0, accountCount, nullptr, kScanBufferBytes);
 }
 
 double ComputeAccountBalance(int16_t account, uint8_t periodType, double broughtForward) {
-  return BalanceFromMonthTotals(CollectMonthTotals(periodType, account, 1)[0], broughtForward);
+  return BalanceFromMonthTotals(CollectMonthTotals(entriesFile, periodType, account, 1, nullptr, kScanBufferBytes)[0],
+                                broughtForward);
 }
 
-std::vector<double> ComputeAccountBalances(uint8_t periodType, const std::vector<double>& broughtForward) {
+std::vector<double> ComputeAccountBalances(uint8_t periodType, const std::vector<double>& broughtForward,
+                                           uint32_t* highestVoucherNumber) {
   const int n = static_cast<int>(broughtForward.size());
-  std::vector<MonthTotals> totals = CollectMonthTotals(periodType, 0, n);
+  std::vector<MonthTotals> totals =
+      CollectMonthTotals(entriesFile, periodType, 0, n, highestVoucherNumber, kScanBufferBytes);
   std::vector<double> balances(broughtForward.size());
   for (int i = 0; i < n; ++i)
     balances[static_cast<std::size_t>(i)] =

@@ -104,6 +104,7 @@ void RunVoucherQuery(PostingContext&) {
 
 int RunPostingProgram() {
   int status = 0;
+  std::string company;
   try {
     Result<> exchange = OpenChildExchangeFile();
     if (!exchange) {
@@ -124,7 +125,10 @@ int RunPostingProgram() {
     PostingContext context;
     std::string error;
     if (!TakeGlbFile(*glb, context, error)) StopWithText(error);
+    company = context.companyName;
     context.request = ReadRequest();
+    // Every pass checks the vouchers it meets against the chart of GLBFILE.
+    entriesFile.chartAccounts = context.AccountCount();
     const Result<> opened = OpenEntriesFile(entriesFile);
     if (!opened) ShowEntriesFileFailure(opened.Message());
     // Without the entries file a reply would show an empty file as the
@@ -135,6 +139,8 @@ int RunPostingProgram() {
       DispatchCommand(context);
     }
   } catch (const PostingError& e) {
+    // A damaged voucher: the books it belongs to, then what is wrong.
+    if (!entriesFile.damage.empty()) dos::PrintOut("\nThe Books Of %s Are Damaged", company.c_str());
     dos::PrintOut(e.Exact() ? "%s" : "\n%s", e.what());
     dos::WaitChar();
     status = 1;

@@ -1,6 +1,7 @@
 // Speed of the posting program, run the way acctmain runs it. Prints times
 // and ratios; never fails on timing.
 //   vobk_bench [vouchers in the large file, default 1000000] [vouchers to post, default 500] [rounds, default 7]
+//   VOBK_BENCH_COMPARE=/path/to/another/vobk.dat  runs that build too, in the same rounds
 //
 // Every whole vobk run (start-up included) is set against `cat` of the same
 // entries file to /dev/null, both as processes, in alternating rounds with
@@ -176,11 +177,18 @@ struct CommandRun {
   std::vector<uint8_t> reply;
 };
 
-CommandRun RunCommand(const Books& books, const Command& c) {
+// The vobk runs measured: this build's, and another build's when
+// VOBK_BENCH_COMPARE names its vobk.dat (each round then runs both).
+struct Program {
+  std::string label, path;
+};
+std::vector<Program> programs;
+
+CommandRun RunCommand(const Books& books, const Command& c, const std::string& program = "") {
   WriteFile(books.folder + "/glbdat", Glb(books, c.code, c.period));
   WriteFile(books.folder + "/prsc", c.request);
   CommandRun r;
-  r.run = Spawn(books.folder, {fixture::ProgramFile("vobk.dat")});
+  r.run = Spawn(books.folder, {program.empty() ? programs.front().path : program});
   r.reply = ReadFile(books.folder + "/prsc");
   return r;
 }
@@ -284,26 +292,42 @@ double BalanceSheetResult(const std::vector<uint8_t>& reply) {
 
 struct Measured {
   double median = 0, catMedian = 0, peakMiB = 0;
+  std::string answer;
 };
 
-// `rounds` times: cat of the entries file, then the measured run.
-Measured Alternate(const Books& books, int rounds, const std::function<Run()>& measured) {
-  std::vector<double> cat, runs;
-  Measured m;
+// `rounds` times: cat of the entries file, then the measured run of each
+// program; `measured` returns the run and what its reply said.
+std::vector<Measured> Alternate(const Books& books, int rounds,
+                                const std::function<Run(const std::string& program, std::string& answer)>& measured) {
+  std::vector<double> cat;
+  std::vector<std::vector<double>> runs(programs.size());
+  std::vector<Measured> m(programs.size());
   for (int i = 0; i < rounds; ++i) {
     cat.push_back(Spawn(books.folder, {"/bin/cat", books.entriesPath}).ms);
-    const Run r = measured();
-    runs.push_back(r.ms);
-    m.peakMiB = std::max(m.peakMiB, r.peakMiB);
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      const Run r = measured(programs[p].path, m[p].answer);
+      runs[p].push_back(r.ms);
+      m[p].peakMiB = std::max(m[p].peakMiB, r.peakMiB);
+    }
   }
-  m.median = Median(runs);
-  m.catMedian = Median(cat);
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    m[p].median = Median(runs[p]);
+    m[p].catMedian = Median(cat);
+  }
   return m;
 }
 
-void PrintMeasured(const char* name, const Measured& m, const std::string& answer) {
-  std::printf("  %-44s %8.1f ms  cat %6.1f ms  %5.2fx cat  peak %.1f MiB\n      answer: %s\n", name, m.median,
-              m.catMedian, m.median / std::max(m.catMedian, 1e-6), m.peakMiB, answer.c_str());
+void PrintMeasured(const char* name, const std::vector<Measured>& all, int passes = 1) {
+  for (std::size_t p = 0; p < all.size(); ++p) {
+    const Measured& m = all[p];
+    std::printf("  %-44s %8.1f ms  cat %6.1f ms  %5.2fx cat  peak %.1f MiB  %s\n", p == 0 ? name : "", m.median,
+                m.catMedian, m.median / std::max(m.catMedian, 1e-6), m.peakMiB, programs[p].label.c_str());
+    if (passes > 1)
+      std::printf("      (%d runs against %d cats: %.2fx)\n", passes, passes,
+                  m.median / std::max(passes * m.catMedian, 1e-6));
+    std::printf("      answer: %s%s\n", m.answer.c_str(),
+                p > 0 && m.answer != all[0].answer ? "  DIFFERS FROM THE FIRST PROGRAM'S" : "");
+  }
 }
 
 void BenchLargeFile(int vouchers, int rounds) {
@@ -343,52 +367,49 @@ void BenchLargeFile(int vouchers, int rounds) {
   };
   RunCommand(books, cases[0].command);  // the file into the cache
   for (const Case& c : cases) {
-    CommandRun last;
-    const Measured m = Alternate(books, rounds, [&] {
-      last = RunCommand(books, c.command);
-      return last.run;
-    });
-    std::string answer = Describe(c.command.code, last.reply, books);
-    char tail[64];
-    std::snprintf(tail, sizeof tail, "; status %d, reply %zu bytes, checksum %08x", last.run.status,
-                  last.reply.size(), Checksum(last.reply));
-    if (answer.empty() || last.run.status != 0) answer = "NO VALID REPLY" + std::string(tail);
-    else answer += tail;
-    PrintMeasured(c.name, m, answer);
+    PrintMeasured(c.name, Alternate(books, rounds, [&](const std::string& program, std::string& answer) {
+                    const CommandRun last = RunCommand(books, c.command, program);
+                    answer = Describe(c.command.code, last.reply, books);
+                    char tail[64];
+                    std::snprintf(tail, sizeof tail, "; status %d, reply %zu bytes, checksum %08x", last.run.status,
+                                  last.reply.size(), Checksum(last.reply));
+                    if (answer.empty() || last.run.status != 0) answer = "NO VALID REPLY";
+                    answer += tail;
+                    return last.run;
+                  }));
   }
 
   // Opening the company at the second year, as acctmain does it: command 8
   // over books-begin to the period start, the profit and loss account and
   // the balance sheet up to the latest entry before it, command 10.
-  uint32_t openingSum = 0;
-  std::string openingAnswer;
-  const Measured opening = Alternate(books, rounds, [&] {
+  const std::vector<Measured> opening = Alternate(books, rounds, [&](const std::string& program, std::string& answer) {
     Run total;
     total.status = 0;
     Period toStart{MakeDate(1, 4, 2003), secondYear.start, MakeDate(1, 4, 2003)};
-    CommandRun latest = RunCommand(books, {8, toStart, {}});
+    CommandRun latest = RunCommand(books, {8, toStart, {}}, program);
     ByteReader in(latest.reply);
     auto date = DecodeLatestEntryDateReply(in);
     const PackedDate last = date ? date->date : MakeDate(1, 4, 2003);
     Period span{MakeDate(1, 4, 2003), last, last};
-    CommandRun pl = RunCommand(books, {18, span, ChartRequest(books, false)});
-    CommandRun bs = RunCommand(books, {19, span, ChartRequest(books, true, ProfitAndLossResult(pl.reply))});
-    CommandRun start = RunCommand(books, {10, secondYear, OpeningsRequest(books, BalanceSheetResult(bs.reply))});
+    CommandRun pl = RunCommand(books, {18, span, ChartRequest(books, false)}, program);
+    CommandRun bs = RunCommand(books, {19, span, ChartRequest(books, true, ProfitAndLossResult(pl.reply))}, program);
+    CommandRun start =
+        RunCommand(books, {10, secondYear, OpeningsRequest(books, BalanceSheetResult(bs.reply))}, program);
     for (const CommandRun* r : {&latest, &pl, &bs, &start}) {
       total.ms += r->run.ms;
       total.peakMiB = std::max(total.peakMiB, r->run.peakMiB);
       if (r->run.status != 0) total.status = r->run.status;
     }
-    openingSum = Checksum(latest.reply) ^ Checksum(pl.reply) * 3 ^ Checksum(bs.reply) * 5 ^ Checksum(start.reply) * 7;
-    openingAnswer = Describe(8, latest.reply, books) + "; " + Describe(10, start.reply, books);
+    const uint32_t sum =
+        Checksum(latest.reply) ^ Checksum(pl.reply) * 3 ^ Checksum(bs.reply) * 5 ^ Checksum(start.reply) * 7;
+    answer = Describe(8, latest.reply, books) + "; " + Describe(10, start.reply, books);
     char tail[64];
     std::snprintf(tail, sizeof tail, "; statuses %d %d %d %d, checksum %08x", latest.run.status, pl.run.status,
-                  bs.run.status, start.run.status, openingSum);
-    openingAnswer += tail;
+                  bs.run.status, start.run.status, sum);
+    answer += tail;
     return total;
   });
-  PrintMeasured("opening the company (8, 18, 19, 10)", opening, openingAnswer);
-  std::printf("  (the four runs against one cat: %.2fx four cats)\n", opening.median / std::max(4 * opening.catMedian, 1e-6));
+  PrintMeasured("opening the company (8, 18, 19, 10)", opening, 4);
 
   // The in-process pass of the tree reports against an in-process read of
   // the same file through the same kind of buffer.
@@ -502,6 +523,8 @@ int main(int argc, char** argv) {
   const int postCount = argc > 2 ? std::atoi(argv[2]) : 500;
   const int rounds = argc > 3 ? std::atoi(argv[3]) : 7;
   setenv("ORVANTA_FRONTEND", "headless", 1);
+  programs.push_back({"(this build)", fixture::ProgramFile("vobk.dat")});
+  if (const char* other = std::getenv("VOBK_BENCH_COMPARE")) programs.push_back({"(VOBK_BENCH_COMPARE)", other});
   BenchPosting(postCount);
   for (int size : {largest / 10, largest}) BenchLargeFile(size, rounds);
   CheckBalancesOnePass(20000);
