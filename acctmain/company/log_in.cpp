@@ -195,7 +195,16 @@ int16_t OpenCompany(CompanyRecord& target, int16_t number) {
   companyOpen = 1;
   currentCompanyNumber = number;
   target = record;
-  return ApplyCompany(target);
+  if (ApplyCompany(target) == 0) return 0;
+  // Damaged books: no figure of theirs is shown. vobk has named what is
+  // wrong; the company stays closed and nothing is written.
+  ShowNotice("Company Not Opened: Its Books Are Damaged");
+  SetSlotText(activeCompany.name, kNoCompanyName);
+  ResetChart();
+  companyOpen = 0;
+  currentCompanyNumber = -1;
+  EnterHomeDataFolder();
+  return -4;
 }
 
 void CloseCompany() {

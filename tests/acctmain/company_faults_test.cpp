@@ -155,6 +155,25 @@ TEST_F(CompanyFaults, ADamagedGroupsFileKeepsTheCompanyClosed) {
   EXPECT_EQ(drive.DataFile("data1/grs.dat"), groups.Data());
 }
 
+// A voucher on an account removed from "acf.dat" by hand: vobk's opening
+// pass names it, the company stays closed, and nothing is written.
+TEST_F(CompanyFaults, ADamagedVoucherKeepsTheCompanyClosed) {
+  std::vector<entries::EntryRecord> records = fixture::EntryRecordsOf(
+      {{fixture::Date(2, 4, 2024), 1, {fixture::Debit(0, 10), fixture::Credit(1, 10)}},
+       {fixture::Date(3, 4, 2024), 2, {fixture::Debit(0, 10), fixture::Credit(40, 10)}}});
+  const std::vector<uint8_t> entries = fixture::EncodeEntriesFile(records);
+  fixture::WriteHostFile(drive.Data("data1/ensif.dat"), entries);
+  const std::vector<uint8_t> accounts = drive.DataFile("data1/acf.dat");
+  // One key for vobk's message, one for acctmain's.
+  const AcctmainRun run = RunOpen("key Enter\nwait 1\nkey Enter\nwait 1\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Voucher No. 2 At Offset 88 Names Account 40"), std::string::npos) << run.output;
+  EXPECT_GE(run.Showed("Company Not Opened: Its Books Are Damaged"), 1);
+  EXPECT_FALSE(run.Drew("Main Menu"));
+  EXPECT_EQ(drive.DataFile("data1/ensif.dat"), entries);
+  EXPECT_EQ(drive.DataFile("data1/acf.dat"), accounts);
+}
+
 TEST(StartUp, AMissingChildProgramStopsWithItsCodeAfterTheShutDown) {
   AcctmainDrive drive;
   std::filesystem::remove(drive / "ORVANTA/fima.dat");
