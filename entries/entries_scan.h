@@ -104,16 +104,14 @@ std::string DamageMessage(int32_t offset, RecordView record, RecordFault fault, 
 // The buffer of a pass: whole records, about 128 KiB.
 constexpr std::size_t kScanBufferBytes = static_cast<std::size_t>(kEntryRecordSize) * 2979;
 
-// The pass. `each(RecordView)` sees every record in file order;
-// `starts(RecordView)` is asked about each live record met outside a
-// voucher; `visit(const VoucherSpan&)` gets each voucher it starts,
-// complete or cut off by the end of the file (the last one), and returns
-// false to stop. Returns false when the pass stopped at a damaged voucher
-// (cursor.damage holds its message). The cursor is rewound before and
-// after. `bufferBytes` is the buffer's first size (whole records).
-template <class Each, class Starts, class Visit>
-bool ScanVouchers(EntriesFileCursor& cursor, Each&& each, Starts&& starts, Visit&& visit,
-                  std::size_t bufferBytes = kScanBufferBytes) {
+// The pass at its root: `layout(const VoucherSpan&)` gets every voucher as
+// the file lays it out (deleted ones too), checked, from offset 0, and
+// returns false to stop; the last may come cut off by the end of the file
+// (complete false). Returns false when the pass stopped at a damaged
+// voucher (cursor.damage holds its message). The cursor is rewound before
+// and after. `bufferBytes` is the buffer's first size (whole records).
+template <class Layout>
+bool ScanLayout(EntriesFileCursor& cursor, Layout&& layout, std::size_t bufferBytes = kScanBufferBytes) {
   RewindEntriesFile(cursor);
   cursor.damage.clear();
   if (!cursor.opened || !entriesStream.IsOpen()) return true;
@@ -121,19 +119,14 @@ bool ScanVouchers(EntriesFileCursor& cursor, Each&& each, Starts&& starts, Visit
   std::vector<uint8_t> buffer(bufferBytes / R > 0 ? bufferBytes / R * R : R);
   const int chart = cursor.chartAccounts;
   const bool checking = chart >= 0;
-  const auto flagsAt = [&](std::size_t i) { return static_cast<uint16_t>(buffer[i + 27] | buffer[i + 28] << 8); };
-  // The first live record of [from, end) that starts a voucher; end when none.
-  const auto firstStart = [&](std::size_t from, std::size_t end) {
-    for (; from < end; from += R) {
-      const RecordView r(buffer.data() + from);
-      if (!r.IsDeleted() && starts(r)) break;
-    }
-    return from;
+  const auto span = [&](int64_t bufferAt, std::size_t from, std::size_t end, bool complete) {
+    return VoucherSpan{static_cast<int32_t>(bufferAt + static_cast<int64_t>(from)), buffer.data() + from,
+                       static_cast<int>((end - from) / R), complete};
   };
 
   int64_t bufferAt = 0;  // the file offset of buffer[0]
   std::size_t have = 0;  // bytes in the buffer
-  std::size_t at = 0;    // where the next voucher, as the file lays them out, begins
+  std::size_t at = 0;    // where the next voucher begins
   bool endOfFile = false;
   entriesStream.Clear();
   entriesStream.Seek(0);
@@ -146,7 +139,7 @@ bool ScanVouchers(EntriesFileCursor& cursor, Each&& each, Starts&& starts, Visit
     while (end + R <= have) {
       const RecordView r(buffer.data() + end);
       const uint16_t flags = r.Flags();
-      const uint32_t month = r.Month();
+      const uint32_t month = static_cast<uint32_t>(r.Month());
       const uint32_t exponent = buffer[end + 39] & 0x7F;
       suspect |= static_cast<int>(flags >> kEntryAccountShift & kEntryAccountMask) >= chart || month - 1 > 11 ||
                  (exponent == 0x7F && (buffer[end + 38] & 0xF0) == 0xF0);
@@ -170,17 +163,13 @@ bool ScanVouchers(EntriesFileCursor& cursor, Each&& each, Starts&& starts, Visit
       if (got < want) endOfFile = true;
       continue;
     }
-    for (std::size_t i = at; i < end; i += R) each(RecordView(buffer.data() + i));
     if (!ended) {
       // Its records run into the end of the file (a piece shorter than a
-      // record is no record): never posted, not checked; a pass may still
-      // look at it.
-      const std::size_t s = firstStart(at, end);
-      if (s < end) visit(VoucherSpan{static_cast<int32_t>(bufferAt + static_cast<int64_t>(s)), buffer.data() + s,
-                                     static_cast<int>((end - s) / R), false});
+      // record is no record): never posted, not checked.
+      if (end > at) layout(span(bufferAt, at, end, false));
       break;
     }
-    if (checking && suspect && !(flagsAt(at) & kEntryDeleted)) {
+    if (checking && suspect && !(buffer[at + 27] & kEntryDeleted)) {
       for (std::size_t i = at; i < end; i += R) {
         const RecordView r(buffer.data() + i);
         const RecordFault fault = CheckRecord(r, chart);
@@ -190,14 +179,37 @@ bool ScanVouchers(EntriesFileCursor& cursor, Each&& each, Starts&& starts, Visit
         return false;
       }
     }
-    const std::size_t s = firstStart(at, end);
+    const std::size_t from = at;
     at = end;
-    if (s < end && !visit(VoucherSpan{static_cast<int32_t>(bufferAt + static_cast<int64_t>(s)), buffer.data() + s,
-                                      static_cast<int>((end - s) / R), true}))
-      break;
+    if (!layout(span(bufferAt, from, end, true))) break;
   }
   RewindEntriesFile(cursor);
   return true;
+}
+
+// The vouchers the readers yield. `each(RecordView)` sees every record in
+// file order; `starts(RecordView)` is asked about each live record met
+// outside a voucher; `visit(const VoucherSpan&)` gets each voucher it
+// starts, complete or cut off by the end of the file (the last one), and
+// returns false to stop. Returns false as ScanLayout.
+template <class Each, class Starts, class Visit>
+bool ScanVouchers(EntriesFileCursor& cursor, Each&& each, Starts&& starts, Visit&& visit,
+                  std::size_t bufferBytes = kScanBufferBytes) {
+  return ScanLayout(
+      cursor,
+      [&](const VoucherSpan& v) {
+        int first = 0;
+        for (int i = 0; i < v.count; ++i) each(v[i]);
+        for (; first < v.count; ++first)
+          if (!v[first].IsDeleted() && starts(v[first])) break;
+        if (first == v.count) return true;
+        VoucherSpan started = v;
+        started.offset += first * kEntryRecordSize;
+        started.bytes += static_cast<std::ptrdiff_t>(first) * kEntryRecordSize;
+        started.count -= first;
+        return visit(started);
+      },
+      bufferBytes);
 }
 
 template <class Starts, class Visit>

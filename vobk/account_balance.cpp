@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "common/working_dates.h"
 #include "vobk/voucher_scan.h"
@@ -16,36 +18,47 @@ std::vector<MonthTotals> CollectMonthTotals(EntriesFileCursor& cursor, uint8_t p
   std::vector<MonthTotals> totals(static_cast<std::size_t>(count > 0 ? count : 0));
   VoucherFilter filter;
   filter.type = periodType;
+  const PreparedFilter passes(filter);
   const uint32_t endKey = DateKey(periodEnd);
   const bool toPeriodEnd = periodType == kPeriodAll;
   const unsigned n = static_cast<unsigned>(totals.size());
-  const auto visit = [&](const VoucherSpan& voucher) {
-    if (!voucher.complete) return false;
-    for (int i = 0; i < voucher.count; ++i) {
-      const RecordView line = voucher[i];
-      if (toPeriodEnd && line.Key() > endKey) break;
-      const unsigned index = static_cast<unsigned>(line.Account() - first);
+  uint32_t highest = 0;
+  // Voucher by voucher as the file lays them out. A record counts from the
+  // first live record that passes the filter on (where the readers start
+  // the voucher), up to a line dated after periodEnd for type 0; the
+  // records before it add nothing. Worked out without a branch per record:
+  // a record that does not count adds +0.0, which leaves every total as it
+  // is (a total is never -0.0).
+  const auto voucher = [&](const VoucherSpan& v) {
+    bool in = false;  // a run read from a live record, as FindHighestVoucherNumber takes it
+    for (int i = 0; i < v.count; ++i) {
+      const RecordView r = v[i];
+      const uint16_t flags = r.Flags();
+      in |= !(flags & kEntryDeleted);
+      if (in) highest = std::max(highest, r.VoucherNumber());
+    }
+    if (!v.complete) return true;  // never posted: counts in no total
+    bool counting = false, stopped = false;
+    for (int i = 0; i < v.count; ++i) {
+      const RecordView line = v[i];
+      const uint16_t flags = line.Flags();
+      counting |= !(flags & kEntryDeleted) & passes(line);
+      stopped |= toPeriodEnd & counting & (line.Key() > endKey);
+      const unsigned index = static_cast<unsigned>((flags >> kEntryAccountShift & kEntryAccountMask) - first);
       if (index >= n) continue;
-      AddToMonthTotals(totals[index], line.Month(), line.IsCredit(), line.Amount());
+      // The amount's bits, or those of +0.0, by a mask rather than a jump.
+      uint64_t bits;
+      const double amount = line.Amount();
+      std::memcpy(&bits, &amount, sizeof bits);
+      bits &= 0 - static_cast<uint64_t>(counting & !stopped);
+      double added;
+      std::memcpy(&added, &bits, sizeof added);
+      AddToMonthTotals(totals[index], line.Month(), flags & kEntryCredit, added);
     }
     return true;
   };
-  if (!highestVoucherNumber) {
-    if (!ScanVouchers(cursor, PreparedFilter(filter), visit, bufferBytes)) StopAtDamage(cursor);
-    return totals;
-  }
-  // The highest voucher number of the records of every run read from a live
-  // record, as FindHighestVoucherNumber takes it, in the same pass.
-  uint32_t highest = 0;
-  bool inRun = false;
-  const auto each = [&](RecordView r) {
-    const uint16_t flags = r.Flags();
-    if (!inRun && (flags & kEntryDeleted)) return;
-    highest = std::max(highest, r.VoucherNumber());
-    inRun = (flags & kEntryMoreRecords) != 0;
-  };
-  if (!ScanVouchers(cursor, each, PreparedFilter(filter), visit, bufferBytes)) StopAtDamage(cursor);
-  *highestVoucherNumber = highest;
+  if (!ScanLayout(cursor, voucher, bufferBytes)) StopAtDamage(cursor);
+  if (highestVoucherNumber) *highestVoucherNumber = highest;
   return totals;
 }
 

@@ -34,9 +34,9 @@ class PreparedFilter {
     switch (type_) {
       case entries::kPeriodAll: return true;
       case entries::kPeriodBefore: return key < start_;
-      case entries::kPeriodMonth: return r.Month() == month_ && r.Year() == year_ && key <= current_;
+      case entries::kPeriodMonth: return (r.Month() == month_) & (r.Year() == year_) & (key <= current_);
       case entries::kPeriodCurrentDate: return key == current_;
-      default: return key >= start_ && key <= current_;
+      default: return (key >= start_) & (key <= current_);
     }
   }
 

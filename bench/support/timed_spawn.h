@@ -20,6 +20,7 @@ namespace bench {
 
 struct TimedRun {
   double ms = 0;
+  double cpuMs = 0;  // user and system time
   double peakMiB = 0;
   int status = -1;  // exit status; 128 + signal; -1 not started
   bool stopped = false;
@@ -78,6 +79,8 @@ inline TimedRun SpawnTimed(const std::string& folder, const std::vector<std::str
   }
   run.ms = NowMs() - start;
   run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
 }

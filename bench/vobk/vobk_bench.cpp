@@ -2,6 +2,7 @@
 // and ratios; never fails on timing.
 //   vobk_bench [vouchers in the large file, default 1000000] [vouchers to post, default 500] [rounds, default 7]
 //   VOBK_BENCH_COMPARE=/path/to/another/vobk.dat  runs that build too, in the same rounds
+//   VOBK_BENCH_KEEP=folder  keeps the largest books there, set for a trial balance
 //
 // Every whole vobk run (start-up included) is set against `cat` of the same
 // entries file to /dev/null, both as processes, in alternating rounds with
@@ -292,6 +293,7 @@ double BalanceSheetResult(const std::vector<uint8_t>& reply) {
 
 struct Measured {
   double median = 0, catMedian = 0, peakMiB = 0;
+  double cpuMedian = 0, catCpuMedian = 0;  // user and system time
   std::string answer;
 };
 
@@ -299,20 +301,25 @@ struct Measured {
 // program; `measured` returns the run and what its reply said.
 std::vector<Measured> Alternate(const Books& books, int rounds,
                                 const std::function<Run(const std::string& program, std::string& answer)>& measured) {
-  std::vector<double> cat;
-  std::vector<std::vector<double>> runs(programs.size());
+  std::vector<double> cat, catCpu;
+  std::vector<std::vector<double>> runs(programs.size()), cpu(programs.size());
   std::vector<Measured> m(programs.size());
   for (int i = 0; i < rounds; ++i) {
-    cat.push_back(Spawn(books.folder, {"/bin/cat", books.entriesPath}).ms);
+    const Run c = Spawn(books.folder, {"/bin/cat", books.entriesPath});
+    cat.push_back(c.ms);
+    catCpu.push_back(c.cpuMs);
     for (std::size_t p = 0; p < programs.size(); ++p) {
       const Run r = measured(programs[p].path, m[p].answer);
       runs[p].push_back(r.ms);
+      cpu[p].push_back(r.cpuMs);
       m[p].peakMiB = std::max(m[p].peakMiB, r.peakMiB);
     }
   }
   for (std::size_t p = 0; p < programs.size(); ++p) {
     m[p].median = Median(runs[p]);
     m[p].catMedian = Median(cat);
+    m[p].cpuMedian = Median(cpu[p]);
+    m[p].catCpuMedian = Median(catCpu);
   }
   return m;
 }
@@ -322,6 +329,8 @@ void PrintMeasured(const char* name, const std::vector<Measured>& all, int passe
     const Measured& m = all[p];
     std::printf("  %-44s %8.1f ms  cat %6.1f ms  %5.2fx cat  peak %.1f MiB  %s\n", p == 0 ? name : "", m.median,
                 m.catMedian, m.median / std::max(m.catMedian, 1e-6), m.peakMiB, programs[p].label.c_str());
+    std::printf("      cpu time %.1f ms, cat's %.1f ms: %.2fx\n", m.cpuMedian, m.catCpuMedian,
+                m.cpuMedian / std::max(m.catCpuMedian, 1e-6));
     if (passes > 1)
       std::printf("      (%d runs against %d cats: %.2fx)\n", passes, passes,
                   m.median / std::max(passes * m.catMedian, 1e-6));
@@ -366,6 +375,13 @@ void BenchLargeFile(int vouchers, int rounds) {
       {"balances at the start of 1-4-2004 (10)", {10, secondYear, OpeningsRequest(books, 0)}},
   };
   RunCommand(books, cases[0].command);  // the file into the cache
+  if (const char* keep = std::getenv("VOBK_BENCH_KEEP")) {
+    // The books, set for a trial balance, for a look by hand.
+    WriteFile(std::string(keep) + "/ensif.dat", folder.ReadFile("ensif.dat"));
+    WriteFile(std::string(keep) + "/glbdat", Glb(books, cases[0].command.code, cases[0].command.period));
+    WriteFile(std::string(keep) + "/prsc", cases[0].command.request);
+    std::printf("  books kept in %s, set for a trial balance\n", keep);
+  }
   for (const Case& c : cases) {
     PrintMeasured(c.name, Alternate(books, rounds, [&](const std::string& program, std::string& answer) {
                     const CommandRun last = RunCommand(books, c.command, program);
@@ -397,6 +413,7 @@ void BenchLargeFile(int vouchers, int rounds) {
         RunCommand(books, {10, secondYear, OpeningsRequest(books, BalanceSheetResult(bs.reply))}, program);
     for (const CommandRun* r : {&latest, &pl, &bs, &start}) {
       total.ms += r->run.ms;
+      total.cpuMs += r->run.cpuMs;
       total.peakMiB = std::max(total.peakMiB, r->run.peakMiB);
       if (r->run.status != 0) total.status = r->run.status;
     }
@@ -420,29 +437,36 @@ void BenchLargeFile(int vouchers, int rounds) {
   currentDate = firstYear.current;
   booksStartDate = firstYear.start;
   static_cast<void>(OpenEntriesFile(entriesFile, dos::OpenMode::Read));
-  std::vector<double> pass, read;
-  double check = 0;
-  for (int i = 0; i < rounds; ++i) {
-    double start = NowMs();
-    const int fd = open(books.entriesPath.c_str(), O_RDONLY);
-    std::vector<uint8_t> buffer(1 << 17);
-    long long got = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buffer.data(), buffer.size())) > 0) got += n;
-    close(fd);
-    read.push_back(NowMs() - start);
-    start = NowMs();
-    const std::vector<MonthTotals> totals = CollectPeriodMonthTotals(entriesFile, kAccounts);
-    pass.push_back(NowMs() - start);
-    check = 0;
-    for (const MonthTotals& t : totals)
-      for (int m = 0; m < 12; ++m) check += t.debit[static_cast<std::size_t>(m)] - t.credit[static_cast<std::size_t>(m)];
-    if (got != books.entriesBytes) std::printf("  in-process read got %lld bytes\n", got);
+  // The pass through buffers of several sizes (the programs use 2979
+  // records, about 128 KiB), each against a read through a buffer as large.
+  for (const std::size_t records : {std::size_t{745}, std::size_t{1489}, std::size_t{2979}, std::size_t{5958},
+                                    std::size_t{11916}}) {
+    std::vector<double> pass, read;
+    double check = 0;
+    for (int i = 0; i < rounds; ++i) {
+      double start = NowMs();
+      const int fd = open(books.entriesPath.c_str(), O_RDONLY);
+      std::vector<uint8_t> buffer(records * kEntryRecordSize);
+      long long got = 0;
+      ssize_t n;
+      while ((n = ::read(fd, buffer.data(), buffer.size())) > 0) got += n;
+      close(fd);
+      read.push_back(NowMs() - start);
+      start = NowMs();
+      const std::vector<MonthTotals> totals = CollectPeriodMonthTotals(entriesFile, kAccounts, records);
+      pass.push_back(NowMs() - start);
+      check = 0;
+      for (const MonthTotals& t : totals)
+        for (int m = 0; m < 12; ++m)
+          check += t.debit[static_cast<std::size_t>(m)] - t.credit[static_cast<std::size_t>(m)];
+      if (got != books.entriesBytes) std::printf("  in-process read got %lld bytes\n", got);
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "in-process period totals, %zu-record buffer", records);
+    std::printf("  %-44s %8.1f ms  read %5.1f ms  %5.2fx the read; debits less credits %.2f (0: balanced vouchers)\n",
+                name, Median(pass), Median(read), Median(pass) / std::max(Median(read), 1e-6), check);
   }
   entriesStream.Close();
-  std::printf("  %-44s %8.1f ms  read %5.1f ms  %5.2fx the read; debits less credits %.2f (0 for balanced vouchers)\n",
-              "in-process period totals pass", Median(pass), Median(read), Median(pass) / std::max(Median(read), 1e-6),
-              check);
 }
 
 // Command 10's reply against the balances computed one account at a time
