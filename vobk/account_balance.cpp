@@ -13,52 +13,98 @@ using namespace entries;
 
 namespace vobk {
 
+namespace {
+
+// The amount's bits, or those of +0.0, by a mask rather than a jump.
+double AmountIf(double amount, bool counts) {
+  uint64_t bits;
+  std::memcpy(&bits, &amount, sizeof bits);
+  bits &= 0 - static_cast<uint64_t>(counts);
+  std::memcpy(&amount, &bits, sizeof amount);
+  return amount;
+}
+
+// Voucher by voucher as the file lays them out. A record counts from the
+// first live record that passes the filter on (where the readers start the
+// voucher), up to a line dated after periodEnd for type 0; the records
+// before it, and a voucher cut off by the end of the file, add nothing,
+// worked out without a jump per record: a record that does not count adds
+// +0.0, which leaves every total as it is (a total is never -0.0). A line on
+// an account outside the totals or with a month outside 1-12 (a damaged
+// record) adds to no total. With `highest`, the highest voucher
+// number of the records of every run read from a live record, as
+// FindHighestVoucherNumber takes it (the unfinished last voucher too).
+template <class Passes, bool kToPeriodEnd, bool kHighest>
+bool AddVouchers(EntriesFileCursor& cursor, Passes passes, int first, std::vector<MonthTotals>& totals,
+                 uint32_t& highest, std::size_t bufferBytes) {
+  const uint32_t endKey = DateKey(periodEnd);
+  const unsigned n = static_cast<unsigned>(totals.size());
+  MonthTotals* const table = totals.data();
+  return ScanLayout(
+      cursor,
+      [&](const VoucherSpan& v) {
+        bool run = false, counting = false, stopped = false;
+        for (int i = 0; i < v.count; ++i) {
+          const RecordView line = v[i];
+          const uint16_t flags = line.Flags();
+          const bool live = !(flags & kEntryDeleted);
+          if constexpr (kHighest) {
+            run |= live;
+            if (run) highest = std::max(highest, line.VoucherNumber());
+          }
+          counting |= live & passes(line);
+          if constexpr (kToPeriodEnd) stopped |= counting & (line.Key() > endKey);
+          const unsigned index = static_cast<unsigned>((flags >> kEntryAccountShift & kEntryAccountMask) - first);
+          if (index >= n) continue;
+          AddToMonthTotals(table[index], line.Month(), flags & kEntryCredit,
+                           AmountIf(line.Amount(), counting & !stopped & v.complete));
+        }
+        return true;
+      },
+      bufferBytes);
+}
+
+template <class Passes, bool kToPeriodEnd>
+bool AddVouchersOf(EntriesFileCursor& cursor, Passes passes, int first, std::vector<MonthTotals>& totals,
+                   uint32_t* highest, std::size_t bufferBytes) {
+  if (highest) return AddVouchers<Passes, kToPeriodEnd, true>(cursor, passes, first, totals, *highest, bufferBytes);
+  uint32_t unused = 0;
+  return AddVouchers<Passes, kToPeriodEnd, false>(cursor, passes, first, totals, unused, bufferBytes);
+}
+
+}  // namespace
+
 std::vector<MonthTotals> CollectMonthTotals(EntriesFileCursor& cursor, uint8_t periodType, int first, int count,
                                             uint32_t* highestVoucherNumber, std::size_t bufferBytes) {
   std::vector<MonthTotals> totals(static_cast<std::size_t>(count > 0 ? count : 0));
+  if (highestVoucherNumber) *highestVoucherNumber = 0;
+  const uint32_t start = DateKey(periodStart), current = DateKey(currentDate);
+  // The filters of the balance types, each compiled into its own pass.
+  const auto all = [](RecordView) { return true; };
+  const auto before = [start](RecordView r) { return r.Key() < start; };
+  const auto toDate = [start, current](RecordView r) {
+    const uint32_t key = r.Key();
+    return (key >= start) & (key <= current);
+  };
   VoucherFilter filter;
   filter.type = periodType;
-  const PreparedFilter passes(filter);
-  const uint32_t endKey = DateKey(periodEnd);
-  const bool toPeriodEnd = periodType == kPeriodAll;
-  const unsigned n = static_cast<unsigned>(totals.size());
-  uint32_t highest = 0;
-  // Voucher by voucher as the file lays them out. A record counts from the
-  // first live record that passes the filter on (where the readers start
-  // the voucher), up to a line dated after periodEnd for type 0; the
-  // records before it add nothing. Worked out without a branch per record:
-  // a record that does not count adds +0.0, which leaves every total as it
-  // is (a total is never -0.0).
-  const auto voucher = [&](const VoucherSpan& v) {
-    bool in = false;  // a run read from a live record, as FindHighestVoucherNumber takes it
-    for (int i = 0; i < v.count; ++i) {
-      const RecordView r = v[i];
-      const uint16_t flags = r.Flags();
-      in |= !(flags & kEntryDeleted);
-      if (in) highest = std::max(highest, r.VoucherNumber());
-    }
-    if (!v.complete) return true;  // never posted: counts in no total
-    bool counting = false, stopped = false;
-    for (int i = 0; i < v.count; ++i) {
-      const RecordView line = v[i];
-      const uint16_t flags = line.Flags();
-      counting |= !(flags & kEntryDeleted) & passes(line);
-      stopped |= toPeriodEnd & counting & (line.Key() > endKey);
-      const unsigned index = static_cast<unsigned>((flags >> kEntryAccountShift & kEntryAccountMask) - first);
-      if (index >= n) continue;
-      // The amount's bits, or those of +0.0, by a mask rather than a jump.
-      uint64_t bits;
-      const double amount = line.Amount();
-      std::memcpy(&bits, &amount, sizeof bits);
-      bits &= 0 - static_cast<uint64_t>(counting & !stopped);
-      double added;
-      std::memcpy(&added, &bits, sizeof added);
-      AddToMonthTotals(totals[index], line.Month(), flags & kEntryCredit, added);
-    }
-    return true;
-  };
-  if (!ScanLayout(cursor, voucher, bufferBytes)) StopAtDamage(cursor);
-  if (highestVoucherNumber) *highestVoucherNumber = highest;
+  bool sound = true;
+  switch (periodType) {
+    case kPeriodAll:
+      sound = AddVouchersOf<decltype(all), true>(cursor, all, first, totals, highestVoucherNumber, bufferBytes);
+      break;
+    case kPeriodBefore:
+      sound = AddVouchersOf<decltype(before), false>(cursor, before, first, totals, highestVoucherNumber, bufferBytes);
+      break;
+    case kPeriodToDate:
+      sound = AddVouchersOf<decltype(toDate), false>(cursor, toDate, first, totals, highestVoucherNumber, bufferBytes);
+      break;
+    default:
+      sound = AddVouchersOf<PreparedFilter, false>(cursor, PreparedFilter(filter), first, totals, highestVoucherNumber,
+                                                   bufferBytes);
+      break;
+  }
+  if (!sound) StopAtDamage(cursor);
   return totals;
 }
 
