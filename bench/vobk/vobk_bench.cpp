@@ -353,6 +353,8 @@ void BenchLargeFile(int vouchers, int rounds) {
   const Period secondYear{MakeDate(1, 4, 2004), MakeDate(31, 3, 2005), MakeDate(31, 3, 2005)};
   Period dayBookDay = secondYear;
   dayBookDay.current = kDayBookDate;
+  Period busyDay = secondYear;  // about 1,400 vouchers: the day book stops at 800
+  busyDay.current = MakeDate(28, 3, 2005);
 
   ByteWriter ledger;
   ledger.I16(7);
@@ -370,6 +372,7 @@ void BenchLargeFile(int vouchers, int rounds) {
       {"profit and loss (18)", {18, firstYear, ChartRequest(books, false)}},
       {"balance sheet (19)", {19, firstYear, ChartRequest(books, true, -1000)}},
       {"day book of 15-3-2005 (3)", {3, dayBookDay, {}}},
+      {"day book of 28-3-2005, stopped at its cap (3)", {3, busyDay, {}}},
       {"ledger of account 7 (1)", {1, secondYear, ledger.Data()}},
       {"account 7's vouchers of January 2005 (6)", {6, secondYear, month.Data()}},
       {"balances at the start of 1-4-2004 (10)", {10, secondYear, OpeningsRequest(books, 0)}},
