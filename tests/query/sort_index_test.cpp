@@ -151,6 +151,7 @@ struct IndexCase {
   const char* kind;
   int count;
   bool ascending;
+  std::size_t memoryBytes = 0;  // the external sort's memory; 0 the program's own
 };
 
 class SortIndexOracleTest : public ::testing::TestWithParam<IndexCase> {
@@ -173,6 +174,7 @@ class SortIndexOracleTest : public ::testing::TestWithParam<IndexCase> {
     }
     SortIndex<KeyKind> index;
     SortIndex<KeyKind>::Create(&index);
+    if (c.memoryBytes > 0) index.SetMemoryBudget(c.memoryBytes);
     ReferenceIndex reference(c.ascending);
     for (int i = 0; i < c.count; ++i) {
       index.Add(keys[static_cast<std::size_t>(i)], i * 44);
@@ -192,6 +194,9 @@ class SortIndexOracleTest : public ::testing::TestWithParam<IndexCase> {
     const std::string other = reference.RunName() == "srt23" ? "srt126tm" : "srt23";
     EXPECT_TRUE(folder.ReadFile(other).empty());
     EXPECT_EQ(read, OffsetsOf(run, entryBytes));
+    // The spill files are gone once the run is written.
+    EXPECT_FALSE(folder.Exists(query::kSpillFile));
+    EXPECT_FALSE(folder.Exists(query::kSecondSpillFile));
     if (c.count > 0) {
       EXPECT_EQ(OffsetsOf(run, entryBytes),
                 OrderBySystemSort(folder.Path(), testKeys, reference.Places(), c.ascending));
@@ -225,12 +230,20 @@ std::vector<IndexCase> Cases() {
   for (const char* kind : {"number", "date", "account"})
     for (int count : {0, 1, 127, 128, 129, 300, 10000})
       for (bool ascending : {true, false}) cases.push_back({kind, count, ascending});
+  // Memory for one batch: every batch is a run of the spill file; 16 runs
+  // merge at once, 17 and more take passes through the second spill file.
+  for (const char* kind : {"number", "date", "account"})
+    for (int count : {129, 2048, 2049, 10000, 40000})
+      for (bool ascending : {true, false}) cases.push_back({kind, count, ascending, 2048});
+  // Runs of several batches.
+  for (bool ascending : {true, false}) cases.push_back({"number", 10000, ascending, 40000});
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Index, SortIndexOracleTest, ::testing::ValuesIn(Cases()), [](const auto& instance) {
   const IndexCase& c = instance.param;
-  return std::string(c.kind) + std::to_string(c.count) + (c.ascending ? "Up" : "Down");
+  return std::string(c.kind) + std::to_string(c.count) + (c.ascending ? "Up" : "Down") +
+         (c.memoryBytes ? "In" + std::to_string(c.memoryBytes) : "");
 });
 
 }  // namespace
