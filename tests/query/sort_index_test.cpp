@@ -246,4 +246,40 @@ INSTANTIATE_TEST_SUITE_P(Index, SortIndexOracleTest, ::testing::ValuesIn(Cases()
          (c.memoryBytes ? "In" + std::to_string(c.memoryBytes) : "");
 });
 
+// Entries added after reading began merge with the whole run, as a batch
+// merge into the run on disk does; reading starts again at the first.
+TEST(SortIndexAddAfterReading, MergesWithTheRunOnDisk) {
+  fixture::UseHeadlessMachine();
+  for (std::size_t memoryBytes : {std::size_t{0}, std::size_t{2048}}) {
+    SCOPED_TRACE(memoryBytes);
+    fixture::TempFolder folder("query-index");
+    fixture::ScopedCurrentDirectory here(folder.Path());
+    query::sortAscending = 1;
+    SortIndex<NumberKey> index;
+    SortIndex<NumberKey>::Create(&index);
+    if (memoryBytes > 0) index.SetMemoryBudget(memoryBytes);
+    ReferenceIndex reference(true);
+    uint32_t key = 0;
+    int32_t offset = 0;
+    int added = 0;
+    for (int part : {300, 200}) {
+      for (int i = 0; i < part; ++i, ++added) {
+        const uint32_t k = static_cast<uint32_t>(added * 7 % 5);
+        index.Add(k, added * 44);
+        reference.Add(Of(k), added * 44);
+      }
+      reference.Finish();
+      for (int i = 0; i < 5; ++i) ASSERT_FALSE(index.Next(key, offset));
+    }
+    std::vector<int32_t> read;
+    index.Rewind();
+    while (!index.Next(key, offset)) read.push_back(offset);
+    ASSERT_FALSE(index.Failed());
+    EXPECT_EQ(index.RunFile(), reference.RunName());
+    EXPECT_EQ(folder.ReadFile(reference.RunName()), reference.Run());
+    EXPECT_EQ(read, OffsetsOf(reference.Run(), SortIndex<NumberKey>::kEntryBytes));
+    SortIndex<NumberKey>::Destroy(&index, 0);
+  }
+}
+
 }  // namespace
