@@ -195,7 +195,7 @@ bool SpillSort::MergeRuns(dos::File& from, const Run* runs, int count, Output& o
   std::priority_queue<Head, std::vector<Head>, decltype(after)> heads(after);
   bool failed = false;
   for (int i = 0; i < count; ++i)
-    if (readers[static_cast<std::size_t>(i)].Fill(failed)) heads.push({readers[static_cast<std::size_t>(i)].Current().order, i});
+    if (RunReader& reader = readers[static_cast<std::size_t>(i)]; reader.Fill(failed)) heads.push({reader.Current().order, i});
   while (!heads.empty() && !failed) {
     const int i = heads.top().second;
     heads.pop();
@@ -243,13 +243,11 @@ bool SpillSort::Finish(const std::function<bool(const SortRecord*, std::size_t)>
     }
     ok = ok && !failed_;
   }
-  Reset();
+  Discard();
   return ok;
 }
 
-void SpillSort::Discard() { Reset(); }
-
-void SpillSort::Reset() {
+void SpillSort::Discard() {
   std::vector<Item>().swap(buffer_);
   batchesInBuffer_ = 0;
   runs_.clear();

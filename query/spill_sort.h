@@ -50,8 +50,6 @@ class SpillSort {
   // Drops everything gathered, spill files included.
   void Discard();
 
-  std::size_t BufferCapacity() const { return capacity_; }
-
  private:
   struct Item {
     uint64_t order;  // the record's order, then its place among equal orders
@@ -67,7 +65,6 @@ class SpillSort {
   void SortBuffer();
   bool OpenSpill(dos::File& file, const char* name);
   bool MergeRuns(dos::File& from, const Run* runs, int count, Output& out);
-  void Reset();
 
   std::size_t capacity_;       // records the buffer holds
   std::size_t readRecords_;    // records read at once from each run while merging
