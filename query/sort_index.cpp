@@ -83,6 +83,11 @@ void SortIndex<KeyKind>::SetMemoryBudget(std::size_t bytes) {
 }
 
 template <typename KeyKind>
+int32_t SortIndex<KeyKind>::OffsetOf(const uint8_t* entry) {
+  return static_cast<int32_t>(GetLittleEndian(entry + KeyKind::kBytes, 4));
+}
+
+template <typename KeyKind>
 void SortIndex<KeyKind>::Add(const Key& key, int32_t offset) {
   key_[count_] = key;
   offset_[count_] = offset;
@@ -104,8 +109,7 @@ void SortIndex<KeyKind>::Flush() {
   if (runWritten_ && total_ > 0) TakeBackRun();
   SortRecord batch[kSortBatchSize];
   for (int i = 0; i < count_; ++i) {
-    const uint32_t order = KeyKind::Order(key_[i]);
-    batch[i] = SortRecord{ascending_ ? order : ~order, offset_[i]};
+    batch[i] = SortRecord{Directed(KeyKind::Order(key_[i])), offset_[i]};
   }
   sort_->AddBatch(batch, count_);
   total_ += static_cast<std::size_t>(count_);
@@ -123,9 +127,7 @@ void SortIndex<KeyKind>::TakeBackRun() {
       break;
     }
     const uint8_t* entry = &window_[(at - windowFirst_) * kEntryBytes];
-    const uint32_t order = KeyKind::Order(KeyKind::Decode(entry));
-    records.push_back(SortRecord{ascending_ ? order : ~order,
-                                 static_cast<int32_t>(GetLittleEndian(entry + KeyKind::kBytes, 4))});
+    records.push_back(SortRecord{Directed(KeyKind::Order(KeyKind::Decode(entry))), OffsetOf(entry)});
     if (records.size() == kSortBatchSize * 64 || at + 1 == total_) {
       sort_->AddOrderedRun(records.data(), records.size());
       records.clear();
@@ -154,7 +156,7 @@ void SortIndex<KeyKind>::WriteRun() {
     bytes.resize(n * kEntryBytes);
     uint8_t* at = bytes.data();
     for (std::size_t i = 0; i < n; ++i, at += kEntryBytes) {
-      KeyKind::EncodeOrder(ascending_ ? records[i].order : ~records[i].order, at);
+      KeyKind::EncodeOrder(Directed(records[i].order), at);
       PutLittleEndian(static_cast<uint32_t>(records[i].offset), 4, at + KeyKind::kBytes);
     }
     if (!run.Seek(written) || !run.Write(bytes.data(), bytes.size())) return false;
@@ -197,7 +199,7 @@ bool SortIndex<KeyKind>::Next(Key& key, int32_t& offset) {
   }
   const uint8_t* entry = &window_[(reading_ - windowFirst_) * kEntryBytes];
   key = KeyKind::Decode(entry);
-  offset = static_cast<int32_t>(GetLittleEndian(entry + KeyKind::kBytes, 4));
+  offset = OffsetOf(entry);
   ++reading_;
   return false;
 }

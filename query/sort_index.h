@@ -97,6 +97,10 @@ class SortIndex {
   void WriteRun();
   // The run as it stands on disk, back into the sort as its oldest part.
   void TakeBackRun();
+  // The order the external sort sorts by: the key's, reversed when
+  // descending (its own inverse).
+  uint32_t Directed(uint32_t order) const { return ascending_ ? order : ~order; }
+  static int32_t OffsetOf(const uint8_t* entry);
   // Entry `at` of the run into the read window; false when it cannot be read.
   bool Window(std::size_t at);
   dos::File& StreamOf(const std::string& name) { return name == kFirstRunFile ? streamFirst_ : streamSecond_; }
