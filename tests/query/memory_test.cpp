@@ -22,7 +22,7 @@ constexpr bool kUnderSanitizer = true;
 constexpr bool kUnderSanitizer = false;
 #endif
 
-double AmountOf(int v) { return 1 + (v * 7919) % 50 + 0.25; }
+double AmountOf(int v) { return 1 + static_cast<double>(int64_t{v} * 7919 % 50) + 0.25; }
 
 // Vouchers of one debit line each, written straight to "ensif.dat" (the
 // test process stays small: its memory is the child's at the start);
