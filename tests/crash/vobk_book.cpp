@@ -53,10 +53,10 @@ void WriteLines(ByteWriter& out, const VoucherSpec& voucher) {
   }
 }
 
-std::vector<uint8_t> PostRequest(const VoucherSpec& voucher) {
+std::vector<uint8_t> PostRequest(const VoucherSpec& voucher, const std::string& narration = "Crash test") {
   ByteWriter out;
   WriteLines(out, voucher);
-  out.TextSlot("Crash test", 200);
+  out.TextSlot(narration.c_str(), 200);
   return out.Data();
 }
 
@@ -152,6 +152,8 @@ void PrepareBook(const fixture::CompanyFolder& folder, const BookCommand& comman
   folder.WriteRequest(command.request);
   folder.WriteFile("ensif.dat", BookEntries());
 }
+
+std::vector<uint8_t> PostingRequestWith(const std::string& narration) { return PostRequest(kPosted, narration); }
 
 std::vector<uint8_t> NextPostingRequest() { return PostRequest(kNext); }
 VoucherSpec NextPosting() { return kNext; }

@@ -35,6 +35,9 @@ std::vector<BookCommand> BookCommands();
 void PrepareBook(const fixture::CompanyFolder& folder, const BookCommand& command);
 std::vector<uint8_t> BookEntries();
 
+// The request of command 11 that BookCommands posts, with another narration.
+std::vector<uint8_t> PostingRequestWith(const std::string& narration);
+
 // The request of command 11 for a voucher of three lines, the next posting
 // after a cut run; the voucher as it is then stored.
 std::vector<uint8_t> NextPostingRequest();

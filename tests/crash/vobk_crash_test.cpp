@@ -195,6 +195,33 @@ TEST_P(VobkCrash, ADiskThatStartsRefusingWritesLosesNothing) {
   EXPECT_EQ(failures, 0);
 }
 
+// A posting whose reply cannot be written (the disk refuses the exchange
+// file) ends with status 1, which acctmain takes as not posted: so the
+// voucher is not stored and the narration counters are put back.
+TEST(VobkPostingReply, AReplyThatCannotBeWrittenStoresNoVoucher) {
+  fixture::UseHeadlessMachine();
+  const BookCommand posting = crashtest::BookCommands().front();
+  ASSERT_EQ(posting.command, 11);
+  fixture::CompanyFolder folder;
+  const std::vector<uint8_t> request = crashtest::PostingRequestWith("Bill %cn=7");
+  crashtest::PrepareBook(folder, posting);
+  folder.WriteRequest(request);
+  ASSERT_EQ(fixture::RunProgramIn(folder.Path(), "vobk.dat").status, 0);
+  const std::vector<uint8_t> counters = folder.ReadFile("ab01.dat");
+
+  crashtest::PrepareBook(folder, posting);
+  folder.WriteRequest(request);
+  crashtest::KillAt refuse;
+  refuse.refuseFrom = 0;
+  const crashtest::TracedRun run =
+      crashtest::RunTraced(crashtest::VobkIn(folder.Path()), {folder.Path(), crashtest::kWriteCall, "prsc", false}, refuse);
+  if (!run.traced) GTEST_SKIP() << crashtest::kNoTracing;
+  EXPECT_GT(run.refused, 0);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(folder.Entries(), crashtest::BookEntries());
+  EXPECT_EQ(folder.ReadFile("ab01.dat"), counters);
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, VobkCrash, testing::ValuesIn(crashtest::BookCommands()),
                          [](const auto& testInfo) { return testInfo.param.name; });
 
