@@ -133,9 +133,10 @@ TEST_P(VobkCrash, KilledAtRandomMomentsTheBookStaysWhole) {
 // Killed at each point where the journal is on disk, then the next program
 // killed at each of its own write points while it undoes the change, then
 // run again: the undo is finished, the book whole.
-TEST_P(VobkCrash, KilledWhileTheNextProgramUndoesTheChange) {
+class VobkUndoCrash : public VobkCrash {};
+
+TEST_P(VobkUndoCrash, KilledWhileTheNextProgramUndoesTheChange) {
   const BookCommand& command = GetParam();
-  if (!command.journaled) GTEST_SKIP() << "the command saves no journal";
   const crashtest::TracedRun whole = RunOnTheBook();
   if (!whole.traced) GTEST_SKIP() << crashtest::kNoTracing;
   int runs = 0, failures = 0, journals = 0;
@@ -222,7 +223,16 @@ TEST(VobkPostingReply, AReplyThatCannotBeWrittenStoresNoVoucher) {
   EXPECT_EQ(folder.ReadFile("ab01.dat"), counters);
 }
 
+std::vector<BookCommand> JournaledCommands() {
+  std::vector<BookCommand> journaled;
+  for (const BookCommand& command : crashtest::BookCommands())
+    if (command.journaled) journaled.push_back(command);
+  return journaled;
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, VobkCrash, testing::ValuesIn(crashtest::BookCommands()),
+                         [](const auto& testInfo) { return testInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Commands, VobkUndoCrash, testing::ValuesIn(JournaledCommands()),
                          [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace
