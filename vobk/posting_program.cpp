@@ -9,6 +9,7 @@
 #include "common/keys_mouse.h"
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
+#include "entries/entries_journal.h"
 #include "platform/dos.h"
 #include "vobk/balance_commands.h"
 #include "vobk/day_book.h"
@@ -127,6 +128,11 @@ int RunPostingProgram() {
     if (!TakeGlbFile(*glb, context, error)) StopWithText(error);
     company = context.companyName;
     context.request = ReadRequest();
+    // A change that a crash cut short is undone before any command reads
+    // the entries file.
+    const Result<std::string> recovered = RecoverEntriesJournal(context.companyName);
+    if (!recovered) StopWithText(recovered.Message());
+    if (!recovered->empty()) dos::PrintOut("\n%s\n", recovered->c_str());
     // Every pass checks the vouchers it meets against the chart of GLBFILE.
     entriesFile.chartAccounts = context.AccountCount();
     const Result<> opened = OpenEntriesFile(entriesFile);
