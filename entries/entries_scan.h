@@ -38,18 +38,19 @@ inline uint32_t DateKey(const common::PackedDate& d) { return DateKey(d.year, d.
 class RecordView {
  public:
   explicit RecordView(const uint8_t* bytes) : p_(bytes) {}
-  uint16_t Flags() const { return static_cast<uint16_t>(p_[27] | p_[28] << 8); }
+  uint16_t Flags() const { return Load16(27); }
   bool IsDeleted() const { return Flags() & kEntryDeleted; }
   bool IsCredit() const { return Flags() & kEntryCredit; }
   bool HasMoreRecords() const { return Flags() & kEntryMoreRecords; }
   int Account() const { return Flags() >> kEntryAccountShift & kEntryAccountMask; }
-  uint32_t DateBits() const { return p_[29] | p_[30] << 8 | static_cast<uint32_t>(p_[31]) << 16; }
-  int Year() const { return static_cast<int>(DateBits() & 0x7FFF); }
+  // The date's 24 bits: year in bits 0-14, day in 15-19, month in 20-23.
+  uint32_t DateBits() const { return Load16(29) | static_cast<uint32_t>(p_[31]) << 16; }
+  int Year() const { return Load16(29) & 0x7FFF; }
   int Day() const { return static_cast<int>(DateBits() >> 15 & 0x1F); }
-  int Month() const { return static_cast<int>(DateBits() >> 20 & 0xF); }
+  int Month() const { return p_[31] >> 4; }
   uint32_t Key() const {
     const uint32_t v = DateBits();
-    return DateKey(v & 0x7FFF, v >> 20 & 0xF, v >> 15 & 0x1F);
+    return DateKey(v & 0x7FFF, v >> 20, v >> 15 & 0x1F);
   }
   common::PackedDate Date() const {
     common::PackedDate d;
@@ -68,8 +69,15 @@ class RecordView {
     std::memcpy(&v, p_ + 40, sizeof v);
     return v;
   }
+  // The amount's exponent bits all set: infinite or not a number.
+  bool AmountNotFinite() const { return (Load16(38) & 0x7FF0) == 0x7FF0; }
 
  private:
+  uint16_t Load16(int at) const {
+    uint16_t v;
+    std::memcpy(&v, p_ + at, sizeof v);
+    return v;
+  }
   const uint8_t* p_;
 };
 
@@ -91,10 +99,7 @@ inline RecordFault CheckRecord(RecordView r, int chartAccounts) {
   if (r.Account() >= chartAccounts) return kAccountBeyondChart;
   const int month = r.Month();
   if (month < 1 || month > 12) return kMonthOutOfRange;
-  uint64_t bits;
-  const double amount = r.Amount();
-  std::memcpy(&bits, &amount, sizeof bits);
-  if ((bits >> 52 & 0x7FF) == 0x7FF) return kAmountNotFinite;
+  if (r.AmountNotFinite()) return kAmountNotFinite;
   return kRecordSound;
 }
 
@@ -140,9 +145,7 @@ bool ScanLayout(EntriesFileCursor& cursor, Layout&& layout, std::size_t bufferBy
       const RecordView r(buffer.data() + end);
       const uint16_t flags = r.Flags();
       const uint32_t month = static_cast<uint32_t>(r.Month());
-      const uint32_t exponent = buffer[end + 39] & 0x7F;
-      suspect |= static_cast<int>(flags >> kEntryAccountShift & kEntryAccountMask) >= chart || month - 1 > 11 ||
-                 (exponent == 0x7F && (buffer[end + 38] & 0xF0) == 0xF0);
+      suspect |= (static_cast<int>(flags >> kEntryAccountShift) >= chart) | (month - 1 > 11) | r.AmountNotFinite();
       end += R;
       if (!(flags & kEntryMoreRecords)) {
         ended = true;

@@ -52,8 +52,9 @@ bool AddVouchers(EntriesFileCursor& cursor, Passes passes, int first, std::vecto
             run |= live;
             if (run) highest = std::max(highest, line.VoucherNumber());
           }
-          counting |= live & passes(line);
-          if constexpr (kToPeriodEnd) stopped |= counting & (line.Key() > endKey);
+          const uint32_t key = line.Key();
+          counting |= live & passes(key, line);
+          if constexpr (kToPeriodEnd) stopped |= counting & (key > endKey);
           const unsigned index = static_cast<unsigned>((flags >> kEntryAccountShift & kEntryAccountMask) - first);
           if (index >= n) continue;
           AddToMonthTotals(table[index], line.Month(), flags & kEntryCredit,
@@ -80,14 +81,13 @@ std::vector<MonthTotals> CollectMonthTotals(EntriesFileCursor& cursor, uint8_t p
   if (highestVoucherNumber) *highestVoucherNumber = 0;
   const uint32_t start = DateKey(periodStart), current = DateKey(currentDate);
   // The filters of the balance types, each compiled into its own pass.
-  const auto all = [](RecordView) { return true; };
-  const auto before = [start](RecordView r) { return r.Key() < start; };
-  const auto toDate = [start, current](RecordView r) {
-    const uint32_t key = r.Key();
-    return (key >= start) & (key <= current);
-  };
+  const auto all = [](uint32_t, RecordView) { return true; };
+  const auto before = [start](uint32_t key, RecordView) { return key < start; };
+  const auto toDate = [start, current](uint32_t key, RecordView) { return (key >= start) & (key <= current); };
   VoucherFilter filter;
   filter.type = periodType;
+  const PreparedFilter prepared(filter);
+  const auto other = [&prepared](uint32_t, RecordView r) { return prepared(r); };
   bool sound = true;
   switch (periodType) {
     case kPeriodAll:
@@ -100,8 +100,7 @@ std::vector<MonthTotals> CollectMonthTotals(EntriesFileCursor& cursor, uint8_t p
       sound = AddVouchersOf<decltype(toDate), false>(cursor, toDate, first, totals, highestVoucherNumber, bufferBytes);
       break;
     default:
-      sound = AddVouchersOf<PreparedFilter, false>(cursor, PreparedFilter(filter), first, totals, highestVoucherNumber,
-                                                   bufferBytes);
+      sound = AddVouchersOf<decltype(other), false>(cursor, other, first, totals, highestVoucherNumber, bufferBytes);
       break;
   }
   if (!sound) StopAtDamage(cursor);
