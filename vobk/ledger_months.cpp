@@ -60,13 +60,19 @@ void SendMonthlySummary(PostingContext& context) {
   if (n > kMaxLedgerMonths) n = kMaxLedgerMonths;
   if (n < 1) n = 1;
   std::vector<double> debits(static_cast<std::size_t>(n), 0.0), credits(static_cast<std::size_t>(n), 0.0);
-  VoucherFilter filter;
-  filter.type = kPeriodToDate;
-  ForEachVoucher(entriesFile, filter, [&](const VoucherSpan& voucher) {
+  // The vouchers of the period to date as the readers yield them: a line
+  // counts from the voucher's first live record in the period on. Worked
+  // out for every record without a jump; only a line on the account takes
+  // one.
+  const uint32_t first = DateKey(periodStart), last = DateKey(currentDate);
+  const bool sound = ScanLayout(entriesFile, [&](const VoucherSpan& voucher) {
     if (!voucher.complete) return false;
+    bool counting = false;
     for (int i = 0; i < voucher.count; ++i) {
       const RecordView line = voucher[i];
-      if (line.Account() != account) continue;
+      const uint32_t key = line.Key();
+      counting |= !line.IsDeleted() & (key >= first) & (key <= last);
+      if (line.Account() != account || !counting) continue;
       // A line dated outside the months shown has no row to go to.
       const int row = CountMonthsFrom(start.year, start.month, line.Year(), line.Month()) - 1;
       if (row < 0 || row >= n) continue;
@@ -74,6 +80,7 @@ void SendMonthlySummary(PostingContext& context) {
     }
     return true;
   });
+  if (!sound) StopAtDamage(entriesFile);
 
   LedgerMonthsReply reply;
   reply.title = MonthlySummaryTitle(context.AccountName(account));
