@@ -61,7 +61,7 @@ TEST_F(ListingTest, RefusedFileNames) {
   const std::string here = folder.Path().substr(folder.Path().rfind('/') + 1);
   const std::string own[] = {"ensif.dat", "PRSC",     "glbdat",   "cole.dat", "grs.dat",   "acf.dat",
                              "ab01.dat",  "main.ppk", "srt23",    "SRT126TM", "srtfile2",  "SRTFILE",
-                             "..\\" + here + "\\VOBK.DAT", "C:\\x\\logo", "ensif.jnl", "srtspil2"};
+                             "..\\" + here + "\\VOBK.DAT", "..\\..\\vobk.dat", "C:\\x\\logo", "ensif.jnl", "srtspil2"};
   const char* invalid[] = {"a*b", "x?y", "a|b"};
   std::string script = ToOutput(2);
   for (const std::string& name : own) script += Type(name) + K("Enter");

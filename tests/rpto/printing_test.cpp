@@ -205,7 +205,7 @@ TEST_F(RptoRun, FileNamePromptRefusesTheSystemsFiles) {
   folder_.WriteText("fima.dat", "program");
   folder_.WriteText("SRTFILE", "sort");
   const std::string here = folder_.Path().substr(folder_.Path().rfind('/') + 1);
-  const std::vector<std::string> names = {"prsc", "..\\" + here + "\\FIMA.DAT", "srtfile", "C:\\x\\Logo",
+  const std::vector<std::string> names = {"prsc", "..\\" + here + "\\FIMA.DAT", "..\\..\\fima.dat", "srtfile", "C:\\x\\Logo",
                                           "orvanta.lck", "srtspill"};
   // Backspace empties the field, then the name; each refusal asks again.
   std::string script = kOpenPrintMenu + "key Enter\n";
