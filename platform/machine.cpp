@@ -270,14 +270,14 @@ Machine& Get() {
 
 void Touch() { __atomic_add_fetch(&Get().frameSerial, 1, __ATOMIC_RELEASE); }
 
-void IdlePoll() {
+void IdlePoll(PollOf poll) {
   Machine& m = Get();
   if (m.frontEnd == FrontEnd::Window) {
     struct timespec pause = {0, 1000000};
     nanosleep(&pause, nullptr);
     return;
   }
-  headless::Poll();
+  headless::Poll(poll);
 }
 
 bool IsHeadless() { return Get().frontEnd == FrontEnd::Headless; }

@@ -81,6 +81,7 @@ struct Machine {
   int32_t heldPolls;       // polls that kept an event back while a key was unread
   int32_t buttonHoldPolls; // polls still to pass before the event after a button change
   int32_t reserved5;
+  int64_t offeredSince_ms;  // when a poll first found the next line and left it, else 0
   int32_t exhaustedPolls;  // empty polls since the script was used up
   int64_t exhaustedAt_ms;   // when the script was found used up
   int64_t origin_ms;        // clock at the start of the run: trace times count from it
@@ -104,10 +105,13 @@ Machine& Get();
 // Marks the screen changed, so the front end presents it.
 void Touch();
 
+// What an idle poll asked: the keyboard (and found it empty), or the mouse.
+enum class PollOf : uint8_t { Mouse, EmptyKeyboard };
+
 // Called by every poll of the keyboard or the mouse that found nothing
 // waiting: releases the next scripted event (headless), advances virtual time,
 // or sleeps a millisecond (window), so idle loops cost almost nothing.
-void IdlePoll();
+void IdlePoll(PollOf poll = PollOf::Mouse);
 
 // True in a headless run (scripted or not).
 bool IsHeadless();
@@ -142,7 +146,7 @@ void EchoToScreen(const char* text, std::size_t n);
 // layer's own, not for users).
 constexpr const char* kMachineVariable = "ORVANTA_MACHINE";
 constexpr uint32_t kMachineMagic = 0x4F52564Eu;  // "ORVN"
-constexpr uint32_t kMachineVersion = 1;
+constexpr uint32_t kMachineVersion = 2;
 
 // Holds the machine's process-shared lock for a scope (recursive, and robust
 // against a holder that died).

@@ -178,6 +178,23 @@ TEST_F(Script, MousePollsKeepTheNextEventBackWhileAKeyIsUnread) {
   EXPECT_EQ(kbd::ReadKey(), 'b');
 }
 
+// A menu that reads its key, asks the mouse, and opens the next menu,
+// which flushes the keyboard and waits: the next key is typed only then.
+TEST_F(Script, AKeyIsTypedOnlyAtAPollOfTheEmptyKeyboard) {
+  Load("key a\nkey l\nmove 100 50\nkey x\n");
+  EXPECT_EQ(kbd::ReadKey(), 'a');
+  for (int i = 0; i < 10; ++i) Mouse(3);
+  kbd::Flush();
+  EXPECT_EQ(kbd::ReadKey(), 'l') << "the mouse polls typed it, and the flush threw it away";
+  // Any poll takes a line that is no key: the move at the first mouse poll.
+  Mouse(3);
+  EXPECT_EQ(Mouse(3).cx, 100);
+  kbd::Flush();
+  EXPECT_FALSE(kbd::KeyWaiting()) << "the flush polled nothing; this poll types 'x'";
+  EXPECT_TRUE(kbd::KeyWaiting());
+  EXPECT_EQ(kbd::ReadKey(), 'x');
+}
+
 TEST_F(Script, TextModeMovesAreInCells) {
   gfx::CloseGraphics();
   Load("move 11 6\nclick 80 25\n");
@@ -299,6 +316,40 @@ TEST_F(Script, ABlockingReadAfterTheScriptEndsTheRunWithStatus2) {
             }),
             2);
   EXPECT_NE(Read(errors).find("script is used up"), std::string::npos) << Read(errors);
+}
+
+// Asks only the mouse, for `ms` of virtual time.
+void AskOnlyTheMouseFor(int64_t ms) {
+  const int64_t start = clk::Now_ms();
+  mouse::Registers regs{};
+  while (clk::Now_ms() - start < ms) {
+    regs.ax = 3;
+    mouse::Interrupt(regs);
+  }
+}
+
+// A key while the program only asks the mouse is never taken: after 10 s
+// of virtual time the run ends naming the line.
+TEST_F(Script, ALineNotTakenIn10SecondsEndsTheRunNamingIt) {
+  Load("key a\n# the next\n\n  key Enter\n");
+  std::string errors = Path("errors.txt");
+  EXPECT_EQ(InChild(errors,
+                    [] {
+                      kbd::ReadKey();
+                      AskOnlyTheMouseFor(11000);
+                    }),
+            2);
+  EXPECT_EQ(Read(errors), "Orvanta: script line 4 not taken within 10 s of virtual time: key Enter\n");
+  // 9.9 s of mouse polls and then a key poll: it is taken.
+  Load("key a\nkey Enter\n");
+  EXPECT_EQ(InChild(errors,
+                    [] {
+                      kbd::ReadKey();
+                      AskOnlyTheMouseFor(9900);
+                      if (kbd::ReadKey() != 13) _exit(3);
+                    }),
+            0);
+  EXPECT_EQ(Read(errors), "");
 }
 
 TEST_F(Script, APollingLoopAfterTheScriptEndsTheRunWithStatus2) {
