@@ -76,7 +76,8 @@ struct Machine {
   uint8_t scriptDone;    // script used up
   uint8_t pendingRelease;  // a click's release still to deliver (button + 1)
   uint8_t scripted;        // a headless run driven by a script file
-  uint8_t reserved3[5];
+  uint8_t traceRefused;    // the trace file could not be written (said once a run)
+  uint8_t reserved3[4];
   int64_t waitUntil_ms;     // a script `wait` in progress until this virtual time, else 0
   int32_t heldPolls;       // polls that kept an event back while a key was unread
   int32_t buttonHoldPolls; // polls still to pass before the event after a button change
@@ -117,7 +118,9 @@ void IdlePoll(PollOf poll = PollOf::Mouse);
 bool IsHeadless();
 
 // Appends one line to the trace file (when ORVANTA_TRACE is set), prefixed
-// with the virtual time in milliseconds.
+// with the virtual time in milliseconds. Each process opens the file once,
+// for appending; a file that cannot be written is said once a run on
+// standard error, and the run goes on without its trace.
 void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The same, stamped with a given clock time (clk::Now_ms) instead of now.
 void TraceAt(int64_t clock_ms, const char* format, ...) __attribute__((format(printf, 2, 3)));

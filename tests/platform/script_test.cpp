@@ -264,6 +264,26 @@ TEST_F(Script, DelayAdvancesVirtualTimeAndTonesAreTraced) {
   EXPECT_EQ(Read(trace), "250 tone 100 30\n280 tone 1000 300\n580 tone 440 0\n");
 }
 
+// The trace file, opened at its first line, stays open for the next ones.
+TEST_F(Script, TheTraceIsOpenedOnceForAllItsLines) {
+  Load("key a\n");
+  const std::string trace = Path("trace.txt");
+  setenv("ORVANTA_TRACE", trace.c_str(), 1);
+  auto openOnTrace = [&] {
+    int open = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      open += std::filesystem::read_symlink(fd.path(), error) == trace;
+    }
+    return open;
+  };
+  pc::Trace("first");
+  EXPECT_EQ(openOnTrace(), 1);
+  pc::Trace("second");
+  EXPECT_EQ(openOnTrace(), 1);
+  EXPECT_EQ(Read(trace), "0 first\n0 second\n");
+}
+
 TEST_F(Script, SnapshotsWritePicturesAndTextDumps) {
   setenv("ORVANTA_SNAPSHOTS", folder_.c_str(), 1);
   gfx::OpenGraphics();
