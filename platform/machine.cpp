@@ -373,7 +373,8 @@ bool Snapshot(const char* name) {
   std::string path = name;
   if (name[0] != '/' && folder && *folder) path = std::string(folder) + "/" + name;
   if (Get().mode == VideoMode::Graphics) return headless::WritePng(path + ".png");
-  return headless::WriteTextDump(path + ".txt");
+  const bool dumped = headless::WriteTextDump(path + ".txt");
+  return headless::WriteTextPng(path + ".png") && dumped;
 }
 
 void ScriptExhausted() {

@@ -130,9 +130,8 @@ void TraceText(int x, int y, int colour, const char* text, std::size_t n);
 // True when ORVANTA_TRACE names a trace file.
 bool Tracing();
 
-// Writes the screen now (PNG in graphics mode, a text dump in text mode)
-// into the snapshot folder as NAME.png or NAME.txt (an absolute NAME is
-// taken as it is).
+// Writes the screen now into the snapshot folder as NAME.png, in text mode
+// also as the text dump NAME.txt (an absolute NAME is taken as it is).
 bool Snapshot(const char* name);
 
 // Ends the run (status 2, with a message) when a program waits for a key or a

@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/con.h"
+#include "platform/fonts.h"
 #include "platform/gfx.h"
 #include "platform/headless/script.h"
 #include "platform/headless/snapshot.h"
@@ -305,11 +307,36 @@ TEST_F(Script, SnapshotsWritePicturesAndTextDumps) {
   gfx::CloseGraphics();
   con::Window(1, 1, 80, 25);
   con::GotoXY(3, 2);
+  con::TextColour(14);
+  con::TextBackground(1);
   con::PutS("Print Settings");
+  con::TextColour(7);
+  con::TextBackground(0);
   ASSERT_TRUE(pc::Snapshot("screen"));
   std::string dump = Read(Path("screen.txt"));
   EXPECT_EQ(dump.size(), 25u * 81);
   EXPECT_EQ(dump.substr(81, 20), "  Print Settings    ");
+  // Beside the dump its picture: the cells in their colours, in the
+  // console font, the 25 rows between black bands as the window shows them.
+  ASSERT_TRUE(headless::ReadPng(Path("screen.png"), w, h, pixels));
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 480);
+  auto cell = [&](int column, int row) {  // 1-based, the colours in it
+    std::set<uint32_t> colours;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 8; ++x) colours.insert(pixels[(40 + (row - 1) * 16 + y) * 640 + (column - 1) * 8 + x]);
+    return colours;
+  };
+  EXPECT_EQ(cell(3, 2), (std::set<uint32_t>{0x0000AA, 0xFFFF55})) << "'P': yellow on blue";
+  EXPECT_EQ(cell(8, 2), (std::set<uint32_t>{0x0000AA})) << "the blank between the words";
+  EXPECT_EQ(cell(1, 1), (std::set<uint32_t>{0x000000}));
+  EXPECT_EQ(pixels[0], 0u);
+  EXPECT_EQ(pixels[479 * 640 + 639], 0u);
+  // The glyph of 'P' from the 8 x 16 font: its rows as the font has them.
+  const uint8_t* glyph = fonts::Glyph8x16('P');
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 8; ++x)
+      EXPECT_EQ(pixels[(40 + 16 + y) * 640 + 2 * 8 + x] == 0xFFFF55, (glyph[y] & (0x80 >> x)) != 0) << x << "," << y;
 }
 
 // Runs `body` in a child process with standard error in a file; its status.
