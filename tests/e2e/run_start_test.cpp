@@ -180,6 +180,50 @@ TEST_F(RunStart, TheHostOfDisplayIsNeverRunAsACommand) {
   fs::remove_all(fs::path(pictures).parent_path());
 }
 
+// Without root, the packages that are missing are named; only what the
+// programs need stops ./run.sh (hledger, say, serves a test alone).
+TEST_F(RunStart, MissingPackagesStopOnlyTheCommandThatNeedsThem) {
+  folder.MakeFolder("bin");
+  folder.WriteText("bin/id", "#!/bin/sh\necho 1000\n");
+  folder.WriteText("bin/dpkg-query",
+                   "#!/bin/sh\n"
+                   "for last; do :; done\n"
+                   "for p in $FAKE_MISSING; do [ \"$p\" = \"$last\" ] && exit 1; done\n"
+                   "printf 'install ok installed'\n");
+  for (const char* file : {"bin/id", "bin/dpkg-query"}) fs::permissions(folder / file, fs::perms::owner_all);
+  struct Case {
+    const char* set;
+    const char* missing;
+    int status;
+    const char* errors;
+  };
+  const Case cases[] = {
+      {"run", "hledger", 0, ""},
+      {"run", "hledger ledger cups-daemon xvfb libgtest-dev", 0, ""},
+      {"test", "hledger", 0, "Not installed, and not needed to go on: hledger"},
+      {"run", "cups-client", 0, "Not installed, and not needed to go on: cups-client"},
+      {"run", "libsdl2-dev hledger", 1,
+       "Missing packages; run as root:  apt-get update && apt-get install -y --no-install-recommends libsdl2-dev"},
+      {"test", "libgtest-dev", 1,
+       "Missing packages; run as root:  apt-get update && apt-get install -y --no-install-recommends libgtest-dev"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.set) + ", missing " + c.missing);
+    fixture::RunOptions options;
+    options.timeout_s = 20;
+    options.environment = {{"PATH", folder / "bin" + ":/usr/bin:/bin"}, {"FAKE_MISSING", c.missing}};
+    options.arguments = {c.set};
+    const fixture::ProgramRun run = fixture::RunProgramIn(
+        folder.Path(), std::string(ORVANTA_SOURCE_DIR) + "/tools/install-deps.sh", options);
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    if (*c.errors == '\0') {
+      EXPECT_EQ(run.errors, "");
+    } else {
+      EXPECT_EQ(run.errors.rfind(c.errors, 0), 0u) << run.errors;
+    }
+  }
+}
+
 // --help says how the command is used and names the settings, and starts
 // nothing: no build, no test, no program.
 TEST_F(RunStart, HelpOfTheTwoCommandsStartsNothing) {

@@ -114,7 +114,10 @@ ProgramRun RunProgramIn(const std::string& folder, const std::string& program, c
     setenv("ORVANTA_FRONTEND", "headless", 1);
     if (!scriptPath.empty()) setenv("ORVANTA_SCRIPT", scriptPath.c_str(), 1);
     for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
-    execl(file.c_str(), file.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(file.c_str())};
+    for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(file.c_str(), argv.data());
   });
 }
 

@@ -12,6 +12,7 @@ struct RunOptions {
   std::string script;  // the scripted keys and mouse; none when empty
   std::vector<std::pair<std::string, std::string>> environment;  // more variables
   int timeout_s = 120;
+  std::vector<std::string> arguments;  // after the program's name
 };
 
 struct ProgramRun {
