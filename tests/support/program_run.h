@@ -2,6 +2,7 @@
 // Runs a program of the program folder the way acctmain runs its children:
 // in a given folder as its current directory, with no arguments, on a
 // headless machine of its own, and captures its exit status and output.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@ struct RunOptions {
   std::vector<std::pair<std::string, std::string>> environment;  // more variables
   int timeout_s = 120;
   std::vector<std::string> arguments;  // after the program's name
+  // The child's address space, set before the program starts; 0 no limit.
+  uint64_t addressSpaceLimit_bytes = 0;
 };
 
 struct ProgramRun {
@@ -20,6 +23,7 @@ struct ProgramRun {
   std::string output;  // standard output
   std::string errors;  // standard error
   bool timedOut = false;
+  long peakRss_kb = 0;  // the child's largest resident size
 };
 
 // The program folder of the build (ORVANTA_PROGRAM_DIR).
