@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -49,8 +51,10 @@ void AtExit() {
   RemoveSegment();
 }
 
-// A creator stopped by a signal still removes its segment.
+// A creator stopped by a signal still removes its segment, and passes the
+// signal on to the children, which are not in the terminal's group.
 void OnSignal(int signal) {
+  if (creator && machine && getpid() == machine->ownerPid) SignalChildren(signal);
   RemoveSegment();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
@@ -263,6 +267,14 @@ void Start(const char* programName) {
   m.origin_ms = clk::Now_ms();
 }
 
+Machine* Attached() { return machine; }
+
+void SignalChildren(int signal) {
+  if (!machine) return;
+  const pid_t group = __atomic_load_n(&machine->childGroup, __ATOMIC_RELAXED);
+  if (group > 0 && group != getpgrp()) kill(-group, signal);
+}
+
 Machine& Get() {
   if (!machine) Start(nullptr);
   return *machine;
@@ -273,11 +285,21 @@ void Touch() { __atomic_add_fetch(&Get().frameSerial, 1, __ATOMIC_RELEASE); }
 void IdlePoll() {
   Machine& m = Get();
   if (m.frontEnd == FrontEnd::Window) {
-    struct timespec pause = {0, 1000000};
-    nanosleep(&pause, nullptr);
+    // The segment is shared between processes, so the futex is not a
+    // private one. Input that came between the caller's look and this read
+    // costs at most one sleep's length.
+    const uint32_t seen = __atomic_load_n(&m.inputSerial, __ATOMIC_ACQUIRE);
+    struct timespec pause = {0, kIdleSleep_ms * 1000000L};
+    syscall(SYS_futex, &m.inputSerial, FUTEX_WAIT, seen, &pause, nullptr, 0);
     return;
   }
   headless::Poll();
+}
+
+void NoteInput() {
+  Machine& m = Get();
+  __atomic_add_fetch(&m.inputSerial, 1, __ATOMIC_RELEASE);
+  syscall(SYS_futex, &m.inputSerial, FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
 }
 
 bool IsHeadless() { return Get().frontEnd == FrontEnd::Headless; }

@@ -54,7 +54,7 @@ struct Machine {
 
   // mouse
   uint8_t mouseInstalled;
-  uint8_t reserved1;
+  uint8_t pressesUnseen;   // buttons pressed that no state query has yet shown down (bit 0 left)
   int16_t mouseX, mouseY;  // pixels of the screen shown (text mode: 640 x 400, 8 x 16 cells)
   uint16_t mouseButtons;   // bit 0 left, bit 1 right
   int16_t mouseShowCounter;  // visible at 0; hide nests below it
@@ -80,7 +80,7 @@ struct Machine {
   int64_t waitUntil_ms;     // a script `wait` in progress until this virtual time, else 0
   int32_t heldPolls;       // polls that kept an event back while a key was unread
   int32_t buttonHoldPolls; // polls still to pass before the event after a button change
-  int32_t reserved5;
+  int32_t childGroup;      // process group of the run's children, 0 before the first
   int32_t exhaustedPolls;  // empty polls since the script was used up
   int64_t exhaustedAt_ms;   // when the script was found used up
   int64_t origin_ms;        // clock at the start of the run: trace times count from it
@@ -88,6 +88,11 @@ struct Machine {
   // standard-stream echo in graphics mode: a text cursor in pixels
   int16_t echoX, echoY;
   uint8_t reserved4[4];
+
+  // input arriving from the window: idle polls sleep on inputSerial (a futex)
+  uint32_t inputSerial;    // bumped by every key, pointer move and button change
+  uint32_t reserved6;
+  int64_t pressSeen_ms;    // when the front end saw the oldest unseen press
 };
 
 // Attaches to the machine of this run, creating it (and the front end) when
@@ -101,13 +106,27 @@ void Start(const char* programName);
 // The machine; Start() must have run (it is called lazily if not).
 Machine& Get();
 
+// The machine when this process has one (Start has run), else nullptr.
+Machine* Attached();
+
+// Signals the process group of the run's children (the children the run
+// started, theirs, and a printer command); async-signal-safe. Nothing when
+// no child was started or the group has ended.
+void SignalChildren(int signal);
+
 // Marks the screen changed, so the front end presents it.
 void Touch();
 
 // Called by every poll of the keyboard or the mouse that found nothing
 // waiting: releases the next scripted event (headless), advances virtual time,
-// or sleeps a millisecond (window), so idle loops cost almost nothing.
+// or (window) sleeps until the next input arrives, at most kIdleSleep_ms, so
+// an idle loop costs almost nothing while keys, clicks and clocks stay on time.
 void IdlePoll();
+constexpr int kIdleSleep_ms = 10;
+
+// The window front end tells the idle polls (of every program of the run)
+// that input arrived: they wake at once.
+void NoteInput();
 
 // True in a headless run (scripted or not).
 bool IsHeadless();
@@ -142,7 +161,7 @@ void EchoToScreen(const char* text, std::size_t n);
 // layer's own, not for users).
 constexpr const char* kMachineVariable = "ORVANTA_MACHINE";
 constexpr uint32_t kMachineMagic = 0x4F52564Eu;  // "ORVN"
-constexpr uint32_t kMachineVersion = 1;
+constexpr uint32_t kMachineVersion = 2;
 
 // Holds the machine's process-shared lock for a scope (recursive, and robust
 // against a holder that died).

@@ -15,11 +15,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/con.h"
+#include "platform/dos_process.h"
 #include "platform/fonts.h"
 #include "platform/gfx.h"
 #include "platform/kbd.h"
@@ -35,6 +37,7 @@
 
 // Only the types of Xlib (the functions are loaded at run time); its macro
 // names that clash with GoogleTest's go.
+#include <SDL.h>
 #include <X11/Xlib.h>
 #undef None
 #undef Bool
@@ -323,6 +326,109 @@ TEST_F(WindowDisplayTest, RealKeyPressesReachTheProgramAsBiosKeyWords) {
   }
 }
 
+// Sets the X server's keyboard layout; false when setxkbmap (package
+// x11-xkb-utils) cannot.
+bool SetLayout(const std::string& display, const char* layout) {
+  const char* argv[] = {"setxkbmap", "-display", display.c_str(), layout, nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int failed =
+      posix_spawnp(&pid, "setxkbmap", &quiet, nullptr, const_cast<char* const*>(argv), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  int status = -1;
+  return failed == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What the keys at the places of a standard keyboard type in the X server's
+// layout: the characters of the key words, in code page 437.
+std::string TypeAtPlaces(XTest& x, const std::vector<std::vector<unsigned>>& chords) {
+  std::string typed;
+  for (const std::vector<unsigned>& chord : chords) {
+    for (const unsigned code : chord) x.FakeKeyEvent(x.display, code, 1, 0);
+    for (auto code = chord.rbegin(); code != chord.rend(); ++code) x.FakeKeyEvent(x.display, *code, 0, 0);
+    x.Sync(x.display, 0);
+    if (!WaitFor(KeyInRing)) return typed + "<nothing>";
+    typed += char(kbd::ReadKeyWord() & 0xFF);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (KeyInRing()) return typed + "<more>";
+  }
+  return typed;
+}
+
+TEST_F(WindowDisplayTest, KeysTypeTheCharactersOfTheUsersLayout) {
+  // The X keycodes of the keys' places (evdev): the letters by their US
+  // labels, the left Shift and the right Alt (AltGr on these layouts).
+  constexpr unsigned kShift = 50, kAltGr = 108, k2 = 11, k7 = 16, k8 = 17, k9 = 18, kQ = 24, kY = 29,
+                     kA = 38, kZ = 52, kB = 56, kE = 26;
+  const struct {
+    const char* layout;
+    std::vector<std::vector<unsigned>> chords;
+    std::string typed;
+  } cases[] = {
+      {"de",
+       {{kShift, kA}, {kB}, {kShift, k7}, {k7}, {kShift, k8}, {k8}, {kShift, k9}, {kY}, {kAltGr, kQ}, {kZ}},
+       "Ab/7(8)z@y"},
+      // The top row's digits need Shift; unshifted it types accented letters.
+      {"fr", {{kShift, k2}, {k2}, {kShift, k7}, {k7}, {kA}}, "2\x82" "7\x8Aq"},
+  };
+  for (const auto& c : cases) {
+    if (!SetLayout(server.display, c.layout)) GTEST_SKIP() << "setxkbmap (package x11-xkb-utils) cannot set " << c.layout;
+    // The window reads the layout as it opens.
+    sdlfe::Stop();
+    ASSERT_TRUE(sdlfe::Start(pc::Get()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    x.MoveTo(320, 240);
+    kbd::Flush();
+    EXPECT_EQ(TypeAtPlaces(x, c.chords), c.typed) << c.layout;
+    // AltGr+E types the euro, which code page 437 lacks: nothing arrives.
+    x.FakeKeyEvent(x.display, kAltGr, 1, 0);
+    x.FakeKeyEvent(x.display, kE, 1, 0);
+    x.FakeKeyEvent(x.display, kE, 0, 0);
+    x.FakeKeyEvent(x.display, kAltGr, 0, 0);
+    x.Sync(x.display, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(KeyInRing()) << c.layout << ": AltGr+E";
+    kbd::Flush();
+  }
+  ASSERT_TRUE(SetLayout(server.display, "us"));
+  sdlfe::Stop();
+  ASSERT_TRUE(sdlfe::Start(pc::Get()));
+  x.MoveTo(320, 240);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+// Key presses and text events put in the window's queue as SDL sends them.
+TEST_F(WindowDisplayTest, TextEventsFedThroughTheFrontEndArriveInCodePage437) {
+  auto press = [](SDL_Scancode code, SDL_Keycode sym, uint16_t mod) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    return SDL_PushEvent(&event) == 1;
+  };
+  auto text = [](const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", utf8);
+    return SDL_PushEvent(&event) == 1;
+  };
+  ASSERT_TRUE(press(SDL_SCANCODE_Y, 'z', KMOD_NONE) && text("z"));
+  ASSERT_TRUE(press(SDL_SCANCODE_Q, 'q', KMOD_RALT) && text("@"));
+  ASSERT_TRUE(press(SDL_SCANCODE_2, 0xE9, KMOD_NONE) && text("\xC3\xA9"));
+  ASSERT_TRUE(press(SDL_SCANCODE_E, 'e', KMOD_RALT) && text("\xE2\x82\xAC"));  // no euro in 437
+  ASSERT_TRUE(press(SDL_SCANCODE_C, 'c', KMOD_LALT) && text("c"));
+  for (const uint16_t word : {0x157A, 0x1040, 0x0382, 0x2E00}) {
+    ASSERT_TRUE(WaitFor(KeyInRing)) << std::hex << word;
+    EXPECT_EQ(kbd::ReadKeyWord(), word);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(KeyInRing());
+}
+
 TEST_F(WindowDisplayTest, LockKeysChangeWhatLettersAndTheKeypadType) {
   struct Case {
     const char* lock;
@@ -563,10 +669,12 @@ TEST(WindowCloseRun, ProgramWaitingForAKey) {
   if (notes == nullptr) GTEST_SKIP() << "runs only as the program of WindowCloseTest";
   pc::Start("close_run");
   ASSERT_TRUE(sdlfe::Running());
-  const char* argv[] = {"sleep", "60", nullptr};
-  pid_t child = -1;
-  ASSERT_EQ(
-      posix_spawnp(&child, "sleep", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+  // A child that starts one of its own, as vobk starts query.
+  const std::string shell = dos::FindHostCommand("sh");
+  const pid_t child = dos::StartProcess(
+      shell, {"sh", "-c", "sleep 60 & echo $! > \"$0\"/grandchild; wait", notes});
+  ASSERT_GT(child, 0);
+  ASSERT_TRUE(WaitFor([&] { return FileExists(std::string(notes) + "/grandchild"); }));
   std::ofstream(std::string(notes) + "/child") << child << "\n";
   std::ofstream(std::string(notes) + "/segment") << std::getenv(pc::kMachineVariable) << "\n";
   std::ofstream(std::string(notes) + "/ready") << "ready\n";
@@ -575,6 +683,21 @@ TEST(WindowCloseRun, ProgramWaitingForAKey) {
   std::_Exit(3);
 }
 
+pid_t ProcessGroupOf(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const size_t close = line.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(line.substr(close + 2));
+  char state = 0;
+  pid_t parent = 0, group = -1;
+  fields >> state >> parent >> group;
+  return group;
+}
+
+// The run's children (and theirs) are in a process group of their own, the
+// run in the one it was started in; closing the window ends that group.
 TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
   Xvfb server;
   std::string why;
@@ -617,6 +740,14 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
   ASSERT_EQ(spawned, 0);
 
   const bool ready = WaitFor([&] { return FileExists(notes + "/ready"); });
+  pid_t child = -1, grandchild = -1;
+  std::ifstream(notes + "/child") >> child;
+  std::ifstream(notes + "/grandchild") >> grandchild;
+  if (ready) {
+    EXPECT_EQ(ProcessGroupOf(run), getpgrp()) << "the run left the group it was started in";
+    EXPECT_EQ(ProcessGroupOf(child), child) << "the first child leads the children's group";
+    EXPECT_EQ(ProcessGroupOf(grandchild), child);
+  }
   int status = -1;
   if (ready) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the window is mapped
@@ -636,11 +767,12 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
   ASSERT_TRUE(ready) << "the run did not start its window";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
-  pid_t child = -1;
-  std::ifstream(notes + "/child") >> child;
   ASSERT_GT(child, 0);
-  EXPECT_TRUE(WaitFor([&] { return ProcessGone(child); }));
-  if (!ProcessGone(child)) kill(child, SIGKILL);
+  ASSERT_GT(grandchild, 0);
+  for (const pid_t pid : {child, grandchild}) {
+    EXPECT_TRUE(WaitFor([&] { return ProcessGone(pid); })) << pid;
+    if (!ProcessGone(pid)) kill(pid, SIGKILL);
+  }
 
   std::string segment;
   std::ifstream(notes + "/segment") >> segment;
