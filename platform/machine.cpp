@@ -282,18 +282,46 @@ Machine& Get() {
 
 void Touch() { __atomic_add_fetch(&Get().frameSerial, 1, __ATOMIC_RELEASE); }
 
-void IdlePoll() {
+namespace {
+
+// When this program last polled the keyboard and found nothing (a steady
+// clock, as the sleeps are real time).
+int64_t lastKeyboardPoll_ns = 0;
+
+int64_t Steady_ns() {
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+}  // namespace
+
+void IdlePoll(IdleSource source) {
   Machine& m = Get();
-  if (m.frontEnd == FrontEnd::Window) {
-    // The segment is shared between processes, so the futex is not a
-    // private one. Input that came between the caller's look and this read
-    // costs at most one sleep's length.
-    const uint32_t seen = __atomic_load_n(&m.inputSerial, __ATOMIC_ACQUIRE);
-    struct timespec pause = {0, kIdleSleep_ms * 1000000L};
-    syscall(SYS_futex, &m.inputSerial, FUTEX_WAIT, seen, &pause, nullptr, 0);
+  if (m.frontEnd != FrontEnd::Window) {
+    headless::Poll();
     return;
   }
-  headless::Poll();
+  const int64_t now_ns = Steady_ns();
+  if (source == IdleSource::Keyboard) {
+    lastKeyboardPoll_ns = now_ns;
+  } else if (now_ns - lastKeyboardPoll_ns < 2 * kIdleSleep_ms * 1000000LL) {
+    return;  // this round's keyboard poll sleeps
+  }
+  {
+    // A press shown down after its release has been seen: the program's
+    // next look finds the button up.
+    MachineLock lock;
+    m.pressesUnseen = uint8_t(m.pressesUnseen & ~m.pressesShown);
+    m.pressesShown = 0;
+  }
+  // The segment is shared between processes, so the futex is not a
+  // private one. Input that came between the caller's look and this read
+  // costs at most one sleep's length.
+  const uint32_t seen = __atomic_load_n(&m.inputSerial, __ATOMIC_ACQUIRE);
+  struct timespec pause = {0, kIdleSleep_ms * 1000000L};
+  syscall(SYS_futex, &m.inputSerial, FUTEX_WAIT, seen, &pause, nullptr, 0);
+  if (source == IdleSource::Keyboard) lastKeyboardPoll_ns = Steady_ns();
 }
 
 void NoteInput() {

@@ -91,7 +91,8 @@ struct Machine {
 
   // input arriving from the window: idle polls sleep on inputSerial (a futex)
   uint32_t inputSerial;    // bumped by every key, pointer move and button change
-  uint32_t reserved6;
+  uint8_t pressesShown;    // of pressesUnseen, those a state query has answered down
+  uint8_t reserved6[3];
   int64_t pressSeen_ms;    // when the front end saw the oldest unseen press
 };
 
@@ -121,7 +122,12 @@ void Touch();
 // waiting: releases the next scripted event (headless), advances virtual time,
 // or (window) sleeps until the next input arrives, at most kIdleSleep_ms, so
 // an idle loop costs almost nothing while keys, clicks and clocks stay on time.
-void IdlePoll();
+// A loop that looks at the keyboard sleeps once a round, in its keyboard
+// poll: its mouse polls (a panel asks once for each of its buttons) sleep
+// only when the keyboard was not polled for a while. A sleep ends the
+// program's look at a press it was shown after its release (mouse.h).
+enum class IdleSource : uint8_t { Keyboard, Mouse };
+void IdlePoll(IdleSource source = IdleSource::Keyboard);
 constexpr int kIdleSleep_ms = 10;
 
 // The window front end tells the idle polls (of every program of the run)

@@ -36,7 +36,7 @@ void Reset(pc::Machine& m, Registers& regs) {
   m.mouseX = pc::kScreenWidth / 2;
   m.mouseY = int16_t(TextMode(m) ? kTextScreenHeight / 2 : pc::kScreenHeight / 2);
   for (int b = 0; b < 2; ++b) m.presses[b] = m.releases[b] = {0, 0, 0};
-  m.pressesUnseen = 0;
+  m.pressesUnseen = m.pressesShown = 0;
   lastState.valid = false;
   pc::Touch();
 }
@@ -83,10 +83,12 @@ void Interrupt(Registers& regs) {
           break;
         case 3:
           regs.bx = m.mouseButtons;
-          // A press let go before this query is shown down once.
-          if (m.pressesUnseen != 0 && clk::Now_ms() - m.pressSeen_ms <= kUnseenPressKept_ms)
-            regs.bx |= m.pressesUnseen;
-          m.pressesUnseen = 0;
+          // A press let go before this query is shown down, to every look
+          // of the program's round (each button of a panel looks).
+          if (m.pressesUnseen != 0 && clk::Now_ms() - m.pressSeen_ms > kUnseenPressKept_ms)
+            m.pressesUnseen = 0;
+          regs.bx |= m.pressesUnseen;
+          m.pressesShown = uint8_t(m.pressesShown | m.pressesUnseen);
           regs.cx = UnitsX(m, m.mouseX);
           regs.dx = UnitsY(m, m.mouseY);
           idle = lastState.valid && lastState.buttons == regs.bx && lastState.x == regs.cx &&
@@ -104,7 +106,7 @@ void Interrupt(Registers& regs) {
       }
     }
   }
-  if (idle) pc::IdlePoll();
+  if (idle) pc::IdlePoll(pc::IdleSource::Mouse);
 }
 
 void MoveTo(int x, int y) {

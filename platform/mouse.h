@@ -20,9 +20,10 @@ void Interrupt(Registers& regs);
 // own units, 8 a cell. Button 0 is the left, 1 the right.
 void MoveTo(int x, int y);
 // With `shownUntilSeen` (the window, whose clicks can be shorter than a
-// program's poll), a press is answered as down by the next state query even
-// when the button was let go before it, unless half a second passed; the
-// press and release counts are the same either way.
+// program's round of polls), a press is answered as down by the state
+// queries of the program's next round (until its next idle sleep) even when
+// the button was let go before them, unless half a second passed; the press
+// and release counts are the same either way.
 void SetButton(int button, bool down, bool shownUntilSeen = false);
 
 }  // namespace mouse
