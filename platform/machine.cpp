@@ -2,11 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/futex.h>
 #include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -22,6 +20,7 @@
 #include "platform/con.h"
 #include "platform/dos.h"
 #include "platform/format_text.h"
+#include "platform/futex.h"
 #include "platform/headless/script.h"
 #include "platform/headless/snapshot.h"
 
@@ -318,16 +317,14 @@ void IdlePoll(IdleSource source) {
   // The segment is shared between processes, so the futex is not a
   // private one. Input that came between the caller's look and this read
   // costs at most one sleep's length.
-  const uint32_t seen = __atomic_load_n(&m.inputSerial, __ATOMIC_ACQUIRE);
-  struct timespec pause = {0, kIdleSleep_ms * 1000000L};
-  syscall(SYS_futex, &m.inputSerial, FUTEX_WAIT, seen, &pause, nullptr, 0);
+  WaitWhile(m.inputSerial, __atomic_load_n(&m.inputSerial, __ATOMIC_ACQUIRE), kIdleSleep_ms);
   if (source == IdleSource::Keyboard) lastKeyboardPoll_ns = Steady_ns();
 }
 
 void NoteInput() {
   Machine& m = Get();
   __atomic_add_fetch(&m.inputSerial, 1, __ATOMIC_RELEASE);
-  syscall(SYS_futex, &m.inputSerial, FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
+  WakeWaiters(m.inputSerial);
 }
 
 bool IsHeadless() { return Get().frontEnd == FrontEnd::Headless; }

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/fonts.h"
+#include "platform/futex.h"
 #include "platform/kbd.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -35,6 +36,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::microseconds(16667);  // 60 frames a second
+// A screen that has not changed for a while, with no input, is looked at 20
+// times a second: a clock's second or a blink still shows within 50 ms.
+constexpr auto kRestingFrame = std::chrono::milliseconds(50);
+constexpr auto kRestAfter = std::chrono::milliseconds(500);
 constexpr int kMaxScale = 8;
 constexpr int kPixels = pc::kScreenWidth * pc::kScreenHeight;
 
@@ -273,11 +278,44 @@ class Window {
     }
     speaker.wave = SquareWave(got.freq);
     SDL_PauseAudioDevice(speaker.device, 0);
+    speakerStop = false;
+    speakerRest = std::thread(&Window::RestSpeakerWhenSilent, this);
+    pthread_setname_np(speakerRest.native_handle(), "orvanta-speaker");
   }
 
   void CloseSpeaker() {
+    // SDL's audio thread must be free to end.
+    if (speakerRest.joinable()) {
+      speakerStop = true;
+      pc::WakeWaiters(machine.tone_hz);
+      speakerRest.join();
+    }
     if (speaker.device != 0) SDL_CloseAudioDevice(speaker.device);
     speaker.device = 0;
+  }
+
+  // A speaker silent for a second stops asking for samples: SDL's audio
+  // thread waits on the device's lock, held by this thread, instead of
+  // waking some ninety times a second to play silence. The next tone (which
+  // wakes this thread at once) lets it go on.
+  void RestSpeakerWhenSilent() {
+    bool held = false;
+    auto lastTone = Clock::now();
+    while (!speakerStop) {
+      const int32_t tone = LoadShared(machine.tone_hz);
+      if (tone != 0) lastTone = Clock::now();
+      const bool rest = Clock::now() - lastTone > std::chrono::seconds(1);
+      if (rest != held) {
+        if (rest)
+          SDL_LockAudioDevice(speaker.device);
+        else
+          SDL_UnlockAudioDevice(speaker.device);
+        held = rest;
+      }
+      // Resting: until a tone; sounding or lately: a look every 100 ms.
+      pc::WaitWhile(machine.tone_hz, tone, held ? -1 : 100);
+    }
+    if (held) SDL_UnlockAudioDevice(speaker.device);
   }
 
   void DestroyVideo() {
@@ -313,6 +351,7 @@ class Window {
 
   void Loop() {
     auto nextFrame = Clock::now();
+    auto lastActivity = Clock::now();
     while (!stopRequested) {
       const auto now = Clock::now();
       const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextFrame - now);
@@ -320,6 +359,9 @@ class Window {
       if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(wait.count(), 0)))) {
         Handle(event);
         while (SDL_PollEvent(&event)) Handle(event);
+        // What the program does with the input shows at the next frame.
+        lastActivity = Clock::now();
+        nextFrame = std::min(nextFrame, lastActivity + kFrame);
       }
       if (closeRequested) {
         CloseSpeaker();
@@ -327,10 +369,18 @@ class Window {
         EndRun(machine);
       }
       if (Clock::now() >= nextFrame) {
-        nextFrame += kFrame;
-        if (nextFrame < Clock::now()) nextFrame = Clock::now() + kFrame;
         const ShownState state = Current();
-        if (exposed || !shownOnce || state != shown) Present(state, nullptr);
+        if (exposed || !shownOnce || state != shown) {
+          // A blink alone is no sign of a program at work.
+          ShownState unblinked = state;
+          unblinked.phase = shown.phase;
+          if (!shownOnce || unblinked != shown) lastActivity = Clock::now();
+          Present(state, nullptr);
+        }
+        const Clock::duration period =
+            Clock::now() - lastActivity < kRestAfter ? Clock::duration(kFrame) : Clock::duration(kRestingFrame);
+        nextFrame += period;
+        if (nextFrame < Clock::now()) nextFrame = Clock::now() + period;
       }
       ServeCapture();
     }
@@ -505,6 +555,8 @@ class Window {
   SDL_Texture* texture = nullptr;
   Uint32 wakeEvent = static_cast<Uint32>(-1);
   Speaker speaker;
+  std::thread speakerRest;
+  std::atomic<bool> speakerStop{false};
   KeyboardInput keyboard;
 
   std::mutex wakeMutex;

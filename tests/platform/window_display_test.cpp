@@ -603,6 +603,8 @@ TEST_F(WindowDisplayTest, SpeakerPlaysTheToneAsASquareWave) {
   setenv("SDL_DISKAUDIOFILE", samplesPath.c_str(), 1);
   const bool started = sdlfe::Start(pc::Get());
   if (started) {
+    // After a second of silence the speaker rests; the tone wakes it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
     snd::Sound(1000);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     snd::NoSound();
