@@ -4,7 +4,7 @@
 set -u
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev
           console-data hershey-fonts-data libgtest-dev libgmock-dev
-          xvfb xauth libxtst6 nettle-dev hledger ledger
+          xvfb xauth libxtst6 x11-xkb-utils nettle-dev hledger ledger
           cups-daemon cups-client)
 missing=()
 for p in "${packages[@]}"; do

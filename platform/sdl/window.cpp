@@ -452,12 +452,14 @@ class Window {
     if (SDL_RenderReadPixels(renderer, &picture, SDL_PIXELFORMAT_ARGB8888, output.data(),
                              width * 4) != 0)
       return false;
+    // Each machine pixel is read at the centre of the block it was scaled
+    // to, so a scale that is no whole number reads no neighbour.
     out.resize(kPixels);
     for (int y = 0; y < pc::kScreenHeight; ++y) {
-      const int sourceY = y * height / pc::kScreenHeight;
+      const int sourceY = (2 * y + 1) * height / (2 * pc::kScreenHeight);
       for (int x = 0; x < pc::kScreenWidth; ++x)
         out[y * pc::kScreenWidth + x] =
-            output[static_cast<size_t>(sourceY) * width + x * width / pc::kScreenWidth];
+            output[static_cast<size_t>(sourceY) * width + (2 * x + 1) * width / (2 * pc::kScreenWidth)];
     }
     return true;
   }

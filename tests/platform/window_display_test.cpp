@@ -80,6 +80,7 @@ struct XTest {
   Window (*RootWindowOf)(Display*, int) = nullptr;
   int (*GetGeometry)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*,
                      unsigned*) = nullptr;
+  int (*ResizeWindow)(Display*, Window, unsigned, unsigned) = nullptr;
   Display* display = nullptr;
 
   bool Load(const std::string& name, std::string& why) {
@@ -100,7 +101,8 @@ struct XTest {
     Bind(x11, Free, "XFree");
     Bind(x11, RootWindowOf, "XRootWindow");
     Bind(x11, GetGeometry, "XGetGeometry");
-    if (!OpenDisplay || !CloseDisplay || !Sync || !StringToKeysym || !KeysymToKeycode ||
+    Bind(x11, ResizeWindow, "XResizeWindow");
+    if (!ResizeWindow || !OpenDisplay || !CloseDisplay || !Sync || !StringToKeysym || !KeysymToKeycode ||
         !FakeKeyEvent || !FakeMotionEvent || !FakeButtonEvent || !InternAtom || !QueryTree ||
         !SendEvent || !Free || !RootWindowOf || !GetGeometry)
       return why = "the X libraries lack XTest", false;
@@ -154,6 +156,34 @@ struct XTest {
     }
     if (children != nullptr) Free(children);
     return scale;
+  }
+
+  struct Placed {
+    Window window = 0;
+    int left = 0, top = 0;
+    unsigned width = 0, height = 0;
+  };
+
+  // The largest top-level window and where it is (the machine's; the
+  // server is the test's own).
+  Placed TopWindow() {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Placed found;
+    if (!QueryTree(display, RootWindowOf(display, 0), &root, &parent, &children, &count)) return found;
+    for (unsigned i = 0; i < count; ++i) {
+      Window under = 0;
+      Placed here;
+      unsigned border = 0, depth = 0;
+      if (!GetGeometry(display, children[i], &under, &here.left, &here.top, &here.width, &here.height, &border,
+                       &depth))
+        continue;
+      here.window = children[i];
+      if (here.width * here.height > found.width * found.height) found = here;
+    }
+    if (children != nullptr) Free(children);
+    return found;
   }
 
   // What a window manager sends when the user closes a window: the delete
@@ -574,6 +604,7 @@ TEST_F(WindowDisplayTest, ScaleSettingsThatCannotBeUsedAreNamedAndReplaced) {
       {"abc", 1, "Orvanta: ORVANTA_SCALE \"abc\" is not a whole number from 1 up; using 1\n"},
       {"2.5", 2, "Orvanta: ORVANTA_SCALE \"2.5\" is not a whole number from 1 up; using 2\n"},
       {"5", 2, "Orvanta: ORVANTA_SCALE 5 is too large for the screen (1600 x 1200); using 2\n"},
+      {"100", 2, "Orvanta: ORVANTA_SCALE 100 is too large for the screen (1600 x 1200); using 2\n"},
   };
   for (const auto& c : cases) {
     sdlfe::Stop();
@@ -588,6 +619,103 @@ TEST_F(WindowDisplayTest, ScaleSettingsThatCannotBeUsedAreNamedAndReplaced) {
         << c.setting << ": scale " << x.WindowScale();
     EXPECT_EQ(note, c.note) << c.setting;
   }
+  sdlfe::Stop();
+  ASSERT_TRUE(sdlfe::Start(pc::Get()));
+  x.MoveTo(320, 240);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+// Without ORVANTA_SCALE the window takes the largest whole scale that fits
+// about three quarters of the screen, on a server of each size.
+TEST_F(WindowDisplayTest, WithoutAScaleSettingTheWindowFitsThreeQuartersOfTheScreen) {
+  const struct {
+    int width, height, scale;
+  } cases[] = {{1024, 768, 1}, {1600, 1200, 1}, {2560, 1600, 2}, {3840, 2160, 3}};
+  sdlfe::Stop();
+  for (const auto& c : cases) {
+    Xvfb screen;
+    std::string why;
+    ASSERT_TRUE(screen.Start(why, c.width, c.height)) << why;
+    XTest there;
+    ASSERT_TRUE(there.Load(screen.display, why)) << why;
+    setenv("DISPLAY", screen.display.c_str(), 1);
+    ASSERT_TRUE(sdlfe::Start(pc::Get())) << c.width;
+    EXPECT_TRUE(WaitFor([&] { return there.WindowScale() == c.scale; }))
+        << c.width << " x " << c.height << ": scale " << there.WindowScale();
+    sdlfe::Stop();
+    there.CloseDisplay(there.display);
+  }
+  setenv("DISPLAY", server.display.c_str(), 1);
+  ASSERT_TRUE(sdlfe::Start(pc::Get()));
+  x.MoveTo(320, 240);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+// The user makes the window wider than 4:3: the picture keeps its
+// proportion, centred between black bands, and clicks map back to the
+// machine's screen; Alt+Enter toggles full screen without reaching the
+// program.
+TEST_F(WindowDisplayTest, AResizedWindowKeepsThePictureAndItsClicks) {
+  ASSERT_EQ(gfx::OpenGraphics(), 0);
+  gfx::SetBkColour(1);
+  pc::Machine& m = pc::Get();
+  for (int y = 0; y < pc::kScreenHeight; ++y)
+    for (int px = 0; px < pc::kScreenWidth; ++px) m.framebuffer[y][px] = uint8_t((px / 7 + y / 5) & 15);
+  pc::Touch();
+  mouse::Registers regs{};
+  regs.ax = 0;
+  mouse::Interrupt(regs);
+
+  XTest::Placed placed = x.TopWindow();
+  ASSERT_NE(placed.window, 0u);
+  // 1000 x 600: the picture is 800 x 600, from x 100.
+  x.ResizeWindow(x.display, placed.window, 1000, 600);
+  x.Sync(x.display, 0);
+  ASSERT_TRUE(WaitFor([] { return sdlfe::Stats().width == 1000 && sdlfe::Stats().height == 600; }))
+      << sdlfe::Stats().width << " x " << sdlfe::Stats().height;
+  placed = x.TopWindow();
+  const std::vector<uint32_t> pixels = Capture();
+  int wrong = 0;
+  for (int y = 0; y < pc::kScreenHeight && !pixels.empty(); ++y)
+    for (int px = 0; px < pc::kScreenWidth; ++px)
+      wrong += (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 1);
+  EXPECT_EQ(wrong, 0);
+
+  const struct {
+    int windowX, windowY, x, y;
+  } points[] = {{100 + 400, 300, 320, 240}, {100, 0, 0, 0}, {899, 599, 639, 479}, {20, 300, 0, 240},
+                {990, 10, 639, 8}, {100 + 125, 150, 100, 120}};
+  for (const auto& p : points) {
+    x.FakeMotionEvent(x.display, -1, placed.left + p.windowX, placed.top + p.windowY, 0);
+    x.Sync(x.display, 0);
+    EXPECT_TRUE(WaitFor([&] { return m.mouseX == p.x && m.mouseY == p.y; }))
+        << p.windowX << "," << p.windowY << ": " << m.mouseX << "," << m.mouseY;
+  }
+  // A click in the resized window: the press where the pointer is.
+  regs = {};
+  regs.ax = 5;
+  mouse::Interrupt(regs);
+  x.Button(1, true);
+  x.Button(1, false);
+  ASSERT_TRUE(WaitFor([&] { return m.releases[0].count == 1; }));
+  regs = {};
+  regs.ax = 5;
+  mouse::Interrupt(regs);
+  EXPECT_EQ(regs.bx, 1);
+  EXPECT_EQ(regs.cx, 100);
+  EXPECT_EQ(regs.dx, 120);
+
+  for (const bool fullScreen : {true, false}) {
+    x.Key("Alt_L", true);
+    x.Key("Return", true);
+    x.Key("Return", false);
+    x.Key("Alt_L", false);
+    EXPECT_TRUE(WaitFor([&] { return sdlfe::Stats().fullScreen == fullScreen; })) << fullScreen;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(KeyInRing()) << "Alt+Enter reached the program";
+    kbd::Flush();
+  }
+
   sdlfe::Stop();
   ASSERT_TRUE(sdlfe::Start(pc::Get()));
   x.MoveTo(320, 240);
