@@ -205,6 +205,11 @@ std::vector<uint16_t> KeyboardInput::Text(const char* utf8) {
   return words;
 }
 
+void KeyboardInput::KeyUp() {
+  textScan = 0;
+  textIsTaken = false;
+}
+
 uint16_t ShiftFlagsOf(uint16_t sdlModifiers, bool insertOn) {
   uint16_t flags = 0;
   if (sdlModifiers & KMOD_RSHIFT) flags |= kbd::kShiftStateRightShift;

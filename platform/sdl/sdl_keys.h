@@ -32,6 +32,9 @@ class KeyboardInput {
   // characters the code page lacks are dropped, and so is the text of a key
   // whose key word KeyDown gave.
   std::vector<uint16_t> Text(const char* utf8);
+  // A key let go: SDL sends a key's text before its release, so text after
+  // it came from no key (an input method's): it keeps its characters.
+  void KeyUp();
 
  private:
   uint8_t textScan = 0;

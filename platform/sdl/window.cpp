@@ -502,6 +502,7 @@ class Window {
         pc::NoteInput();
         break;
       case SDL_KEYUP:
+        keyboard.KeyUp();
         UpdateShiftState();
         break;
       case SDL_MOUSEMOTION:

@@ -22,11 +22,17 @@ Event Press(SDL_Scancode code, SDL_Keycode sym, uint16_t mod = KMOD_NONE) {
   return {code, sym, mod, nullptr};
 }
 Event Text(const char* text) { return {SDL_SCANCODE_UNKNOWN, 0, 0, text}; }
+// A key let go.
+Event Release() { return {SDL_SCANCODE_UNKNOWN, 0, 0, ""}; }
 
 std::vector<uint16_t> Feed(const std::vector<Event>& events) {
   sdlfe::KeyboardInput keyboard;
   std::vector<uint16_t> words;
   for (const Event& e : events) {
+    if (e.text != nullptr && *e.text == '\0') {
+      keyboard.KeyUp();
+      continue;
+    }
     if (e.text != nullptr) {
       for (const uint16_t word : keyboard.Text(e.text)) words.push_back(word);
       continue;
@@ -70,6 +76,10 @@ TEST(WindowKeyboardInput, CharactersComeFromTheLayoutsTextWithTheKeysScanCode) {
        {0x128A}},
       {"German sharp s", {Press(SDL_SCANCODE_MINUS, 0xDF), Text("\xC3\x9F")}, {0x0CE1}},
       {"text with no key (an input method)", {Text("\xC3\xBC\xC2\xA3")}, {0x0081, 0x009C}},
+      {"an input method's text after Enter",
+       {Press(SDL_SCANCODE_RETURN, SDLK_RETURN), Release(), Text("\xC3\xA4")}, {0x1C0D, 0x0084}},
+      {"an input method's text after a letter", {Press(SDL_SCANCODE_A, 'a'), Text("a"), Release(), Text("b")},
+       {0x1E61, 0x0062}},
       // What the code page lacks is dropped: the euro, a Japanese letter.
       {"AltGr+E types the euro", {Press(SDL_SCANCODE_E, 'e', KMOD_RALT), Text("\xE2\x82\xAC")}, {}},
       {"kana", {Text("\xE3\x81\x82")}, {}},
