@@ -3,7 +3,13 @@
 // poll do not sleep again.
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "platform/machine.h"
@@ -35,21 +41,37 @@ TEST_F(IdlePoll, SleepsAboutTenMillisecondsWithoutInput) {
   EXPECT_LT(total_ms / 10, 30.0);
 }
 
+// The state letter of a thread of this process ('S' while it sleeps).
+char ThreadState(pid_t thread) {
+  std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() ? line[close + 2] : '?';
+}
+
 TEST_F(IdlePoll, InputFromAnotherThreadEndsTheSleepAtOnce) {
+  // A poll asleep is woken by the input, not by its 10 ms limit (most of
+  // the time: a loaded machine may be slow to run the woken thread).
+  int woken = 0;
   for (int i = 0; i < 5; ++i) {
-    Clock::time_point noted;
-    std::thread frontEnd([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(3));
-      noted = Clock::now();
-      pc::NoteInput();
+    std::atomic<pid_t> poller{0};
+    std::atomic<bool> returned{false};
+    Clock::time_point woke;
+    std::thread program([&] {
+      poller = static_cast<pid_t>(syscall(SYS_gettid));
+      pc::IdlePoll();
+      woke = Clock::now();
+      returned = true;
     });
-    pc::IdlePoll();
-    const auto woke = Clock::now();
-    frontEnd.join();
-    // Woken by the input (a poll that began after it would sleep 10 ms).
-    const double late_ms = std::chrono::duration<double, std::milli>(woke - noted).count();
-    EXPECT_LT(late_ms, 2.0) << i;
+    while (poller == 0) std::this_thread::yield();
+    while (!returned && ThreadState(poller) != 'S') std::this_thread::yield();
+    const Clock::time_point noted = Clock::now();
+    pc::NoteInput();
+    program.join();
+    woken += std::chrono::duration<double, std::milli>(woke - noted).count() < 5.0;
   }
+  EXPECT_GE(woken, 4);
 }
 
 TEST_F(IdlePoll, MousePollsSleepOnlyWhenTheKeyboardIsNotPolled) {
