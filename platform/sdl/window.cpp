@@ -60,19 +60,18 @@ int LargestScale(double share) {
 int WindowScale() {
   const char* text = std::getenv("ORVANTA_SCALE");
   if (text == nullptr || *text == '\0') return LargestScale(0.75);
-  char* end = nullptr;
-  const long whole = std::strtol(text, &end, 10);
-  long asked = whole;
-  if (*end != '\0' || whole < 1) {
-    const double number = std::strtod(text, &end);
-    asked = *end == '\0' && std::isfinite(number) && number >= 1
-                ? static_cast<long>(std::min<double>(number, kMaxScale + 1))
-                : 1;
-    std::fprintf(stderr, "Orvanta: ORVANTA_SCALE \"%s\" is not a whole number from 1 up; using %ld\n",
-                 text, std::min<long>(asked, LargestScale(1.0)));
-    return static_cast<int>(std::min<long>(asked, LargestScale(1.0)));
-  }
   const int largest = LargestScale(1.0);
+  char* end = nullptr;
+  const long asked = std::strtol(text, &end, 10);
+  if (*end != '\0' || asked < 1) {
+    const double number = std::strtod(text, &end);
+    const int nearest = *end == '\0' && std::isfinite(number) && number >= 1
+                            ? static_cast<int>(std::min<double>(number, largest))
+                            : 1;
+    std::fprintf(stderr, "Orvanta: ORVANTA_SCALE \"%s\" is not a whole number from 1 up; using %d\n",
+                 text, nearest);
+    return nearest;
+  }
   if (asked <= largest) return static_cast<int>(asked);
   SDL_Rect bounds{};
   SDL_GetDisplayUsableBounds(0, &bounds);
