@@ -268,21 +268,27 @@ int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int
 }
 
 PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limit) {
-  PackedDate latest = booksStartDate;
-  uint32_t latestKey = DateKey(latest);
+  const uint32_t booksKey = DateKey(booksStartDate);
+  uint32_t latestKey = booksKey;
   const uint32_t limitKey = DateKey(limit);
-  // Every live record, first and further alike: none starts a voucher.
-  ScanVouchers(
-      cursor,
-      [&](RecordView r) {
-        const uint32_t key = r.Key();
-        if (key < limitKey && key > latestKey) {
-          latestKey = key;
-          latest = r.Date();
-        }
-        return false;
-      },
-      [](const VoucherSpan&) { return true; });
+  // Every live record, first and further alike (the unfinished last voucher
+  // too). The later date is taken by a choice, not a jump.
+  ScanLayout(cursor, [&](const VoucherSpan& v) {
+    uint32_t latest = latestKey;
+    for (int i = 0; i < v.count; ++i) {
+      const RecordView r = v[i];
+      const uint32_t key = r.Key();
+      const bool later = !r.IsDeleted() & (key < limitKey) & (key > latest);
+      latest = later ? key : latest;
+    }
+    latestKey = latest;
+    return true;
+  });
+  if (latestKey == booksKey) return booksStartDate;
+  PackedDate latest;
+  latest.year = static_cast<uint16_t>(latestKey >> 9);
+  latest.month = static_cast<uint8_t>(latestKey >> 5 & 0xF);
+  latest.day = static_cast<uint8_t>(latestKey & 0x1F);
   return latest;
 }
 

@@ -166,13 +166,10 @@ bool ScanLayout(EntriesFileCursor& cursor, Layout&& layout, std::size_t bufferBy
       if (got < want) endOfFile = true;
       continue;
     }
-    if (!ended) {
-      // Its records run into the end of the file (a piece shorter than a
-      // record is no record): never posted, not checked.
-      if (end > at) layout(span(bufferAt, at, end, false));
-      break;
-    }
-    if (checking && suspect && !(buffer[at + 27] & kEntryDeleted)) {
+    // When it did not end, its records run into the end of the file (a
+    // piece shorter than a record is no record): never posted, not checked.
+    if (!ended && end == at) break;
+    if (ended && checking && suspect && !(buffer[at + 27] & kEntryDeleted)) {
       for (std::size_t i = at; i < end; i += R) {
         const RecordView r(buffer.data() + i);
         const RecordFault fault = CheckRecord(r, chart);
@@ -184,7 +181,8 @@ bool ScanLayout(EntriesFileCursor& cursor, Layout&& layout, std::size_t bufferBy
     }
     const std::size_t from = at;
     at = end;
-    if (!layout(span(bufferAt, from, end, true))) break;
+    // One call, so that the pass's own work is compiled into this loop.
+    if (!layout(span(bufferAt, from, end, ended)) || !ended) break;
   }
   RewindEntriesFile(cursor);
   return true;

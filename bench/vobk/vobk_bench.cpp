@@ -376,6 +376,7 @@ void BenchLargeFile(int vouchers, int rounds) {
       {"ledger of account 7 (1)", {1, secondYear, ledger.Data()}},
       {"account 7's vouchers of January 2005 (6)", {6, secondYear, month.Data()}},
       {"balances at the start of 1-4-2004 (10)", {10, secondYear, OpeningsRequest(books, 0)}},
+      {"latest entry before 1-4-2004 (8)", {8, {MakeDate(1, 4, 2003), secondYear.start, MakeDate(1, 4, 2003)}, {}}},
   };
   RunCommand(books, cases[0].command);  // the file into the cache
   if (const char* keep = std::getenv("VOBK_BENCH_KEEP")) {
