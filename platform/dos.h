@@ -121,6 +121,17 @@ void RemoveTemporariesOf(const std::string& path);
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data);
 
+// Takes an exclusive lock on a file (created when missing) for the rest of
+// the process's life; the kernel releases it when the process ends, and the
+// programs the process starts do not hold it. The holder's process id goes
+// into the file. kLockHeld when taken; when another process holds it, that
+// process's id (kLockHolderUnknown when it wrote none); kLockNotOpened (errno
+// set) when the file cannot be opened or locked.
+constexpr long kLockHeld = 0;
+constexpr long kLockHolderUnknown = -1;
+constexpr long kLockNotOpened = -2;
+long HoldLockFile(const std::string& path);
+
 // The file of a program name as found: the name itself, then its file name in
 // each PATH folder (matched in any case, as a host path); empty when none.
 std::string SearchPath(const std::string& name);

@@ -76,6 +76,35 @@ void EnterDataFolder() {
   }
 }
 
+// One acctmain per set of books: the lock in the data folder, held until
+// the program ends. A second one says so and ends before it writes a file
+// (the shut-down would clean up the first one's exchange files).
+void HoldTheBooks() {
+  const long holder = dos::HoldLockFile(std::string(homeDataPath) + "\\" + kBooksLockFileName);
+  if (holder == dos::kLockHeld) return;
+  if (holder == dos::kLockNotOpened) {
+    dos::PrintErr("\nThe Books Can Not Be Locked: %s %s", kBooksLockFileName, dos::LastErrorText());
+    std::fflush(stderr);
+    std::exit(1);
+  }
+  char text[96];
+  if (holder > 0) {
+    std::snprintf(text, sizeof text, "These Books Are Open In Another Orvanta (Process %ld)", holder);
+  } else {
+    std::snprintf(text, sizeof text, "These Books Are Open In Another Orvanta");
+  }
+  dos::PrintErr("\n%s\n", text);
+  std::fflush(stderr);
+  if (gfx::OpenGraphics() >= 0) {
+    gfx::SetBkColour(3);
+    ResetMouse();
+    ShowMouseCursor();
+    ShowNotice(text);
+    gfx::CloseGraphics();
+  }
+  std::exit(1);
+}
+
 void StartGraphics() {
   const int error = gfx::OpenGraphics();
   if (error >= 0) return;
@@ -113,6 +142,7 @@ void StartUpMainProgram() {
   FixHomeDataPath();
   companyListPath = std::string(homeDataPath) + "\\" + kCompanyListFileName;
   EnterDataFolder();
+  HoldTheBooks();
   ResetExchangeFile();
   std::vector<uint8_t> reply;
   const bool answered = RunChildForReply(kFimaFile, 1, kEnvironmentReplyHeadSize, reply, false);
