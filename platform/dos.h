@@ -45,6 +45,10 @@ bool IsFile(const std::string& path);
 // programs lie; "." when the host does not say.
 std::string OwnProgramFolder();
 
+// An error of a write that found no room: a full disk, a quota or a file
+// size limit.
+bool IsNoSpaceError(int error);
+
 // The system's text for an error number (errno), as strerror gives it.
 const char* ErrorText(int error);
 const char* LastErrorText();  // for the current errno

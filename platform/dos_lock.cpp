@@ -1,5 +1,5 @@
-// A lock file held for the life of the process: flock, released by the
-// kernel however the process ends.
+// A lock file held for the life of the process (flock, released by the
+// kernel however the process ends), and the errors of a disk without room.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -26,6 +26,8 @@ long ReadHolder(int fd) {
 }
 
 }  // namespace
+
+bool IsNoSpaceError(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
 long HoldLockFile(const std::string& path) {
   const std::string host = HostPath(path);

@@ -26,8 +26,11 @@ bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySiz
 void ShowNotice(const char* text);
 inline void ShowNotice(const std::string& text) { ShowNotice(text.c_str()); }
 
-// The box shown for a child that did not answer.
+// The box shown for a child that did not answer, and its text: "fima.dat
+// Did Not Answer", or, when the last run could not start for want of room,
+// "fima Could Not Be Run: The Disk Is Full".
 void ShowChildFailure(int programFile);
+std::string ChildFailureText(int programFile);
 
 // After a failed run: the message the child wrote into its reply, else the
 // failure box. A text that does not begin with a printable character is

@@ -164,6 +164,23 @@ TEST(StartUp, AMissingChildProgramStopsWithItsCodeAfterTheShutDown) {
   EXPECT_NE(run.output.find("Error: 1260"), std::string::npos) << run.output;
 }
 
+TEST(StartUp, AFullDiskIsToldAsSuchNotAsAChildThatDidNotAnswer) {
+  AcctmainDrive drive;
+  const AcctmainRun first = drive.Run(fixture::FirstStartScript() + fixture::QuitScript());
+  ASSERT_EQ(first.status, 0) << first.output;
+  // Every write of the header finds no room, so fima never runs.
+  std::filesystem::create_symlink("/dev/full", drive.Data("glbdat"));
+  const AcctmainRun run = drive.Run("wait 1\nkey Enter\nwait 1\nkey Enter\n");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(run.Showed("Error: fima Could Not Be Run: The Disk Is Full"), 1);
+  EXPECT_EQ(run.Showed("Did Not Answer"), 0);
+  EXPECT_NE(run.output.find("Error: 58 Checking The Working Environment With fima.dat: fima Could Not Be Run: "
+                            "The Disk Is Full"),
+            std::string::npos)
+      << run.output;
+  EXPECT_TRUE(run.ChildRuns().empty());
+}
+
 TEST(StartUp, AShortCompanyListStopsWithFimasMessageAndIsKept) {
   AcctmainDrive drive;
   drive.MakeFolder(AcctmainDrive::kDataFolder);
@@ -171,8 +188,11 @@ TEST(StartUp, AShortCompanyListStopsWithFimasMessageAndIsKept) {
   fixture::WriteHostFile(drive.Data("main.ppk"), std::vector<uint8_t>(100, 7));
   const AcctmainRun run = drive.Run("wait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\n" + fixture::ClosingScript());
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_EQ(run.Showed("Error: Company List main.ppk Is Damaged Or Not Of Orvanta"), 1);
-  EXPECT_NE(run.output.find("Error: 58"), std::string::npos) << run.output;
+  // In the box, then in the stop's line, which says what was being done.
+  EXPECT_EQ(run.Showed("Error: Company List main.ppk Is Damaged Or Not Of Orvanta"), 2);
+  EXPECT_NE(run.output.find("Error: 58 Checking The Working Environment With fima.dat: Error: Company List main.ppk"),
+            std::string::npos)
+      << run.output;
   EXPECT_EQ(drive.DataFile("main.ppk"), std::vector<uint8_t>(100, 7));
 }
 
