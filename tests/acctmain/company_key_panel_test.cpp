@@ -124,6 +124,39 @@ TEST_F(CompanyKeyPanel, F6BacksUpAndF7RestoresTheCompany) {
   EXPECT_EQ(List().count, 1);
 }
 
+TEST_F(CompanyKeyPanel, ARestoredOlderBackupPutsItsNameAndBooksStartBackOnTheList) {
+  const std::string backUp = "key F6\nwait 1\n" + RetypeScript("c:\\sunrise.bak", 11) + "wait 1\nkey Enter\nwait 1\n";
+  ASSERT_EQ(RunOpen(backUp).status, 0);
+  // Since the backup the company was renamed and its books start moved,
+  // as an alteration leaves record and list.
+  ByteReader in(drive.DataFile("data1/cole.dat"));
+  CompanyRecord altered = DecodeCompanyRecord(in);
+  SetSlotText(altered.name, "Sunrise Trading");
+  SetSlotText(altered.booksBegin, "01-05-2024");
+  fixture::WriteHostFile(drive.Data("data1/cole.dat"), EncodeCompanyRecord(altered));
+  CompanyList list = List();
+  list.Update(0, "Sunrise Trading", "01-05-2024");
+  fixture::WriteHostFile(drive.Data("main.ppk"), EncodeCompanyList(list));
+
+  // The company left open by the quit opens again at the start.
+  const AcctmainRun restored = drive.Run(
+      fixture::LaterStartScript() + fixture::LogInScript("Asha", "secret") +
+      "key F7\nwait 1\ntext c:\\sunrise.bak\nkey Enter\nwait 1\nkey y\nwait 1\nkey Enter\nwait 1\n" +
+      fixture::LogInScript("Asha", "secret") + "wait 1\n" + fixture::QuitScript());
+  ASSERT_EQ(restored.status, 0) << restored.output;
+  EXPECT_EQ(restored.Showed("Company Restored Successfully!!!"), 1);
+  EXPECT_EQ(SlotText(List().names[0]), "Sunrise Traders");
+  EXPECT_EQ(SlotText(List().booksBegin[0]), "01-04-2024");
+  EXPECT_EQ(List().count, 1);
+  // The next start lists the books as they now are.
+  const AcctmainRun later =
+      drive.Run(fixture::LaterStartScript() + "key Esc\nwait 1\nkey y\nwait 1\nkey s\nwait 1\nkey Esc\nwait 1\n" +
+                fixture::QuitScript());
+  ASSERT_EQ(later.status, 0) << later.output;
+  EXPECT_GE(later.Showed("Start From 01-04-2024"), 1);
+  EXPECT_EQ(later.Showed("Start From 01-05-2024"), 0);
+}
+
 TEST_F(CompanyKeyPanel, ARestoreAnsweredNoLeavesTheCompanyOpen) {
   const std::string script = "key F6\nwait 1\n" + RetypeScript("c:\\sunrise.bak", 11) + "wait 1\nkey Enter\nwait 1\n" +
                              "key F7\nwait 1\ntext c:\\sunrise.bak\nkey Enter\nwait 1\nkey n\nwait 2\n";
