@@ -8,7 +8,6 @@
 #include "common/company_list.h"
 #include "common/file_names.h"
 #include "platform/dos.h"
-#include "widgets/message_box.h"
 
 using namespace common;
 
@@ -52,8 +51,6 @@ bool ReadChartBytes(const char* file, const std::string& company, std::vector<ui
 std::string BooksDamageText(const char* file, const std::string& company, const std::string& what) {
   return std::string(file) + " Of " + company + " Is Damaged: " + what;
 }
-
-void ShowBooksDamage(const std::string& text) { widgets::ShowMessageBox(text.c_str(), 100, 190, 540, 270); }
 
 std::string ListedCompanyName(int16_t number) {
   const int index = companyList.IndexOf(number);

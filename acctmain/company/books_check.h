@@ -9,8 +9,6 @@ namespace acctmain {
 
 // "grs.dat Of Sunrise Traders Is Damaged: Groups Under Each Other: A, B".
 std::string BooksDamageText(const char* file, const std::string& company, const std::string& what);
-// The message box of such a text.
-void ShowBooksDamage(const std::string& text);
 
 // What is wrong with the chart files of the current folder (the company's),
 // as BooksDamageText gives it; empty when both are sound or missing.

@@ -19,6 +19,8 @@ void WriteRequest(const ByteWriter& request) {
 
 void ShowNotice(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
 
+void ShowWideNotice(const std::string& text) { ShowMessageBox(text.c_str(), 100, 190, 540, 270); }
+
 namespace {
 
 // The failure of the last run that could not start for want of room; the
@@ -37,9 +39,13 @@ void ShowChildFailure(int programFile) {
   if (gfx::IsGraphicsMode()) ShowNotice("Error: " + ChildFailureText(programFile));
 }
 
-void ShowFailedReply(int programFile, const std::string& message) {
+void ShowFailedReply(int programFile, const std::string& message, bool wide) {
   if (!message.empty() && message[0] >= 32 && message[0] < 127 && gfx::IsGraphicsMode()) {
-    ShowNotice(message);
+    if (wide) {
+      ShowWideNotice(message);
+    } else {
+      ShowNotice(message);
+    }
     return;
   }
   ShowChildFailure(programFile);

@@ -138,7 +138,10 @@ int16_t RestoreCompany() {
   ByteReader out(reply);
   const Result<RestoreReply> answer = DecodeRestoreReply(out);
   if (!restored) {
-    ShowFailedReply(kFimaFile, answer.Ok() ? SlotText(answer->message) : std::string());
+    // fima puts the restored files in place only when all are whole: what
+    // it refused or failed left the company's files untouched.
+    const std::string failure = answer.Ok() ? SlotText(answer->message) : std::string();
+    ShowFailedReply(kFimaFile, failure.empty() ? failure : failure + "\rThe Books Are As They Were", true);
     EnterHomeDataFolder();
     return -4;
   }

@@ -91,7 +91,7 @@ int16_t LogInToCompany(int16_t number, CompanyRecord& record) {
   if (dos::ChangeDirectory(folder) != 0) FatalError(ErrorLine(kCompanyFolderError, "Entering The Company Folder " + folder));
   // Damaged books are refused before anything changes: no log-in, no file written.
   const auto refuse = [&](const std::string& damage) -> int16_t {
-    ShowBooksDamage(damage);
+    ShowWideNotice(damage);
     if (dos::ChangeDirectory(remembered) != 0) EnterHomeDataFolder();
     return -4;
   };
