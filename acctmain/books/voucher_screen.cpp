@@ -10,6 +10,7 @@
 #include "acctmain/books/pick_one.h"
 #include "acctmain/books/voucher_amounts.h"
 #include "common/chart_tables.h"
+#include "common/exits.h"
 #include "common/keys_mouse.h"
 #include "common/screen_rects.h"
 #include "platform/gfx.h"
@@ -61,7 +62,7 @@ void MoveScreenRegion(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx
   const std::size_t size = gfx::ImageSize(x1, 0, x2, h + 2);
   for (int i = 0; i < 8; ++i) {
     strips[i] = new (std::nothrow) uint8_t[size];
-    if (!strips[i]) FatalError(kNoScrollMemory);
+    if (!strips[i]) FatalError(ErrorLine(kNoScrollMemory, "Scrolling The Voucher Lines", "Not Enough Memory"));
     const int top = y1 + i * (h + 1);
     gfx::GetImage(x1, top, x2, top + h, strips[i]);
   }
