@@ -7,6 +7,7 @@
 #include "common/exchange_file.h"
 #include "common/exits.h"
 #include "common/voucher_requests.h"
+#include "entries/entries_journal.h"
 #include "platform/dos.h"
 
 using namespace common;
@@ -148,6 +149,38 @@ int64_t CutCrashTail(EntriesFileCursor& cursor, bool unfinished) {
   return keep;
 }
 
+// Changes the live voucher at the offset (already checked) under the undo
+// journal: rewritten in place when `inPlace`, else the list appended and
+// the old voucher marked deleted. No order of writes in the file alone can
+// switch between two versions of a voucher, so the journal, saved whole
+// before the first write, lets the next program put the file back; it goes
+// when the change is done. On failure the change is undone at once where
+// the disk lets it, else the journal stays for the next run.
+Result<int32_t> ChangeLiveVoucher(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset, bool inPlace) {
+  const char* refusal = inPlace ? kCannotOverwriteEntry : kCannotWriteEntry;
+  const int64_t size = CutCrashTail(cursor, true);
+  if (size < 0 || size > INT32_MAX - kEntryRecordSize * 256) return Fail(refusal);
+  const int count = InspectVoucherRun(cursor, offset).count;
+  EntriesJournal journal{offset, size, std::vector<uint8_t>(static_cast<std::size_t>(count) * kEntryRecordSize)};
+  if (count == 0 || !ReadRaw(offset, journal.records)) return Fail(refusal);
+  if (Result<> saved = SaveEntriesJournal(journal); !saved) return std::move(saved).TakeFailure();
+  const std::vector<uint8_t> bytes = EncodeListRecords(cursor, list);
+  bool changed = false;
+  if (inPlace) {
+    changed = WriteAt(cursor, offset, bytes.data(), bytes.size()) && FlushEntriesFile(cursor);
+  } else {
+    std::vector<uint8_t> marked = journal.records;
+    SetDeletedBits(marked, true);
+    changed = WriteAt(cursor, size, bytes.data(), bytes.size()) && FlushEntriesFile(cursor) &&
+              WriteAt(cursor, offset, marked.data(), marked.size()) && FlushEntriesFile(cursor);
+  }
+  cursor.DropBuffer();
+  if (changed && RemoveEntriesJournal()) return inPlace ? offset : static_cast<int32_t>(size);
+  if (UndoEntriesJournal(entriesStream, journal)) static_cast<void>(RemoveEntriesJournal());
+  cursor.DropBuffer();
+  return Fail(refusal);
+}
+
 }  // namespace
 
 Result<> AppendVoucherLine(EntriesFileCursor& cursor, EntryLineList& list) {
@@ -184,19 +217,16 @@ Result<int32_t> OverwriteVoucherAt(EntriesFileCursor& cursor, EntryLineList& lis
   // Only a whole voucher of as many records may be written over: anything
   // else would run into the records of its neighbours.
   if (!run.found || run.count != list.Count()) return Fail(kCannotOverwriteEntry);
-  std::vector<uint8_t> old(static_cast<std::size_t>(run.count) * kEntryRecordSize);
-  if (!ReadRaw(offset, old)) return Fail(kCannotOverwriteEntry);
-  std::vector<uint8_t> bytes = EncodeListRecords(cursor, list);
-  // A live voucher is rewritten by way of a deleted one: a rewrite cut short
-  // then leaves the old voucher, none, or the new one, never a mixture of
-  // the two that would not balance.
-  if (run.firstLive && !MarkVoucherDeleted(cursor, offset, old)) return Fail(kCannotOverwriteEntry);
-  if (!FillDeletedVoucher(cursor, offset, bytes)) {
-    if (run.firstLive) FillDeletedVoucher(cursor, offset, old);
+  // A live voucher is rewritten under the undo journal.
+  if (run.firstLive) {
+    Result<int32_t> rewritten = ChangeLiveVoucher(cursor, list, offset, true);
     cursor.SeekTo(readPosition);
-    return Fail(kCannotOverwriteEntry);
+    return rewritten;
   }
+  std::vector<uint8_t> bytes = EncodeListRecords(cursor, list);
+  const bool filled = FillDeletedVoucher(cursor, offset, bytes);
   cursor.SeekTo(readPosition);
+  if (!filled) return Fail(kCannotOverwriteEntry);
   return offset;
 }
 
@@ -241,29 +271,13 @@ Result<int32_t> PlaceNewVoucher(EntriesFileCursor& cursor, EntryLineList& list) 
 Result<int32_t> ReplaceVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
   RewindEntriesFile(cursor);
   if (Result<> valid = CheckVoucherId(cursor, offset); !valid) return std::move(valid).TakeFailure();
-  if (InspectVoucherRun(cursor, offset).count == list.Count()) {
-    Result<int32_t> result = OverwriteVoucherAt(cursor, list, offset);
-    if (result && !FlushEntriesFile(cursor)) return Fail(kCannotOverwriteEntry);
-    return result;
-  }
-  return AppendReplacementFor(cursor, list, offset);
+  return ChangeLiveVoucher(cursor, list, offset, InspectVoucherRun(cursor, offset).count == list.Count());
 }
 
 Result<int32_t> AppendReplacementFor(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
-  // The new voucher is on disk before the old one goes: a crash between
-  // the two leaves both, never neither.
-  Result<int32_t> appended = AppendVoucher(cursor, list);
-  if (!appended) return appended;
-  Result<> deleted = DeleteVoucherAt(cursor, offset);
-  if (!deleted) {
-    // A refused replacement leaves the file as it was: two live copies of
-    // the voucher would count it twice.
-    CutBackTo(cursor, *appended);
-    FlushEntriesFile(cursor);
-    return std::move(deleted).TakeFailure();
-  }
-  if (!FlushEntriesFile(cursor)) return Fail(kCannotOverwrite);
-  return appended;
+  RewindEntriesFile(cursor);
+  if (Result<> valid = CheckVoucherId(cursor, offset); !valid) return std::move(valid).TakeFailure();
+  return ChangeLiveVoucher(cursor, list, offset, false);
 }
 
 Result<> SendVoucherAt(EntriesFileCursor& cursor, int32_t offset) {

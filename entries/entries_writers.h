@@ -23,8 +23,10 @@ common::Result<> AppendVoucherLine(EntriesFileCursor& cursor, EntryLineList& lis
 common::Result<int32_t> AppendVoucher(EntriesFileCursor& cursor, EntryLineList& list);
 // Writes the list's lines as live records over the voucher at the offset;
 // the read position stays. Refused when the offset is not a voucher of
-// exactly as many records (live or deleted). Cut short at any byte, the
-// place reads as the voucher that was there, as nothing, or as the new one.
+// exactly as many records (live or deleted). Over a deleted voucher, cut
+// short at any byte, the place reads as nothing or as the new voucher; a
+// live one is rewritten under the undo journal (entries_journal.h), so that
+// after the next program's recovery it reads as the old voucher or the new.
 common::Result<int32_t> OverwriteVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset);
 // Marks every record of the live voucher at the offset deleted, the first
 // one last (cut short, the voucher is whole or gone); refused when the
@@ -40,13 +42,15 @@ common::Result<> RepairTornVouchers(EntriesFileCursor& cursor);
 // Places a new voucher: into the first deleted voucher with as many
 // records, else appended at the end; flushed.
 common::Result<int32_t> PlaceNewVoucher(EntriesFileCursor& cursor, EntryLineList& list);
-// Replaces the live voucher at the offset by the list's lines: in place
-// when the number of lines is unchanged, else the new voucher is appended
-// and flushed before the old one is marked deleted.
+// Replaces the live voucher at the offset by the list's lines, under the
+// undo journal: in place when the number of lines is unchanged, else the
+// new voucher is appended and the old one marked deleted. Refused before
+// the file changes when the journal cannot be saved; a change that fails
+// midway is undone at once, or by the next program when the disk refuses.
 common::Result<int32_t> ReplaceVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset);
-// The second way of replacing, whatever the number of lines: the list is
-// appended and flushed, then the live voucher at the offset (already
-// checked) is marked deleted; when the marking fails the append is cut back.
+// The second way of replacing, whatever the number of lines: under the
+// journal, the list is appended and the live voucher at the offset marked
+// deleted.
 common::Result<int32_t> AppendReplacementFor(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset);
 
 // Writes the voucher at the offset into exchangeStream from offset 0 as

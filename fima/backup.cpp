@@ -160,7 +160,7 @@ std::string BackUp(int16_t number, const std::string& home, const std::string& d
   if (IsSystemFileName(destination)) return "Error Destination Is A File Of Orvanta";
   CompanyBackup backup;
   std::string error;
-  if (!CollectBackup(number, backup, error)) return error;
+  if (!RecoverEntriesOf(number, error) || !CollectBackup(number, backup, error)) return error;
   std::vector<uint8_t> bytes = EncodeCompanyBackup(backup);
   // A backup that the restore would refuse is not written at all.
   CompanyBackup check;

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "common/current_directory.h"
+#include "entries/entries_journal.h"
+#include "platform/dos.h"
 #include "fima/frame.h"
 
 using namespace common;
@@ -73,6 +75,16 @@ bool SameFolder(const std::string& a, const std::string& b) {
 
 std::string PathIn(const std::string& folder, const std::string& name) {
   return folder + (!folder.empty() && folder.back() == '\\' ? "" : "\\") + name;
+}
+
+bool RecoverEntriesOf(int16_t number, std::string& error) {
+  const common::Result<std::string> recovered = entries::RecoverEntriesJournal(std::to_string(number));
+  if (!recovered) {
+    error = Format("Error %s", recovered.Message().c_str());
+    return false;
+  }
+  if (!recovered->empty()) dos::PrintOut("\n%s", recovered->c_str());
+  return true;
 }
 
 std::string CurrentFolder() {

@@ -39,6 +39,11 @@ bool WriteReplyRecord(const Record& reply, void (*encode)(common::ByteWriter&, c
 // A file a command reads whole: none gives no bytes, as an empty file would;
 // fails with the reply's "Error <reason>" for one that is there but unreadable.
 common::Result<std::vector<uint8_t>> ReadFileIfThere(const char* name);
+// Before a command reads the current folder's entries file: a change that a
+// crash cut short is undone; a journal that did not fit is said once on the
+// console, naming company `number`. False with the reply's text when the
+// change could not be undone.
+bool RecoverEntriesOf(int16_t number, std::string& error);
 
 // A text formatted into a reply slot of `size` bytes: cut to size - 1, NUL, zeros.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -69,7 +69,7 @@ int CreateOrAlterCompany() {
   } else if (dos::ChangeDirectory(folder) != 0) {
     failed = true;
     message = Format("Error 038 %s", dos::LastErrorText());
-  } else if (!create && FindEntryBeforeDate(message, booksBegin)) {
+  } else if (!create && (!RecoverEntriesOf(number, message) || FindEntryBeforeDate(message, booksBegin))) {
     failed = true;
   } else if (Result<> written = WriteCompanyFile("", record); !written) {  // clears a killed rewrite's temporaries too
     failed = true;

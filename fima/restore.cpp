@@ -9,6 +9,7 @@
 #include "common/company_record.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
+#include "entries/entries_journal.h"
 #include "fima/backup_file.h"
 #include "fima/command_io.h"
 #include "fima/frame.h"
@@ -57,9 +58,12 @@ const StagedFile* Replaced(const std::vector<StagedFile>& files, const std::stri
   return nullptr;
 }
 
-// Left behind by a kill, never part of a company.
+// Left behind by a kill, never part of a company. The entries journal
+// belongs to the entries file the restore replaces: the restored folder
+// has none, so it can never be undone over the restored file.
 bool IsLeftover(const std::vector<StagedFile>& files, const std::string& name) {
-  for (const char* own : {"cole.dat", "acf.dat", "grs.dat", "ab01.dat", "ensif.dat"})
+  if (SameName(name, entries::kEntriesJournalName)) return true;
+  for (const char* own : {"cole.dat", "acf.dat", "grs.dat", "ab01.dat", "ensif.dat", entries::kEntriesJournalName})
     if (dos::IsTemporaryOf(name, own)) return true;
   for (const StagedFile& file : files)
     for (const char* suffix : kOlderRestoreSuffixes)

@@ -10,6 +10,7 @@
 #include "common/keys_mouse.h"
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
+#include "entries/entries_journal.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "query/list_screen.h"
@@ -33,8 +34,8 @@ int StopWith(const char* message) {
 }
 
 // The dates and the account names (each at most 41 characters, as its
-// slot holds them with their NUL); the books-begin text and the company
-// name are not used.
+// slot holds them with their NUL); the books-begin text is not used, the
+// company name only names the company in a notice of the entries journal.
 void TakeHeader(const GlbFile& header) {
   TakeWorkingDates(header);
   accountTable.count = static_cast<int16_t>(header.accountNames.size());
@@ -71,6 +72,13 @@ int RunQueryProgram() {
     return StopWith("Error 1a");
   }
   TakeHeader(*header);
+  // A change to the entries file that a crash cut short is undone first.
+  const Result<std::string> recovered = RecoverEntriesJournal(header->CompanyNameText());
+  if (!recovered) {
+    exchangeStream.Close();
+    return StopWith(recovered.Message().c_str());
+  }
+  if (!recovered->empty()) ShowTextAndWait(*recovered);
   // The query program only reads the entries file: never created.
   if (Result<> opened = OpenEntriesFile(entriesFile, dos::OpenMode::Read); !opened) {
     ShowEntriesFileFailure(opened.Message());

@@ -9,6 +9,7 @@
 #include "common/keys_mouse.h"
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
+#include "entries/entries_journal.h"
 #include "platform/dos.h"
 #include "vobk/balance_commands.h"
 #include "vobk/day_book.h"
@@ -125,6 +126,11 @@ int RunPostingProgram() {
     std::string error;
     if (!TakeGlbFile(*glb, context, error)) StopWithText(error);
     context.request = ReadRequest();
+    // A change that a crash cut short is undone before any command reads
+    // the entries file.
+    const Result<std::string> recovered = RecoverEntriesJournal(context.companyName);
+    if (!recovered) StopWithText(recovered.Message());
+    if (!recovered->empty()) dos::PrintOut("\n%s\n", recovered->c_str());
     const Result<> opened = OpenEntriesFile(entriesFile);
     if (!opened) ShowEntriesFileFailure(opened.Message());
     // Without the entries file a reply would show an empty file as the

@@ -66,16 +66,22 @@ void PostVoucher(PostingContext& context) {
   request.standardNarration.copy(narration, kNarrationSize - 1);
 
   RepairEntriesFile();
-  // The counters are stored first and put back when the voucher cannot be
-  // written, so that a posting either happens whole or not at all.
+  // The counters are stored first, then the reply is written, then the
+  // voucher: status 0 means all three are done, and a failure of the reply
+  // or of the voucher puts the counters back, so that a posting acctmain
+  // takes as failed leaves nothing behind.
   const PreparedNarration prepared = StoreExpandedNarration(narration);
+  try {
+    WriteReply(EncodeNarrationReply, NarrationReply{prepared.expansion.expanded});
+  } catch (const PostingError&) {
+    RestoreNarrationCounters(prepared);
+    throw;
+  }
   Result<int32_t> placed = PlaceNewVoucher(entriesFile, list);
   if (!placed) {
     RestoreNarrationCounters(prepared);
     StopWithText(placed.Message());
   }
-
-  WriteReply(EncodeNarrationReply, NarrationReply{prepared.expansion.expanded});
 }
 
 void RewriteVoucher(PostingContext& context) {

@@ -3,8 +3,11 @@
 // accounts of a later period starting from zero so that its reports tie.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "acctmain/company/period.h"
@@ -13,6 +16,8 @@
 #include "common/account_record.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
+#include "common/date_text.h"
+#include "common/glbfile.h"
 #include "common/child_run.h"
 #include "common/working_dates.h"
 #include "platform/dos.h"
@@ -93,6 +98,46 @@ TEST_F(PeriodBalances, ALaterPeriodStartsIncomeAndExpenseFromZero) {
   // Cash and Bank carry the vouchers before the period, "P&L A/C" the
   // profit of 250 on the credit side; Sales and Rent start from nothing.
   EXPECT_EQ(BalancesOf(drive, {2025, 1, 4}, {2025, 31, 3}), "3 800.00 -250.00 0.00 0.00 950.00@31-3-2025");
+}
+
+// The dates each vobk run of the opening sees, from the GLBFILE it was
+// started with: a stand-in "vobk.dat" keeps a copy of GLBFILE, then runs the
+// real program.
+TEST_F(PeriodBalances, EachRunSeesTheSpanItNeedsAndThePeriodComesBack) {
+  const std::string program = drive / "ORVANTA/vobk.dat";
+  const std::string real = drive / "ORVANTA/vobk.real";
+  std::filesystem::rename(program, real);
+  drive.WriteText("ORVANTA/vobk.dat", "#!/bin/sh\nn=$(ls \"" + drive.Path() +
+                                          "\" | grep -c '^glb-')\ncp glbdat \"" + drive.Path() +
+                                          "/glb-$n\"\nexec \"" + real + "\"\n");
+  chmod(program.c_str(), 0755);
+
+  // A period after the books' beginning: the last voucher before it is the
+  // rent of 20-07-2024.
+  EXPECT_EQ(BalancesOf(drive, {2025, 1, 4}, {2025, 31, 3}), "3 800.00 -250.00 0.00 0.00 950.00@31-3-2025")
+      << "afterwards the period is as it was and the working date is its end";
+
+  struct Seen {
+    int16_t command;
+    PackedDate start, end, current;
+  };
+  const PackedDate booksBegin{2024, 1, 4}, last{2024, 20, 7}, start{2025, 1, 4}, end{2025, 31, 3};
+  const std::vector<Seen> expected = {{8, booksBegin, start, booksBegin},
+                                      {18, booksBegin, last, last},
+                                      {19, booksBegin, last, last},
+                                      {10, start, end, last}};
+  for (std::size_t run = 0; run < expected.size(); ++run) {
+    SCOPED_TRACE("vobk run " + std::to_string(run + 1));
+    const std::string copy = drive / ("glb-" + std::to_string(run));
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    const Result<GlbFile> glb = DecodeGlbFile(fixture::ReadHostFile(copy));
+    ASSERT_TRUE(glb.Ok());
+    EXPECT_EQ(glb->commandCode, expected[run].command);
+    EXPECT_EQ(FormatDateText(glb->periodStart), FormatDateText(expected[run].start));
+    EXPECT_EQ(FormatDateText(glb->periodEnd), FormatDateText(expected[run].end));
+    EXPECT_EQ(FormatDateText(glb->currentDate), FormatDateText(expected[run].current));
+  }
+  EXPECT_FALSE(std::filesystem::exists(drive / ("glb-" + std::to_string(expected.size())))) << "one run too many";
 }
 
 }  // namespace

@@ -240,6 +240,7 @@ TracedRun RunTraced(const Launch& launch, const PointFilter& filter, const KillA
   ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr);
   int seen = 0;
   pid_t cutTid = -1;  // a thread let through a cut write, killed as it returns
+  std::set<pid_t> refusing;  // threads in a refused call, answered EIO as it returns
   auto killAll = [&] {
     for (pid_t tid : tracees) ::kill(tid, SIGKILL);
     run.killed = true;
@@ -266,6 +267,12 @@ TracedRun RunTraced(const Launch& launch, const PointFilter& filter, const KillA
         killAll();
         continue;
       }
+      if (info.op == PTRACE_SYSCALL_INFO_EXIT && refusing.erase(tid)) {
+        user_regs_struct regs;
+        ptrace(PTRACE_GETREGS, tid, nullptr, &regs);
+        regs.rax = static_cast<unsigned long long>(-EIO);
+        ptrace(PTRACE_SETREGS, tid, nullptr, &regs);
+      }
       if (info.op == PTRACE_SYSCALL_INFO_ENTRY && !run.killed) {
         if (run.syscalls++ == kill.syscall) {
           killAll();
@@ -274,7 +281,15 @@ TracedRun RunTraced(const Launch& launch, const PointFilter& filter, const KillA
         WritePoint point;
         if (PointOf(tid, info.entry.nr, reinterpret_cast<const uint64_t*>(info.entry.args), filter, root, point)) {
           run.points.push_back(point);
-          if (seen++ == kill.point) {
+          if (kill.refuseFrom >= 0 && seen++ >= kill.refuseFrom) {
+            // The call is skipped (no such call) and answered as it returns.
+            user_regs_struct regs;
+            ptrace(PTRACE_GETREGS, tid, nullptr, &regs);
+            regs.orig_rax = static_cast<unsigned long long>(-1);
+            ptrace(PTRACE_SETREGS, tid, nullptr, &regs);
+            refusing.insert(tid);
+            ++run.refused;
+          } else if (kill.refuseFrom < 0 && seen++ == kill.point) {
             if (kill.keep < 0 || point.bytes == 0) {
               killAll();
               continue;

@@ -65,12 +65,17 @@ struct KillAt {
   // bytes (all of them, if it has fewer) reach the file, then the run is
   // killed as the call returns. Otherwise the run is killed before the call.
   int64_t keep = -1;
+  // With `refuseFrom` >= 0, no kill: from that write point on, every write
+  // point fails (EIO) without touching anything, as a device that starts
+  // refusing writes.
+  int refuseFrom = -1;
 };
 
 struct TracedRun {
   int status = -1;      // exit status; 128 + signal when killed; -1 when it could not start
   bool traced = true;   // false where the system lets no program be traced
   bool killed = false;  // killed at the asked point
+  int refused = 0;      // write points refused
   long syscalls = 0;    // system call entries seen
   std::vector<WritePoint> points;  // every write point seen, in order, up to the kill
 };

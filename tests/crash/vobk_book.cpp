@@ -6,6 +6,7 @@
 
 #include "common/byte_codec.h"
 #include "entries/entries_file.h"
+#include "entries/entries_journal.h"
 #include "entries/entry_line.h"
 #include "tests/support/temp_folder.h"
 
@@ -52,10 +53,10 @@ void WriteLines(ByteWriter& out, const VoucherSpec& voucher) {
   }
 }
 
-std::vector<uint8_t> PostRequest(const VoucherSpec& voucher) {
+std::vector<uint8_t> PostRequest(const VoucherSpec& voucher, const std::string& narration = "Crash test") {
   ByteWriter out;
   WriteLines(out, voucher);
-  out.TextSlot("Crash test", 200);
+  out.TextSlot(narration.c_str(), 200);
   return out.Data();
 }
 
@@ -135,8 +136,8 @@ std::vector<BookCommand> BookCommands() {
   deletion.I32(kTargetId);
   return {
       {"PostIntoAFreedPlace", 11, PostRequest(kPosted), withTarget, {{}, {kPosted}}},
-      {"RewriteInPlace", 12, IdRequest(kTargetId, kRewritten), others, {{kTarget}, {}, {kRewritten}}},
-      {"Replace", 13, IdRequest(kTargetId, kReplacement), others, {{kTarget}, {kTarget, kReplacement}, {kReplacement}}},
+      {"RewriteInPlace", 12, IdRequest(kTargetId, kRewritten), others, {{kTarget}, {kRewritten}}, true},
+      {"Replace", 13, IdRequest(kTargetId, kReplacement), others, {{kTarget}, {kReplacement}}, true},
       {"Delete", 5, deletion.Data(), others, {{kTarget}, {}}},
   };
 }
@@ -151,6 +152,8 @@ void PrepareBook(const fixture::CompanyFolder& folder, const BookCommand& comman
   folder.WriteRequest(command.request);
   folder.WriteFile("ensif.dat", BookEntries());
 }
+
+std::vector<uint8_t> PostingRequestWith(const std::string& narration) { return PostRequest(kPosted, narration); }
 
 std::vector<uint8_t> NextPostingRequest() { return PostRequest(kNext); }
 VoucherSpec NextPosting() { return kNext; }
@@ -176,6 +179,58 @@ std::string CheckBook(const std::string& folder, const BookCommand& command, con
     return "the trial balance does not tie: debits " + std::to_string(debits) + ", credits " + std::to_string(credits);
   return {};
 }
+
+BookOutcome ClassifyBook(const std::string& folder, const BookCommand& command) {
+  std::vector<std::string> found;
+  for (const auto& records : ReadVouchers(folder)) found.push_back(Signature(records));
+  for (const std::string& kept : Signatures(command.untouched)) {
+    auto at = std::find(found.begin(), found.end(), kept);
+    if (at == found.end()) return BookOutcome::Other;
+    found.erase(at);
+  }
+  std::sort(found.begin(), found.end());
+  const std::vector<std::string> old = Signatures(command.outcomes.front());
+  const std::vector<std::string> done = Signatures(command.outcomes.back());
+  if (found == done) return BookOutcome::New;
+  if (found == old) return BookOutcome::Old;
+  if (found.empty()) return BookOutcome::Lost;
+  const bool repeated = std::adjacent_find(found.begin(), found.end()) != found.end();
+  std::vector<std::string> both = old;
+  both.insert(both.end(), done.begin(), done.end());
+  std::sort(both.begin(), both.end());
+  return repeated || found == both ? BookOutcome::Twice : BookOutcome::Other;
+}
+
+std::string OutcomeTally::Text() const {
+  return "old " + std::to_string(Of(BookOutcome::Old)) + ", new " + std::to_string(Of(BookOutcome::New)) +
+         ", lost " + std::to_string(Of(BookOutcome::Lost)) + ", twice " + std::to_string(Of(BookOutcome::Twice)) +
+         ", other " + std::to_string(Of(BookOutcome::Other));
+}
+
+std::vector<uint8_t> BookJournal() {
+  const std::vector<uint8_t> book = BookEntries();
+  EntriesJournal journal;
+  journal.voucherId = kTargetId;
+  journal.sizeBefore = static_cast<int64_t>(book.size());
+  const auto first = book.begin() + kTargetId;
+  journal.records.assign(first, first + static_cast<std::ptrdiff_t>(kTarget.lines.size() * kEntryRecordSize));
+  return EncodeEntriesJournal(journal);
+}
+
+Launch NextProgramIn(const fixture::CompanyFolder& folder, int trial) {
+  const bool query = trial % 2 == 1;
+  fixture::GlbContents glb;
+  glb.commandCode = query ? 1 : 3;
+  glb.accountNames = {"Cash", "P&L A/C", "Sales", "Bank", "Rent"};
+  folder.WriteGlbFile(glb);
+  folder.WriteRequest({});
+  if (!query) return {folder.Path(), "vobk.dat", {}, {}};
+  // The list ends at the first key.
+  folder.WriteText(".query-script", "key Esc\n");
+  return {folder.Path(), "query.dat", {{"ORVANTA_SCRIPT", folder / ".query-script"}}, {}};
+}
+
+PointFilter FolderChanges(const std::string& folder) { return {folder, kFileChanges, {}, false}; }
 
 Launch VobkIn(const std::string& folder) { return {folder, "vobk.dat", {}, {}}; }
 

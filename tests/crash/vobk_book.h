@@ -23,7 +23,9 @@ struct BookCommand {
   int16_t command = 0;
   std::vector<uint8_t> request;
   std::vector<VoucherSpec> untouched;
-  std::vector<std::vector<VoucherSpec>> outcomes;  // the last is the finished command
+  // The first is the book as it was, the last the finished command.
+  std::vector<std::vector<VoucherSpec>> outcomes;
+  bool journaled = false;  // the command changes a live voucher under the undo journal
 };
 
 // Commands 11 (into the deleted voucher's place), 12, 13 and 5.
@@ -32,6 +34,9 @@ std::vector<BookCommand> BookCommands();
 // GLBFILE, the command's request and the book's entries file.
 void PrepareBook(const fixture::CompanyFolder& folder, const BookCommand& command);
 std::vector<uint8_t> BookEntries();
+
+// The request of command 11 that BookCommands posts, with another narration.
+std::vector<uint8_t> PostingRequestWith(const std::string& narration);
 
 // The request of command 11 for a voucher of three lines, the next posting
 // after a cut run; the voucher as it is then stored.
@@ -45,6 +50,31 @@ VoucherSpec NextPosting();
 // it holds; else what is wrong.
 std::string CheckBook(const std::string& folder, const BookCommand& command,
                       const std::vector<VoucherSpec>& added = {});
+
+// What the changed voucher reads as: the book as it was, the finished
+// command, no voucher where one should be, a voucher twice (old and new, or
+// one of them twice), or something else (an untouched voucher changed).
+enum class BookOutcome { Old, New, Lost, Twice, Other };
+BookOutcome ClassifyBook(const std::string& folder, const BookCommand& command);
+// The outcomes of a series of trials, counted; Text() gives
+// "old N, new N, lost N, twice N, other N".
+struct OutcomeTally {
+  int counts[5] = {};
+  void Add(BookOutcome outcome) { ++counts[static_cast<int>(outcome)]; }
+  int Of(BookOutcome outcome) const { return counts[static_cast<int>(outcome)]; }
+  std::string Text() const;
+};
+
+// The undo journal a journaled command saves before it changes the book.
+std::vector<uint8_t> BookJournal();
+
+// The next program to open the book after a cut run, by the trial's number:
+// the posting program's day book or the query program's voucher list. Its
+// GLBFILE and request are written first.
+Launch NextProgramIn(const fixture::CompanyFolder& folder, int trial);
+// Every call that changes a file of the folder: the entries file, the
+// journal, its temporary, its rename and removal, and the exchange file.
+PointFilter FolderChanges(const std::string& folder);
 
 // The posting program run in `folder` as acctmain runs it; traced, its
 // writes to the entries file there (with their bytes) are the write points.

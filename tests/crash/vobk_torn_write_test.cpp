@@ -1,10 +1,13 @@
 // The posting program's in-place writes cut short at every byte: the writes
 // of a whole run are recorded, and each prefix of their bytes, applied in
-// order to the book as it was, must read as a whole state of the book.
+// order to the book as it was, must read as a whole state of the book once
+// the next program has undone what the journal (on disk before the first of
+// those writes, gone after the last) records.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
+#include "entries/entries_journal.h"
 #include "tests/crash/traced_run.h"
 #include "tests/crash/vobk_book.h"
 #include "tests/support/temp_folder.h"
@@ -34,6 +37,11 @@ TEST_P(VobkTornWrites, EveryPrefixOfTheWritesIsAWholeBook) {
   int failures = 0;
   for (int64_t prefix = 0; prefix <= total; ++prefix) {
     check.WriteFile("ensif.dat", crashtest::ApplyWritePrefix(crashtest::BookEntries(), traced.points, prefix));
+    if (command.journaled && prefix < total) {
+      check.WriteFile(entries::kEntriesJournalName, crashtest::BookJournal());
+      fixture::ScopedCurrentDirectory here(check.Path());
+      ASSERT_TRUE(entries::RecoverEntriesJournal("Test Traders")) << "cut after " << prefix;
+    }
     const std::string failure = crashtest::CheckBook(check.Path(), command);
     if (failure.empty()) continue;
     if (++failures <= 3) ADD_FAILURE() << "cut after " << prefix << " of " << total << " bytes: " << failure;

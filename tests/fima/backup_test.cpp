@@ -474,6 +474,40 @@ TEST_F(Backup, AHalfMarkedVoucherGoesInWholeOrStaysOutWhole) {
   EXPECT_EQ(File(Company(3) + "/ensif.dat"), expected);
 }
 
+// The backup takes the vouchers as they were before a change that a crash
+// cut short, and the company's file is put back; a journal that does not
+// fit is removed and said on the console, naming the company.
+TEST_F(Backup, AnUnfinishedChangeIsUndoneBeforeTheBackup) {
+  MakeFullCompany();
+  const std::vector<uint8_t> entries = File(Company(3) + "/ensif.dat");
+  CutARewriteShort(3, 88, Entry(9, false, 'z'));
+  ASSERT_EQ(BackUp("C:\\BK\\undone.bak"), "Company Backed Successfully");
+  EXPECT_EQ(File(Company(3) + "/ensif.dat"), entries);
+  EXPECT_FALSE(drive.Exists(Company(3) + "/" + kEntriesJournalName));
+  const std::vector<uint8_t> backup = File("BK/undone.bak");
+  EXPECT_TRUE(std::equal(live.begin(), live.end(), backup.end() - static_cast<std::ptrdiff_t>(live.size())));
+
+  drive.WriteFile(Company(3) + "/" + kEntriesJournalName, {1, 2, 3});
+  ASSERT_EQ(BackUp("C:\\BK\\unfit.bak"), "Company Backed Successfully");
+  EXPECT_NE(lastRun.output.find("Unfinished Change Of Company 3 Could Not Be Undone: Removed"), std::string::npos)
+      << lastRun.output;
+  EXPECT_FALSE(drive.Exists(Company(3) + "/" + kEntriesJournalName));
+  EXPECT_EQ(File(Company(3) + "/ensif.dat"), entries);
+}
+
+// The journal belongs to the entries file the restore replaces: the
+// restored folder has none, so nothing can undo it over the restored file.
+TEST_F(Backup, ARestoreLeavesNoJournalOfTheOldEntries) {
+  MakeFullCompany();
+  ASSERT_EQ(BackUp("C:\\BK\\good.bak"), "Company Backed Successfully");
+  CutARewriteShort(3, 88, Entry(9, false, 'z'));
+  Restoration restored = Restore("C:\\BK\\good.bak", Company(3));
+  EXPECT_EQ(lastRun.status, 0) << lastRun.errors;
+  EXPECT_EQ(restored.message, "Company Restored Successfully!!!");
+  EXPECT_FALSE(drive.Exists(Company(3) + "/" + kEntriesJournalName));
+  EXPECT_EQ(File(Company(3) + "/ensif.dat"), live);
+}
+
 // Backups that are whole files but hold what no backup writer makes.
 TEST_F(Backup, RefusesWhatTheBackupWriterNeverWrites) {
   MakeFullCompany();  // three accounts

@@ -136,6 +136,27 @@ TEST_F(CompanySave, BooksBeginAgainstLiveEntries) {
   }
 }
 
+// The books-begin check reads the vouchers as they were before a change
+// that a crash cut short: the rewrite moved the only voucher from 10 May
+// to 3 June, and the undo brings 10 May back before 1 June is checked.
+TEST_F(CompanySave, BooksBeginIsCheckedAfterAnUnfinishedChangeIsUndone) {
+  const PackedDate may10{2004, 10, 5}, june3{2004, 3, 6};
+  MakeCompany(2);
+  WriteEntries(2, {{may10, false}});
+  const std::vector<uint8_t> entries = File(Company(2) + "/ensif.dat");
+  WriteEntries(2, {{june3, false}});
+  const std::vector<uint8_t> moved = File(Company(2) + "/ensif.dat");
+  drive.WriteFile(Company(2) + "/ensif.dat", entries);
+  CutARewriteShort(2, 0, moved);
+  const std::vector<uint8_t> before = File(Company(2) + "/cole.dat");
+  fixture::ProgramRun run = Run(kData, 7, Request(Record("Test Traders", "01-06-2004"), 2, 0));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(Answer().message, "Error: Entry Exists Earlier As On 10-5-2004");
+  EXPECT_EQ(File(Company(2) + "/cole.dat"), before);
+  EXPECT_EQ(File(Company(2) + "/ensif.dat"), entries);
+  EXPECT_FALSE(drive.Exists(Company(2) + "/" + kEntriesJournalName));
+}
+
 TEST_F(CompanySave, BadRequestsChangeNothing) {
   MakeCompany(2);
   std::vector<uint8_t> before = File(Company(2) + "/cole.dat");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "common/company_list.h"
 #include "common/company_record.h"
 #include "common/glbfile.h"
+#include "entries/entries_journal.h"
 #include "tests/support/child_request.h"
 #include "tests/support/installed_drive.h"
 #include "tests/support/program_run.h"
@@ -53,6 +55,18 @@ class Installation : public ::testing::Test {
     options.environment.push_back({"ORVANTA_SNAPSHOTS", drive.Path()});
     options.timeout_s = 60;
     return fixture::RunWithRequest(drive / folder, "fima.dat", common::NoCompanyGlbFile(code), request, options);
+  }
+  // A rewrite in place that a crash cut short: the company's entries file
+  // holds `replacement` at `id`, the undo journal beside it what was there.
+  void CutARewriteShort(int number, int32_t id, const std::vector<uint8_t>& replacement) const {
+    const std::string entriesPath = Company(number) + "/ensif.dat";
+    std::vector<uint8_t> bytes = File(entriesPath);
+    const auto at = bytes.begin() + id;
+    const auto end = at + static_cast<std::ptrdiff_t>(replacement.size());
+    entries::EntriesJournal journal{id, static_cast<int64_t>(bytes.size()), {at, end}};
+    std::copy(replacement.begin(), replacement.end(), at);
+    drive.WriteFile(entriesPath, bytes);
+    drive.WriteFile(Company(number) + "/" + entries::kEntriesJournalName, entries::EncodeEntriesJournal(journal));
   }
   std::vector<uint8_t> Reply(const std::string& folder) const { return fixture::ReplyIn(drive / folder); }
   std::vector<uint8_t> File(const std::string& path) const { return drive.ReadFile(path); }

@@ -20,6 +20,21 @@ TEST_F(QueryFrameTest, ExchangeFileAndEntriesAreNeverWritten) {
   EXPECT_EQ(folder.ReadFile("ensif.dat"), entries);
 }
 
+// A rewrite that a crash cut short is undone before the list reads the
+// entries file: the list shows the voucher as it was.
+TEST_F(QueryFrameTest, AnUnfinishedChangeIsUndoneBeforeTheList) {
+  const fixture::UnfinishedRewrite cut = fixture::UnfinishedRewriteOf(
+      {Voucher(1, Date(1, 5, 2003), 2, 10), Voucher(2, Date(2, 5, 2003), 3, 40)}, 1, Voucher(2, Date(2, 5, 2003), 3, 90));
+  folder.WriteFile("ensif.dat", cut.changed);
+  folder.WriteFile("ensif.jnl", cut.journal);
+  const QueryRun run = Run(K("Space"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(folder.ReadFile("ensif.dat"), cut.book);
+  EXPECT_FALSE(folder.Exists("ensif.jnl"));
+  EXPECT_TRUE(run.Drew("40"));
+  EXPECT_FALSE(run.Drew("90"));
+}
+
 TEST_F(QueryFrameTest, MissingExchangeFileStops) {
   folder.WriteGlbFile(glb);
   exchangeBytes.clear();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "entries/entries_journal.h"
 #include "entries/entry_line.h"
 
 using namespace common;
@@ -68,6 +69,20 @@ std::vector<uint8_t> EncodeEntriesFile(const std::vector<EntryRecord>& records) 
 
 std::vector<uint8_t> EntriesFileBytes(const std::vector<VoucherSpec>& vouchers) {
   return EncodeEntriesFile(EntryRecordsOf(vouchers));
+}
+
+UnfinishedRewrite UnfinishedRewriteOf(const std::vector<VoucherSpec>& vouchers, std::size_t index,
+                                      const VoucherSpec& rewritten) {
+  std::vector<VoucherSpec> after = vouchers;
+  after[index] = rewritten;
+  UnfinishedRewrite cut{EntriesFileBytes(vouchers), EntriesFileBytes(after), {}};
+  entries::EntriesJournal journal;
+  journal.voucherId = VoucherOffsets(vouchers)[index];
+  journal.sizeBefore = static_cast<int64_t>(cut.book.size());
+  const auto first = cut.book.begin() + journal.voucherId;
+  journal.records.assign(first, first + static_cast<std::ptrdiff_t>(vouchers[index].lines.size() * kEntryRecordSize));
+  cut.journal = entries::EncodeEntriesJournal(journal);
+  return cut;
 }
 
 std::vector<int32_t> VoucherOffsets(const std::vector<VoucherSpec>& vouchers) {

@@ -49,4 +49,13 @@ void WriteRequestLines(common::ByteWriter& out, const VoucherSpec& voucher);
 // Every whole record of an entries file's bytes.
 std::vector<entries::EntryRecord> DecodeEntriesFile(const std::vector<uint8_t>& bytes);
 
+// A rewrite in place that a crash cut short after it wrote: the book as it
+// was, the entries file with voucher `index` rewritten as `rewritten` (as
+// many lines), and the undo journal the rewrite saved ("ensif.jnl").
+struct UnfinishedRewrite {
+  std::vector<uint8_t> book, changed, journal;
+};
+UnfinishedRewrite UnfinishedRewriteOf(const std::vector<VoucherSpec>& vouchers, std::size_t index,
+                                      const VoucherSpec& rewritten);
+
 }  // namespace fixture

@@ -125,6 +125,37 @@ TEST_F(FrameTest, EntriesFileThatCannotBeOpenedRunsNoCommand) {
   EXPECT_FALSE(FileExists("ab01.dat"));
 }
 
+// A rewrite that a crash cut short is undone before any command, a report
+// or a code without a command alike; a journal that does not fit is
+// removed, said once on standard output, and the command runs.
+TEST_F(FrameTest, AnUnfinishedChangeIsUndoneBeforeAnyCommand) {
+  using fixture::Debit, fixture::Credit;
+  const std::vector<fixture::VoucherSpec> vouchers = {
+      {fixture::Date(1, 5, 2003), 1, {Debit(3, 100), Credit(0, 100)}},
+      {fixture::Date(2, 5, 2003), 2, {Debit(4, 50), Debit(2, 50), Credit(0, 100)}}};
+  const fixture::UnfinishedRewrite cut =
+      fixture::UnfinishedRewriteOf(vouchers, 1, {fixture::Date(2, 5, 2003), 2, {Debit(4, 70), Debit(2, 30), Credit(0, 100)}});
+  const std::string notice = "Unfinished Change Of Company Test Traders Could Not Be Undone: Removed";
+  for (int16_t code : {3, 8, 0}) {
+    SCOPED_TRACE(code);
+    WriteFile("ensif.dat", cut.changed);
+    WriteFile("ensif.jnl", cut.journal);
+    EXPECT_EQ(Run(code), 0) << output;
+    EXPECT_EQ(ReadFile("ensif.dat"), cut.book);
+    EXPECT_FALSE(FileExists("ensif.jnl"));
+    EXPECT_EQ(output.find(notice), std::string::npos);
+  }
+  std::vector<uint8_t> damaged = cut.journal;
+  damaged.back() ^= 1;
+  WriteFile("ensif.dat", cut.changed);
+  WriteFile("ensif.jnl", damaged);
+  EXPECT_EQ(Run(3), 0) << output;
+  EXPECT_EQ(ReadFile("ensif.dat"), cut.changed);
+  EXPECT_FALSE(FileExists("ensif.jnl"));
+  ASSERT_NE(output.find(notice), std::string::npos) << output;
+  EXPECT_EQ(output.find(notice, output.find(notice) + 1), std::string::npos) << output;
+}
+
 TEST_F(FrameTest, FirstRunCreatesTheEntriesFile) {
   EXPECT_EQ(Run(3), 0);
   EXPECT_TRUE(FileExists("ensif.dat"));

@@ -324,7 +324,8 @@ TEST_F(PostingTest, CounterFileThatCannotBeReadPostsNothing) {
 namespace {
 
 // A disk that fills while the voucher is appended: the records written so
-// far are cut back, the counters are put back, no reply is written. The
+// far are cut back, the counters are put back, and the status 1 says that
+// the reply written before the store stands for no voucher. The
 // limit comes with the signal's default action, which ends a program
 // without a word: the program ignores the signal itself, so that the write
 // fails and is reported.
@@ -355,7 +356,6 @@ TEST_F(PostingTest, PostingCutOffByAFullDiskLeavesTheFilesAsTheyWere) {
   fixture::ProgramRun run = fixture::RunProgramIn(folder.Path(), programs / "vobk.dat");
   EXPECT_EQ(run.status, 1) << run.output << run.errors;
   EXPECT_NE(run.output.find("Can Not Write Entry To Disk"), std::string::npos) << run.output << run.errors;
-  EXPECT_EQ(ReadFile("prsc"), request);
   EXPECT_EQ(ReadFile("ensif.dat"), entries);
   EXPECT_EQ(ReadFile("ab01.dat"), counters);
 }
