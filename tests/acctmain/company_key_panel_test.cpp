@@ -133,7 +133,8 @@ TEST_F(CompanyKeyPanel, ARestoredOlderBackupPutsItsNameAndBooksStartBackOnTheLis
   ASSERT_EQ(RunOpen(backUp).status, 0);
   // Since the backup the company was renamed and its books start moved,
   // as an alteration leaves record and list.
-  ByteReader in(drive.DataFile("data1/cole.dat"));
+  const std::vector<uint8_t> record = drive.DataFile("data1/cole.dat");
+  ByteReader in(record);
   CompanyRecord altered = DecodeCompanyRecord(in);
   SetSlotText(altered.name, "Sunrise Trading");
   SetSlotText(altered.booksBegin, "01-05-2024");
