@@ -88,7 +88,9 @@ int16_t LogInToCompany(int16_t number, CompanyRecord& record) {
   ReadCurrentDirectory(remembered);
   EnterHomeDataFolder();
   const std::string folder = CompanyFolder(homeDataPath, number);
-  if (dos::ChangeDirectory(folder) != 0) FatalError(ErrorLine(kCompanyFolderError, "Entering The Company Folder " + folder));
+  if (dos::ChangeDirectory(folder) != 0) {
+    FatalError(ErrorLine(kCompanyFolderError, "Entering The Company Folder " + folder));
+  }
   // Damaged books are refused before anything changes: no log-in, no file written.
   const auto refuse = [&](const std::string& damage) -> int16_t {
     ShowWideNotice(damage);

@@ -179,8 +179,8 @@ void StartUpMainProgram() {
   // fima's reply is the cleaned list; the file itself is only written.
   if (!environment.Ok()) {
     ShowNotice(environment.Message());
-    FatalError(ErrorLine(kCompanyListFileError, std::string("Reading The Company List From ") + fileNameTable[kFimaFile],
-                         environment.Message()));
+    const std::string reading = std::string("Reading The Company List From ") + fileNameTable[kFimaFile];
+    FatalError(ErrorLine(kCompanyListFileError, reading, environment.Message()));
   }
   companyList = environment->list;
   nextCompanyNumber = environment->lastValidCompanyNumber;
