@@ -34,5 +34,8 @@ int16_t BrowseDayBook(uint8_t print);
 
 // Printing.
 void RunPrintingMenu();
+// Hands a report list to rpto instead of showing it.
+void PrintReportList(const char* const* rows, int16_t count, const char* title, const char* printTextA,
+                     const char* printTextB, int16_t reportType, const char* totalLine);
 
 }  // namespace acctmain

@@ -2,7 +2,7 @@
 #include "acctmain/books/index_stack.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/chart_block.h"

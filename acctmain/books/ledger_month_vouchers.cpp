@@ -1,14 +1,14 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
+#include "acctmain/books/status_panel.h"
 #include "common/byte_codec.h"
 #include "common/exchange_file.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
-#include "widgets/screen_basics.h"
-#include "acctmain/company/program_calls.h"
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
 using namespace common;

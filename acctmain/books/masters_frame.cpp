@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "acctmain/company/program_calls.h"
+#include "acctmain/books/status_panel.h"
+#include "acctmain/state/working_state.h"
 #include "common/chart_tables.h"
 #include "common/current_directory.h"
 #include "widgets/ask_yes_no.h"

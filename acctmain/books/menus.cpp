@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "acctmain/books/books.h"
+#include "acctmain/books/company_calls.h"
 #include "acctmain/books/modify_routes.h"
-#include "acctmain/company/log_in.h"
-#include "acctmain/company/program_calls.h"
-#include "acctmain/company/start_up.h"
+#include "acctmain/books/status_panel.h"
+#include "acctmain/state/working_state.h"
 #include "common/chart_tables.h"
 #include "common/child_run.h"
 #include "common/file_names.h"
@@ -93,8 +93,7 @@ void RunMainMenu() {
       case -3:
         Beep();
         if (AskYesNo("Quit From Orvanta ?", 200, 200, 380, 255, 7, 11) && companyOpen) {
-          SaveCompanyList();
-          EndProgram(0);
+          QuitProgram();
         }
         break;
       case -4: break;

@@ -1,7 +1,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_two_sided.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_block.h"
 #include "common/report_requests.h"

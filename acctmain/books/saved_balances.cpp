@@ -3,7 +3,7 @@
 #include <string>
 
 #include "acctmain/books/report_run.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"

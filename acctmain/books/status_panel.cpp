@@ -1,11 +1,10 @@
-// The title bar at the top of every screen and the status panel around the
-// menus.
+#include "acctmain/books/status_panel.h"
+
 #include <algorithm>
 #include <cstdio>
 
-#include "acctmain/company/program_calls.h"
-#include "acctmain/company/start_up.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/books/company_calls.h"
+#include "acctmain/state/working_state.h"
 #include "common/company_record.h"
 #include "common/keys_mouse.h"
 #include "common/working_dates.h"
@@ -28,7 +27,7 @@ void DrawTitleBar(uint8_t withLogo) {
                 SlotText(acctmain::activeCompany.name).c_str());
   gfx::OutTextXY(28, 4, title);
   if (withLogo) {
-    acctmain::DrawPictureFromChild("logo", 270, 16);
+    DrawCompanyPicture("logo", 270, 16);
     gfx::SetColour(gfx::kBlue);
     gfx::Line(0, 16, 640, 16);
     // Short of the clock while the panel stands.

@@ -2,7 +2,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/modify_routes.h"
 #include "acctmain/books/voucher_exchange.h"
-#include "acctmain/company/program_calls.h"
+#include "acctmain/state/working_state.h"
 #include "common/byte_codec.h"
 #include "common/voucher_requests.h"
 #include "widgets/ask_yes_no.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "acctmain/books/books.h"
+#include "acctmain/books/status_panel.h"
 #include "acctmain/books/voucher_amounts.h"
 #include "acctmain/books/voucher_exchange.h"
 #include "acctmain/books/voucher_screen.h"
-#include "acctmain/company/program_calls.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/screen_rects.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
 #include "common/company_list.h"

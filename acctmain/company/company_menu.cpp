@@ -10,7 +10,7 @@
 #include "acctmain/company/log_in.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/child_run.h"
 #include "common/company_list.h"
 #include "common/keys_mouse.h"

@@ -1,7 +1,12 @@
-// The toolkit's calls up into acctmain.
+// The toolkit's and the books' calls up into acctmain's company side.
 #include "acctmain/company/program_calls.h"
 
+#include "acctmain/books/books.h"
+#include "acctmain/books/status_panel.h"
 #include "acctmain/company/key_panel_actions.h"
+#include "acctmain/company/log_in.h"
+#include "acctmain/company/start_up.h"
+#include "acctmain/state/working_state.h"
 #include "common/keys_mouse.h"
 
 using namespace common;
@@ -18,6 +23,11 @@ void HandleCalculatorKey(int16_t& key) {
 
 uint8_t CompanyOpen() { return companyOpen; }
 
+void QuitFromMainMenu() {
+  SaveCompanyList();
+  EndProgram(0);
+}
+
 }  // namespace
 
 widgets::ProgramHooks ProgramHooksOfAcctmain() {
@@ -30,6 +40,13 @@ widgets::ProgramHooks ProgramHooksOfAcctmain() {
   hooks.drawStatusPanel = &DrawStatusPanel;
   hooks.printReportList = &PrintReportList;
   return hooks;
+}
+
+CompanyCalls CompanyCallsOfAcctmain() {
+  CompanyCalls calls;
+  calls.drawPicture = &DrawPictureFromChild;
+  calls.quitProgram = &QuitFromMainMenu;
+  return calls;
 }
 
 }  // namespace acctmain

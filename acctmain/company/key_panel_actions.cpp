@@ -13,7 +13,7 @@
 #include "acctmain/company/log_in.h"
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/backup_exchange.h"
 #include "common/calculator_exchange.h"
 #include "common/child_run.h"

@@ -11,7 +11,7 @@
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_files.h"
 #include "common/company_save_exchange.h"

@@ -9,7 +9,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_two_sided.h"
 #include "acctmain/company/child_reply.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/balance_requests.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"

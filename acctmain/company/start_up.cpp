@@ -10,7 +10,7 @@
 #include "acctmain/company/key_panel_actions.h"
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/company_record.h"
 #include "common/current_directory.h"
 #include "common/environment_exchange.h"
@@ -131,6 +131,7 @@ void ConstructGlobals() {
   widgets::ProgramHooks hooks = ProgramHooksOfAcctmain();
   hooks.fatalErrorShutDown = &ShutDownGlobals;
   widgets::SetProgramHooks(hooks);
+  SetCompanyCalls(CompanyCallsOfAcctmain());
   CompanyRecord::Create(activeCompany);
   exchangeStream.Close();
   EntryLine_Create(&currentEntryLine);

@@ -23,7 +23,7 @@
 
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_screens.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/byte_codec.h"
 #include "common/report_replies.h"
 #include "common/chart_tables.h"

@@ -4,7 +4,7 @@
 
 #include "acctmain/company/key_panel_actions.h"
 #include "acctmain/company/program_calls.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/idle_time.h"
 #include "widgets/program_hooks.h"
 
@@ -33,6 +33,7 @@ const bool registered = [] {
   ProgramHooks hooks = acctmain::ProgramHooksOfAcctmain();
   hooks.logOutIfIdle = &LogOutIfIdleOrStandIn;
   SetProgramHooks(hooks);
+  acctmain::SetCompanyCalls(acctmain::CompanyCallsOfAcctmain());
   return true;
 }();
 

@@ -4,10 +4,11 @@
 
 #include "acctmain/books/books.h"
 #include "acctmain/books/masters_frame.h"
-#include "acctmain/company/program_calls.h"
+#include "acctmain/state/working_state.h"
 #include "common/chart_tables.h"
 #include "common/file_names.h"
 #include "tests/acctmain/books_screen.h"
+#include "widgets/program_hooks.h"
 
 using namespace common;
 using namespace widgets;

@@ -12,7 +12,7 @@
 
 #include "acctmain/company/period.h"
 #include "acctmain/company/start_up.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/account_record.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"

@@ -7,7 +7,7 @@
 
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_screens.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/byte_codec.h"
 #include "common/exchange_file.h"
 #include "tests/acctmain/report_books.h"

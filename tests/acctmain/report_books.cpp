@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "acctmain/books/books.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/child_run.h"

@@ -9,7 +9,7 @@
 
 #include "acctmain/books/books.h"
 #include "acctmain/company/key_panel_actions.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
 #include "tests/support/caller.h"

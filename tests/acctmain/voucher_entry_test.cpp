@@ -7,7 +7,7 @@
 
 #include "acctmain/books/books.h"
 #include "acctmain/books/voucher_screen.h"
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 #include "common/chart_tables.h"
 #include "common/child_run.h"
 #include "common/file_names.h"

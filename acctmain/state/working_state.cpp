@@ -1,4 +1,4 @@
-#include "acctmain/company/working_state.h"
+#include "acctmain/state/working_state.h"
 
 #include <cstring>
 
