@@ -23,6 +23,11 @@ int16_t SelectGroupSummary();
 
 // Report screens. LoadPeriodBalances runs the first two compute-only.
 int16_t FetchProfitAndLoss(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park);
+// FetchProfitAndLoss that also says whether the account was made (vobk
+// ran and its reply could be used), so that no balance sheet is built on
+// a result that never came.
+int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park,
+                               bool& made);
 int16_t ShowProfitAndLoss(uint8_t print);
 int16_t FetchBalanceSheet(int16_t& pickedGroup, int16_t& profitAndLossRow, double profitAndLossNet, uint8_t print,
                           double& result, uint8_t computeOnly, uint8_t& side);

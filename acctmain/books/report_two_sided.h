@@ -14,13 +14,3 @@ int16_t PickTwoSided(const common::TwoSidedReply& reply, int16_t bottom, uint8_t
 int16_t GroupOfTwoSidedPick(const common::TwoSidedReply& reply, int16_t pick);
 
 }  // namespace acctmain
-
-namespace acctmain {
-
-// FetchProfitAndLoss that also says whether the account was made (vobk
-// ran and its reply could be used), so that no balance sheet is built on
-// a result that never came.
-int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park,
-                               bool& made);
-
-}  // namespace acctmain

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "acctmain/books/books.h"
-#include "acctmain/books/report_two_sided.h"
 #include "acctmain/company/child_reply.h"
 #include "acctmain/state/working_state.h"
 #include "common/balance_requests.h"
