@@ -5,6 +5,7 @@
 
 #include "common/exchange_file.h"
 #include "common/exits.h"
+#include "common/file_names.h"
 #include "common/program_hooks.h"
 #include "platform/dos.h"
 
@@ -59,6 +60,10 @@ Result<> RunChildProgram(const char* programFile, int16_t commandCode) {
   ReopenExchangeFile();
   if (status != 0) return Fail(ProgramName(programFile) + " Stopped With Error " + std::to_string(status));
   return Done();
+}
+
+Result<> RunChildProgram(ChildCommand command) {
+  return RunChildProgram(fileNameTable[command.programFile], command.code);
 }
 
 }  // namespace common

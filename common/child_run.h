@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/child_commands.h"
 #include "common/glbfile.h"
 #include "common/result.h"
 
@@ -31,5 +32,7 @@ constexpr int16_t kChildMissingError = 1260;
 // read from its reply: that is all a caller needs of the run besides the
 // failure, so there is no value.
 Result<> RunChildProgram(const char* programFile, int16_t commandCode);
+// The same for a command of its own program.
+Result<> RunChildProgram(ChildCommand command);
 
 }  // namespace common

@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "common/chart_tables.h"
-#include "common/exits.h"
+#include "common/child_commands.h"
 #include "common/exchange_file.h"
+#include "common/exits.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
 #include "common/keys_mouse.h"
@@ -24,7 +25,6 @@ namespace query {
 
 namespace {
 
-constexpr int16_t kListCommand = 1;
 constexpr std::size_t kCopiedNameLength = kAccountNameSize - 1;
 
 // Stops before anything is shown: the message, a character, status 1.
@@ -83,7 +83,7 @@ int RunQueryProgram() {
   if (Result<> opened = OpenEntriesFile(entriesFile, dos::OpenMode::Read); !opened) {
     ShowEntriesFileFailure(opened.Message());
   }
-  if (header->commandCode == kListCommand) {
+  if (header->commandCode == CodeOf(QueryCommand::kListVouchers)) {
     ShowVoucherList();
     ClearGraphicsScreen();
   }

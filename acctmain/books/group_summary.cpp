@@ -4,8 +4,9 @@
 #include "acctmain/books/report_screens.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
-#include "common/chart_tables.h"
 #include "common/chart_block.h"
+#include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
@@ -18,7 +19,6 @@ using namespace widgets;
 namespace acctmain {
 
 namespace {
-constexpr int16_t kGroupSummaryCommand = 17;
 
 bool IsGroupOfChart(int16_t group) { return group >= 0 && group < groupTable.count; }
 }  // namespace
@@ -28,7 +28,7 @@ int16_t ShowGroupSummary(int16_t group, int16_t& picked, uint8_t& isGroup) {
   ByteWriter request;
   EncodeGroupSummaryRequest(request, {ChartBlockOfTables(group), showPercentInGroupSummary, groupSummaryScale});
   std::vector<uint8_t> bytes;
-  if (!RunReport(kGroupSummaryCommand, request.Data(), bytes)) return -1;
+  if (!RunReport(VobkCommand::kGroupSummary, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
   const Result<GroupSummaryReply> decoded = DecodeGroupSummary(in, groupTable.count, accountTable.count);
   if (!ReplyUsable(decoded)) return -1;

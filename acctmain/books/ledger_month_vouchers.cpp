@@ -1,14 +1,15 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
+#include "acctmain/company/program_calls.h"
 #include "common/byte_codec.h"
+#include "common/child_commands.h"
 #include "common/exchange_file.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
-#include "widgets/screen_basics.h"
-#include "acctmain/company/program_calls.h"
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
 using namespace common;
@@ -16,16 +17,11 @@ using namespace widgets;
 
 namespace acctmain {
 
-namespace {
-constexpr int16_t kMonthVouchersCommand = 6;
-constexpr int16_t kMonthVoucherIdCommand = 7;
-}  // namespace
-
 int16_t PickMonthVoucher(int16_t monthRow, int32_t& voucherId, int16_t account) {
   ByteWriter request;
   EncodeMonthVouchersRequest(request, {monthRow, account});
   std::vector<uint8_t> bytes;
-  if (!RunReport(kMonthVouchersCommand, request.Data(), bytes)) return -1;
+  if (!RunReport(VobkCommand::kMonthVouchers, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
   const Result<MonthVouchersReply> decoded = DecodeMonthVouchers(in);
   if (!ReplyUsable(decoded)) return -1;
@@ -45,7 +41,7 @@ int16_t PickMonthVoucher(int16_t monthRow, int32_t& voucherId, int16_t account) 
   if (r < 0) return r;
   ByteWriter idRequest;
   EncodeMonthVoucherRequest(idRequest, {r, monthRow, account});
-  if (!RunReport(kMonthVoucherIdCommand, idRequest.Data(), bytes)) return -1;
+  if (!RunReport(VobkCommand::kMonthVoucherId, idRequest.Data(), bytes)) return -1;
   ByteReader idReply(bytes);
   const Result<VoucherIdReply> id = DecodeVoucherId(idReply);
   if (!ReplyUsable(id)) return -1;

@@ -1,14 +1,15 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
+#include "acctmain/company/program_calls.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/keys_mouse.h"
 #include "common/report_requests.h"
 #include "common/screen_rects.h"
 #include "platform/gfx.h"
 #include "widgets/fatal_error.h"
-#include "acctmain/company/program_calls.h"
 #include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
 #include "widgets/message_box.h"
@@ -22,7 +23,6 @@ namespace acctmain {
 
 namespace {
 
-constexpr int16_t kLedgerMonthsCommand = 1;
 constexpr int16_t kAccountOutOfRange = 320;
 
 void DrawGraph(const LedgerMonthsReply& reply) {
@@ -48,7 +48,7 @@ int16_t ShowLedgerMonths(int16_t account, uint8_t print) {
   ByteWriter request;
   EncodeLedgerMonthsRequest(request, {account, accountTable.broughtForward[static_cast<std::size_t>(account)]});
   std::vector<uint8_t> bytes;
-  if (!RunReport(kLedgerMonthsCommand, request.Data(), bytes)) return -1;
+  if (!RunReport(VobkCommand::kLedgerMonths, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
   const Result<LedgerMonthsReply> decoded = DecodeLedgerMonths(in);
   if (!ReplyUsable(decoded)) return -1;

@@ -8,6 +8,7 @@
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
 #include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/file_names.h"
 #include "widgets/ask_yes_no.h"
@@ -180,7 +181,7 @@ uint8_t ChooseModifyRoute() {
 
 void RunVoucherQuery() {
   screenDirty = 1;
-  static_cast<void>(RunChildProgram(fileNameTable[kQueryFile], 1));
+  static_cast<void>(RunChildProgram(QueryCommand::kListVouchers));
 }
 
 }  // namespace acctmain

@@ -7,6 +7,7 @@
 #include "acctmain/books/report_screens.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
@@ -27,7 +28,6 @@ namespace {
 const char* printingMenuItems[] = {"%Balance Sheet", "%trial Balance", "%day Book", "%Ledger", "%P&L Account",
                                    "B%ack"};
 constexpr int16_t kBackItem = 6;
-constexpr int16_t kPrintCommand = 1;
 constexpr std::size_t kHeadStart = 2 * kPrintTitleSize;
 constexpr std::size_t kHeadEnd = kPrintBodyStart + 2;
 }  // namespace
@@ -88,7 +88,7 @@ void PrintReportList(const char* const* rows, int16_t count, const char* title, 
   // rpto works in text mode; the next list or menu repaints the screen.
   gfx::CloseGraphics();
   screenDirty = 1;
-  const Result<> run = RunChildProgram(fileNameTable[kRptoFile], kPrintCommand);
+  const Result<> run = RunChildProgram(RptoCommand::kPrintReportList);
   gfx::ResumeGraphics();
   gfx::SetBkColour(3);
   ShowMouseCursor();

@@ -4,6 +4,7 @@
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_block.h"
+#include "common/child_commands.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/report_heading.h"
@@ -15,7 +16,6 @@ using namespace widgets;
 namespace acctmain {
 
 namespace {
-constexpr int16_t kBalanceSheetCommand = 19;
 
 BalanceSheetRequest SheetRequest(double profitAndLossNet) {
   return {ChartBlockOfTables(1), balanceSheetSideFlag, profitAndLossNet, showPercentInBalanceSheet, balanceSheetScale};
@@ -29,7 +29,7 @@ int16_t FetchBalanceSheet(int16_t& pickedGroup, int16_t& profitAndLossRow, doubl
   ByteWriter request;
   EncodeBalanceSheetRequest(request, SheetRequest(profitAndLossNet));
   std::vector<uint8_t> bytes;
-  if (!RunReport(kBalanceSheetCommand, request.Data(), bytes)) return -1;
+  if (!RunReport(VobkCommand::kBalanceSheet, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
   const Result<TwoSidedReply> decoded = DecodeBalanceSheet(in, computeOnly != 0);
   if (!ReplyUsable(decoded)) return -1;

@@ -1,6 +1,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "common/byte_codec.h"
+#include "common/child_commands.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
@@ -12,14 +13,9 @@ using namespace widgets;
 
 namespace acctmain {
 
-namespace {
-constexpr int16_t kDayBookCommand = 3;
-constexpr int16_t kDayBookVoucherCommand = 4;
-}  // namespace
-
 int16_t PickDayBookVoucher(int32_t& voucherId, uint8_t print) {
   std::vector<uint8_t> bytes;
-  if (!RunReport(kDayBookCommand, {}, bytes)) return -1;
+  if (!RunReport(VobkCommand::kDayBook, {}, bytes)) return -1;
   ByteReader in(bytes);
   const Result<DayBookReply> decoded = DecodeDayBook(in);
   if (!ReplyUsable(decoded)) return -1;
@@ -33,7 +29,7 @@ int16_t PickDayBookVoucher(int32_t& voucherId, uint8_t print) {
   if (r < 0) return -1;
   ByteWriter request;
   EncodeDayBookVoucherRequest(request, {r});
-  if (!RunReport(kDayBookVoucherCommand, request.Data(), bytes)) return -1;
+  if (!RunReport(VobkCommand::kDayBookVoucherId, request.Data(), bytes)) return -1;
   ByteReader idReply(bytes);
   const Result<VoucherIdReply> id = DecodeVoucherId(idReply);
   if (!ReplyUsable(id)) return -1;

@@ -4,6 +4,7 @@
 #include "acctmain/books/saved_balances.h"
 #include "common/byte_codec.h"
 #include "common/chart_block.h"
+#include "common/child_commands.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/report_heading.h"
@@ -12,10 +13,6 @@ using namespace common;
 using namespace widgets;
 
 namespace acctmain {
-
-namespace {
-constexpr int16_t kProfitAndLossCommand = 18;
-}
 
 int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park,
                                bool& made) {
@@ -26,7 +23,7 @@ int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t 
   ByteWriter request;
   EncodeChartBlock(request, ChartBlockOfTables(1));
   std::vector<uint8_t> bytes;
-  if (!RunReport(kProfitAndLossCommand, request.Data(), bytes)) return -1;
+  if (!RunReport(VobkCommand::kProfitAndLoss, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
   const Result<TwoSidedReply> decoded = DecodeProfitAndLoss(in);
   if (!ReplyUsable(decoded)) return -1;

@@ -1,5 +1,6 @@
 #include "acctmain/books/report_run.h"
 
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
@@ -11,9 +12,9 @@ using namespace widgets;
 
 namespace acctmain {
 
-bool RunReport(int16_t commandCode, std::vector<uint8_t>& reply) {
+bool RunReport(VobkCommand command, std::vector<uint8_t>& reply) {
   reply.clear();
-  if (!RunChildProgram(fileNameTable[kVobkFile], commandCode) || !exchangeStream.IsOpen()) {
+  if (!RunChildProgram(command) || !exchangeStream.IsOpen()) {
     ShowReportMessage("Report Could Not Be Made");
     return false;
   }
@@ -35,8 +36,8 @@ bool RequestWritten(bool written) {
 }
 }  // namespace
 
-bool RunReport(int16_t commandCode, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
-  return RequestWritten(ResetExchangeFile() && WriteExchangeBytes(request)) && RunReport(commandCode, reply);
+bool RunReport(VobkCommand command, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
+  return RequestWritten(ResetExchangeFile() && WriteExchangeBytes(request)) && RunReport(command, reply);
 }
 
 void ReadHeadingsFrom(std::size_t position) {

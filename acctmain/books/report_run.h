@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/child_commands.h"
 #include "common/report_replies.h"
 #include "common/result.h"
 
@@ -15,9 +16,9 @@ namespace acctmain {
 // Runs vobk on the request written since ResetExchangeFile and takes the
 // whole reply. A run that did not succeed shows its message and answers
 // false; nothing of the reply is used then.
-bool RunReport(int16_t commandCode, std::vector<uint8_t>& reply);
+bool RunReport(common::VobkCommand command, std::vector<uint8_t>& reply);
 // The same on a fresh exchange file holding only `request`.
-bool RunReport(int16_t commandCode, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply);
+bool RunReport(common::VobkCommand command, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply);
 // False after showing what is wrong with a reply that cannot be used.
 template <class T>
 bool ReplyUsable(const common::Result<T>& decoded);

@@ -2,6 +2,7 @@
 #include "acctmain/books/report_run.h"
 #include "common/byte_codec.h"
 #include "common/chart_block.h"
+#include "common/child_commands.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
@@ -12,15 +13,11 @@ using namespace widgets;
 
 namespace acctmain {
 
-namespace {
-constexpr int16_t kTrialBalanceCommand = 20;
-}
-
 int16_t ShowTrialBalance(uint8_t print) {
   ByteWriter request;
   EncodeChartBlock(request, ChartBlockOfTables(1));
   std::vector<uint8_t> bytes;
-  if (!RunReport(kTrialBalanceCommand, request.Data(), bytes)) return -1;
+  if (!RunReport(VobkCommand::kTrialBalance, request.Data(), bytes)) return -1;
   ByteReader in(bytes);
   const Result<TrialBalanceReply> decoded = DecodeTrialBalance(in);
   if (!ReplyUsable(decoded)) return -1;

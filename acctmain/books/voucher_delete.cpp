@@ -4,6 +4,7 @@
 #include "acctmain/books/voucher_exchange.h"
 #include "acctmain/company/program_calls.h"
 #include "common/byte_codec.h"
+#include "common/child_commands.h"
 #include "common/voucher_requests.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/key_wait.h"
@@ -30,7 +31,7 @@ bool DeletePickedVoucher(int16_t row, int32_t voucherId) {
   EncodeDeleteVoucherRequest(request, {row, voucherId});
   if (!Ask("Sure To Delete This Transaction?")) return false;
   std::vector<uint8_t> reply;
-  return RunVoucherCommand(kDeleteVoucherCommand, request, reply);
+  return RunVoucherCommand(VobkCommand::kDeleteVoucher, request, reply);
 }
 
 int16_t DeleteVouchers() {

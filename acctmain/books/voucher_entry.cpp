@@ -11,6 +11,7 @@
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/screen_rects.h"
 #include "common/voucher_requests.h"
 #include "common/working_dates.h"
@@ -40,7 +41,7 @@ bool FetchCurrentBalances(std::vector<double>& balances, char* narration) {
       request, {StandardNarrationText(),
                 std::vector<double>(accountTable.broughtForward.begin(), accountTable.broughtForward.begin() + count)});
   std::vector<uint8_t> reply;
-  if (!RunVoucherCommand(kCurrentBalancesCommand, request, reply)) return false;
+  if (!RunVoucherCommand(VobkCommand::kNarrationAndBalances, request, reply)) return false;
   ByteReader in(reply);
   const Result<CurrentBalancesReply> decoded = DecodeCurrentBalancesReply(in, count);
   if (!decoded.Ok()) {
@@ -62,7 +63,7 @@ bool PostVoucher(VoucherScreen& screen) {
   ByteWriter request;
   EncodePostVoucherRequest(request, {screen.LinesToSend(nextVoucherNumber, currentDate, -1), StandardNarrationText()});
   std::vector<uint8_t> reply;
-  if (!RunVoucherCommand(kPostVoucherCommand, request, reply)) return false;
+  if (!RunVoucherCommand(VobkCommand::kPostVoucher, request, reply)) return false;
   ByteReader in(reply);
   const Result<NarrationReply> decoded = DecodeNarrationReply(in);
   if (decoded.Ok()) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/child_commands.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "platform/dos.h"
@@ -15,20 +16,20 @@ namespace acctmain {
 
 namespace {
 
-const char* WhatFailed(int16_t code) {
+const char* WhatFailed(VobkCommand code) {
   switch (code) {
-    case kDeleteVoucherCommand:
+    case VobkCommand::kDeleteVoucher:
       return "Voucher Not Deleted";
-    case kLoadVoucherCommand:
+    case VobkCommand::kLoadVoucher:
       return "Voucher Not Read";
-    case kCurrentBalancesCommand:
+    case VobkCommand::kNarrationAndBalances:
       return "Balances Not Read";
     default:
       return "Voucher Not Saved";
   }
 }
 
-void ShowFailure(int16_t code, const char* why) {
+void ShowFailure(VobkCommand code, const char* why) {
   char text[120];
   std::snprintf(text, sizeof text, "%s:\r%s", WhatFailed(code), why);
   ShowMessageBox(text, 200, 200, 450, 260);
@@ -36,14 +37,14 @@ void ShowFailure(int16_t code, const char* why) {
 
 }  // namespace
 
-bool RunVoucherCommand(int16_t code, const ByteWriter& request, std::vector<uint8_t>& reply) {
+bool RunVoucherCommand(VobkCommand code, const ByteWriter& request, std::vector<uint8_t>& reply) {
   reply.clear();
   if (!ResetExchangeFile() || !WriteExchangeBytes(request.Data())) {
     exchangeStream.Close();
     ShowFailure(code, "Exchange File Not Written");
     return false;
   }
-  const Result<> run = RunChildProgram(fileNameTable[kVobkFile], code);
+  const Result<> run = RunChildProgram(code);
   if (!run) {
     // What vobk could not do it has said on its console; the reply is not its answer.
     ShowFailure(code, run.Message().c_str());

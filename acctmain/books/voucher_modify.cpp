@@ -10,6 +10,7 @@
 #include "acctmain/books/voucher_screen.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/keys_mouse.h"
 #include "common/screen_rects.h"
 #include "common/voucher_requests.h"
@@ -35,7 +36,7 @@ bool LoadVoucher(int32_t voucherId, std::vector<EntryLine>& lines) {
   ByteWriter request;
   EncodeVoucherIdRequest(request, {voucherId});
   std::vector<uint8_t> reply;
-  if (!RunVoucherCommand(kLoadVoucherCommand, request, reply)) return false;
+  if (!RunVoucherCommand(VobkCommand::kLoadVoucher, request, reply)) return false;
   ByteReader in(reply);
   const Result<LoadedVoucherReply> loaded = DecodeLoadedVoucherReply(in, kVoucherLineCapacity);
   if (!loaded.Ok()) {
@@ -146,7 +147,8 @@ void ModifyVoucher(int32_t voucherId) {
     while (screen.lineCount >= 2 && AskYesNo("  Accept", 190, 200, 450, 280, 7, 11)) {
       ByteWriter request;
       EncodeStoreVoucherRequest(request, {voucherId, screen.LinesToSend(number, date, 6)});
-      const int16_t code = screen.lineCount == storedCount ? kRewriteVoucherCommand : kReplaceVoucherCommand;
+      const VobkCommand code =
+          screen.lineCount == storedCount ? VobkCommand::kRewriteVoucher : VobkCommand::kReplaceVoucher;
       std::vector<uint8_t> reply;
       if (RunVoucherCommand(code, request, reply)) return;
     }

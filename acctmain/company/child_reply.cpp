@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/child_commands.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "platform/gfx.h"
@@ -34,10 +35,10 @@ void ShowFailedReply(int programFile, const std::string& message) {
   ShowChildFailure(programFile);
 }
 
-bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySize, std::vector<uint8_t>& reply,
+bool RunChildForReply(ChildCommand command, std::size_t replySize, std::vector<uint8_t>& reply,
                       bool showFailure) {
   reply.clear();
-  const Result<> run = RunChildProgram(fileNameTable[programFile], commandCode);
+  const Result<> run = RunChildProgram(command);
   if (exchangeStream.IsOpen()) {
     const int64_t size = exchangeStream.Size();
     if (size > 0) {
@@ -47,7 +48,7 @@ bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySiz
     }
   }
   if (run && reply.size() >= replySize) return true;
-  if (showFailure) ShowChildFailure(programFile);
+  if (showFailure) ShowChildFailure(command.programFile);
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/byte_codec.h"
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/result.h"
 
@@ -19,7 +20,7 @@ void WriteRequest(const common::ByteWriter& request);
 // into `reply`. True when the child ended with status 0 and the reply holds
 // at least `replySize` bytes; otherwise, with `showFailure`, a box says the
 // child failed (what it wrote on the console is on the screen already).
-bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySize, std::vector<uint8_t>& reply,
+bool RunChildForReply(common::ChildCommand command, std::size_t replySize, std::vector<uint8_t>& reply,
                       bool showFailure = true);
 
 // A message box at the usual place, (200,200)-(450,260).

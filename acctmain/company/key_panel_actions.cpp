@@ -15,6 +15,7 @@
 #include "acctmain/company/working_state.h"
 #include "common/backup_exchange.h"
 #include "common/calculator_exchange.h"
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
@@ -69,7 +70,7 @@ void BackUpCompany() {
   EncodeBackupRequest(request, BackupRequest{currentCompanyNumber, SlotText(homeDataPath), name});
   WriteRequest(request);
   std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(kFimaFile, 2, kBackupReplySize, reply, false);
+  const bool answered = RunChildForReply(FimaCommand::kBackUpCompany, kBackupReplySize, reply, false);
   ByteReader in(reply);
   const Result<BackupReply> backedUp = DecodeBackupReply(in);
   if (!answered) {
@@ -87,7 +88,7 @@ int16_t RestoreCompany() {
   EncodeInspectRequest(inspect, InspectRequest{name, currentCompanyNumber});
   WriteRequest(inspect);
   std::vector<uint8_t> reply;
-  const bool inspected = RunChildForReply(kFimaFile, 3, kInspectReplySize, reply, false);
+  const bool inspected = RunChildForReply(FimaCommand::kInspectBackup, kInspectReplySize, reply, false);
   ByteReader in(reply);
   const Result<InspectReply> look = DecodeInspectReply(in);
   if (!inspected) {
@@ -113,7 +114,7 @@ int16_t RestoreCompany() {
   ByteWriter restore;
   EncodeRestoreRequest(restore, RestoreRequest{SlotText(homeDataPath), name});
   WriteRequest(restore);
-  const bool restored = RunChildForReply(kFimaFile, 4, kRestoreReplySize, reply, false);
+  const bool restored = RunChildForReply(FimaCommand::kRestoreCompany, kRestoreReplySize, reply, false);
   ByteReader out(reply);
   const Result<RestoreReply> answer = DecodeRestoreReply(out);
   if (!restored) {
@@ -271,7 +272,7 @@ void RunCalculator() {
     EncodeCalculatorSlot(request, CalculatorRequestFor(expression));
     WriteRequest(request);
     std::vector<uint8_t> reply;
-    if (!RunChildForReply(kFimaFile, 10, kCalculatorSlotSize, reply)) continue;
+    if (!RunChildForReply(FimaCommand::kEvaluateExpression, kCalculatorSlotSize, reply)) continue;
     ByteReader in(reply);
     const Result<CalculatorSlot> answer = DecodeCalculatorReply(in);
     if (answer.Ok()) ShowStatusLine(CalculatorSlotText(*answer).c_str());
@@ -291,7 +292,7 @@ uint8_t LogOutIfIdle() {
   idleSeconds = 0;
   gfx::CloseGraphics();
   screenDirty = 1;
-  static_cast<void>(RunChildProgram(fileNameTable[kFimaFile], 5));
+  static_cast<void>(RunChildProgram(FimaCommand::kPlayCatchGame));
   gfx::ResumeGraphics();
   gfx::SetBkColour(3);
   ShowMouseCursor();

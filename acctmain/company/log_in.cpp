@@ -12,6 +12,7 @@
 #include "acctmain/company/start_up.h"
 #include "acctmain/company/working_state.h"
 #include "common/chart_files.h"
+#include "common/child_commands.h"
 #include "common/company_save_exchange.h"
 #include "common/current_directory.h"
 #include "common/exchange_file.h"
@@ -211,7 +212,7 @@ uint8_t SaveCompanyRecord(CompanyRecord record, int16_t number, uint8_t create, 
   EncodeCompanySaveRequest(request, CompanySaveRequest{record, number, create, SlotText(homeDataPath)});
   WriteRequest(request);
   std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(kFimaFile, 7, kCompanySaveReplySize, reply, false);
+  const bool answered = RunChildForReply(FimaCommand::kCreateOrAlterCompany, kCompanySaveReplySize, reply, false);
   ByteReader in(reply);
   const Result<CompanySaveReply> saved = DecodeCompanySaveReply(in);
   if (!answered) {

@@ -12,6 +12,7 @@
 #include "common/balance_requests.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/date_text.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
@@ -56,7 +57,7 @@ std::vector<double> LoadOpenings() {
 bool LastEntryBeforePeriod(PackedDate& last) {
   ResetExchangeFile();
   std::vector<uint8_t> reply;
-  if (!RunChildForReply(kVobkFile, 8, kPackedDateSize, reply)) return false;
+  if (!RunChildForReply(VobkCommand::kLatestEntryDate, kPackedDateSize, reply)) return false;
   ByteReader in(reply);
   const Result<LatestEntryDateReply> latest = DecodeLatestEntryDateReply(in);
   if (latest.Ok()) last = latest->date;
@@ -71,7 +72,7 @@ bool TakePeriodBalances(double carried, const std::vector<double>& openings) {
   WriteRequest(request);
   std::vector<uint8_t> reply;
   const std::size_t size = 4 + 8 * static_cast<std::size_t>(accountTable.count);
-  if (!RunChildForReply(kVobkFile, 10, size, reply)) return false;
+  if (!RunChildForReply(VobkCommand::kPeriodStartBalances, size, reply)) return false;
   ByteReader in(reply);
   const Result<PeriodStartBalancesReply> balances = DecodePeriodStartBalancesReply(in, accountTable.count);
   if (!balances.Ok()) return false;

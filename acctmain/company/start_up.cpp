@@ -11,6 +11,7 @@
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
+#include "common/child_commands.h"
 #include "common/company_record.h"
 #include "common/current_directory.h"
 #include "common/environment_exchange.h"
@@ -115,7 +116,7 @@ void StartUpMainProgram() {
   EnterDataFolder();
   ResetExchangeFile();
   std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(kFimaFile, 1, kEnvironmentReplyHeadSize, reply, false);
+  const bool answered = RunChildForReply(FimaCommand::kPrepareWorkingEnvironment, kEnvironmentReplyHeadSize, reply, false);
   ByteReader in(reply);
   const Result<EnvironmentReply> environment = DecodeEnvironmentReply(in);
   if (answered && environment.Ok() && environment->fatal != 0) {
@@ -172,7 +173,7 @@ void ShutDownMainProgram() {
     ByteWriter request;
     EncodeCleanUpRequest(request, CleanUpRequest{SlotText(homeDataPath)});
     WriteRequest(request);
-    static_cast<void>(RunChildProgram(fileNameTable[kFimaFile], 9));
+    static_cast<void>(RunChildProgram(FimaCommand::kCleanUpOnExit));
   }
   companyListStream.Close();
 }
@@ -203,7 +204,7 @@ void DrawPictureFromChild(const char* fileName, int16_t x, int16_t y) {
   EncodePictureRequest(request, PictureRequest{fileName, currentCompanyNumber, SlotText(homeDataPath)});
   WriteRequest(request);
   std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(kFimaFile, 6, kPictureReplyHeadSize, reply, false);
+  const bool answered = RunChildForReply(FimaCommand::kSendPicture, kPictureReplyHeadSize, reply, false);
   ByteReader in(reply);
   const Result<PictureReply> picture = DecodePictureReply(in);
   // fima's own refusal (no picture file, a bitmap it cannot read) ends the run.
