@@ -43,10 +43,12 @@ QueryRun QueryTest::Run(const std::string& script) {
   options.environment = {{"ORVANTA_TRACE", folder / ".trace"},
                          {"ORVANTA_SNAPSHOTS", folder.Path()},
                          {"ORVANTA_PRINTER", printer.empty() ? folder / ".printer" : printer}};
+  options.addressSpaceLimit_bytes = addressSpaceLimit_bytes;
   const fixture::ProgramRun program = fixture::RunProgramIn(folder.Path(), "query.dat", options);
   QueryRun run;
   run.status = program.status;
   run.output = program.output;
+  run.peakRss_kb = program.peakRss_kb;
   run.trace = fixture::ReadTextFile(folder / ".trace");
   run.texts = fixture::TracedTexts(run.trace);
   return run;

@@ -23,6 +23,7 @@ using Drawn = fixture::TracedText;
 struct QueryRun {
   int status = -1;
   std::string output;  // standard output
+  long peakRss_kb = 0;
   std::vector<Drawn> texts;
   std::string trace;
   // The texts drawn after the last one equal to `marker` (all when none).
@@ -57,6 +58,8 @@ class QueryTest : public ::testing::Test {
   std::vector<uint8_t> exchangeBytes = {7, 7, 7};
   // The printer sink; a file of the folder unless a test names another.
   std::string printer;
+  // The program's address space; 0 no limit.
+  uint64_t addressSpaceLimit_bytes = 0;
 };
 
 // A voucher of one debit on `debit` and credits of the amounts on Cash.

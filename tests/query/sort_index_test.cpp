@@ -151,6 +151,7 @@ struct IndexCase {
   const char* kind;
   int count;
   bool ascending;
+  std::size_t memoryBytes = 0;  // the external sort's memory; 0 the program's own
 };
 
 class SortIndexOracleTest : public ::testing::TestWithParam<IndexCase> {
@@ -173,6 +174,7 @@ class SortIndexOracleTest : public ::testing::TestWithParam<IndexCase> {
     }
     SortIndex<KeyKind> index;
     SortIndex<KeyKind>::Create(&index);
+    if (c.memoryBytes > 0) index.SetMemoryBudget(c.memoryBytes);
     ReferenceIndex reference(c.ascending);
     for (int i = 0; i < c.count; ++i) {
       index.Add(keys[static_cast<std::size_t>(i)], i * 44);
@@ -192,6 +194,9 @@ class SortIndexOracleTest : public ::testing::TestWithParam<IndexCase> {
     const std::string other = reference.RunName() == "srt23" ? "srt126tm" : "srt23";
     EXPECT_TRUE(folder.ReadFile(other).empty());
     EXPECT_EQ(read, OffsetsOf(run, entryBytes));
+    // The spill files are gone once the run is written.
+    EXPECT_FALSE(folder.Exists(query::kSpillFile));
+    EXPECT_FALSE(folder.Exists(query::kSecondSpillFile));
     if (c.count > 0) {
       EXPECT_EQ(OffsetsOf(run, entryBytes),
                 OrderBySystemSort(folder.Path(), testKeys, reference.Places(), c.ascending));
@@ -225,12 +230,56 @@ std::vector<IndexCase> Cases() {
   for (const char* kind : {"number", "date", "account"})
     for (int count : {0, 1, 127, 128, 129, 300, 10000})
       for (bool ascending : {true, false}) cases.push_back({kind, count, ascending});
+  // Memory for one batch: every batch is a run of the spill file; 16 runs
+  // merge at once, 17 and more take passes through the second spill file.
+  for (const char* kind : {"number", "date", "account"})
+    for (int count : {129, 2048, 2049, 10000, 40000})
+      for (bool ascending : {true, false}) cases.push_back({kind, count, ascending, 2048});
+  // Runs of several batches.
+  for (bool ascending : {true, false}) cases.push_back({"number", 10000, ascending, 40000});
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Index, SortIndexOracleTest, ::testing::ValuesIn(Cases()), [](const auto& instance) {
   const IndexCase& c = instance.param;
-  return std::string(c.kind) + std::to_string(c.count) + (c.ascending ? "Up" : "Down");
+  return std::string(c.kind) + std::to_string(c.count) + (c.ascending ? "Up" : "Down") +
+         (c.memoryBytes ? "In" + std::to_string(c.memoryBytes) : "");
 });
+
+// Entries added after reading began merge with the whole run, as a batch
+// merge into the run on disk does; reading starts again at the first.
+TEST(SortIndexAddAfterReading, MergesWithTheRunOnDisk) {
+  fixture::UseHeadlessMachine();
+  for (std::size_t memoryBytes : {std::size_t{0}, std::size_t{2048}}) {
+    SCOPED_TRACE(memoryBytes);
+    fixture::TempFolder folder("query-index");
+    fixture::ScopedCurrentDirectory here(folder.Path());
+    query::sortAscending = 1;
+    SortIndex<NumberKey> index;
+    SortIndex<NumberKey>::Create(&index);
+    if (memoryBytes > 0) index.SetMemoryBudget(memoryBytes);
+    ReferenceIndex reference(true);
+    uint32_t key = 0;
+    int32_t offset = 0;
+    int added = 0;
+    for (int part : {300, 200}) {
+      for (int i = 0; i < part; ++i, ++added) {
+        const uint32_t k = static_cast<uint32_t>(added * 7 % 5);
+        index.Add(k, added * 44);
+        reference.Add(Of(k), added * 44);
+      }
+      reference.Finish();
+      for (int i = 0; i < 5; ++i) ASSERT_FALSE(index.Next(key, offset));
+    }
+    std::vector<int32_t> read;
+    index.Rewind();
+    while (!index.Next(key, offset)) read.push_back(offset);
+    ASSERT_FALSE(index.Failed());
+    EXPECT_EQ(index.RunFile(), reference.RunName());
+    EXPECT_EQ(folder.ReadFile(reference.RunName()), reference.Run());
+    EXPECT_EQ(read, OffsetsOf(reference.Run(), SortIndex<NumberKey>::kEntryBytes));
+    SortIndex<NumberKey>::Destroy(&index, 0);
+  }
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/forked_run.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,10 +50,12 @@ ForkedRun RunForked(const std::function<void()>& code) {
   return run;
 }
 
-int WaitForExitStatus(int pid) {
+int WaitForExitStatus(int pid, long* peakRss_kb) {
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  struct rusage usage {};
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
+  if (peakRss_kb) *peakRss_kb = usage.ru_maxrss;
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return -1;

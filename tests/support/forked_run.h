@@ -16,7 +16,8 @@ struct ForkedRun {
 ForkedRun RunForked(const std::function<void()>& code);
 
 // Waits for the child to end: its exit status, 128 + signal when a signal
-// ended it, -1 when the wait failed.
-int WaitForExitStatus(int pid);
+// ended it, -1 when the wait failed. With `peakRss_kb`, the child's largest
+// resident size as the system counted it.
+int WaitForExitStatus(int pid, long* peakRss_kb = nullptr);
 
 }  // namespace fixture

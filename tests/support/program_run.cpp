@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -97,7 +98,7 @@ ProgramRun Spawn(const std::string& folder, int timeout_s, const std::function<v
   }
   for (pollfd& p : fds)
     if (p.fd >= 0) close(p.fd);
-  run.status = WaitForExitStatus(pid);
+  run.status = WaitForExitStatus(pid, &run.peakRss_kb);
   return run;
 }
 
@@ -114,6 +115,10 @@ ProgramRun RunProgramIn(const std::string& folder, const std::string& program, c
     setenv("ORVANTA_FRONTEND", "headless", 1);
     if (!scriptPath.empty()) setenv("ORVANTA_SCRIPT", scriptPath.c_str(), 1);
     for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
+    if (options.addressSpaceLimit_bytes > 0) {
+      const rlimit limit{options.addressSpaceLimit_bytes, options.addressSpaceLimit_bytes};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
+    }
     execl(file.c_str(), file.c_str(), static_cast<char*>(nullptr));
   });
 }

@@ -2,6 +2,7 @@
 // Runs a program of the program folder the way acctmain runs its children:
 // in a given folder as its current directory, with no arguments, on a
 // headless machine of its own, and captures its exit status and output.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@ struct RunOptions {
   std::string script;  // the scripted keys and mouse; none when empty
   std::vector<std::pair<std::string, std::string>> environment;  // more variables
   int timeout_s = 120;
+  // The child's address space, set before the program starts; 0 no limit.
+  uint64_t addressSpaceLimit_bytes = 0;
 };
 
 struct ProgramRun {
@@ -19,6 +22,7 @@ struct ProgramRun {
   std::string output;  // standard output
   std::string errors;  // standard error
   bool timedOut = false;
+  long peakRss_kb = 0;  // the child's largest resident size
 };
 
 // The program folder of the build (ORVANTA_PROGRAM_DIR).
