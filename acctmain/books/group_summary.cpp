@@ -2,6 +2,7 @@
 #include "acctmain/books/index_stack.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_block.h"
@@ -48,7 +49,7 @@ int16_t ShowGroupSummary(int16_t group, int16_t& picked, uint8_t& isGroup) {
 
 void BrowseGroup(int16_t group) {
   if (!IsGroupOfChart(group)) {
-    ShowReportMessage("Report Does Not Fit Chart");
+    ShowNotice("Report Does Not Fit Chart");
     return;
   }
   const int32_t logOuts = idleLogOutCount;

@@ -1,6 +1,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
@@ -53,7 +54,7 @@ int16_t ShowLedgerMonths(int16_t account, uint8_t print) {
   const Result<LedgerMonthsReply> decoded = DecodeLedgerMonths(in);
   if (!ReplyUsable(decoded)) return -1;
   const LedgerMonthsReply& reply = *decoded;
-  if (reply.cutToLimit) ShowMessageBox("Limit Of Maxyears", 200, 200, 450, 260);
+  if (reply.cutToLimit) ShowNotice("Limit Of Maxyears");
   if (!print) DrawGraph(reply);
   if (screenDirty == 1) DrawStatusPanel();
   ReadHeadingsFrom(in.Position());

@@ -7,6 +7,7 @@
 #include "acctmain/books/masters.h"
 #include "acctmain/books/masters_frame.h"
 #include "acctmain/books/pick_one.h"
+#include "acctmain/company/notice.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
 #include "common/number_text.h"
@@ -57,7 +58,7 @@ bool EditAccountName(InputBox& box, char* name, int self, uint8_t modify) {
     if (modify && name[0] == '\0') return true;
     if (NameExists(accountTable.names.data(), accountTable.count, name, self)) {
       Beep();
-      ShowMastersMessage("Error Account Exists");
+      ShowNotice("Error Account Exists");
       continue;
     }
     if (NameExists(groupTable.names.data(), groupTable.count, name, -1) &&
@@ -98,7 +99,7 @@ void EditAccounts(uint8_t modify, std::span<double> openings) {
   char balance[kBalanceTextSize + 1] = "";
   for (;;) {
     if (!modify && accountTable.count >= accountCapacity) {
-      ShowMastersMessage("No More Accounts Can Be Created");
+      ShowNotice("No More Accounts Can Be Created");
       return;
     }
     FillBar(0, 90, 640, 470, static_cast<int16_t>(gfx::BkColour()));
@@ -194,7 +195,7 @@ void RunAccountsMenu() {
   AccountRecord record;
   const Result<> loaded = TakenWhole(LoadAccounts(record, openings));
   if (!loaded) {
-    ShowMastersMessage(loaded.Message().c_str());
+    ShowNotice(loaded.Message());
     return;
   }
   const ChartOwner owner;

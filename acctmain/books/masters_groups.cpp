@@ -5,6 +5,7 @@
 #include "acctmain/books/masters.h"
 #include "acctmain/books/masters_frame.h"
 #include "acctmain/books/pick_one.h"
+#include "acctmain/company/notice.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
 #include "widgets/fatal_error.h"
@@ -51,7 +52,7 @@ enum class NameCheck { Taken, Accepted, Refused };
 NameCheck CheckGroupName(const char* name, int self) {
   if (NameExists(groupTable.names.data(), groupTable.count, name, self)) {
     Beep();
-    ShowMastersMessage("Error Group Exists");
+    ShowNotice("Error Group Exists");
     return NameCheck::Taken;
   }
   if (NameExists(accountTable.names.data(), accountTable.count, name, -1) &&
@@ -85,7 +86,7 @@ int16_t PickParent(const char* title, int16_t x1, int16_t preselected, int group
     if (parent < 0 || LoggedOut()) return -1;
     if (group < 0 || !WouldMakeCycle(group, parent)) return parent;
     Beep();
-    ShowMastersMessage("Group Can Not Be Under Itself");
+    ShowNotice("Group Can Not Be Under Itself");
     preselected = parent;
   }
 }
@@ -156,7 +157,7 @@ void CreateGroups() {
     SaveGroupsIfOpen();
     name[0] = '\0';
   }
-  ShowMastersMessage("No More Groups Can Be Created");
+  ShowNotice("No More Groups Can Be Created");
 }
 
 void ShowGroups() {
@@ -206,7 +207,7 @@ void RunGroupsMenu() {
   const Result<> loaded = TakenWhole(LoadGroups(GroupRecordBuffer::Create(buffer)));
   if (!loaded) {
     // A chart read in part must not be written back over the file.
-    ShowMastersMessage(loaded.Message().c_str());
+    ShowNotice(loaded.Message());
     return;
   }
   const ChartOwner owner;

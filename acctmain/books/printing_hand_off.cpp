@@ -5,6 +5,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
 #include "common/child_commands.h"
@@ -82,7 +83,7 @@ void PrintReportList(const char* const* rows, int16_t count, const char* title, 
                        WritePrintRequestHead(activeCompany, reportType, count) &&
                        WriteExchangeBytes(bytes.data() + kHeadEnd, bytes.size() - kHeadEnd);
   if (!written) {
-    ShowReportMessage("Can Not Write Print Request");
+    ShowNotice("Can Not Write Print Request");
     return;
   }
   // rpto works in text mode; the next list or menu repaints the screen.
@@ -92,7 +93,7 @@ void PrintReportList(const char* const* rows, int16_t count, const char* title, 
   gfx::ResumeGraphics();
   gfx::SetBkColour(3);
   ShowMouseCursor();
-  if (!run) ShowReportMessage("Report Not Printed");
+  if (!run) ShowNotice("Report Not Printed");
 }
 
 }  // namespace acctmain

@@ -1,43 +1,34 @@
 #include "acctmain/books/report_run.h"
 
-#include "common/child_commands.h"
-#include "common/child_run.h"
+#include <utility>
+
+#include "acctmain/company/child_reply.h"
+#include "acctmain/company/notice.h"
 #include "common/exchange_file.h"
-#include "common/file_names.h"
 #include "widgets/key_wait.h"
-#include "widgets/message_box.h"
 
 using namespace common;
 using namespace widgets;
 
 namespace acctmain {
 
-bool RunReport(VobkCommand command, std::vector<uint8_t>& reply) {
-  reply.clear();
-  if (!RunChildProgram(command) || !exchangeStream.IsOpen()) {
-    ShowReportMessage("Report Could Not Be Made");
-    return false;
-  }
-  const int64_t size = exchangeStream.Size();
-  if (size > 0) {
-    reply.resize(static_cast<std::size_t>(size));
-    const std::size_t got = exchangeStream.Read(reply.data(), reply.size());
-    reply.resize(got);
-  }
-  exchangeStream.Clear();
-  exchangeStream.Seek(0);
-  return true;
-}
-
 namespace {
-bool RequestWritten(bool written) {
-  if (!written) ShowReportMessage("Report Could Not Be Made");
-  return written;
-}
+constexpr const char* kReportFailure = "Report Could Not Be Made";
 }  // namespace
 
 bool RunReport(VobkCommand command, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
-  return RequestWritten(ResetExchangeFile() && WriteExchangeBytes(request)) && RunReport(command, reply);
+  reply.clear();
+  if (!ResetExchangeFile() || !WriteExchangeBytes(request)) {
+    ShowNotice(kReportFailure);
+    return false;
+  }
+  Result<std::vector<uint8_t>> run = RunChild({.command = command, .failureText = kReportFailure});
+  if (!run) {
+    ShowNotice(run.Message());
+    return false;
+  }
+  reply = std::move(*run);
+  return true;
 }
 
 void ReadHeadingsFrom(std::size_t position) {
@@ -53,7 +44,5 @@ std::vector<const char*> RowTexts(const std::vector<std::string>& rows) {
 }
 
 bool CompanyClosedSince(int32_t logOutsAtStart) { return LoggedOutSince(logOutsAtStart); }
-
-void ShowReportMessage(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
 
 }  // namespace acctmain

@@ -2,6 +2,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/modify_routes.h"
 #include "acctmain/books/voucher_exchange.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "common/byte_codec.h"
 #include "common/child_commands.h"
@@ -24,7 +25,7 @@ uint8_t Ask(const char* text) { return AskYesNo(text, 190, 200, 450, 280, 7, 11)
 bool DeletePickedVoucher(int16_t row, int32_t voucherId) {
   if (row < 0 || voucherId < 0) {
     // A voucher that went since the day book was listed: never id -1.
-    ShowMessageBox("Voucher Not Found", 200, 200, 450, 260);
+    ShowNotice("Voucher Not Found");
     return false;
   }
   ByteWriter request;

@@ -7,6 +7,7 @@
 #include "acctmain/books/voucher_amounts.h"
 #include "acctmain/books/voucher_exchange.h"
 #include "acctmain/books/voucher_screen.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
@@ -45,7 +46,7 @@ bool FetchCurrentBalances(std::vector<double>& balances, char* narration) {
   ByteReader in(reply);
   const Result<CurrentBalancesReply> decoded = DecodeCurrentBalancesReply(in, count);
   if (!decoded.Ok()) {
-    ShowMessageBox(decoded.Message().c_str(), 200, 200, 450, 260);
+    ShowNotice(decoded.Message());
     return false;
   }
   balances = decoded->balances;
@@ -117,13 +118,13 @@ void EnterVouchers() {
         balances[account] += sign * amount;
         screen.ShowBalance(balances[account]);
         if (account == 0 && AmountToCents(balances[account]) < 0) {
-          ShowMessageBox("Warning!!! Negative Cash", 200, 200, 450, 260);
+          ShowNotice("Warning!!! Negative Cash");
         }
         currentEntryLine.amount = amount;
         bool counted = false;
         if (result != kEditUp) {
           if (screen.lineCount >= kVoucherLineCapacity && screen.DifferenceWith(currentEntryLine) != 0) {
-            ShowMessageBox("No More Lines In A Voucher", 200, 200, 450, 260);
+            ShowNotice("No More Lines In A Voucher");
           } else {
             counted = screen.CountLine(currentEntryLine);
           }

@@ -1,16 +1,13 @@
 #include "acctmain/books/voucher_exchange.h"
 
-#include <cstdio>
 #include <string>
+#include <utility>
 
-#include "common/child_commands.h"
+#include "acctmain/company/child_reply.h"
+#include "acctmain/company/notice.h"
 #include "common/exchange_file.h"
-#include "common/file_names.h"
-#include "platform/dos.h"
-#include "widgets/message_box.h"
 
 using namespace common;
-using namespace widgets;
 
 namespace acctmain {
 
@@ -29,30 +26,23 @@ const char* WhatFailed(VobkCommand code) {
   }
 }
 
-void ShowFailure(VobkCommand code, const char* why) {
-  char text[120];
-  std::snprintf(text, sizeof text, "%s:\r%s", WhatFailed(code), why);
-  ShowMessageBox(text, 200, 200, 450, 260);
-}
-
 }  // namespace
 
 bool RunVoucherCommand(VobkCommand code, const ByteWriter& request, std::vector<uint8_t>& reply) {
   reply.clear();
+  const std::string failure = std::string(WhatFailed(code)) + ":";
   if (!ResetExchangeFile() || !WriteExchangeBytes(request.Data())) {
     exchangeStream.Close();
-    ShowFailure(code, "Exchange File Not Written");
+    ShowNotice(failure + "\rExchange File Not Written");
     return false;
   }
-  const Result<> run = RunChildProgram(code);
+  // What vobk could not do it has said on its console; the reply is not its answer.
+  Result<std::vector<uint8_t>> run = RunChild({.command = code, .failureText = failure, .failureGivesReason = true});
   if (!run) {
-    // What vobk could not do it has said on its console; the reply is not its answer.
-    ShowFailure(code, run.Message().c_str());
+    ShowNotice(run.Message());
     return false;
   }
-  exchangeStream.Close();
-  if (!dos::ReadWholeFile(fileNameTable[kExchangeFile], reply)) reply.clear();
-  ReopenExchangeFile();
+  reply = std::move(*run);
   return true;
 }
 

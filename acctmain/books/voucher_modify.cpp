@@ -8,6 +8,7 @@
 #include "acctmain/books/voucher_amounts.h"
 #include "acctmain/books/voucher_exchange.h"
 #include "acctmain/books/voucher_screen.h"
+#include "acctmain/company/notice.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/child_commands.h"
@@ -29,8 +30,6 @@ namespace acctmain {
 
 namespace {
 
-void ShowModifyMessage(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
-
 // Command 14: the voucher's lines, checked before the screen takes them.
 bool LoadVoucher(int32_t voucherId, std::vector<EntryLine>& lines) {
   ByteWriter request;
@@ -40,7 +39,7 @@ bool LoadVoucher(int32_t voucherId, std::vector<EntryLine>& lines) {
   ByteReader in(reply);
   const Result<LoadedVoucherReply> loaded = DecodeLoadedVoucherReply(in, kVoucherLineCapacity);
   if (!loaded.Ok()) {
-    ShowModifyMessage(loaded.Message().c_str());
+    ShowNotice(loaded.Message());
     return false;
   }
   lines.clear();
@@ -48,11 +47,11 @@ bool LoadVoucher(int32_t voucherId, std::vector<EntryLine>& lines) {
     EntryLine line = BlockToLine(block);
     const int account = LineAccount(line);
     if (account < 0 || account >= accountTable.count) {
-      ShowModifyMessage("Voucher Names An Unknown Account");
+      ShowNotice("Voucher Names An Unknown Account");
       return false;
     }
     if (!LineAmountFits(line.amount)) {
-      ShowModifyMessage("Voucher Amount Too Large");
+      ShowNotice("Voucher Amount Too Large");
       return false;
     }
     lines.push_back(line);
@@ -112,7 +111,7 @@ void ModifyVoucher(int32_t voucherId) {
           continue;
         }
         if (screen.lineCount >= kVoucherLineCapacity && screen.DifferenceWith(line) != 0) {
-          ShowModifyMessage("No More Lines In A Voucher");
+          ShowNotice("No More Lines In A Voucher");
           continue;
         }
         if (screen.CountLine(line)) break;
@@ -167,7 +166,7 @@ void ModifyVoucherByDate() {
   if (row < 0) return;
   if (voucherId < 0) {
     // The voucher went since the day book was listed.
-    ShowModifyMessage("Voucher Not Found");
+    ShowNotice("Voucher Not Found");
     return;
   }
   ModifyVoucher(voucherId);

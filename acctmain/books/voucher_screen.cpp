@@ -7,6 +7,7 @@
 
 #include "acctmain/books/pick_one.h"
 #include "acctmain/books/voucher_amounts.h"
+#include "acctmain/company/notice.h"
 #include "common/chart_tables.h"
 #include "common/keys_mouse.h"
 #include "common/screen_rects.h"
@@ -178,7 +179,7 @@ int16_t VoucherScreen::EditAmount(double& amount, uint8_t escOk) {
     upLeavesField = 0;
     if (LoggedOut() || result == 27) return 27;
     if (LineAmountFits(amount)) return result;
-    ShowMessageBox("Amount Too Large", 200, 200, 450, 260);
+    ShowNotice("Amount Too Large");
     amount = 0;
   }
 }
@@ -191,7 +192,7 @@ bool VoucherScreen::CountLine(const EntryLine& line) {
   const int64_t cents = AmountToCents(line.amount);
   int64_t& total = line.IsCredit() ? creditCents : debitCents;
   if (total + cents > kMaxTotalCents) {
-    ShowMessageBox("Total Too Large", 200, 200, 450, 260);
+    ShowNotice("Total Too Large");
     return false;
   }
   total += cents;

@@ -1,55 +1,68 @@
 #include "acctmain/company/child_reply.h"
 
-#include <cstdio>
-
+#include "acctmain/company/notice.h"
 #include "common/child_commands.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "platform/gfx.h"
-#include "widgets/message_box.h"
 
 using namespace common;
-using namespace widgets;
 
 namespace acctmain {
+
+namespace {
+
+// The exchange file read whole from offset 0; the stream is left at 0.
+std::vector<uint8_t> ExchangeFileContent() {
+  std::vector<uint8_t> bytes;
+  if (!exchangeStream.IsOpen()) return bytes;
+  exchangeStream.Clear();
+  const int64_t size = exchangeStream.Size();
+  if (size > 0 && exchangeStream.Seek(0)) {
+    bytes.resize(static_cast<std::size_t>(size));
+    bytes.resize(exchangeStream.Read(bytes.data(), bytes.size()));
+  }
+  exchangeStream.Clear();
+  exchangeStream.Seek(0);
+  return bytes;
+}
+
+}  // namespace
 
 void WriteRequest(const ByteWriter& request) {
   ResetExchangeFile();
   WriteExchangeBytes(request.Data());
 }
 
-void ShowNotice(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
-
-void ShowChildFailure(int programFile) {
-  char text[80];
-  std::snprintf(text, sizeof text, "Error: %s Did Not Answer", fileNameTable[programFile]);
-  // Before graphics start (and after they end) the child's own message stands.
-  if (gfx::IsGraphicsMode()) ShowNotice(text);
+std::string NoAnswerText(int programFile) {
+  return std::string("Error: ") + fileNameTable[programFile] + " Did Not Answer";
 }
 
-void ShowFailedReply(int programFile, const std::string& message) {
-  if (!message.empty() && message[0] >= 32 && message[0] < 127 && gfx::IsGraphicsMode()) {
-    ShowNotice(message);
-    return;
-  }
-  ShowChildFailure(programFile);
+void ShowChildFailure(const std::string& failure) {
+  if (gfx::IsGraphicsMode()) ShowNotice(failure);
 }
 
-bool RunChildForReply(ChildCommand command, std::size_t replySize, std::vector<uint8_t>& reply,
-                      bool showFailure) {
-  reply.clear();
-  const Result<> run = RunChildProgram(command);
-  if (exchangeStream.IsOpen()) {
-    const int64_t size = exchangeStream.Size();
-    if (size > 0) {
-      reply.resize(static_cast<std::size_t>(size));
-      if (!ReadExchangeBytes(reply.data(), reply.size())) reply.clear();
-      exchangeStream.Seek(0);
-    }
+void ShowFailedReply(const Result<std::vector<uint8_t>>& run, const std::string& message) {
+  const bool isMessage = !message.empty() && message[0] >= 32 && message[0] < 127;
+  ShowChildFailure(isMessage ? message : run.Message());
+}
+
+Result<std::vector<uint8_t>> RunChild(const ChildRun& run) {
+  const Result<> ran = RunChildProgram(run.command);
+  std::string reason = ran.Message();
+  std::vector<uint8_t> reply;
+  if (ran && !exchangeStream.IsOpen()) reason = "Exchange File Missing";
+  if (reason.empty()) {
+    reply = ExchangeFileContent();
+    if (reply.size() < run.replySize) reason = "Reply Cut Short";
   }
-  if (run && reply.size() >= replySize) return true;
-  if (showFailure) ShowChildFailure(command.programFile);
-  return false;
+  if (reason.empty()) return reply;
+  const std::string text = run.failureText.empty() ? NoAnswerText(run.command.programFile) : run.failureText;
+  return Fail(run.failureGivesReason ? text + "\r" + reason : text);
+}
+
+std::vector<uint8_t> LeftByRun(const Result<std::vector<uint8_t>>& run) {
+  return run ? *run : ExchangeFileContent();
 }
 
 }  // namespace acctmain

@@ -8,6 +8,7 @@
 #include "acctmain/books/menus.h"
 #include "acctmain/company/child_reply.h"
 #include "acctmain/company/log_in.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
 #include "acctmain/company/working_state.h"

@@ -10,6 +10,7 @@
 #include "acctmain/company/child_reply.h"
 #include "acctmain/company/company_menu.h"
 #include "acctmain/company/log_in.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
@@ -69,15 +70,16 @@ void BackUpCompany() {
   ByteWriter request;
   EncodeBackupRequest(request, BackupRequest{currentCompanyNumber, SlotText(homeDataPath), name});
   WriteRequest(request);
-  std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(FimaCommand::kBackUpCompany, kBackupReplySize, reply, false);
+  const Result<std::vector<uint8_t>> run =
+      RunChild({.command = FimaCommand::kBackUpCompany, .replySize = kBackupReplySize});
+  const std::vector<uint8_t> reply = LeftByRun(run);
   ByteReader in(reply);
   const Result<BackupReply> backedUp = DecodeBackupReply(in);
-  if (!answered) {
-    ShowFailedReply(kFimaFile, backedUp.Ok() ? backedUp->message : std::string());
+  if (!run) {
+    ShowFailedReply(run, backedUp.Ok() ? backedUp->message : std::string());
     return;
   }
-  ShowNotice(backedUp->message.c_str());
+  ShowNotice(backedUp->message);
 }
 
 // -4 when the company was restored (and opened again), else -1.
@@ -87,12 +89,13 @@ int16_t RestoreCompany() {
   ByteWriter inspect;
   EncodeInspectRequest(inspect, InspectRequest{name, currentCompanyNumber});
   WriteRequest(inspect);
-  std::vector<uint8_t> reply;
-  const bool inspected = RunChildForReply(FimaCommand::kInspectBackup, kInspectReplySize, reply, false);
+  const Result<std::vector<uint8_t>> inspected =
+      RunChild({.command = FimaCommand::kInspectBackup, .replySize = kInspectReplySize});
+  const std::vector<uint8_t> reply = LeftByRun(inspected);
   ByteReader in(reply);
   const Result<InspectReply> look = DecodeInspectReply(in);
   if (!inspected) {
-    ShowFailedReply(kFimaFile, FlaggedMessage(look));
+    ShowFailedReply(inspected, FlaggedMessage(look));
     return -1;
   }
   const int16_t number = look->companyNumber;
@@ -114,11 +117,13 @@ int16_t RestoreCompany() {
   ByteWriter restore;
   EncodeRestoreRequest(restore, RestoreRequest{SlotText(homeDataPath), name});
   WriteRequest(restore);
-  const bool restored = RunChildForReply(FimaCommand::kRestoreCompany, kRestoreReplySize, reply, false);
-  ByteReader out(reply);
+  const Result<std::vector<uint8_t>> restored =
+      RunChild({.command = FimaCommand::kRestoreCompany, .replySize = kRestoreReplySize});
+  const std::vector<uint8_t> restoreReply = LeftByRun(restored);
+  ByteReader out(restoreReply);
   const Result<RestoreReply> answer = DecodeRestoreReply(out);
   if (!restored) {
-    ShowFailedReply(kFimaFile, answer.Ok() ? SlotText(answer->message) : std::string());
+    ShowFailedReply(restored, answer.Ok() ? SlotText(answer->message) : std::string());
     EnterHomeDataFolder();
     return -4;
   }
@@ -271,9 +276,13 @@ void RunCalculator() {
     ByteWriter request;
     EncodeCalculatorSlot(request, CalculatorRequestFor(expression));
     WriteRequest(request);
-    std::vector<uint8_t> reply;
-    if (!RunChildForReply(FimaCommand::kEvaluateExpression, kCalculatorSlotSize, reply)) continue;
-    ByteReader in(reply);
+    const Result<std::vector<uint8_t>> reply =
+        RunChild({.command = FimaCommand::kEvaluateExpression, .replySize = kCalculatorSlotSize});
+    if (!reply) {
+      ShowChildFailure(reply.Message());
+      continue;
+    }
+    ByteReader in(*reply);
     const Result<CalculatorSlot> answer = DecodeCalculatorReply(in);
     if (answer.Ok()) ShowStatusLine(CalculatorSlotText(*answer).c_str());
   }

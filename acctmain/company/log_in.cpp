@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "acctmain/company/child_reply.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
@@ -61,13 +62,13 @@ bool LoadChart() {
   AccountRecord scratch{};
   const Result<> accounts = TakenWhole(LoadAccounts(scratch, openings));
   if (!accounts) {
-    ShowNotice(accounts.Message().c_str());
+    ShowNotice(accounts.Message());
     return false;
   }
   GroupRecordBuffer buffer{};
   const Result<> groups = TakenWhole(LoadGroups(buffer));
   if (!groups) {
-    ShowNotice(groups.Message().c_str());
+    ShowNotice(groups.Message());
     return false;
   }
   return true;
@@ -211,22 +212,23 @@ uint8_t SaveCompanyRecord(CompanyRecord record, int16_t number, uint8_t create, 
   ByteWriter request;
   EncodeCompanySaveRequest(request, CompanySaveRequest{record, number, create, SlotText(homeDataPath)});
   WriteRequest(request);
-  std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(FimaCommand::kCreateOrAlterCompany, kCompanySaveReplySize, reply, false);
+  const Result<std::vector<uint8_t>> run =
+      RunChild({.command = FimaCommand::kCreateOrAlterCompany, .replySize = kCompanySaveReplySize});
+  const std::vector<uint8_t> reply = LeftByRun(run);
   ByteReader in(reply);
   const Result<CompanySaveReply> saved = DecodeCompanySaveReply(in);
-  if (!answered) {
-    ShowFailedReply(kFimaFile, FlaggedMessage(saved));
+  if (!run) {
+    ShowFailedReply(run, FlaggedMessage(saved));
     return 1;
   }
-  if (show || saved->errorFlag != 0) ShowNotice(saved->message.c_str());
+  if (show || saved->errorFlag != 0) ShowNotice(saved->message);
   return saved->errorFlag;
 }
 
 bool SaveCompanyList() {
   companyList.currentCompany = currentCompanyNumber;
   const Result<> saved = WriteCompanyListFile(CompanyListPath(), companyList);
-  if (!saved) ShowNotice(saved.Message().c_str());
+  if (!saved) ShowNotice(saved.Message());
   return saved.Ok();
 }
 

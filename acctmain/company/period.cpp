@@ -8,6 +8,7 @@
 
 #include "acctmain/books/books.h"
 #include "acctmain/company/child_reply.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/working_state.h"
 #include "common/balance_requests.h"
 #include "common/chart_files.h"
@@ -56,9 +57,13 @@ std::vector<double> LoadOpenings() {
 
 bool LastEntryBeforePeriod(PackedDate& last) {
   ResetExchangeFile();
-  std::vector<uint8_t> reply;
-  if (!RunChildForReply(VobkCommand::kLatestEntryDate, kPackedDateSize, reply)) return false;
-  ByteReader in(reply);
+  const Result<std::vector<uint8_t>> reply =
+      RunChild({.command = VobkCommand::kLatestEntryDate, .replySize = kPackedDateSize});
+  if (!reply) {
+    ShowChildFailure(reply.Message());
+    return false;
+  }
+  ByteReader in(*reply);
   const Result<LatestEntryDateReply> latest = DecodeLatestEntryDateReply(in);
   if (latest.Ok()) last = latest->date;
   return latest.Ok();
@@ -70,10 +75,13 @@ bool TakePeriodBalances(double carried, const std::vector<double>& openings) {
   EncodePeriodStartBalancesRequest(
       request, {carried, std::vector<double>(openings.begin(), openings.begin() + accountTable.count)});
   WriteRequest(request);
-  std::vector<uint8_t> reply;
   const std::size_t size = 4 + 8 * static_cast<std::size_t>(accountTable.count);
-  if (!RunChildForReply(VobkCommand::kPeriodStartBalances, size, reply)) return false;
-  ByteReader in(reply);
+  const Result<std::vector<uint8_t>> reply = RunChild({.command = VobkCommand::kPeriodStartBalances, .replySize = size});
+  if (!reply) {
+    ShowChildFailure(reply.Message());
+    return false;
+  }
+  ByteReader in(*reply);
   const Result<PeriodStartBalancesReply> balances = DecodePeriodStartBalancesReply(in, accountTable.count);
   if (!balances.Ok()) return false;
   nextVoucherNumber = balances->nextVoucherNumber;

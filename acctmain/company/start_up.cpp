@@ -8,6 +8,7 @@
 #include "acctmain/company/child_reply.h"
 #include "acctmain/company/company_menu.h"
 #include "acctmain/company/key_panel_actions.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
@@ -115,8 +116,10 @@ void StartUpMainProgram() {
   companyListPath = std::string(homeDataPath) + "\\" + kCompanyListFileName;
   EnterDataFolder();
   ResetExchangeFile();
-  std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(FimaCommand::kPrepareWorkingEnvironment, kEnvironmentReplyHeadSize, reply, false);
+  const Result<std::vector<uint8_t>> run =
+      RunChild({.command = FimaCommand::kPrepareWorkingEnvironment, .replySize = kEnvironmentReplyHeadSize});
+  const std::vector<uint8_t> reply = LeftByRun(run);
+  const bool answered = run.Ok();
   ByteReader in(reply);
   const Result<EnvironmentReply> environment = DecodeEnvironmentReply(in);
   if (answered && environment.Ok() && environment->fatal != 0) {
@@ -128,7 +131,7 @@ void StartUpMainProgram() {
   StartGraphics();
   // A failed check ends fima with its error reply.
   if (!answered) {
-    ShowFailedReply(kFimaFile, FlaggedMessage(environment));
+    ShowFailedReply(run, FlaggedMessage(environment));
     FatalError(kEnvironmentError);
   }
   if (environment.Ok() && environment->errorFlag != 0) {
@@ -203,17 +206,18 @@ void DrawPictureFromChild(const char* fileName, int16_t x, int16_t y) {
   ByteWriter request;
   EncodePictureRequest(request, PictureRequest{fileName, currentCompanyNumber, SlotText(homeDataPath)});
   WriteRequest(request);
-  std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(FimaCommand::kSendPicture, kPictureReplyHeadSize, reply, false);
+  const Result<std::vector<uint8_t>> run =
+      RunChild({.command = FimaCommand::kSendPicture, .replySize = kPictureReplyHeadSize});
+  const std::vector<uint8_t> reply = LeftByRun(run);
   ByteReader in(reply);
   const Result<PictureReply> picture = DecodePictureReply(in);
   // fima's own refusal (no picture file, a bitmap it cannot read) ends the run.
   if (picture.Ok() && picture->errorFlag == 1) {
-    ShowNotice(picture->message.c_str());
+    ShowNotice(picture->message);
     EndProgram(0);
   }
-  if (!answered || !picture.Ok()) {
-    ShowChildFailure(kFimaFile);
+  if (!run || !picture.Ok()) {
+    ShowChildFailure(NoAnswerText(kFimaFile));
     return;
   }
   HideMouseCursor();

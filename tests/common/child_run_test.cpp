@@ -14,6 +14,7 @@
 #include "tests/support/forked_run.h"
 #include "tests/support/program_hooks.h"
 #include "tests/support/reply_reader.h"
+#include "tests/support/stand_in_child.h"
 #include "tests/support/temp_folder.h"
 
 using namespace common;
@@ -24,23 +25,8 @@ namespace {
 // folder as the current directory.
 class ChildRun : public testing::Test {
  protected:
-  void SetUp() override {
-    fixture::UseHeadlessMachine();
-    root.MakeFolder("books/data");
-    std::filesystem::copy_file(STAND_IN_CHILD, root / "books/vobk.dat");
-    here.emplace(root / "books/data");
-    std::string home = dos::DosPathOfHost(root / "books/data");
-    ASSERT_FALSE(home.empty());
-    ASSERT_LT(home.size(), sizeof homeDataPath);
-    std::strcpy(homeDataPath, home.c_str());
-    fixture::UseGlbFileSource(&NoCompanyGlbFile);
-    fixture::UseChildRunFatalError(&ExitWithError);
-  }
-  void TearDown() override {
-    exchangeStream.Close();
-    here.reset();
-    fixture::UseChildRunFatalError(&ExitWithError);
-  }
+  void SetUp() override { folder.emplace(root, STAND_IN_CHILD, "vobk.dat"); }
+  void TearDown() override { folder.reset(); }
   // The stand-in's request: the status it ends with, the bytes it replies.
   void Request(int16_t status, int16_t replyLength, std::size_t padding = 0) {
     ASSERT_TRUE(ResetExchangeFile());
@@ -53,7 +39,7 @@ class ChildRun : public testing::Test {
   std::vector<uint8_t> Data(const char* name) { return fixture::ReadHostFile(root / (std::string("books/data/") + name)); }
 
   fixture::TempFolder root{"orvanta-run"};
-  std::optional<fixture::ScopedCurrentDirectory> here;
+  std::optional<fixture::StandInChildFolder> folder;
 };
 
 TEST_F(ChildRun, ProgramPathIsInTheParentOfTheDataFolder) {
