@@ -30,11 +30,15 @@ std::string ProgramName(const char* programFile) {
 
 }  // namespace
 
-Result<> RunChildProgram(const char* programFile, int16_t commandCode) {
+Result<> RunChildProgram(const char* programFile, int16_t commandCode, const WorkingDates& dates) {
   const std::string notRun = ProgramName(programFile) + " Could Not Be Run";
   // The request written since ResetExchangeFile goes to disk with the close.
   exchangeStream.Close();
-  if (!WriteGlbFile(CurrentProgramHooks().glbFileSource(commandCode))) {
+  GlbFile glb = CurrentProgramHooks().glbFileSource(commandCode);
+  glb.periodStart = dates.periodStart;
+  glb.periodEnd = dates.periodEnd;
+  glb.currentDate = dates.currentDate;
+  if (!WriteGlbFile(glb)) {
     // A child would take a stale or missing header for this job: no run.
     ReopenExchangeFile();
     return Fail(notRun);
@@ -62,8 +66,8 @@ Result<> RunChildProgram(const char* programFile, int16_t commandCode) {
   return Done();
 }
 
-Result<> RunChildProgram(ChildCommand command) {
-  return RunChildProgram(fileNameTable[command.programFile], command.code);
+Result<> RunChildProgram(ChildCommand command, const WorkingDates& dates) {
+  return RunChildProgram(fileNameTable[command.programFile], command.code, dates);
 }
 
 }  // namespace common

@@ -7,6 +7,7 @@
 #include "common/child_commands.h"
 #include "common/glbfile.h"
 #include "common/result.h"
+#include "common/working_dates.h"
 
 namespace common {
 
@@ -31,8 +32,12 @@ constexpr int16_t kChildMissingError = 1260;
 // (exchangeStream.IsOpen()), so a failed child's own message can still be
 // read from its reply: that is all a caller needs of the run besides the
 // failure, so there is no value.
-Result<> RunChildProgram(const char* programFile, int16_t commandCode);
+//
+// The header's working dates are `dates`, the span this run needs; the
+// rest of it comes from the program's header source.
+Result<> RunChildProgram(const char* programFile, int16_t commandCode,
+                         const WorkingDates& dates = CurrentWorkingDates());
 // The same for a command of its own program.
-Result<> RunChildProgram(ChildCommand command);
+Result<> RunChildProgram(ChildCommand command, const WorkingDates& dates = CurrentWorkingDates());
 
 }  // namespace common

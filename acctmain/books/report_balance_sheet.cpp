@@ -23,13 +23,13 @@ BalanceSheetRequest SheetRequest(double profitAndLossNet) {
 }  // namespace
 
 int16_t FetchBalanceSheet(int16_t& pickedGroup, int16_t& profitAndLossRow, double profitAndLossNet, uint8_t print,
-                          double& result, uint8_t computeOnly, uint8_t& side) {
+                          double& result, uint8_t computeOnly, uint8_t& side, const WorkingDates& span) {
   result = 0;
   side = balanceSheetSideFlag;
   ByteWriter request;
   EncodeBalanceSheetRequest(request, SheetRequest(profitAndLossNet));
   std::vector<uint8_t> bytes;
-  if (!RunReport(VobkCommand::kBalanceSheet, request.Data(), bytes)) return -1;
+  if (!RunReport(VobkCommand::kBalanceSheet, request.Data(), bytes, span)) return -1;
   ByteReader in(bytes);
   const Result<TwoSidedReply> decoded = DecodeBalanceSheet(in, computeOnly != 0);
   if (!ReplyUsable(decoded)) return -1;

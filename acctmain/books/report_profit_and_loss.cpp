@@ -15,7 +15,7 @@ using namespace widgets;
 namespace acctmain {
 
 int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park,
-                               bool& made) {
+                               bool& made, const WorkingDates& span) {
   made = false;
   netResult = 0;
   ParkedBalances parked;
@@ -23,7 +23,7 @@ int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t 
   ByteWriter request;
   EncodeChartBlock(request, ChartBlockOfTables(1));
   std::vector<uint8_t> bytes;
-  if (!RunReport(VobkCommand::kProfitAndLoss, request.Data(), bytes)) return -1;
+  if (!RunReport(VobkCommand::kProfitAndLoss, request.Data(), bytes, span)) return -1;
   ByteReader in(bytes);
   const Result<TwoSidedReply> decoded = DecodeProfitAndLoss(in);
   if (!ReplyUsable(decoded)) return -1;
@@ -39,9 +39,10 @@ int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t 
   return r < m ? r : static_cast<int16_t>(r - m + 1);
 }
 
-int16_t FetchProfitAndLoss(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park) {
+int16_t FetchProfitAndLoss(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park,
+                           const WorkingDates& span) {
   bool made = false;
-  return FetchProfitAndLossMade(pickedGroup, netResult, show, print, park, made);
+  return FetchProfitAndLossMade(pickedGroup, netResult, show, print, park, made, span);
 }
 
 int16_t ShowProfitAndLoss(uint8_t print) {

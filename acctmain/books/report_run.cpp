@@ -16,13 +16,14 @@ namespace {
 constexpr const char* kReportFailure = "Report Could Not Be Made";
 }  // namespace
 
-bool RunReport(VobkCommand command, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
+bool RunReport(VobkCommand command, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply,
+               const WorkingDates& span) {
   reply.clear();
   if (!ResetExchangeFile() || !WriteExchangeBytes(request)) {
     ShowNotice(kReportFailure);
     return false;
   }
-  Result<std::vector<uint8_t>> run = RunChild({.command = command, .failureText = kReportFailure});
+  Result<std::vector<uint8_t>> run = RunChild({.command = command, .failureText = kReportFailure, .dates = span});
   if (!run) {
     ShowNotice(run.Message());
     return false;

@@ -48,7 +48,7 @@ void ShowFailedReply(const Result<std::vector<uint8_t>>& run, const std::string&
 }
 
 Result<std::vector<uint8_t>> RunChild(const ChildRun& run) {
-  const Result<> ran = RunChildProgram(run.command);
+  const Result<> ran = RunChildProgram(run.command, run.dates);
   std::string reason = ran.Message();
   std::vector<uint8_t> reply;
   if (ran && !exchangeStream.IsOpen()) reason = "Exchange File Missing";

@@ -10,6 +10,7 @@
 #include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/result.h"
+#include "common/working_dates.h"
 
 namespace acctmain {
 
@@ -27,6 +28,9 @@ struct ChildRun {
   bool failureGivesReason = false;
   // The least a whole reply holds; a shorter one is a failure.
   std::size_t replySize = 0;
+  // The dates of the run's GLBFILE: the working period, or the span a
+  // computation of its own needs (the opening of a period).
+  common::WorkingDates dates = common::CurrentWorkingDates();
 };
 
 // Runs the command on the request the caller has written since

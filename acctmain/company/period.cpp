@@ -55,10 +55,11 @@ std::vector<double> LoadOpenings() {
   return openings;
 }
 
-bool LastEntryBeforePeriod(PackedDate& last) {
+// The date of the last entry before the end of `span` (vobk's latest entry date).
+bool LastEntryBefore(const WorkingDates& span, PackedDate& last) {
   ResetExchangeFile();
   const Result<std::vector<uint8_t>> reply =
-      RunChild({.command = VobkCommand::kLatestEntryDate, .replySize = kPackedDateSize});
+      RunChild({.command = VobkCommand::kLatestEntryDate, .replySize = kPackedDateSize, .dates = span});
   if (!reply) {
     ShowChildFailure(reply.Message());
     return false;
@@ -69,14 +70,16 @@ bool LastEntryBeforePeriod(PackedDate& last) {
   return latest.Ok();
 }
 
-// Period balances of vobk (command 10) from the carried result.
-bool TakePeriodBalances(double carried, const std::vector<double>& openings) {
+// The balances at the start of the period of `span`, and the next voucher
+// number, from vobk with the carried result.
+bool TakePeriodBalances(double carried, const std::vector<double>& openings, const WorkingDates& span) {
   ByteWriter request;
   EncodePeriodStartBalancesRequest(
       request, {carried, std::vector<double>(openings.begin(), openings.begin() + accountTable.count)});
   WriteRequest(request);
   const std::size_t size = 4 + 8 * static_cast<std::size_t>(accountTable.count);
-  const Result<std::vector<uint8_t>> reply = RunChild({.command = VobkCommand::kPeriodStartBalances, .replySize = size});
+  const Result<std::vector<uint8_t>> reply =
+      RunChild({.command = VobkCommand::kPeriodStartBalances, .replySize = size, .dates = span});
   if (!reply) {
     ShowChildFailure(reply.Message());
     return false;
@@ -161,30 +164,26 @@ bool IsIncomeOrExpenseAccount(int account) {
 
 void LoadPeriodBalances() {
   const std::vector<double> openings = LoadOpenings();
-  ParseFullDateText(currentDate, SlotText(activeCompany.booksBegin).c_str());
-  const PackedDate booksBegin = currentDate;
-  const PackedDate start = periodStart, end = periodEnd;
-  periodStart = booksBegin;
-  periodEnd = start;
+  PackedDate booksBegin{};
+  ParseFullDateText(booksBegin, SlotText(activeCompany.booksBegin).c_str());
+  // Each run is given the span it needs; the working period itself stays.
   PackedDate last = booksBegin;
-  bool answered = LastEntryBeforePeriod(last);
+  bool answered = LastEntryBefore({booksBegin, periodStart, booksBegin}, last);
   double carried = 0;
   if (answered) {
-    periodEnd = last;
-    currentDate = periodEnd;
+    // The result made from the books' beginning up to the last entry before the period.
+    const WorkingDates beforePeriod{booksBegin, last, last};
     int16_t pickedGroup = -1, profitAndLossRow = -1;
     double profitAndLoss = 0;
     uint8_t side = balanceSheetSideFlag;
-    FetchProfitAndLoss(pickedGroup, profitAndLoss, 0, 0, 0);
-    FetchBalanceSheet(pickedGroup, profitAndLossRow, profitAndLoss, 0, carried, 1, side);
+    FetchProfitAndLoss(pickedGroup, profitAndLoss, 0, 0, 0, beforePeriod);
+    FetchBalanceSheet(pickedGroup, profitAndLossRow, profitAndLoss, 0, carried, 1, side, beforePeriod);
     balanceSheetSideFlag = side;
     // The sheet answers the size of the result and its side; "P&L A/C"
     // carries it signed, a profit on the credit side, so the books tie.
     if (side == 1) carried = -carried;
+    answered = TakePeriodBalances(carried, openings, {periodStart, periodEnd, last});
   }
-  periodStart = start;
-  periodEnd = end;
-  if (answered) answered = TakePeriodBalances(carried, openings);
   // A later period starts the income and expense accounts from nothing, so
   // that its reports tie.
   if (answered && PackedDate::IsAfter(periodStart, booksBegin)) {

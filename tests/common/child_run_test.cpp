@@ -9,6 +9,7 @@
 #include "common/byte_codec.h"
 #include "common/exchange_file.h"
 #include "common/exits.h"
+#include "common/glbfile.h"
 #include "common/working_dates.h"
 #include "platform/dos.h"
 #include "tests/support/forked_run.h"
@@ -92,6 +93,33 @@ TEST_F(ChildRun, TheHeaderComesFromTheSource) {
   EXPECT_EQ(Data("glbdat").size(), static_cast<std::size_t>(GlbFileSize(3)));
   EXPECT_EQ(ReadExchangeI16(), 20);
   EXPECT_EQ(ReadExchangeI16(), 3);
+}
+
+// A run given its own span writes that span and leaves the working dates
+// as they were.
+TEST_F(ChildRun, TheHeaderCarriesTheDatesOfTheRun) {
+  periodStart = {2024, 1, 4};
+  periodEnd = {2024, 31, 12};
+  currentDate = {2024, 30, 6};
+  const WorkingDates before = CurrentWorkingDates();
+  const WorkingDates span{{2024, 1, 4}, {2024, 20, 7}, {2024, 20, 7}};
+  Request(0, 0);
+  ASSERT_TRUE(RunChildProgram(VobkCommand::kProfitAndLoss, span));
+  const Result<GlbFile> glb = DecodeGlbFile(Data("glbdat"));
+  ASSERT_TRUE(glb.Ok()) << glb.Message();
+  EXPECT_EQ(glb->commandCode, 18);
+  EXPECT_FALSE(PackedDate::Differs(glb->periodStart, span.periodStart));
+  EXPECT_FALSE(PackedDate::Differs(glb->periodEnd, span.periodEnd));
+  EXPECT_FALSE(PackedDate::Differs(glb->currentDate, span.currentDate));
+  EXPECT_FALSE(PackedDate::Differs(periodEnd, before.periodEnd));
+  EXPECT_FALSE(PackedDate::Differs(currentDate, before.currentDate));
+  // Without a span of its own a run carries the working dates.
+  Request(0, 0);
+  ASSERT_TRUE(RunChildProgram(VobkCommand::kTrialBalance));
+  const Result<GlbFile> working = DecodeGlbFile(Data("glbdat"));
+  ASSERT_TRUE(working.Ok());
+  EXPECT_FALSE(PackedDate::Differs(working->periodEnd, before.periodEnd));
+  EXPECT_FALSE(PackedDate::Differs(working->currentDate, before.currentDate));
 }
 
 TEST_F(ChildRun, NoChildRunsWhenTheHeaderCannotBeWritten) {
