@@ -73,12 +73,17 @@ InputBox* AllocateInputBox(InputBox* storage) {
   return new (std::nothrow) InputBox;
 }
 
+int16_t InputBox::LabelLeft() const {
+  if (!showLabel) return static_cast<int16_t>(x1);
+  return static_cast<int16_t>(static_cast<int>(x1) - static_cast<int>(std::strlen(label) * charWidth) - 15);
+}
+
 void InputBox::Draw(const char* text, int16_t labelOffset, uint8_t kind, uint8_t eraseOld, uint8_t wrap,
                     int16_t wrapEvery) {
   HideMouseCursor();
   const std::string copy = wrap ? std::string(text ? text : "") : Cut(text, static_cast<int>(visibleWidth) - 1);
   const int cw = static_cast<int>(charWidth);
-  const int offset = labelOffset == -1 ? static_cast<int>(std::strlen(label)) * cw + 15 : labelOffset;
+  const int offset = labelOffset == -1 ? static_cast<int>(x1) - LabelLeft() : labelOffset;
   if (showLabel) {
     gfx::SetColour(gfx::kMagenta);
     gfx::OutTextXY(static_cast<int>(x1) - offset, static_cast<int>(y1) + cw, label);

@@ -46,6 +46,9 @@ struct InputBox {
   void SetBoxWidth(int16_t n);
   void SetMaxLength(int16_t n);
 
+  // Where Draw with labelOffset -1 starts the label: the left edge of what
+  // the box draws.
+  int16_t LabelLeft() const;
   // Label and content; labelOffset -1 puts the label just left of the box.
   void Draw(const char* text, int16_t labelOffset, uint8_t kind, uint8_t eraseOld, uint8_t wrap,
             int16_t wrapEvery);

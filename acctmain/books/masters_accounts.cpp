@@ -129,6 +129,8 @@ void EditAccounts(uint8_t modify, std::span<double> openings) {
       group = static_cast<int16_t>(picked + 1);
     }
     boxes.group.Draw(groupTable.names[group].c_str(), -1, kTextInput, 1, 0, 0);
+    // The editor draws the box, not its label.
+    boxes.balance.Draw(balance, -1, kTextInput, 1, 0, 0);
     boxes.balance.Edit(kNumberInput, balance, 1, 0, 1, 0, 0, 0, 0);
     if (LoggedOut()) return;
     if (balance[0] != '\0') {

@@ -44,9 +44,17 @@ void RunMastersMenu(const char* title, const std::function<void(int16_t)>& act) 
     act(answer);
     // Logged out inside the screen: not the menu again without a company.
     if (!companyOpen) break;
+    // A screen may end on a partial clear (the accounts' form area), which
+    // does not mark the screen: the menu comes back on a whole one.
+    screenDirty = 1;
   }
   --titleTrailDepth;
   window.Destroy(0);
+  // The menu above comes back on a whole screen, the key panel with it.
+  if (companyOpen) {
+    ClearScreen(0);
+    DrawStatusPanel();
+  }
 }
 
 uint8_t AskQuit() { return AskMasters("    Quit Y/N"); }

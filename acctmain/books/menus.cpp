@@ -1,19 +1,24 @@
 #include "acctmain/books/menus.h"
 
+#include <string>
 #include <vector>
 
 #include "acctmain/books/books.h"
 #include "acctmain/books/modify_routes.h"
 #include "acctmain/company/log_in.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
 #include "common/chart_tables.h"
 #include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/file_names.h"
+#include "common/keys_mouse.h"
+#include "platform/gfx.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/framed_window.h"
 #include "widgets/list_picker.h"
+#include "widgets/message_box.h"
 #include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
@@ -181,7 +186,14 @@ uint8_t ChooseModifyRoute() {
 
 void RunVoucherQuery() {
   screenDirty = 1;
-  static_cast<void>(RunChildProgram(QueryCommand::kListVouchers));
+  const Result<> run = RunChildProgram(QueryCommand::kListVouchers);
+  if (run) return;
+  // query draws in graphics mode and lists in text mode: one that stopped
+  // midway may have left the text screen up. The next menu repaints.
+  if (!gfx::IsGraphicsMode()) gfx::ResumeGraphics();
+  gfx::SetBkColour(3);
+  ShowMouseCursor();
+  ShowNotice("The Voucher Query Failed: " + run.Message());
 }
 
 }  // namespace acctmain

@@ -1,5 +1,6 @@
 // The title bar at the top of every screen and the status panel around the
 // menus.
+#include <algorithm>
 #include <cstdio>
 
 #include "acctmain/company/program_calls.h"
@@ -46,8 +47,11 @@ void DrawStatusPanel() {
   gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kLightGrey);
   gfx::Bar(541, 378, 635, 479);
   const int colour = gfx::GetColour();
+  // As wide as the longest texts the formats make (a date's year takes up
+  // to five digits), so that a shorter period covers a longer one whole.
+  const int right = 16 + gfx::TextWidth("Period: 00-00-00000 - 00-00-00000");
   gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
-  gfx::Bar(16, 85, 250, 113);
+  gfx::Bar(16, 85, std::max(250, right), 113);
   gfx::SetColour(gfx::kYellow);
   char text[64];
   std::snprintf(text, sizeof text, "Period: %d-%d-%d - %d-%d-%d", periodStart.day, periodStart.month,

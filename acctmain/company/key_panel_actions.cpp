@@ -1,5 +1,6 @@
 #include "acctmain/company/key_panel_actions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -289,7 +290,8 @@ void RunCalculator() {
   if (LoggedOutSince(logOutsAtStart)) return;
   HideMouseCursor();
   gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
-  gfx::Bar(60, 447, 410, 464);
+  // The label stands left of the box: it goes too.
+  gfx::Bar(std::min<int>(60, field.LabelLeft()), 447, 410, 464);
   ShowMouseCursor();
 }
 

@@ -1,6 +1,8 @@
 // Draws the title picture "logo": an open ledger and the name "Orvanta" in
 // 16 colours, sized for the space under acctmain's title bar, and writes it
-// as a 16-colour bitmap to the path given.
+// as a 16-colour bitmap to the path given. acctmain draws it at x 270; the
+// screens' yellow title bars start at x 420 (from y 41 down), so the picture
+// ends short of them.
 #include <cstdio>
 #include <vector>
 
@@ -8,9 +10,9 @@
 
 namespace {
 
-constexpr int kWidth = 200;
+constexpr int kWidth = 148;
 constexpr int kHeight = 38;
-constexpr int kScale = 4;
+constexpr int kScale = 3;
 
 // Colour numbers of the screen; 0 shows as acctmain's background.
 constexpr uint8_t kBlue = 1, kRed = 4, kBrown = 6, kDarkGrey = 8, kWhite = 15;
@@ -49,24 +51,24 @@ class Canvas {
 };
 
 void DrawLedger(Canvas& canvas) {
-  canvas.Bar(3, 6, 30, 33, kBrown);       // the cover
-  canvas.Bar(5, 8, 16, 31, kWhite);       // left page
-  canvas.Bar(18, 8, 28, 31, kWhite);      // right page
-  canvas.Bar(17, 7, 17, 32, kDarkGrey);   // the spine
-  for (int y = 11; y <= 29; y += 3) {     // ruled lines
-    canvas.Bar(6, y, 15, y, kBlue);
-    canvas.Bar(19, y, 27, y, kBlue);
+  canvas.Bar(2, 7, 25, 30, kBrown);       // the cover
+  canvas.Bar(4, 9, 12, 28, kWhite);       // left page
+  canvas.Bar(15, 9, 23, 28, kWhite);      // right page
+  canvas.Bar(13, 8, 14, 29, kDarkGrey);   // the spine
+  for (int y = 12; y <= 27; y += 3) {     // ruled lines
+    canvas.Bar(5, y, 11, y, kBlue);
+    canvas.Bar(16, y, 22, y, kBlue);
   }
-  canvas.Bar(8, 9, 8, 30, kRed);          // the money columns' margins
-  canvas.Bar(24, 9, 24, 30, kRed);
+  canvas.Bar(6, 10, 6, 27, kRed);         // the money columns' margins
+  canvas.Bar(21, 10, 21, 27, kRed);
 }
 
 void DrawName(Canvas& canvas) {
   const Glyph* name[] = {&kO, &kR, &kV, &kA, &kN, &kT, &kA};
-  const int left = 34, top = 4;
+  const int left = 29, top = 8, pitch = 5 * kScale + 2;
   for (int shadow = 1; shadow >= 0; --shadow) {
     for (int i = 0; i < 7; ++i)
-      canvas.Letter(*name[i], left + i * (5 * kScale + 4) + 2 * shadow, top + 2 * shadow, shadow ? kDarkGrey : kBlue);
+      canvas.Letter(*name[i], left + i * pitch + 2 * shadow, top + 2 * shadow, shadow ? kDarkGrey : kBlue);
   }
 }
 

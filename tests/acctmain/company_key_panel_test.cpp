@@ -65,6 +65,23 @@ TEST_F(CompanyKeyPanel, F5RefusesBadPeriodsAndTakesAGoodOne) {
   EXPECT_GE(vobkRuns, 4);
 }
 
+// The longest period there is, seven years apart (01-01-2025 to
+// 31-12-2032), is taken; its ledger has 96 months, all of which the screen
+// shows without "Limit Of Maxyears".
+TEST_F(CompanyKeyPanel, F5TakesTheLongestPeriodAndItsLedgerShowsEveryMonth) {
+  const std::string script = "key F5\nwait 1\n" + RetypeScript("01-01-25", 10) + "wait 1\n" +
+                             RetypeScript("31-12-32", 10) + "wait 2\n" +
+                             "key d\nwait 1\nkey l\nwait 1\nkey Enter\nwait 2\nsnap ledger\n" +
+                             "key Esc\nwait 1\nkey Esc\nwait 1\nkey b\nwait 1\n";
+  const AcctmainRun run = RunOpen(script);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Period Too Large"), 0);
+  EXPECT_TRUE(run.Drew("Period: 1-1-2025 - 31-12-2032"));
+  EXPECT_TRUE(run.Drew("Current Date: 31-12-2032"));
+  EXPECT_GE(run.Showed("Monthly Summary Of A/c Cash"), 1);
+  EXPECT_EQ(run.Showed("Limit Of Maxyears"), 0);
+}
+
 TEST_F(CompanyKeyPanel, F8TakesWholeNumbersFromOneAndTheLogOutFollowsItsMinutes) {
   // A scale of 1.5 is refused and the form asked again; then the log-out
   // after one idle minute runs the game and leaves the company menu.

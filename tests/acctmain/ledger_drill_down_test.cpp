@@ -8,6 +8,7 @@
 #include "acctmain/books/report_screens.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
+#include "common/working_dates.h"
 #include "tests/acctmain/report_books.h"
 #include "tests/support/forked_run.h"
 #include "tests/support/headless_run.h"
@@ -69,6 +70,21 @@ TEST_F(LedgerDrillDown, LedgerOfCashByMonthWithItsGraph) {
   EXPECT_NEAR(Amount(Cell(printed[0].lines[1], 15, 12)), 0, 0.005);
   EXPECT_NEAR(Amount(Cell(printed[0].lines[1], 28, 12)), 800, 0.005);
   EXPECT_EQ(widget_test::CompareWithGolden(run, "ledger_months", "tests/acctmain/golden"), "");
+}
+
+// Eight years from the books' beginning (1-4-2003 to 31-3-2011) are the
+// 96 months the ledger holds: every one of them is printed, without
+// "Limit Of Maxyears".
+TEST_F(LedgerDrillDown, LedgerOfExactly96MonthsIsShownWhole) {
+  books.OpenFirstYear(fixture::Date(31, 3, 2011));
+  periodEnd = fixture::Date(31, 3, 2011);
+  widget_test::RunResult run = Run("", [](widget_test::Probe& probe) {
+    probe.Equal(acctmain::ShowLedgerMonths(kCash, 1), -3, "printed");
+  });
+  EXPECT_FALSE(DrewOnSomeRow(run.trace, "Limit Of Maxyears"));
+  const std::vector<PrintRequest> printed = books.Printed();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].lines.size(), 96u);
 }
 
 // "Current Assets": its six sub-groups first, then its own account;

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_screens.h"
 #include "acctmain/books/saved_balances.h"
 #include "acctmain/company/working_state.h"
+#include "common/byte_codec.h"
 #include "common/chart_tables.h"
+#include "common/report_replies.h"
 #include "common/working_dates.h"
 #include "tests/acctmain/report_books.h"
 #include "tests/support/headless_run.h"
 #include "widgets/key_wait.h"
+#include "widgets/scrolling_list.h"
 
 using namespace common;
 using namespace widgets;
@@ -93,6 +97,55 @@ TEST_F(ReportFaults, LedgerOfMoreThan96Months) {
     probe.Equal(acctmain::ShowLedgerMonths(kCash, 0), -3, "answer");
   });
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "Limit Of Maxyears"));
+}
+
+// Columns as long as the lists hold, 117 rows in the profit and loss
+// account and 113 in the balance sheet, are shown whole: End reaches the
+// last row, whose group is the one picked.
+TEST_F(ReportFaults, TwoSidedReportsAsLongAsTheirListsAreShown) {
+  auto reply = [](int rows) {
+    TwoSidedReply two;
+    for (int i = 0; i < rows; ++i) {
+      two.rightIndices.push_back(static_cast<int16_t>(i % 28));
+      two.leftIndices.push_back(static_cast<int16_t>((i + 1) % 28));
+      two.lines.push_back("Row " + std::to_string(i + 1));
+    }
+    two.listTitle = "Two Columns";
+    two.leftTypes.assign(static_cast<std::size_t>(rows), kRowChoosable);
+    two.rightTypes.assign(static_cast<std::size_t>(rows), kRowChoosable);
+    two.totalLine = "Total";
+    two.headings = {"Heading One", "Heading Two"};
+    return two;
+  };
+  struct Case {
+    const char* what;
+    int rows;
+    bool balanceSheet;
+  };
+  for (const Case c : {Case{"profit and loss", 117, false},
+                       Case{"balance sheet", 113, true}}) {
+    SCOPED_TRACE(c.what);
+    ByteWriter bytes;
+    if (c.balanceSheet) EncodeBalanceSheet(bytes, reply(c.rows));
+    else EncodeProfitAndLoss(bytes, reply(c.rows));
+    std::ofstream(books.drive.CompanyPath() + "/reply.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.Data().data()), static_cast<std::streamsize>(bytes.Data().size()));
+    std::filesystem::remove(books.drive.Drive() / "P/vobk.dat");
+    books.drive.WriteProgram("vobk.dat", "cat reply.bin > prsc\n");
+    widget_test::RunResult run = Run("wait 1\nkey End\nwait 1\nkey Enter\n", [&](widget_test::Probe& probe) {
+      int16_t group = -1, row = -1;
+      double result = 0, net = 0;
+      uint8_t side = 0;
+      const int16_t answer = c.balanceSheet ? acctmain::FetchBalanceSheet(group, row, 0, 0, result, 0, side)
+                                            : acctmain::FetchProfitAndLoss(group, net, 1, 0, 0);
+      // The left column's last row r answers r; its group is entry r of
+      // the second list.
+      probe.Equal(answer, static_cast<int16_t>(c.rows - 1), "answer");
+      probe.Equal(group, static_cast<int16_t>(c.rows % 28), "group");
+    });
+    EXPECT_FALSE(DrewOnSomeRow(run.trace, "Too Many Rows In Report"));
+    EXPECT_TRUE(DrewOnSomeRow(run.trace, "Row " + std::to_string(c.rows)));
+  }
 }
 
 // A group summary naming an account beyond the chart is refused whole.

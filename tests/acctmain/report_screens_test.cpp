@@ -4,9 +4,11 @@
 // against the vouchers, their drill-downs, and the day book of a date.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "acctmain/books/books.h"
+#include "acctmain/company/key_panel_actions.h"
 #include "acctmain/company/working_state.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
@@ -306,6 +308,41 @@ TEST_F(ReportScreens, DayBookShowsTheVouchersOfTheDate) {
     probe.Equal(acctmain::PickDayBookVoucher(id, 0), -1, "answer");
   });
   EXPECT_TRUE(DrewOnSomeRow(run.trace, "No Option To Display"));
+}
+
+// "Show % In Bal Sheet" and "Show % In Grp Summary" each set their own
+// report: one answered Yes, the other No, then both reports shown; the
+// percentages show in their total lines ("100%") only where asked.
+TEST_F(ReportScreens, EachPercentSettingGoesToItsOwnReport) {
+  struct Case {
+    bool balanceSheet, groupSummary;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.balanceSheet ? "balance sheet only" : "group summary only");
+    books.OpenFirstYear(FirstYearEnd());
+    auto answer = [](bool yes) { return std::string(yes ? "" : "key Down\n") + "key Enter\nwait 1\n"; };
+    // Three number fields kept, the two questions, narration and alarm
+    // kept, accepted; then each report left with Esc.
+    const std::string script = "wait 1\nkey Enter\nkey Enter\nkey Enter\nwait 1\n" + answer(c.balanceSheet) +
+                               answer(c.groupSummary) + "key Enter\nkey Enter\nwait 1\nkey y\nwait 1\n" +
+                               "key Esc\nwait 1\nkey Esc\n";
+    widget_test::RunResult run = Run(script, false, [&](widget_test::Probe& probe) {
+      acctmain::RunSettingsScreen();
+      probe.Equal(static_cast<int>(acctmain::showPercentInBalanceSheet), c.balanceSheet ? 1 : 0, "balance sheet");
+      probe.Equal(static_cast<int>(acctmain::showPercentInGroupSummary), c.groupSummary ? 1 : 0, "group summary");
+      acctmain::ShowBalanceSheet(0);
+      acctmain::BrowseGroup(kCurrentAssets);
+    });
+    const std::vector<std::string> texts = WholeTexts(run.trace);
+    const int sheetTotal = FindText(texts, "Total ");
+    const int summaryTotal = std::max(FindText(texts, "  GrandTotal"), FindText(texts, " GrandTotal"));
+    ASSERT_GE(sheetTotal, 0);
+    ASSERT_GE(summaryTotal, 0);
+    EXPECT_EQ(texts[static_cast<std::size_t>(sheetTotal)].find("100%") != std::string::npos, c.balanceSheet)
+        << texts[static_cast<std::size_t>(sheetTotal)];
+    EXPECT_EQ(texts[static_cast<std::size_t>(summaryTotal)].find("100%") != std::string::npos, c.groupSummary)
+        << texts[static_cast<std::size_t>(summaryTotal)];
+  }
 }
 
 }  // namespace

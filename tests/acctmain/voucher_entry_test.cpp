@@ -135,6 +135,19 @@ TEST_F(VoucherEntry, DebitExcessBelowOneIsNotBalancedAndTheDifferenceIsProposed)
   EXPECT_TRUE(Records().empty());
 }
 
+// A line takes at most 9999999999.99.
+TEST_F(VoucherEntry, AProposedAmountPastTheLineLimitIsRefused) {
+  // Two debits of 9999999999 propose a credit of 19999999998:
+  // refused, the amount starts again empty and 9999999999 is taken.
+  const std::string script = Line("", "", "9999999999") + Line("key Up\n", "", "9999999999") + Line("", "", "") +
+                             "wait 1\nkey Enter\nwait 1\ntext 9999999999\nkey Enter\n" + kQuit;
+  const auto run = Enter(script);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_TRUE(Shown(run.trace, "Amount Too Large"));
+  EXPECT_TRUE(Records().empty());
+}
+
 TEST_F(VoucherEntry, NarrationCountersAreExpandedForEachVoucher) {
   const std::string script = Line("", "", "500") + Line("", "", "") + "key Enter\nkey y\n" + "wait 1\n" +
                              Line("", "", "200") + Line("", "", "") + "key Enter\nkey y\n" + kQuit;

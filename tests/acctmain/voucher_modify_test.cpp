@@ -113,6 +113,37 @@ TEST_F(PostedVoucher, LineOnAnAccountBeyondTheChartIsNotTaken) {
   EXPECT_EQ(Entries(), before);
 }
 
+// The limits of a voucher's amounts: a line takes at most 9999999999.99,
+// each column's total at most 999999999999.99.
+TEST_F(PostedVoucher, LineAmountPastTheLimitIsNotTaken) {
+  folder.WriteEntries({{fixture::Date(25, 12, 2003), 1, {{false, kCash, 1e11, "Paid in"}, {true, kCapital, 1e11, ""}}}});
+  before = Entries();
+  const auto run = Modify("key Enter\nwait 1\nkey Enter\n");
+  EXPECT_TRUE(Shown(run.trace, "Voucher Amount Too Large"));
+  EXPECT_FALSE(Shown(run.trace, "Select Account"));
+  EXPECT_EQ(Entries(), before);
+}
+
+TEST_F(PostedVoucher, DebitTotalPastItsLimitIsNotCounted) {
+  // 101 debits of 9999999999 and 99 credits: a hundred debits make
+  // 999999999900, the 101st is refused; made 1, it is counted, and the
+  // user quits at the next line.
+  std::vector<fixture::VoucherLineSpec> lines(101, {false, kCash, 9999999999.0, ""});
+  lines.insert(lines.end(), 99, {true, kCapital, 9999999999.0, ""});
+  folder.WriteEntries({{fixture::Date(25, 12, 2003), 1, lines}});
+  before = Entries();
+  std::string script;
+  for (int i = 0; i < 100; ++i) script += Line("", "");
+  script += "wait 1\nkey Enter\nwait 1\nkey Enter\nkey Enter\nwait 1\nkey Enter\nwait 1\n" + Changed(10, "1") +
+            "key Enter\nwait 1\nkey Esc\nkey y\n";
+  const auto run = Modify(script);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_TRUE(Shown(run.trace, "Total Too Large"));
+  EXPECT_FALSE(Shown(run.trace, "Voucher Amount Too Large"));
+  EXPECT_EQ(Entries(), before);
+}
+
 TEST_F(PostedVoucher, PickedVoucherIsDeletedOnlyWhenConfirmed) {
   const auto kept = RunBooksScreen(folder, "key n\n", [](books_test::Probe& probe) {
     probe.Check(!acctmain::DeletePickedVoucher(0, 0), "declined");

@@ -40,6 +40,10 @@ TEST_F(PictureRun, OurLogoFitsTheTitleBar) {
   // drawn at (270,16): it must stay above the rule at y 56 and left of the clock at x 540
   EXPECT_LE(reply.rows, 39);
   EXPECT_LE(reply.columns, 270);
+  // and, reaching below y 41, it ends left of the screens' yellow titles at x 420
+  if (reply.rows > 25) {
+    EXPECT_LE(270 + reply.columns, 420);
+  }
   EXPECT_GT(reply.rows, 20);
   int blue = 0;
   for (uint8_t cell : reply.cells) {
