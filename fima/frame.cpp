@@ -3,6 +3,7 @@
 #include "common/byte_codec.h"
 #include "common/calculator_exchange.h"
 #include "common/child_commands.h"
+#include "common/child_intake.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
 #include "common/streams.h"
@@ -22,15 +23,13 @@ namespace {
 // The command code of GLBFILE; false (after the message) when it cannot be
 // opened. A file that ends before the code leaves the default.
 bool ReadCommandCode(int16_t& code) {
-  Result<std::vector<uint8_t>> head = ReadGlbFileStart(kGlbHeadSize);
-  if (!head) {
-    dos::PrintErr("Process GLBFILE : : %s\n", head.Message().c_str());
-    dos::WaitChar();
+  const GlbFileIntake glb = TakeChildGlbFile(GlbFilePart::kHead);
+  if (!glb.opened) {
+    ReportGlbFileFailure(glb.failure);
     return false;
   }
   // A head cut short leaves the default command: the game, which needs no request.
-  ByteReader in(*head);
-  if (Result<GlbFileHead> decoded = DecodeGlbFileHead(in)) code = decoded->commandCode;
+  if (glb.header) code = glb.header->commandCode;
   return true;
 }
 

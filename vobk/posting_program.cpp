@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "common/child_commands.h"
+#include "common/child_intake.h"
 #include "common/date_text.h"
 #include "common/exchange_file.h"
 #include "common/exits.h"
@@ -86,9 +87,6 @@ const CommandEntry* FindCommand(int16_t code) {
 }  // namespace
 
 bool TakeGlbFile(const GlbFile& glb, PostingContext& context, std::string& error) {
-  periodStart = glb.periodStart;
-  periodEnd = glb.periodEnd;
-  currentDate = glb.currentDate;
   context.command = glb.commandCode;
   context.accountNames = glb.accountNames;
   context.companyName = glb.CompanyNameText();
@@ -124,16 +122,15 @@ int RunPostingProgram() {
       dos::WaitChar();
       return 1;
     }
-    Result<GlbFile> glb = ReadGlbFile();
-    if (!glb) {
-      dos::PrintErr("Process GLBFILE : : %s\n", glb.Message().c_str());
-      dos::WaitChar();
+    const GlbFileIntake glb = TakeChildGlbFile(GlbFilePart::kWhole);
+    if (!glb.header) {
+      ReportGlbFileFailure(glb.failure);
       exchangeStream.Close();
       return 1;
     }
     PostingContext context;
     std::string error;
-    if (!TakeGlbFile(*glb, context, error)) StopWithText(error);
+    if (!TakeGlbFile(*glb.header, context, error)) StopWithText(error);
     context.request = ReadRequest();
     // A change that a crash cut short is undone before any command reads
     // the entries file.
