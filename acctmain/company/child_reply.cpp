@@ -51,7 +51,8 @@ Result<std::vector<uint8_t>> RunChild(const ChildRun& run) {
   const Result<> ran = RunChildProgram(run.command, run.dates);
   std::string reason = ran.Message();
   std::vector<uint8_t> reply;
-  if (ran && !exchangeStream.IsOpen()) reason = "Exchange File Missing";
+  // A child that ended well has done its job; only a reply it owes is missing.
+  if (ran && !exchangeStream.IsOpen() && run.replySize > 0) reason = "Exchange File Missing";
   if (reason.empty()) {
     reply = ExchangeFileContent();
     if (reply.size() < run.replySize) reason = "Reply Cut Short";

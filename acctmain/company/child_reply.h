@@ -37,8 +37,9 @@ struct ChildRun {
 // ResetExchangeFile and answers the whole exchange file, the reply at its
 // offset 0; the stream stays open at offset 0 (the report screens read their
 // headings on from there). A child that could not be run, that ended with
-// another status than 0, or that left no exchange file or one shorter than
-// replySize, fails with the caller's text; its reply is not its answer.
+// another status than 0, or that left less than replySize bytes (or no
+// exchange file where a reply is owed), fails with the caller's text; its
+// reply is not its answer.
 common::Result<std::vector<uint8_t>> RunChild(const ChildRun& run);
 
 // What a run left in the exchange file: the reply of a run that succeeded,
