@@ -28,9 +28,9 @@ int16_t ShowGroupSummary(int16_t group, int16_t& picked, uint8_t& isGroup) {
   if (!IsGroupOfChart(group)) return -1;
   ByteWriter request;
   EncodeGroupSummaryRequest(request, {ChartBlockOfTables(group), showPercentInGroupSummary, groupSummaryScale});
-  std::vector<uint8_t> bytes;
-  if (!RunReport(VobkCommand::kGroupSummary, request.Data(), bytes)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kGroupSummary, request.Data());
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<GroupSummaryReply> decoded = DecodeGroupSummary(in, groupTable.count, accountTable.count);
   if (!ReplyUsable(decoded)) return -1;
   const GroupSummaryReply& reply = *decoded;

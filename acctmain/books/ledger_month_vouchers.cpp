@@ -20,9 +20,9 @@ namespace acctmain {
 int16_t PickMonthVoucher(int16_t monthRow, int32_t& voucherId, int16_t account) {
   ByteWriter request;
   EncodeMonthVouchersRequest(request, {monthRow, account});
-  std::vector<uint8_t> bytes;
-  if (!RunReport(VobkCommand::kMonthVouchers, request.Data(), bytes)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kMonthVouchers, request.Data());
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<MonthVouchersReply> decoded = DecodeMonthVouchers(in);
   if (!ReplyUsable(decoded)) return -1;
   const MonthVouchersReply& reply = *decoded;
@@ -41,8 +41,9 @@ int16_t PickMonthVoucher(int16_t monthRow, int32_t& voucherId, int16_t account) 
   if (r < 0) return r;
   ByteWriter idRequest;
   EncodeMonthVoucherRequest(idRequest, {r, monthRow, account});
-  if (!RunReport(VobkCommand::kMonthVoucherId, idRequest.Data(), bytes)) return -1;
-  ByteReader idReply(bytes);
+  const Result<std::vector<uint8_t>> idBytes = RunReport(VobkCommand::kMonthVoucherId, idRequest.Data());
+  if (!idBytes) return -1;
+  ByteReader idReply(*idBytes);
   const Result<VoucherIdReply> id = DecodeVoucherId(idReply);
   if (!ReplyUsable(id)) return -1;
   voucherId = id->voucherId;

@@ -48,9 +48,9 @@ int16_t ShowLedgerMonths(int16_t account, uint8_t print) {
   if (account < 0 || account >= accountTable.count) return -1;
   ByteWriter request;
   EncodeLedgerMonthsRequest(request, {account, accountTable.broughtForward[static_cast<std::size_t>(account)]});
-  std::vector<uint8_t> bytes;
-  if (!RunReport(VobkCommand::kLedgerMonths, request.Data(), bytes)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kLedgerMonths, request.Data());
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<LedgerMonthsReply> decoded = DecodeLedgerMonths(in);
   if (!ReplyUsable(decoded)) return -1;
   const LedgerMonthsReply& reply = *decoded;

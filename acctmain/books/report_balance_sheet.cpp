@@ -28,9 +28,9 @@ int16_t FetchBalanceSheet(int16_t& pickedGroup, int16_t& profitAndLossRow, doubl
   side = balanceSheetSideFlag;
   ByteWriter request;
   EncodeBalanceSheetRequest(request, SheetRequest(profitAndLossNet));
-  std::vector<uint8_t> bytes;
-  if (!RunReport(VobkCommand::kBalanceSheet, request.Data(), bytes, span)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kBalanceSheet, request.Data(), span);
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<TwoSidedReply> decoded = DecodeBalanceSheet(in, computeOnly != 0);
   if (!ReplyUsable(decoded)) return -1;
   const TwoSidedReply& reply = *decoded;

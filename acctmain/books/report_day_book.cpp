@@ -14,9 +14,9 @@ using namespace widgets;
 namespace acctmain {
 
 int16_t PickDayBookVoucher(int32_t& voucherId, uint8_t print) {
-  std::vector<uint8_t> bytes;
-  if (!RunReport(VobkCommand::kDayBook, {}, bytes)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kDayBook, {});
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<DayBookReply> decoded = DecodeDayBook(in);
   if (!ReplyUsable(decoded)) return -1;
   const DayBookReply& reply = *decoded;
@@ -29,8 +29,9 @@ int16_t PickDayBookVoucher(int32_t& voucherId, uint8_t print) {
   if (r < 0) return -1;
   ByteWriter request;
   EncodeDayBookVoucherRequest(request, {r});
-  if (!RunReport(VobkCommand::kDayBookVoucherId, request.Data(), bytes)) return -1;
-  ByteReader idReply(bytes);
+  const Result<std::vector<uint8_t>> idBytes = RunReport(VobkCommand::kDayBookVoucherId, request.Data());
+  if (!idBytes) return -1;
+  ByteReader idReply(*idBytes);
   const Result<VoucherIdReply> id = DecodeVoucherId(idReply);
   if (!ReplyUsable(id)) return -1;
   voucherId = id->voucherId;

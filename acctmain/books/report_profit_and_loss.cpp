@@ -22,9 +22,9 @@ int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t 
   if (park) parked.Park(kBalanceSheetParkFile);
   ByteWriter request;
   EncodeChartBlock(request, ChartBlockOfTables(1));
-  std::vector<uint8_t> bytes;
-  if (!RunReport(VobkCommand::kProfitAndLoss, request.Data(), bytes, span)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kProfitAndLoss, request.Data(), span);
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<TwoSidedReply> decoded = DecodeProfitAndLoss(in);
   if (!ReplyUsable(decoded)) return -1;
   const TwoSidedReply& reply = *decoded;

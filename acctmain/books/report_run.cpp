@@ -16,20 +16,15 @@ namespace {
 constexpr const char* kReportFailure = "Report Could Not Be Made";
 }  // namespace
 
-bool RunReport(VobkCommand command, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply,
-               const WorkingDates& span) {
-  reply.clear();
+Result<std::vector<uint8_t>> RunReport(VobkCommand command, const std::vector<uint8_t>& request,
+                                       const WorkingDates& span) {
   if (!ResetExchangeFile() || !WriteExchangeBytes(request)) {
     ShowNotice(kReportFailure);
-    return false;
+    return Fail(kReportFailure);
   }
   Result<std::vector<uint8_t>> run = RunChild({.command = command, .failureText = kReportFailure, .dates = span});
-  if (!run) {
-    ShowNotice(run.Message());
-    return false;
-  }
-  reply = std::move(*run);
-  return true;
+  if (!run) ShowNotice(run.Message());
+  return run;
 }
 
 void ReadHeadingsFrom(std::size_t position) {

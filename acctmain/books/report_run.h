@@ -15,12 +15,12 @@
 
 namespace acctmain {
 
-// Runs vobk on a fresh exchange file holding only `request` and takes the
+// Runs vobk on a fresh exchange file holding only `request` and answers the
 // whole reply. A run that did not succeed shows "Report Could Not Be Made"
-// and answers false; nothing of the reply is used then. The run's GLBFILE
-// carries `span`.
-bool RunReport(common::VobkCommand command, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply,
-               const common::WorkingDates& span = common::CurrentWorkingDates());
+// and fails; nothing of the reply is used then. The run's GLBFILE carries
+// `span`.
+common::Result<std::vector<uint8_t>> RunReport(common::VobkCommand command, const std::vector<uint8_t>& request,
+                                               const common::WorkingDates& span = common::CurrentWorkingDates());
 // False after showing what is wrong with a reply that cannot be used.
 template <class T>
 bool ReplyUsable(const common::Result<T>& decoded);

@@ -16,9 +16,9 @@ namespace acctmain {
 int16_t ShowTrialBalance(uint8_t print) {
   ByteWriter request;
   EncodeChartBlock(request, ChartBlockOfTables(1));
-  std::vector<uint8_t> bytes;
-  if (!RunReport(VobkCommand::kTrialBalance, request.Data(), bytes)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kTrialBalance, request.Data());
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<TrialBalanceReply> decoded = DecodeTrialBalance(in);
   if (!ReplyUsable(decoded)) return -1;
   const TrialBalanceReply& reply = *decoded;

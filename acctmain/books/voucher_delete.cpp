@@ -31,8 +31,7 @@ bool DeletePickedVoucher(int16_t row, int32_t voucherId) {
   ByteWriter request;
   EncodeDeleteVoucherRequest(request, {row, voucherId});
   if (!Ask("Sure To Delete This Transaction?")) return false;
-  std::vector<uint8_t> reply;
-  return RunVoucherCommand(VobkCommand::kDeleteVoucher, request, reply);
+  return RunVoucherCommand(VobkCommand::kDeleteVoucher, request).Ok();
 }
 
 int16_t DeleteVouchers() {

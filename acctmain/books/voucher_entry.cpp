@@ -41,9 +41,9 @@ bool FetchCurrentBalances(std::vector<double>& balances, char* narration) {
   EncodeCurrentBalancesRequest(
       request, {StandardNarrationText(),
                 std::vector<double>(accountTable.broughtForward.begin(), accountTable.broughtForward.begin() + count)});
-  std::vector<uint8_t> reply;
-  if (!RunVoucherCommand(VobkCommand::kNarrationAndBalances, request, reply)) return false;
-  ByteReader in(reply);
+  const Result<std::vector<uint8_t>> reply = RunVoucherCommand(VobkCommand::kNarrationAndBalances, request);
+  if (!reply) return false;
+  ByteReader in(*reply);
   const Result<CurrentBalancesReply> decoded = DecodeCurrentBalancesReply(in, count);
   if (!decoded.Ok()) {
     ShowNotice(decoded.Message());
@@ -63,9 +63,9 @@ bool PostVoucher(VoucherScreen& screen) {
   StoreLineAtCursor(screen.list, currentEntryLine);
   ByteWriter request;
   EncodePostVoucherRequest(request, {screen.LinesToSend(nextVoucherNumber, currentDate, -1), StandardNarrationText()});
-  std::vector<uint8_t> reply;
-  if (!RunVoucherCommand(VobkCommand::kPostVoucher, request, reply)) return false;
-  ByteReader in(reply);
+  const Result<std::vector<uint8_t>> reply = RunVoucherCommand(VobkCommand::kPostVoucher, request);
+  if (!reply) return false;
+  ByteReader in(*reply);
   const Result<NarrationReply> decoded = DecodeNarrationReply(in);
   if (decoded.Ok()) {
     const std::string& text = decoded->narration;

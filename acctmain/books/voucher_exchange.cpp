@@ -28,22 +28,18 @@ const char* WhatFailed(VobkCommand code) {
 
 }  // namespace
 
-bool RunVoucherCommand(VobkCommand code, const ByteWriter& request, std::vector<uint8_t>& reply) {
-  reply.clear();
+Result<std::vector<uint8_t>> RunVoucherCommand(VobkCommand code, const ByteWriter& request) {
   const std::string failure = std::string(WhatFailed(code)) + ":";
   if (!ResetExchangeFile() || !WriteExchangeBytes(request.Data())) {
     exchangeStream.Close();
-    ShowNotice(failure + "\rExchange File Not Written");
-    return false;
+    const std::string notWritten = failure + "\rExchange File Not Written";
+    ShowNotice(notWritten);
+    return Fail(notWritten);
   }
   // What vobk could not do it has said on its console; the reply is not its answer.
   Result<std::vector<uint8_t>> run = RunChild({.command = code, .failureText = failure, .failureGivesReason = true});
-  if (!run) {
-    ShowNotice(run.Message());
-    return false;
-  }
-  reply = std::move(*run);
-  return true;
+  if (!run) ShowNotice(run.Message());
+  return run;
 }
 
 }  // namespace acctmain

@@ -6,13 +6,13 @@
 
 #include "common/byte_codec.h"
 #include "common/child_commands.h"
-#include "common/child_run.h"
+#include "common/result.h"
 
 namespace acctmain {
 
-// Runs vobk on the request; `reply` gets the exchange file after a run
-// that succeeded. False (after a message naming what was not done) when
-// the request could not be written or the child did not succeed.
-bool RunVoucherCommand(common::VobkCommand code, const common::ByteWriter& request, std::vector<uint8_t>& reply);
+// Runs vobk on the request written into an emptied exchange file and
+// answers the whole reply. A request that could not be written or a run
+// that did not succeed fails, after a message naming what was not done.
+common::Result<std::vector<uint8_t>> RunVoucherCommand(common::VobkCommand code, const common::ByteWriter& request);
 
 }  // namespace acctmain

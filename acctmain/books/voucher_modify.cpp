@@ -34,9 +34,9 @@ namespace {
 bool LoadVoucher(int32_t voucherId, std::vector<EntryLine>& lines) {
   ByteWriter request;
   EncodeVoucherIdRequest(request, {voucherId});
-  std::vector<uint8_t> reply;
-  if (!RunVoucherCommand(VobkCommand::kLoadVoucher, request, reply)) return false;
-  ByteReader in(reply);
+  const Result<std::vector<uint8_t>> reply = RunVoucherCommand(VobkCommand::kLoadVoucher, request);
+  if (!reply) return false;
+  ByteReader in(*reply);
   const Result<LoadedVoucherReply> loaded = DecodeLoadedVoucherReply(in, kVoucherLineCapacity);
   if (!loaded.Ok()) {
     ShowNotice(loaded.Message());
@@ -148,8 +148,7 @@ void ModifyVoucher(int32_t voucherId) {
       EncodeStoreVoucherRequest(request, {voucherId, screen.LinesToSend(number, date, 6)});
       const VobkCommand code =
           screen.lineCount == storedCount ? VobkCommand::kRewriteVoucher : VobkCommand::kReplaceVoucher;
-      std::vector<uint8_t> reply;
-      if (RunVoucherCommand(code, request, reply)) return;
+      if (RunVoucherCommand(code, request)) return;
     }
     ClearArea(20, 100, 560, 380);
     EntryLineList::ResetCursors(screen.list);
