@@ -198,7 +198,7 @@ bool IsPointerOverBox(const TextField& field, int px, int py) {
          py < 8 * (field.y + field.height - 1);
 }
 
-bool HandleBoxMouse(BoxFields& fields, int index, std::string& /*message*/) {
+bool HandleBoxMouse(BoxFields& fields, int index) {
   if ((mouseState.buttons & 1) && IsPointerOverBox(*fields[index], mouseState.x, mouseState.y))
     DragBox(fields, index);
   MouseState now{};
@@ -247,7 +247,7 @@ void DesignLayout(PageLayout& layout, const PageLayout& titleSource) {
     }
     ReadMousePress(mouseState);
     for (int i = 0; i < static_cast<int>(fields.size());)
-      if (!HandleBoxMouse(fields, i, message)) ++i;
+      if (!HandleBoxMouse(fields, i)) ++i;
     if (chosen < 0) continue;
     if (fields.size() >= static_cast<std::size_t>(PageLayout::kCapacity) ||
         !AddDesignerBox(fields, chosen, DesignerItemText(chosen, title, subTitle)))
