@@ -32,6 +32,8 @@ constexpr int16_t kChildMissingError = 1260;
 // (exchangeStream.IsOpen()), so a failed child's own message can still be
 // read from its reply: that is all a caller needs of the run besides the
 // failure, so there is no value.
+// A request or header that could not be written for want of room fails as
+// "vobk Could Not Be Run: The Disk Is Full".
 //
 // The header's working dates are `dates`, the span this run needs; the
 // rest of it comes from the program's header source.
@@ -39,5 +41,9 @@ Result<> RunChildProgram(const char* programFile, int16_t commandCode,
                          const WorkingDates& dates = CurrentWorkingDates());
 // The same for a command of its own program.
 Result<> RunChildProgram(ChildCommand command, const WorkingDates& dates = CurrentWorkingDates());
+
+constexpr const char* kDiskFullText = "The Disk Is Full";
+// Whether a run's failure is that of a disk without room.
+bool IsDiskFullFailure(const std::string& failure);
 
 }  // namespace common

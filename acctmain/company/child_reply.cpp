@@ -34,17 +34,21 @@ void WriteRequest(const ByteWriter& request) {
   WriteExchangeBytes(request.Data());
 }
 
-std::string NoAnswerText(int programFile) {
-  return std::string("Error: ") + fileNameTable[programFile] + " Did Not Answer";
-}
+std::string NoAnswerText(int programFile) { return std::string(fileNameTable[programFile]) + " Did Not Answer"; }
 
 void ShowChildFailure(const std::string& failure) {
-  if (gfx::IsGraphicsMode()) ShowNotice(failure);
+  if (gfx::IsGraphicsMode()) ShowNotice("Error: " + failure);
 }
 
-void ShowFailedReply(const Result<std::vector<uint8_t>>& run, const std::string& message) {
+void ShowFailedReply(const Result<std::vector<uint8_t>>& run, const std::string& message, bool wide) {
   const bool isMessage = !message.empty() && message[0] >= 32 && message[0] < 127;
-  ShowChildFailure(isMessage ? message : run.Message());
+  if (!isMessage) return ShowChildFailure(run.Message());
+  if (!gfx::IsGraphicsMode()) return;
+  if (wide) {
+    ShowWideNotice(message);
+  } else {
+    ShowNotice(message);
+  }
 }
 
 Result<std::vector<uint8_t>> RunChild(const ChildRun& run) {
@@ -58,7 +62,9 @@ Result<std::vector<uint8_t>> RunChild(const ChildRun& run) {
     if (reply.size() < run.replySize) reason = "Reply Cut Short";
   }
   if (reason.empty()) return reply;
-  const std::string text = run.failureText.empty() ? NoAnswerText(run.command.programFile) : run.failureText;
+  // A child that could not start for want of room never ran: it did not "not answer".
+  const std::string noAnswer = IsDiskFullFailure(ran.Message()) ? ran.Message() : NoAnswerText(run.command.programFile);
+  const std::string text = run.failureText.empty() ? noAnswer : run.failureText;
   return Fail(run.failureGivesReason ? text + "\r" + reason : text);
 }
 

@@ -47,17 +47,21 @@ common::Result<std::vector<uint8_t>> RunChild(const ChildRun& run);
 // error there) or whatever the file held.
 std::vector<uint8_t> LeftByRun(const common::Result<std::vector<uint8_t>>& run);
 
-// "Error: fima.dat Did Not Answer": the failure of a child that answered
-// nothing usable.
+// "fima.dat Did Not Answer": the failure of a child that answered nothing
+// usable. A run without a text of its own that could not start for want of
+// room fails instead with "fima Could Not Be Run: The Disk Is Full": the
+// child never ran.
 std::string NoAnswerText(int programFile);
-// The box of a failed run; before graphics start (and after they end) the
-// child's own message on the console stands instead.
+// The box of a failed run, "Error: " and the failure; before graphics start
+// (and after they end) the child's own message on the console stands
+// instead.
 void ShowChildFailure(const std::string& failure);
 
 // After a failed run: the message the child wrote into its reply, else the
 // run's failure. A text that does not begin with a printable character is
 // not a message.
-void ShowFailedReply(const common::Result<std::vector<uint8_t>>& run, const std::string& message);
+// `wide`: the message in the wider box (ShowWideNotice).
+void ShowFailedReply(const common::Result<std::vector<uint8_t>>& run, const std::string& message, bool wide = false);
 // The message of a decoded reply that carries an error flag: the reply's
 // when it came whole with the flag 1, else none.
 template <class Reply>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "acctmain/books/books.h"
+#include "acctmain/books/report_two_sided.h"
 #include "acctmain/company/child_reply.h"
 #include "acctmain/company/notice.h"
 #include "acctmain/company/working_state.h"
@@ -60,10 +61,7 @@ bool LastEntryBefore(const WorkingDates& span, PackedDate& last) {
   ResetExchangeFile();
   const Result<std::vector<uint8_t>> reply =
       RunChild({.command = VobkCommand::kLatestEntryDate, .replySize = kPackedDateSize, .dates = span});
-  if (!reply) {
-    ShowChildFailure(reply.Message());
-    return false;
-  }
+  if (!reply) return false;
   ByteReader in(*reply);
   const Result<LatestEntryDateReply> latest = DecodeLatestEntryDateReply(in);
   if (latest.Ok()) last = latest->date;
@@ -80,10 +78,7 @@ bool TakePeriodBalances(double carried, const std::vector<double>& openings, con
   const std::size_t size = 4 + 8 * static_cast<std::size_t>(accountTable.count);
   const Result<std::vector<uint8_t>> reply =
       RunChild({.command = VobkCommand::kPeriodStartBalances, .replySize = size, .dates = span});
-  if (!reply) {
-    ShowChildFailure(reply.Message());
-    return false;
-  }
+  if (!reply) return false;
   ByteReader in(*reply);
   const Result<PeriodStartBalancesReply> balances = DecodePeriodStartBalancesReply(in, accountTable.count);
   if (!balances.Ok()) return false;
@@ -137,19 +132,19 @@ int16_t ApplyCompany(const CompanyRecord& record) {
   activeCompany = record;
   // Modify User stays for the twentieth user; F9 then says there is no room.
   keyPanel.visibleCount = record.UsesSecurity() ? 11 : 9;
-  SetDefaultPeriod(SlotText(record.booksBegin).c_str());
+  const bool balanced = SetDefaultPeriod(SlotText(record.booksBegin).c_str());
   screenDirty = 1;
   showPercentInBalanceSheet = showPercentInGroupSummary = 1;
   balanceSheetScale = groupSummaryScale = 1;
-  return 0;
+  return balanced ? 0 : -4;
 }
 
-void SetDefaultPeriod(const char* booksBeginText) {
+bool SetDefaultPeriod(const char* booksBeginText) {
   ParseFullDateText(periodStart, booksBeginText);
   periodEnd = periodStart;
   periodEnd.day = 31;
   periodEnd.month = 12;
-  LoadPeriodBalances();
+  return LoadPeriodBalances();
 }
 
 bool IsIncomeOrExpenseAccount(int account) {
@@ -162,7 +157,7 @@ bool IsIncomeOrExpenseAccount(int account) {
   return nature >= kIndirectExpense && nature <= kDirectIncome;
 }
 
-void LoadPeriodBalances() {
+bool LoadPeriodBalances() {
   const std::vector<double> openings = LoadOpenings();
   PackedDate booksBegin{};
   ParseFullDateText(booksBegin, SlotText(activeCompany.booksBegin).c_str());
@@ -176,13 +171,15 @@ void LoadPeriodBalances() {
     int16_t pickedGroup = -1, profitAndLossRow = -1;
     double profitAndLoss = 0;
     uint8_t side = balanceSheetSideFlag;
-    FetchProfitAndLoss(pickedGroup, profitAndLoss, 0, 0, 0, beforePeriod);
-    FetchBalanceSheet(pickedGroup, profitAndLossRow, profitAndLoss, 0, carried, 1, side, beforePeriod);
-    balanceSheetSideFlag = side;
+    bool made = false;
+    FetchProfitAndLossMade(pickedGroup, profitAndLoss, 0, 0, 0, made, beforePeriod);
+    answered =
+        made && FetchBalanceSheet(pickedGroup, profitAndLossRow, profitAndLoss, 0, carried, 1, side, beforePeriod) == 0;
+    if (answered) balanceSheetSideFlag = side;
     // The sheet answers the size of the result and its side; "P&L A/C"
     // carries it signed, a profit on the credit side, so the books tie.
     if (side == 1) carried = -carried;
-    answered = TakePeriodBalances(carried, openings, {periodStart, periodEnd, last});
+    if (answered) answered = TakePeriodBalances(carried, openings, {periodStart, periodEnd, last});
   }
   // A later period starts the income and expense accounts from nothing, so
   // that its reports tie.
@@ -192,6 +189,7 @@ void LoadPeriodBalances() {
     }
   }
   currentDate = periodEnd;
+  return answered;
 }
 
 void EditCurrentDate() {
@@ -247,7 +245,8 @@ void EditPeriod(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   periodStart = start;
   periodEnd = end;
   screenDirty = 1;
-  LoadPeriodBalances();
+  // Damaged books: vobk has named the voucher; no figure of theirs is taken.
+  if (!LoadPeriodBalances()) ShowNotice("Balances Of The Period Could Not Be Made");
   window.Destroy(0);
 }
 

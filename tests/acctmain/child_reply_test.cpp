@@ -43,7 +43,7 @@ TEST_F(ChildReply, AnswersTheWholeReplyOrTheCallersText) {
       {"whole reply", 0, 8, {.command = VobkCommand::kDayBook, .replySize = 8}, nullptr},
       {"no size asked", 0, 0, {.command = VobkCommand::kDeleteVoucher}, nullptr},
       {"reply cut short", 0, 2, {.command = VobkCommand::kDayBook, .replySize = 8},
-       "Error: vobk.dat Did Not Answer"},
+       "vobk.dat Did Not Answer"},
       {"failed child", 1, 8, {.command = VobkCommand::kTrialBalance, .failureText = "Report Could Not Be Made"},
        "Report Could Not Be Made"},
       {"failed child, with reason", 3, 8,
