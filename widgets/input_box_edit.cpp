@@ -186,10 +186,10 @@ int16_t Editor::Start() {
     FillInnerBox();
     box_.Draw("Yes", -1, kTextInput, 0, 0, 0);
     const char* choices[2] = {"Yes", "No."};
-    const int16_t picked = PickFromList(static_cast<int16_t>(box_.x1), static_cast<int16_t>(box_.y1 - 20),
-                                        static_cast<int16_t>(box_.x1 + 120), static_cast<int16_t>(box_.y1 + 90),
-                                        choices, 2, 10, 10, 0, 0, 1, box_.label, 1, 0, 0, 1, 0, "", "", 0, 0,
-                                        nullptr, nullptr, 0, 0, 0, "");
+    const ScreenRect window{static_cast<int16_t>(box_.x1), static_cast<int16_t>(box_.y1 - 20),
+                            static_cast<int16_t>(box_.x1 + 120), static_cast<int16_t>(box_.y1 + 90)};
+    const int16_t picked =
+        PickFromList(window, choices, 2, {.titled = 1, .title = box_.label, .saveBackground = 1, .drawTrail = 1});
     std::strcpy(text_, picked == 0 ? "Y" : "N");
     // After the idle log-out the screen is no longer the box's.
     if (LoggedOutSince(logOutsAtStart_)) return kKeyEsc;

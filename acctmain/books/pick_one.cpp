@@ -11,8 +11,9 @@ int16_t PickOne(int16_t x1, int16_t y1, int16_t x2, int16_t y2, std::vector<cons
                 uint8_t sorted) {
   const int16_t count = static_cast<int16_t>(items.size());
   if (preselected < 0 || preselected >= count) preselected = 0;
-  return PickFromList(x1, y1, x2, y2, items.data(), count, topGap, rowGap, 0, textOffset, 1, title, saveScreen,
-                      preselected, sorted, 0, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, 0, 0, nullptr);
+  return PickFromList({x1, y1, x2, y2}, items.data(), count,
+                      {.topGap = topGap, .rowGap = rowGap, .textXOffset = textOffset, .titled = 1, .title = title,
+                       .saveBackground = saveScreen, .preselected = preselected, .sorted = sorted});
 }
 
 }  // namespace acctmain

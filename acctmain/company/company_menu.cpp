@@ -83,8 +83,9 @@ void RunCompanyMenu() {
     }
     ClearScreen(1);
     keyPanelActive = 0;
-    const int16_t answer = RunListWindow(window, items, 4, 25, 18, 0, 10, 1, "Company Menu", 0, 0, 0, 0, 0, 0, 0,
-                                         nullptr, nullptr, 0);
+    const int16_t answer = RunListWindow(window, items, 4,
+                                         {.topGap = 25, .rowGap = 18, .textXOffset = 10, .titled = 1,
+                                          .title = "Company Menu"});
     keyPanelActive = 1;
     window.Close();
     if (answer == 1) {
@@ -174,8 +175,9 @@ int16_t PickCompany(const char* title) {
   }
   std::vector<const char*> items;
   for (const std::string& text : texts) items.push_back(text.c_str());
-  return PickFromList(86, 150, 513, 350, items.data(), static_cast<int16_t>(items.size()), 10, 10, 0, 2, 1, title, 1,
-                      0, 0, 1, 0, "", "", 0, 0, nullptr, nullptr, 0, 0, 0, "Total Unknown");
+  return PickFromList({86, 150, 513, 350}, items.data(), static_cast<int16_t>(items.size()),
+                      {.textXOffset = 2, .titled = 1, .title = title, .saveBackground = 1, .drawTrail = 1,
+                       .totalLine = "Total Unknown"});
 }
 
 }  // namespace acctmain
