@@ -7,6 +7,7 @@
 #include "query/query_state.h"
 #include "widgets/framed_window.h"
 #include "widgets/list_picker.h"
+#include "widgets/scrolling_list.h"
 
 namespace query {
 
@@ -17,10 +18,8 @@ namespace query {
 int16_t RunListWindow(widgets::ListWindow& window, const char** items, int16_t count,
                       widgets::ListWindowOptions options);
 
-int16_t RunScrollingList(const widgets::ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2, int16_t fillColour,
-                         int16_t preselected, int16_t lastRow, int16_t lastItem, const char* const* items,
-                         int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t columnWidth, int16_t columnGap,
-                         uint8_t useRowTypes, const uint8_t* rowTypes1, const uint8_t* rowTypes2);
+// The toolkit's plain list, rows cut as DrawListItems cuts them.
+int16_t RunScrollingList(const widgets::ListWindow& window, const widgets::ScrollingListOptions& list);
 
 // A row is cut (and shown on the status line) where its next character
 // would reach x2 - 16.

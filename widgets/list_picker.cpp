@@ -43,6 +43,23 @@ int16_t CallersNumber(int16_t result, const char* const* sortedItems, const std:
 
 }  // namespace
 
+int RowsThatFit(const ListWindow& window, const ListWindowOptions& options) {
+  const int y1 = window.requestedY1, y2 = window.requestedY2;
+  return (y2 - y1 - options.topGap - 16) / (options.rowGap + 8) - 2;
+}
+
+ScrollingListOptions ListInWindow(const ListWindow& window, const char* const* items, int16_t count,
+                                  int16_t lastRow, const ListWindowOptions& options) {
+  const ScreenRect area{static_cast<int16_t>(window.requestedX1 + options.textXOffset),
+                        static_cast<int16_t>(window.requestedY1 + 8), static_cast<int16_t>(window.requestedX2),
+                        static_cast<int16_t>(window.requestedY2)};
+  return {.area = area, .fillColour = 7, .preselected = options.preselected, .lastRow = lastRow,
+          .lastItem = static_cast<int16_t>(count - 1), .cellSize = 8, .items = items, .topGap = options.topGap,
+          .rowGap = options.rowGap, .twoColumns = options.twoColumns, .columnWidth = options.columnWidth,
+          .columnGap = options.columnGap, .useRowTypes = options.useRowTypes, .rowTypes1 = options.rowTypes1,
+          .rowTypes2 = options.rowTypes2};
+}
+
 int16_t RunListWindow(ListWindow& window, const char** items, int16_t count, ListWindowOptions options) {
   // Nothing to show, nothing to pick.
   if (count < 1) return kListEscaped;
@@ -51,8 +68,8 @@ int16_t RunListWindow(ListWindow& window, const char** items, int16_t count, Lis
     original.assign(items, items + count);
     SortItemsKeepingSelection(items, count, options.preselected);
   }
-  const int x1 = window.requestedX1, y1 = window.requestedY1, x2 = window.requestedX2, y2 = window.requestedY2;
-  const int rowsFit = (y2 - y1 - options.topGap - 16) / (options.rowGap + 8) - 2;
+  const int x1 = window.requestedX1, y1 = window.requestedY1, x2 = window.requestedX2;
+  const int rowsFit = RowsThatFit(window, options);
   if (rowsFit < 1) {
     if (options.sorted) std::copy(original.begin(), original.end(), items);
     FatalError(kWindowTooLow);
@@ -64,11 +81,7 @@ int16_t RunListWindow(ListWindow& window, const char** items, int16_t count, Lis
     titleTrailPending = 0;
   }
   window.Open(7);
-  int16_t result = RunScrollingList(
-      window, static_cast<int16_t>(x1 + options.textXOffset), static_cast<int16_t>(y1 + 8), static_cast<int16_t>(x2),
-      static_cast<int16_t>(y2), 7, options.preselected, lastRow, static_cast<int16_t>(count - 1), 8, items,
-      options.topGap, options.rowGap, options.twoColumns, options.columnWidth, options.columnGap,
-      options.useRowTypes, options.rowTypes1, options.rowTypes2);
+  int16_t result = RunScrollingList(window, ListInWindow(window, items, count, lastRow, options));
   if (options.sorted) {
     result = CallersNumber(result, items, original, count);
     std::copy(original.begin(), original.end(), items);

@@ -7,6 +7,7 @@
 #include "common/screen_rects.h"
 #include "widgets/framed_window.h"
 #include "widgets/report_heading.h"
+#include "widgets/scrolling_list.h"
 
 namespace widgets {
 
@@ -37,6 +38,14 @@ struct ListWindowOptions {
 // `sorted` the items are shown in alphabetical order; the table is in the
 // caller's order again on return. The caller closes and destroys the window.
 int16_t RunListWindow(ListWindow& window, const char** items, int16_t count, ListWindowOptions options);
+
+// The rows that fit in the window's requested rectangle with the options'
+// gaps, less the two the layout keeps free; below 1 the window is too low.
+int RowsThatFit(const ListWindow& window, const ListWindowOptions& options);
+// The scrolling list RunListWindow runs in the (open) window: the text
+// origin at the requested corner moved by the text offset, 8 pixels down.
+ScrollingListOptions ListInWindow(const ListWindow& window, const char* const* items, int16_t count,
+                                  int16_t lastRow, const ListWindowOptions& options);
 
 // PickFromList's list: RunListWindow's layout, and what the picker adds
 // (printing, the report heading and its total line).
