@@ -35,9 +35,9 @@ Repeat RepeatPassword(InputBox& box, int16_t y, const char* password, int32_t lo
     char repeated[kRepeatSize + 2] = {};
     box.PlaceScaled(420, y, 9, 9, "Repeat", 1, 8);
     box.Draw(" ", -1, kTextInput, 0, 0, 0);
-    const int16_t r = box.Edit(kPasswordInput, repeated, 0, 0, 0, 0, 0, 1, 0);
+    const int16_t r = box.Edit(kPasswordInput, repeated, {.showOld = 0});
     if (LoggedOutSince(logOutsAtStart)) return Repeat::LoggedOut;
-    if (r == kKeyEsc) {
+    if (r == kEditEscaped) {
       if (AskQuit(logOutsAtStart)) return Repeat::Quit;
       continue;
     }
@@ -73,7 +73,8 @@ int16_t RunForm(int16_t count, const char* const* labels, const int16_t* maxLeng
         ShowMouseCursor();
       }
       upLeavesField = i > 0;
-      const int16_t r = boxes[i].Edit(kinds[i], values[i], 1, noEmptyFlags[i], 0, checkBooks, setPeriod, 1, 0);
+      const int16_t r = boxes[i].Edit(kinds[i], values[i],
+                                      {.noEmpty = noEmptyFlags[i], .checkBooks = checkBooks, .setPeriod = setPeriod});
       upLeavesField = 0;
       // After the idle log-out nothing more is asked or shown.
       if (LoggedOutSince(logOutsAtStart)) return kQuit;
@@ -81,7 +82,7 @@ int16_t RunForm(int16_t count, const char* const* labels, const int16_t* maxLeng
         --i;
         continue;
       }
-      if (r == kKeyEsc) {
+      if (r == kEditEscaped) {
         if (AskQuit(logOutsAtStart)) return kQuit;
         continue;
       }

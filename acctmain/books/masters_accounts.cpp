@@ -48,9 +48,9 @@ bool IsBuiltIn(int account) { return account >= 0 && account < kBuiltInAccountCo
 // empty, and then keeps its old name.
 bool EditAccountName(InputBox& box, char* name, int self, uint8_t modify) {
   for (;;) {
-    const int16_t result = box.Edit(kTextInput, name, 1, modify ? 0 : 1, 0, 0, 0, 1, 0);
+    const int16_t result = box.Edit(kTextInput, name, {.noEmpty = !modify});
     if (LoggedOut()) return false;
-    if (result == 27) {
+    if (result == kEditEscaped) {
       if (AskQuit()) return false;
       continue;
     }
@@ -130,7 +130,7 @@ void EditAccounts(uint8_t modify, std::span<double> openings) {
     boxes.group.Draw(groupTable.names[group].c_str(), -1, kTextInput, 1, 0, 0);
     // The editor draws the box, not its label.
     boxes.balance.Draw(balance, -1, kTextInput, 1, 0, 0);
-    boxes.balance.Edit(kNumberInput, balance, 1, 0, 1, 0, 0, 0, 0);
+    boxes.balance.Edit(kNumberInput, balance, {.allowMinus = 1, .escOk = 0});
     if (LoggedOut()) return;
     if (balance[0] != '\0') {
       boxes.side.Draw(kSideLabels[side], -1, kTextInput, 1, 0, 0);

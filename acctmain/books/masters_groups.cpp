@@ -65,9 +65,9 @@ NameCheck CheckGroupName(const char* name, int self) {
 bool EditGroupName(InputBox& box, char* name, int self) {
   box.Draw(name, -1, kTextInput, 1, 0, 0);
   for (;;) {
-    const int16_t result = box.Edit(kTextInput, name, 1, 1, 0, 0, 0, 1, 0);
+    const int16_t result = box.Edit(kTextInput, name, {.noEmpty = 1});
     if (LoggedOut()) return false;
-    if (result == 27) {
+    if (result == kEditEscaped) {
       if (AskQuit()) return false;
       continue;
     }

@@ -104,7 +104,7 @@ void ModifyVoucher(int32_t voucherId) {
       screen.PlaceAmount(line, amount);
       for (;;) {
         const int16_t result = screen.EditAmount(amount, 0);
-        if (screen.LoggedOut() || result == 27) return;
+        if (screen.LoggedOut() || result == kEditEscaped) return;
         line.amount = amount;
         if (result == kEditUp) {
           if (!screen.EditNumberAndDate(number, date)) return;

@@ -112,16 +112,16 @@ void VoucherScreen::DrawFrame(uint32_t number, const PackedDate& date) {
 
 bool VoucherScreen::EditNumberAndDate(uint32_t& number, PackedDate& date) {
   int32_t value = static_cast<int32_t>(number);
-  numberBox_.EditLong(kNumberInput, value, 1, 1, 0);
+  numberBox_.EditLong(kNumberInput, value, {.noEmpty = 1, .escOk = 0});
   if (LoggedOut()) return false;
   number = static_cast<uint32_t>(value);
   ShowNumber(number);
   char text[12];
   DateText(date, text);
-  const int16_t result = dateBox_.Edit(kDateInput, text, 1, 1, 0, 0, 0, 1, 0);
+  const int16_t result = dateBox_.Edit(kDateInput, text, {.noEmpty = 1});
   if (LoggedOut()) return false;
   int day = 0, month = 0, year = 0;
-  if (result != 27 && std::sscanf(text, "%d-%d-%d", &day, &month, &year) == 3) {
+  if (result != kEditEscaped && std::sscanf(text, "%d-%d-%d", &day, &month, &year) == 3) {
     if (year < 100) year += year < 80 ? 2000 : 1900;
     date = PackedDate{static_cast<uint16_t>(year), static_cast<uint8_t>(day), static_cast<uint8_t>(month)};
   }
@@ -174,9 +174,9 @@ void VoucherScreen::PlaceAmount(const EntryLine& line, double amount) {
 int16_t VoucherScreen::EditAmount(double& amount, uint8_t escOk) {
   for (;;) {
     upLeavesField = 1;
-    const int16_t result = amountBox_.EditDouble(kNumberInput, amount, 1, 1, escOk);
+    const int16_t result = amountBox_.EditDouble(kNumberInput, amount, {.noEmpty = 1, .escOk = escOk});
     upLeavesField = 0;
-    if (LoggedOut() || result == 27) return 27;
+    if (LoggedOut() || result == kEditEscaped) return kEditEscaped;
     if (LineAmountFits(amount)) return result;
     ShowMessageBox("Amount Too Large", 200, 200, 450, 260);
     amount = 0;
@@ -232,7 +232,7 @@ void VoucherScreen::EditNarration() {
   narrationBox_.SetMaxLength(static_cast<int16_t>(room));
   // The editor keeps to the box's length; a longer text from before is cut to it.
   if (static_cast<int>(strnlen(narration, kNarrationBufferSize)) >= room) narration[room - 1] = '\0';
-  narrationBox_.Edit(kTextInput, narration, 1, 0, 0, 0, 0, 0, 1);
+  narrationBox_.Edit(kTextInput, narration, {.escOk = 0, .multiLine = 1});
   const std::size_t length = strnlen(narration, kNarrationBufferSize - 1);
   std::memset(narration + length, 0, kNarrationBufferSize - length);
 }

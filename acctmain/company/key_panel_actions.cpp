@@ -266,7 +266,7 @@ void RunCalculator() {
   field.Draw(" ", -1, kTextInput, 0, 0, 0);
   for (;;) {
     char expression[kFormValueSize] = {};
-    if (field.Edit(kTextInput, expression, 0, 1, 0, 0, 0, 1, 0) == 27) break;
+    if (field.Edit(kTextInput, expression, {.showOld = 0, .noEmpty = 1}) == kEditEscaped) break;
     if (LoggedOutSince(logOutsAtStart)) return;
     ByteWriter request;
     EncodeCalculatorSlot(request, CalculatorRequestFor(expression));
