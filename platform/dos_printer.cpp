@@ -13,6 +13,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/dos.h"
 #include "platform/dos_process.h"
 
 namespace dos {
@@ -41,7 +42,14 @@ bool OpenPrinterCommand(const std::string& command, PrinterSink& sink) {
     return false;
   }
   std::string file = FindHostCommand(argv[0]);
-  if (file.empty()) return false;
+  if (file.empty()) {
+    // Said where the user sees it, before the program's own "cannot open".
+    const int error = errno;
+    PrintErr("\nOrvanta: the printer command %s is missing%s\n", argv[0].c_str(),
+             argv[0] == "lp" ? " (Debian package cups-client)" : "");
+    errno = error;
+    return false;
+  }
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
   // The command's own chatter ("request id is ...") is not the user's
