@@ -134,8 +134,9 @@ bool VoucherScreen::PickSide(EntryLine& line) {
   sideBox_.Move(20, static_cast<int16_t>(100 + row));
   sideBox_.Draw(kSideLabels[side], -1, kTextInput, 1, 0, 0);
   askQuitOnPickerEsc = 1;
-  const int16_t picked = PickOne(80, static_cast<int16_t>(80 + row), 140, static_cast<int16_t>(180 + row),
-                                 {kSideLabels[0], kSideLabels[1]}, 10, 10, 0, "Type", 1, static_cast<int16_t>(side), 0);
+  const int16_t picked = PickOne({80, static_cast<int16_t>(80 + row), 140, static_cast<int16_t>(180 + row)},
+                                 {kSideLabels[0], kSideLabels[1]},
+                                 {.title = "Type", .saveScreen = 1, .preselected = static_cast<int16_t>(side)});
   askQuitOnPickerEsc = 0;
   if (picked < 0 || LoggedOut()) return false;
   line.SetCredit(picked == 1);
@@ -152,7 +153,8 @@ bool VoucherScreen::PickAccount(EntryLine& line, int16_t pickerBottom, bool show
   for (int i = 0; i < accountTable.count; ++i) items.push_back(accountTable.names[i].c_str());
   askQuitOnPickerEsc = 1;
   const int16_t picked =
-      PickOne(220, 100, 420, pickerBottom, items, 10, 10, 0, "Select Account", 1, static_cast<int16_t>(account), 1);
+      PickOne({220, 100, 420, pickerBottom}, items,
+              {.title = "Select Account", .saveScreen = 1, .preselected = static_cast<int16_t>(account), .sorted = 1});
   askQuitOnPickerEsc = 0;
   if (picked < 0 || LoggedOut()) return false;
   SetLineAccount(line, picked);
