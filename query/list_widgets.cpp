@@ -40,7 +40,7 @@ int16_t RunScrollingList(const ListWindow& window, const ScrollingListOptions& l
 
 void DrawListItems(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items, int16_t lastRow,
                    int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour) {
-  DrawListItemsCutAt(x, listTop, x2, y2, items, lastRow, topGap, rowGap, twoColumns, fillColour, kQueryCutReach);
+  DrawListItemsCutAt({x, listTop, x2, y2}, items, lastRow, topGap, rowGap, twoColumns, fillColour, kQueryCutReach);
 }
 
 void SortItemsKeepingSelection(const char** items, int16_t count, int16_t& preselected, AccountPermutation* carried) {

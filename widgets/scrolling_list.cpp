@@ -87,7 +87,7 @@ class ScrollingList {
   int RowTop(int r) const { return ListRowTop(listTop_, topGap_, rowGap_, r); }
   int16_t Count() const { return static_cast<int16_t>(lastItem_ + 1); }
   void Redraw() const {
-    DrawListItemsCutAt(x_, listTop_, x2_, y2_, items_ + top_, lastRow_, topGap_, rowGap_, twoColumns_, fillColour_,
+    DrawListItemsCutAt({x_, listTop_, x2_, y2_}, items_ + top_, lastRow_, topGap_, rowGap_, twoColumns_, fillColour_,
                        cutReach_);
   }
   void PlaceBar() {
@@ -466,12 +466,12 @@ void DrawRow(int x, int x2, int rowTop, int rowGap, const char* text, int cutRea
 
 void DrawListItems(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items, int16_t lastRow,
                    int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour) {
-  DrawListItemsCutAt(x, listTop, x2, y2, items, lastRow, topGap, rowGap, twoColumns, fillColour, kToolkitCutReach);
+  DrawListItemsCutAt({x, listTop, x2, y2}, items, lastRow, topGap, rowGap, twoColumns, fillColour, kToolkitCutReach);
 }
 
-void DrawListItemsCutAt(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items,
-                        int16_t lastRow, int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour,
-                        int cutReach) {
+void DrawListItemsCutAt(ScreenRect area, const char* const* items, int16_t lastRow, int16_t topGap, int16_t rowGap,
+                        uint8_t twoColumns, int16_t fillColour, int cutReach) {
+  const int16_t x = area.x1, listTop = area.y1, x2 = area.x2, y2 = area.y2;
   HideMouseCursor();
   gfx::SetColour(gfx::kBlue);
   FillBar(x + 8, listTop + 8, x2 - 8, y2 - 8, fillColour);

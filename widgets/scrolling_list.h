@@ -82,12 +82,11 @@ constexpr int ListRowTop(int listTop, int topGap, int rowGap, int row) { return 
 // whole on the status line.
 void DrawListItems(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items, int16_t lastRow,
                    int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour);
-// The same with the cut of a long row where x + (shown characters) x 8 +
-// cutReach passes x2.
+// The same in the area (x, listTop)-(x2, y2), with the cut of a long row
+// where x + (shown characters) x 8 + cutReach passes x2.
 constexpr int kToolkitCutReach = 36;  // DrawListItems: the next cell past x2 - 16
-void DrawListItemsCutAt(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items,
-                        int16_t lastRow, int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour,
-                        int cutReach);
+void DrawListItemsCutAt(common::ScreenRect area, const char* const* items, int16_t lastRow, int16_t topGap,
+                        int16_t rowGap, uint8_t twoColumns, int16_t fillColour, int cutReach);
 // The count as "%3.3d..." at (x, y) over a bar in the fill colour.
 void DrawHiddenRowCount(int16_t x, int16_t y, int16_t count, int16_t fillColour);
 // 1 + the greatest text length among items 0 to lastItem.
