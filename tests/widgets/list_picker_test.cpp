@@ -253,4 +253,33 @@ TEST(PickFromList, IdleLogOutEndsWithoutTheQuitQuestion) {
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "");
 }
 
+// The menu window (300, 100)-(500, 360) with gaps 25 and 20 shows six rows
+// (the last row index is 5); the list is placed from the rectangle the
+// window was asked for, not the one opening gave it (widened for a long
+// title, moved below the title bar).
+TEST(RunListWindow, LaysOutTheListFromTheRequestedRectangle) {
+  ListWindow window;
+  ListWindow::Create(&window, 300, 100, 500, 360);
+  const ListWindowOptions options{.topGap = 25, .rowGap = 20, .textXOffset = 15, .preselected = 2};
+  EXPECT_EQ(RowsThatFit(window, options), 5);
+  window.x2 = 620;  // as Open leaves a titled window
+  window.y1 = 115;
+  const char* items[] = {"a", "b", "c"};
+  const ScrollingListOptions list = ListInWindow(window, items, 3, 2, options);
+  EXPECT_EQ(list.area.x1, 315);
+  EXPECT_EQ(list.area.y1, 108);
+  EXPECT_EQ(list.area.x2, 500);
+  EXPECT_EQ(list.area.y2, 360);
+  EXPECT_EQ(list.lastItem, 2);
+  EXPECT_EQ(list.lastRow, 2);
+  EXPECT_EQ(list.preselected, 2);
+  EXPECT_EQ(list.topGap, 25);
+  EXPECT_EQ(list.rowGap, 20);
+  ListWindow low;
+  ListWindow::Create(&low, 300, 100, 500, 160);
+  EXPECT_LT(RowsThatFit(low, options), 1);
+  window.Destroy(0);
+  low.Destroy(0);
+}
+
 }  // namespace
