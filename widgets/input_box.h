@@ -22,7 +22,7 @@ constexpr int kInputLabelSize = 60;
 
 // What InputBox::Edit answers: the key that ended the edit.
 enum EditResult : int16_t {
-  kEditAccepted = 13,  // Enter; always for the display and Yes/No kinds
+  kEditAccepted = 13,  // Enter; the display and Yes/No kinds end with it
   kEditEscaped = 27,   // Esc with escOk, or the idle log-out
   kEditUp = 328,       // Up while upLeavesField is set
 };
