@@ -35,9 +35,9 @@ int16_t PickMonthVoucher(int16_t monthRow, int32_t& voucherId, int16_t account) 
   if (screenDirty == 1) DrawStatusPanel();
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.lines);
-  const int16_t r = PickFromList(8, 96, 540, 380, rows.data(), static_cast<int16_t>(rows.size()), 15, 12, 0, 10, 1,
-                                 reply.title.c_str(), 1, 0, 0, 1, 0, "", "", kPlainList, 0, nullptr, nullptr, 0, 0,
-                                 0, "");
+  const int16_t r = PickFromList({8, 96, 540, 380}, rows.data(), static_cast<int16_t>(rows.size()),
+                                 {.topGap = 15, .rowGap = 12, .textXOffset = 10, .titled = 1,
+                                  .title = reply.title.c_str(), .saveBackground = 1, .drawTrail = 1});
   if (r < 0) return r;
   ByteWriter idRequest;
   EncodeMonthVoucherRequest(idRequest, {r, monthRow, account});

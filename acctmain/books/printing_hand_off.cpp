@@ -49,8 +49,9 @@ void RunPrintingMenu() {
   ListWindow window;
   ListWindow::Create(&window, 300, static_cast<int16_t>(100 + 14 * titleTrailDepth), 500, 360);
   for (;;) {
-    const int16_t r = RunListWindow(window, printingMenuItems, 6, 25, 20, 0, 25, 1, "Printing Menu", 0, 0, 1, 0, 0,
-                                    0, 0, nullptr, nullptr, 0);
+    const int16_t r = RunListWindow(
+        window, printingMenuItems, 6,
+        {.topGap = 25, .rowGap = 20, .textXOffset = 25, .titled = 1, .title = "Printing Menu", .drawTrail = 1});
     window.Close();
     if (r < 0 || r == kBackItem) break;
     switch (r) {

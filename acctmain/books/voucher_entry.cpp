@@ -111,7 +111,7 @@ void EnterVouchers() {
       for (;;) {
         const int16_t result = screen.EditAmount(amount, 1);
         if (screen.LoggedOut()) return;
-        if (result == 27) {
+        if (result == kEditEscaped) {
           if (AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)) return;
           continue;
         }

@@ -104,7 +104,7 @@ void ModifyVoucher(int32_t voucherId) {
       screen.PlaceAmount(line, amount);
       for (;;) {
         const int16_t result = screen.EditAmount(amount, 0);
-        if (screen.LoggedOut() || result == 27) return;
+        if (screen.LoggedOut() || result == kEditEscaped) return;
         line.amount = amount;
         if (result == kEditUp) {
           if (!screen.EditNumberAndDate(number, date)) return;
@@ -176,8 +176,9 @@ void ModifyVoucherByAccount() {
   std::vector<const char*> items;
   for (int i = 0; i < accountTable.count; ++i) items.push_back(accountTable.names[i].c_str());
   const int16_t account =
-      PickFromList(300, 100, 540, 380, items.data(), static_cast<int16_t>(items.size()), 10, 10, 0, 2, 1,
-                   "Select Entry Account No", 1, 0, 1, 1, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, 0, 0, nullptr);
+      PickFromList({300, 100, 540, 380}, items.data(), static_cast<int16_t>(items.size()),
+                   {.textXOffset = 2, .titled = 1, .title = "Select Entry Account No", .saveBackground = 1, .sorted = 1,
+                    .drawTrail = 1});
   if (account >= 0) BrowseLedger(account, 0);
 }
 

@@ -152,7 +152,7 @@ int16_t PromptLogin(char (&name)[kLoginNameSize], char (&password)[kLoginPasswor
   int16_t answer = 0;
   for (;;) {
     name[0] = '\0';
-    if (user.Edit(kTextInput, name, 0, 1, 0, 0, 0, 1, 0) == 27) {
+    if (user.Edit(kTextInput, name, {.showOld = 0, .noEmpty = 1}) == kEditEscaped) {
       if (AskQuit(" Quit (Y/n)", logOutsAtStart)) {
         answer = 1;
         break;
@@ -160,7 +160,7 @@ int16_t PromptLogin(char (&name)[kLoginNameSize], char (&password)[kLoginPasswor
       continue;
     }
     password[0] = '\0';
-    if (secret.Edit(kPasswordInput, password, 0, 1, 0, 0, 0, 1, 0) == 27) {
+    if (secret.Edit(kPasswordInput, password, {.showOld = 0, .noEmpty = 1}) == kEditEscaped) {
       if (AskQuit("    Quit Y/N", logOutsAtStart)) {
         answer = 1;
         break;
@@ -184,7 +184,7 @@ int16_t PromptPassword(char (&password)[kLoginPasswordSize], const char* title) 
   int16_t answer = 0;
   for (;;) {
     password[0] = '\0';
-    if (secret.Edit(kPasswordInput, password, 0, 1, 0, 0, 0, 1, 0) != 27) break;
+    if (secret.Edit(kPasswordInput, password, {.showOld = 0, .noEmpty = 1}) != kEditEscaped) break;
     if (AskQuit("    Quit Y/N", logOutsAtStart)) {
       answer = 1;
       break;
@@ -202,9 +202,9 @@ int16_t PromptFileName(char (&text)[kFileNameSize], int16_t maxLength, const cha
   InputBox field;
   InputBox::Place(&field, 235, 200, 18, maxLength, "File:", 1);
   field.Draw(" ", -1, kTextInput, 0, 0, 0);
-  const int16_t r = field.Edit(kTextInput, text, 1, 1, 0, 0, 0, 1, 0);
+  const int16_t r = field.Edit(kTextInput, text, {.noEmpty = 1});
   window.Destroy(0);
-  return r == 27 ? 0 : 1;
+  return r == kEditEscaped ? 0 : 1;
 }
 
 int16_t OpenCompany(CompanyRecord& target, int16_t number) {

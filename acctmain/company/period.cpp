@@ -97,8 +97,8 @@ struct DateDialogField {
 bool EditDate(DateDialogField& field, const PackedDate& shown, uint8_t checkBooks, int32_t logOutsAtStart) {
   std::snprintf(field.text, sizeof field.text, "%s", FormatDateText(shown).c_str());
   field.box.Draw(" ", -1, kTextInput, 0, 0, 0);
-  const int16_t r = field.box.Edit(kDateInput, field.text, 1, 1, 0, checkBooks, 0, 1, 0);
-  return r != 27 && !LoggedOutSince(logOutsAtStart);
+  const int16_t r = field.box.Edit(kDateInput, field.text, {.noEmpty = 1, .checkBooks = checkBooks});
+  return r != kEditEscaped && !LoggedOutSince(logOutsAtStart);
 }
 
 void WriteAt(int x, int y, const char* text) {
