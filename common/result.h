@@ -71,3 +71,21 @@ class [[nodiscard]] Result<void> {
 inline Result<void> Done() { return {}; }
 
 }  // namespace common
+
+// Passes a step's failure up: the function around it returns the failure
+// (as its own Result, of any type) when `step` failed. `step` is a call or a
+// Result at hand; a Result at hand is not copied.
+#define ORVANTA_TRY(step)                                                     \
+  do {                                                                        \
+    auto&& orvantaStep_ = (step);                                             \
+    if (!orvantaStep_) return std::move(orvantaStep_).TakeFailure();          \
+  } while (0)
+
+// The same for a step with a value: `target` takes the value when the step
+// came through.
+#define ORVANTA_TRY_ASSIGN(target, step)                                      \
+  do {                                                                        \
+    auto&& orvantaStep_ = (step);                                             \
+    if (!orvantaStep_) return std::move(orvantaStep_).TakeFailure();          \
+    (target) = std::move(orvantaStep_).Value();                               \
+  } while (0)
