@@ -58,7 +58,7 @@ Result<ChartLoad> LoadChartFile(const char* name, Result<ChartRecords<Record>> (
   Result<ChartLoad> read = ReadChartFile(name, bytes);
   if (!read || read->missing) return read;
   Result<ChartRecords<Record>> decoded = decode(bytes);
-  if (!decoded) return std::move(decoded).TakeFailure();
+  ORVANTA_TRY(decoded);
   add(decoded->records);
   ChartLoad load;
   if (decoded->cutShort) load.shortNotice = std::string(name) + " Is Cut Short";
