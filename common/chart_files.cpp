@@ -75,7 +75,7 @@ Result<> SaveChartFile(const char* name, const std::vector<uint8_t>& bytes, int1
 }  // namespace
 
 Result<> TakenWhole(const Result<ChartLoad>& load) {
-  if (!load) return Fail(load.Message());
+  ORVANTA_TRY(load);
   if (!load->shortNotice.empty()) return Fail(load->shortNotice);
   return Done();
 }

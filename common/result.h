@@ -74,18 +74,18 @@ inline Result<void> Done() { return {}; }
 
 // Passes a step's failure up: the function around it returns the failure
 // (as its own Result, of any type) when `step` failed. `step` is a call or a
-// Result at hand; a Result at hand is not copied.
+// Result at hand (const or not), which is not copied.
 #define ORVANTA_TRY(step)                                                     \
   do {                                                                        \
     auto&& orvantaStep_ = (step);                                             \
-    if (!orvantaStep_) return std::move(orvantaStep_).TakeFailure();          \
+    if (!orvantaStep_) return ::common::Fail(orvantaStep_.Message());         \
   } while (0)
 
-// The same for a step with a value: `target` takes the value when the step
+// The same for a call with a value: `target` takes the value when the call
 // came through.
-#define ORVANTA_TRY_ASSIGN(target, step)                                      \
+#define ORVANTA_TRY_ASSIGN(target, call)                                      \
   do {                                                                        \
-    auto&& orvantaStep_ = (step);                                             \
-    if (!orvantaStep_) return std::move(orvantaStep_).TakeFailure();          \
+    auto&& orvantaStep_ = (call);                                             \
+    if (!orvantaStep_) return ::common::Fail(orvantaStep_.Message());         \
     (target) = std::move(orvantaStep_).Value();                               \
   } while (0)

@@ -83,9 +83,10 @@ Result<std::string> CheckThenName(Steps& steps, bool good) {
   return std::string("done");
 }
 
-// A Result at hand with a value that cannot be copied: passed up, not copied.
+// A Result at hand with a value that cannot be copied: passed up, not
+// copied, also when it is const.
 Result<int> MadeAtHand(Steps& steps, bool good) {
-  Result<std::unique_ptr<int>> made = steps.Make(good);
+  const Result<std::unique_ptr<int>> made = steps.Make(good);
   ORVANTA_TRY(made);
   return **made;
 }
