@@ -66,7 +66,7 @@ std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb) {
 Result<GlbFile> DecodeGlbFile(const std::vector<uint8_t>& bytes) {
   ByteReader in(bytes);
   Result<GlbFileHead> head = DecodeGlbFileHead(in);
-  if (!head) return std::move(head).TakeFailure();
+  ORVANTA_TRY(head);
   GlbFile glb;
   glb.periodStart = head->periodStart;
   glb.periodEnd = head->periodEnd;
