@@ -76,7 +76,7 @@ std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb) {
 Result<GlbFile> DecodeGlbFile(const std::vector<uint8_t>& bytes) {
   ByteReader in(bytes);
   Result<GlbFileHead> head = DecodeGlbFileHead(in);
-  if (!head) return std::move(head).TakeFailure();
+  ORVANTA_TRY(head);
   GlbFile glb = GlbFileOfHead(*head);
   const int16_t count = head->accountCount;
   if (count < 0 || count > kGlbMaxAccounts) return Fail("GLBFILE holds a bad account count");

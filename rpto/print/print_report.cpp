@@ -168,7 +168,8 @@ ListHead ReadListHead(int16_t type, int64_t start) {
   exchangeStream.Read(bytes.data(), bytes.size());
   ByteReader in(bytes);
   PrintRequest request;
-  DecodePrintListHead(in, request);
+  // Zeros stand for what the file no longer holds: the decode cannot come short.
+  static_cast<void>(DecodePrintListHead(in, request));
   const int16_t storedCount = request.lineCount;
   head.totalLine = request.totalLine;
   head.heading = request.columnHeading;
