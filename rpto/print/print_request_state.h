@@ -6,6 +6,7 @@
 
 #include "common/company_record.h"
 #include "common/print_request.h"
+#include "common/result.h"
 #include "rpto/print/page_layout.h"
 
 namespace rpto {
@@ -19,9 +20,6 @@ extern int16_t reportType;
 extern int64_t bodyStart;
 extern PageLayout titleLayout;
 extern PageLayout otherLayout;
-// Set by every error the program reports outside its prints; the run then
-// ends with status 1 (a print's own failure counts only while it is the last).
-extern bool errorReported;
 
 // The title of a report type ("Balance Sheet" ... "Day Book"); empty for
 // any other value.
@@ -31,9 +29,9 @@ bool IsKnownReportType(int16_t type);
 // The whole body lines the exchange file holds from `firstLine` on.
 int64_t BodyLinesPresent(int64_t firstLine);
 
-// The head of the request from the exchange stream (offset 0): false, with
-// the reason, when it is short or names no known report type. The password
-// slots are skipped.
-bool ReadPrintRequestHead(common::PrintRequest& head, std::string& error);
+// The head of the request from the exchange stream (offset 0); it fails
+// when it is short or names no known report type. The password slots are
+// skipped.
+common::Result<common::PrintRequest> ReadPrintRequestHead();
 
 }  // namespace rpto
