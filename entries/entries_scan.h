@@ -188,6 +188,46 @@ bool ScanLayout(EntriesFileCursor& cursor, Layout&& layout, std::size_t bufferBy
   return true;
 }
 
+// The records of the whole file in runs of whole vouchers, for a pass that
+// carries its state from record to record in one loop rather than voucher
+// by voucher: `whole(bytes, records)` gets runs that begin at a voucher's
+// first record and end after a record without the more-records bit, in
+// file order; `cut(bytes, records)` gets, once at the end, the records of a
+// last voucher that runs into the end of the file (none when the file ends
+// after a whole voucher; a piece shorter than a record is no record). No
+// voucher is checked: the pass does that itself. The cursor is rewound
+// before and after.
+template <class Whole, class Cut>
+void ScanWholeVouchers(EntriesFileCursor& cursor, Whole&& whole, Cut&& cut,
+                       std::size_t bufferBytes = kScanBufferBytes) {
+  RewindEntriesFile(cursor);
+  if (!cursor.opened || !entriesStream.IsOpen()) return;
+  constexpr std::size_t R = static_cast<std::size_t>(kEntryRecordSize);
+  std::vector<uint8_t> buffer(bufferBytes / R > 0 ? bufferBytes / R * R : R);
+  std::size_t have = 0;  // bytes in the buffer, the first of them a voucher's first record
+  entriesStream.Clear();
+  entriesStream.Seek(0);
+  for (;;) {
+    if (buffer.size() - have < R) buffer.resize(buffer.size() * 2);  // one voucher fills the buffer
+    const std::size_t want = buffer.size() - have;
+    const std::size_t got = entriesStream.Read(buffer.data() + have, want);
+    have += got;
+    const std::size_t records = have / R;
+    // The last record without the more-records bit ends the last whole voucher.
+    std::size_t whole_records = records;
+    while (whole_records > 0 && (buffer[(whole_records - 1) * R + 27] & kEntryMoreRecords)) --whole_records;
+    if (whole_records > 0) whole(static_cast<const uint8_t*>(buffer.data()), whole_records);
+    if (got < want) {
+      if (records > whole_records) cut(static_cast<const uint8_t*>(buffer.data() + whole_records * R),
+                                       records - whole_records);
+      break;
+    }
+    std::memmove(buffer.data(), buffer.data() + whole_records * R, have - whole_records * R);
+    have -= whole_records * R;
+  }
+  RewindEntriesFile(cursor);
+}
+
 // The vouchers the readers yield. `each(RecordView)` sees every record in
 // file order; `starts(RecordView)` is asked about each live record met
 // outside a voucher; `visit(const VoucherSpan&)` gets each voucher it

@@ -65,11 +65,97 @@ bool AddVouchers(EntriesFileCursor& cursor, Passes passes, int first, std::vecto
       bufferBytes);
 }
 
+// The same totals in one loop over the records, the state carried from
+// record to record: a voucher's first record (the one after a record
+// without the more-records bit) starts it afresh. The totals are kept 32
+// to an account, 16 months by 2 sides, and one account more: a line beyond
+// the accounts or with a month outside 1-12 adds to a slot that is thrown
+// away. Answers false when a live voucher holds a record that the damage
+// check may refuse: the caller then takes the checked pass, which names the
+// damage (or finds none and gives these same totals).
+template <class Passes, bool kToPeriodEnd, bool kHighest>
+bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector<MonthTotals>& totals,
+                uint32_t& highest, std::size_t bufferBytes) {
+  constexpr std::size_t R = static_cast<std::size_t>(kEntryRecordSize);
+  const uint32_t endKey = DateKey(periodEnd);
+  const uint32_t n = static_cast<uint32_t>(totals.size());
+  std::vector<double> slots((static_cast<std::size_t>(n) + 1) * 32);
+  double* const table = slots.data();
+  const uint32_t chart = cursor.chartAccounts < 0 ? UINT32_MAX : static_cast<uint32_t>(cursor.chartAccounts);
+  bool suspect = false;
+  uint32_t top = highest;
+  const auto load16 = [](const uint8_t* p) {
+    uint16_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  ScanWholeVouchers(
+      cursor,
+      [&](const uint8_t* bytes, std::size_t records) {
+        bool more = false, voucherLive = false, run = false, counting = false, stopped = false, odd = false;
+        uint32_t high = top;
+        for (const uint8_t* p = bytes; p != bytes + records * R; p += R) {
+          const uint16_t flags = load16(p + 27);
+          uint32_t raw;
+          std::memcpy(&raw, p + 28, sizeof raw);
+          const uint32_t date = raw >> 8;  // year in bits 0-14, day in 15-19, month in 20-23
+          const uint32_t key = (date << 9 | date >> 15) & 0xFFFFFF;  // as DateKey orders it
+          const uint32_t month = date >> 20;
+          const bool live = !(flags & kEntryDeleted);
+          const bool starts = !more;
+          voucherLive = starts ? live : voucherLive;
+          counting = (counting & more) | (live & passes(key, RecordView(p)));
+          if constexpr (kToPeriodEnd) stopped = (stopped & more) | (counting & (key > endKey));
+          if constexpr (kHighest) {
+            run = (run & more) | live;
+            uint32_t number;
+            std::memcpy(&number, p + 40, sizeof number);
+            high = std::max(high, run ? number : 0u);
+          }
+          const uint32_t account = static_cast<uint32_t>(flags >> kEntryAccountShift);
+          const uint32_t index = std::min(account - static_cast<uint32_t>(first), n);
+          odd |= voucherLive & ((account >= chart) | (month - 1 > 11) | ((load16(p + 38) & 0x7FF0) == 0x7FF0));
+          double amount;
+          std::memcpy(&amount, p + 32, sizeof amount);
+          table[index << 5 | month << 1 | (flags >> 1 & 1)] += AmountIf(amount, counting & !stopped);
+          more = flags & kEntryMoreRecords;
+        }
+        top = high;
+        suspect |= odd;
+      },
+      [&](const uint8_t* bytes, std::size_t records) {
+        // The unfinished last voucher adds nothing but its voucher numbers.
+        if constexpr (kHighest) {
+          bool run = false;
+          for (std::size_t i = 0; i < records; ++i) {
+            const RecordView r(bytes + i * R);
+            run |= !r.IsDeleted();
+            if (run) top = std::max(top, r.VoucherNumber());
+          }
+        }
+      },
+      bufferBytes);
+  if (suspect && cursor.chartAccounts >= 0) return false;
+  cursor.damage.clear();
+  highest = top;
+  for (uint32_t a = 0; a < n; ++a)
+    for (std::size_t m = 0; m < 12; ++m) {
+      totals[a].debit[m] = table[a << 5 | (m + 1) << 1];
+      totals[a].credit[m] = table[a << 5 | (m + 1) << 1 | 1];
+    }
+  return true;
+}
+
 template <class Passes, bool kToPeriodEnd>
 bool AddVouchersOf(EntriesFileCursor& cursor, Passes passes, int first, std::vector<MonthTotals>& totals,
                    uint32_t* highest, std::size_t bufferBytes) {
-  if (highest) return AddVouchers<Passes, kToPeriodEnd, true>(cursor, passes, first, totals, *highest, bufferBytes);
+  if (highest) {
+    if (AddRecords<Passes, kToPeriodEnd, true>(cursor, passes, first, totals, *highest, bufferBytes)) return true;
+    *highest = 0;
+    return AddVouchers<Passes, kToPeriodEnd, true>(cursor, passes, first, totals, *highest, bufferBytes);
+  }
   uint32_t unused = 0;
+  if (AddRecords<Passes, kToPeriodEnd, false>(cursor, passes, first, totals, unused, bufferBytes)) return true;
   return AddVouchers<Passes, kToPeriodEnd, false>(cursor, passes, first, totals, unused, bufferBytes);
 }
 
