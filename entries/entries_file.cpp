@@ -273,17 +273,42 @@ PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limi
   const uint32_t limitKey = DateKey(limit);
   // Every live record, first and further alike (the unfinished last voucher
   // too). The later date is taken by a choice, not a jump.
-  ScanLayout(cursor, [&](const VoucherSpan& v) {
-    uint32_t latest = latestKey;
-    for (int i = 0; i < v.count; ++i) {
-      const RecordView r = v[i];
-      const uint32_t key = r.Key();
-      const bool later = !r.IsDeleted() & (key < limitKey) & (key > latest);
-      latest = later ? key : latest;
-    }
-    latestKey = latest;
-    return true;
-  });
+  const auto later = [limitKey](RecordView r, uint32_t latest) {
+    const uint32_t key = r.Key();
+    return !r.IsDeleted() & (key < limitKey) & (key > latest) ? key : latest;
+  };
+  // One loop over the records; a live voucher that the damage check may
+  // refuse sends the pass to the checked walk, which names the damage.
+  bool suspect = false;
+  const int chart = cursor.chartAccounts;
+  ScanWholeVouchers(
+      cursor,
+      [&](const uint8_t* bytes, std::size_t records) {
+        uint32_t latest = latestKey;
+        bool more = false, voucherLive = false, odd = false;
+        for (const uint8_t* p = bytes; p != bytes + records * kEntryRecordSize; p += kEntryRecordSize) {
+          const RecordView r(p);
+          voucherLive = more ? voucherLive : !r.IsDeleted();
+          odd |= voucherLive & r.Suspect(chart);
+          latest = later(r, latest);
+          more = r.HasMoreRecords();
+        }
+        latestKey = latest;
+        suspect |= odd;
+      },
+      [&](const uint8_t* bytes, std::size_t records) {
+        for (std::size_t i = 0; i < records; ++i) latestKey = later(RecordView(bytes + i * kEntryRecordSize), latestKey);
+      });
+  cursor.damage.clear();
+  if (suspect && chart >= 0) {
+    latestKey = booksKey;
+    ScanLayout(cursor, [&](const VoucherSpan& v) {
+      uint32_t latest = latestKey;
+      for (int i = 0; i < v.count; ++i) latest = later(v[i], latest);
+      latestKey = latest;
+      return true;
+    });
+  }
   if (latestKey == booksKey) return booksStartDate;
   PackedDate latest;
   latest.year = static_cast<uint16_t>(latestKey >> 9);

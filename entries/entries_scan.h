@@ -48,9 +48,10 @@ class RecordView {
   int Year() const { return Load16(29) & 0x7FFF; }
   int Day() const { return static_cast<int>(DateBits() >> 15 & 0x1F); }
   int Month() const { return p_[31] >> 4; }
+  // DateKey of the date: the 24 bits turned by 9, year above month above day.
   uint32_t Key() const {
     const uint32_t v = DateBits();
-    return DateKey(v & 0x7FFF, v >> 20, v >> 15 & 0x1F);
+    return (v << 9 | v >> 15) & 0xFFFFFF;
   }
   common::PackedDate Date() const {
     common::PackedDate d;
@@ -71,6 +72,12 @@ class RecordView {
   }
   // The amount's exponent bits all set: infinite or not a number.
   bool AmountNotFinite() const { return (Load16(38) & 0x7FF0) == 0x7FF0; }
+  // The damage check's quick test, without a jump: true when CheckRecord
+  // may find a fault.
+  bool Suspect(int chartAccounts) const {
+    return (static_cast<int>(Flags() >> kEntryAccountShift) >= chartAccounts) |
+           (static_cast<uint32_t>(Month()) - 1 > 11) | AmountNotFinite();
+  }
 
  private:
   uint16_t Load16(int at) const {
@@ -144,8 +151,7 @@ bool ScanLayout(EntriesFileCursor& cursor, Layout&& layout, std::size_t bufferBy
     while (end + R <= have) {
       const RecordView r(buffer.data() + end);
       const uint16_t flags = r.Flags();
-      const uint32_t month = static_cast<uint32_t>(r.Month());
-      suspect |= (static_cast<int>(flags >> kEntryAccountShift) >= chart) | (month - 1 > 11) | r.AmountNotFinite();
+      suspect |= r.Suspect(chart);
       end += R;
       if (!(flags & kEntryMoreRecords)) {
         ended = true;

@@ -81,43 +81,31 @@ bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector
   const uint32_t n = static_cast<uint32_t>(totals.size());
   std::vector<double> slots((static_cast<std::size_t>(n) + 1) * 32);
   double* const table = slots.data();
-  const uint32_t chart = cursor.chartAccounts < 0 ? UINT32_MAX : static_cast<uint32_t>(cursor.chartAccounts);
+  const int chart = cursor.chartAccounts;
   bool suspect = false;
   uint32_t top = highest;
-  const auto load16 = [](const uint8_t* p) {
-    uint16_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  };
   ScanWholeVouchers(
       cursor,
       [&](const uint8_t* bytes, std::size_t records) {
         bool more = false, voucherLive = false, run = false, counting = false, stopped = false, odd = false;
         uint32_t high = top;
         for (const uint8_t* p = bytes; p != bytes + records * R; p += R) {
-          const uint16_t flags = load16(p + 27);
-          uint32_t raw;
-          std::memcpy(&raw, p + 28, sizeof raw);
-          const uint32_t date = raw >> 8;  // year in bits 0-14, day in 15-19, month in 20-23
-          const uint32_t key = (date << 9 | date >> 15) & 0xFFFFFF;  // as DateKey orders it
-          const uint32_t month = date >> 20;
+          const RecordView line(p);
+          const uint16_t flags = line.Flags();
+          const uint32_t key = line.Key();
+          const uint32_t month = static_cast<uint32_t>(line.Month());
           const bool live = !(flags & kEntryDeleted);
-          const bool starts = !more;
-          voucherLive = starts ? live : voucherLive;
-          counting = (counting & more) | (live & passes(key, RecordView(p)));
+          voucherLive = more ? voucherLive : live;
+          counting = (counting & more) | (live & passes(key, line));
           if constexpr (kToPeriodEnd) stopped = (stopped & more) | (counting & (key > endKey));
           if constexpr (kHighest) {
             run = (run & more) | live;
-            uint32_t number;
-            std::memcpy(&number, p + 40, sizeof number);
-            high = std::max(high, run ? number : 0u);
+            high = std::max(high, run ? line.VoucherNumber() : 0u);
           }
           const uint32_t account = static_cast<uint32_t>(flags >> kEntryAccountShift);
           const uint32_t index = std::min(account - static_cast<uint32_t>(first), n);
-          odd |= voucherLive & ((account >= chart) | (month - 1 > 11) | ((load16(p + 38) & 0x7FF0) == 0x7FF0));
-          double amount;
-          std::memcpy(&amount, p + 32, sizeof amount);
-          table[index << 5 | month << 1 | (flags >> 1 & 1)] += AmountIf(amount, counting & !stopped);
+          odd |= voucherLive & line.Suspect(chart);
+          table[index << 5 | month << 1 | (flags >> 1 & 1)] += AmountIf(line.Amount(), counting & !stopped);
           more = flags & kEntryMoreRecords;
         }
         top = high;
