@@ -34,6 +34,16 @@ static_assert(std::endian::native == std::endian::little, "records are read in p
 inline uint32_t DateKey(uint32_t year, uint32_t month, uint32_t day) { return year << 9 | month << 5 | day; }
 inline uint32_t DateKey(const common::PackedDate& d) { return DateKey(d.year, d.month, d.day); }
 
+// The date's order from the 32 bits at offset 28 of a record (the flags'
+// high byte, then the date): turned by 9 bits, the year lies above the
+// month above the day, and the flags' bits are cleared. Cheaper than DateKey
+// where a pass only compares dates.
+inline uint32_t OrderKey(uint32_t bitsAt28) { return (bitsAt28 << 9 | bitsAt28 >> 23) & 0xFFFE01FFu; }
+inline uint32_t OrderKey(const common::PackedDate& d) {
+  return OrderKey((static_cast<uint32_t>(d.year) | static_cast<uint32_t>(d.day) << 15 |
+                   static_cast<uint32_t>(d.month) << 20) << 8);
+}
+
 // One record of the file, read in place.
 class RecordView {
  public:
@@ -53,6 +63,7 @@ class RecordView {
     const uint32_t v = DateBits();
     return (v << 9 | v >> 15) & 0xFFFFFF;
   }
+  uint32_t OrderKey() const { return entries::OrderKey(Load32(28)); }
   common::PackedDate Date() const {
     common::PackedDate d;
     d.year = static_cast<uint16_t>(Year());
@@ -75,13 +86,19 @@ class RecordView {
   // The damage check's quick test, without a jump: true when CheckRecord
   // may find a fault.
   bool Suspect(int chartAccounts) const {
-    return (static_cast<int>(Flags() >> kEntryAccountShift) >= chartAccounts) |
-           (static_cast<uint32_t>(Month()) - 1 > 11) | AmountNotFinite();
+    // Months 0 and 13-15 are bits 0 and 13-15 of 0xE001.
+    return (static_cast<int>(Flags() >> kEntryAccountShift) >= chartAccounts) | (0xE001u >> Month() & 1) |
+           AmountNotFinite();
   }
 
  private:
   uint16_t Load16(int at) const {
     uint16_t v;
+    std::memcpy(&v, p_ + at, sizeof v);
+    return v;
+  }
+  uint32_t Load32(int at) const {
+    uint32_t v;
     std::memcpy(&v, p_ + at, sizeof v);
     return v;
   }

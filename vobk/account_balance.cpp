@@ -37,7 +37,7 @@ double AmountIf(double amount, bool counts) {
 template <class Passes, bool kToPeriodEnd, bool kHighest>
 bool AddVouchers(EntriesFileCursor& cursor, Passes passes, int first, std::vector<MonthTotals>& totals,
                  uint32_t& highest, std::size_t bufferBytes) {
-  const uint32_t endKey = DateKey(periodEnd);
+  const uint32_t endKey = OrderKey(periodEnd);
   const unsigned n = static_cast<unsigned>(totals.size());
   MonthTotals* const table = totals.data();
   return ScanLayout(
@@ -52,7 +52,7 @@ bool AddVouchers(EntriesFileCursor& cursor, Passes passes, int first, std::vecto
             run |= live;
             if (run) highest = std::max(highest, line.VoucherNumber());
           }
-          const uint32_t key = line.Key();
+          const uint32_t key = line.OrderKey();
           counting |= live & passes(key, line);
           if constexpr (kToPeriodEnd) stopped |= counting & (key > endKey);
           const unsigned index = static_cast<unsigned>((flags >> kEntryAccountShift & kEntryAccountMask) - first);
@@ -77,7 +77,7 @@ template <class Passes, bool kToPeriodEnd, bool kHighest>
 bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector<MonthTotals>& totals,
                 uint32_t& highest, std::size_t bufferBytes) {
   constexpr std::size_t R = static_cast<std::size_t>(kEntryRecordSize);
-  const uint32_t endKey = DateKey(periodEnd);
+  const uint32_t endKey = OrderKey(periodEnd);
   const uint32_t n = static_cast<uint32_t>(totals.size());
   std::vector<double> slots((static_cast<std::size_t>(n) + 1) * 32);
   double* const table = slots.data();
@@ -92,7 +92,7 @@ bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector
         for (const uint8_t* p = bytes; p != bytes + records * R; p += R) {
           const RecordView line(p);
           const uint16_t flags = line.Flags();
-          const uint32_t key = line.Key();
+          const uint32_t key = line.OrderKey();
           const uint32_t month = static_cast<uint32_t>(line.Month());
           const bool live = !(flags & kEntryDeleted);
           voucherLive = more ? voucherLive : live;
@@ -153,7 +153,7 @@ std::vector<MonthTotals> CollectMonthTotals(EntriesFileCursor& cursor, uint8_t p
                                             uint32_t* highestVoucherNumber, std::size_t bufferBytes) {
   std::vector<MonthTotals> totals(static_cast<std::size_t>(count > 0 ? count : 0));
   if (highestVoucherNumber) *highestVoucherNumber = 0;
-  const uint32_t start = DateKey(periodStart), current = DateKey(currentDate);
+  const uint32_t start = OrderKey(periodStart), current = OrderKey(currentDate);
   // The filters of the balance types, each compiled into its own pass.
   const auto all = [](uint32_t, RecordView) { return true; };
   const auto before = [start](uint32_t key, RecordView) { return key < start; };
