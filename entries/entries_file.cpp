@@ -268,13 +268,13 @@ int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int
 }
 
 PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limit) {
-  const uint32_t booksKey = DateKey(booksStartDate);
+  const uint32_t booksKey = OrderKey(booksStartDate);
   uint32_t latestKey = booksKey;
-  const uint32_t limitKey = DateKey(limit);
+  const uint32_t limitKey = OrderKey(limit);
   // Every live record, first and further alike (the unfinished last voucher
   // too). The later date is taken by a choice, not a jump.
   const auto later = [limitKey](RecordView r, uint32_t latest) {
-    const uint32_t key = r.Key();
+    const uint32_t key = r.OrderKey();
     return !r.IsDeleted() & (key < limitKey) & (key > latest) ? key : latest;
   };
   // One loop over the records; a live voucher that the damage check may
@@ -311,7 +311,7 @@ PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limi
   }
   if (latestKey == booksKey) return booksStartDate;
   PackedDate latest;
-  latest.year = static_cast<uint16_t>(latestKey >> 9);
+  latest.year = static_cast<uint16_t>(latestKey >> 17);
   latest.month = static_cast<uint8_t>(latestKey >> 5 & 0xF);
   latest.day = static_cast<uint8_t>(latestKey & 0x1F);
   return latest;
