@@ -285,22 +285,20 @@ PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limi
       cursor,
       [&](const uint8_t* bytes, std::size_t records) {
         uint32_t latest = latestKey;
-        bool more = false, voucherLive = false, odd = false;
+        bool odd = false;
         for (const uint8_t* p = bytes; p != bytes + records * kEntryRecordSize; p += kEntryRecordSize) {
           const RecordView r(p);
-          voucherLive = more ? voucherLive : !r.IsDeleted();
-          odd |= voucherLive & r.Suspect(chart);
+          odd |= r.Suspect(chart);
           latest = later(r, latest);
-          more = r.HasMoreRecords();
         }
         latestKey = latest;
-        suspect |= odd;
+        suspect |= odd && chart >= 0 && HoldsSuspectLiveVoucher(bytes, records, chart);
       },
       [&](const uint8_t* bytes, std::size_t records) {
         for (std::size_t i = 0; i < records; ++i) latestKey = later(RecordView(bytes + i * kEntryRecordSize), latestKey);
       });
   cursor.damage.clear();
-  if (suspect && chart >= 0) {
+  if (suspect) {
     latestKey = booksKey;
     ScanLayout(cursor, [&](const VoucherSpan& v) {
       uint32_t latest = latestKey;

@@ -127,6 +127,20 @@ inline RecordFault CheckRecord(RecordView r, int chartAccounts) {
   return kRecordSound;
 }
 
+// Whether runs of whole vouchers hold a live voucher (by its first record)
+// with a record that the quick test refuses: the passes test every record
+// and look again only where one fails.
+inline bool HoldsSuspectLiveVoucher(const uint8_t* bytes, std::size_t records, int chartAccounts) {
+  bool more = false, live = false;
+  for (std::size_t i = 0; i < records; ++i) {
+    const RecordView r(bytes + i * static_cast<std::size_t>(kEntryRecordSize));
+    live = more ? live : !r.IsDeleted();
+    if (live && r.Suspect(chartAccounts)) return true;
+    more = r.HasMoreRecords();
+  }
+  return false;
+}
+
 // The message for the first damaged voucher.
 std::string DamageMessage(int32_t offset, RecordView record, RecordFault fault, int chartAccounts);
 

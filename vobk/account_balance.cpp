@@ -82,12 +82,13 @@ bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector
   std::vector<double> slots((static_cast<std::size_t>(n) + 1) * 32);
   double* const table = slots.data();
   const int chart = cursor.chartAccounts;
+  const bool checking = chart >= 0;
   bool suspect = false;
   uint32_t top = highest;
   ScanWholeVouchers(
       cursor,
       [&](const uint8_t* bytes, std::size_t records) {
-        bool more = false, voucherLive = false, run = false, counting = false, stopped = false, odd = false;
+        bool more = false, run = false, counting = false, stopped = false, odd = false;
         uint32_t high = top;
         for (const uint8_t* p = bytes; p != bytes + records * R; p += R) {
           const RecordView line(p);
@@ -95,7 +96,6 @@ bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector
           const uint32_t key = line.OrderKey();
           const uint32_t month = static_cast<uint32_t>(line.Month());
           const bool live = !(flags & kEntryDeleted);
-          voucherLive = more ? voucherLive : live;
           counting = (counting & more) | (live & passes(key, line));
           if constexpr (kToPeriodEnd) stopped = (stopped & more) | (counting & (key > endKey));
           if constexpr (kHighest) {
@@ -104,12 +104,12 @@ bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector
           }
           const uint32_t account = static_cast<uint32_t>(flags >> kEntryAccountShift);
           const uint32_t index = std::min(account - static_cast<uint32_t>(first), n);
-          odd |= voucherLive & line.Suspect(chart);
+          odd |= line.Suspect(chart);
           table[index << 5 | month << 1 | (flags >> 1 & 1)] += AmountIf(line.Amount(), counting & !stopped);
           more = flags & kEntryMoreRecords;
         }
         top = high;
-        suspect |= odd;
+        suspect |= odd && checking && HoldsSuspectLiveVoucher(bytes, records, chart);
       },
       [&](const uint8_t* bytes, std::size_t records) {
         // The unfinished last voucher adds nothing but its voucher numbers.
@@ -123,7 +123,7 @@ bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector
         }
       },
       bufferBytes);
-  if (suspect && cursor.chartAccounts >= 0) return false;
+  if (suspect) return false;
   cursor.damage.clear();
   highest = top;
   for (uint32_t a = 0; a < n; ++a)
@@ -157,7 +157,11 @@ std::vector<MonthTotals> CollectMonthTotals(EntriesFileCursor& cursor, uint8_t p
   // The filters of the balance types, each compiled into its own pass.
   const auto all = [](uint32_t, RecordView) { return true; };
   const auto before = [start](uint32_t key, RecordView) { return key < start; };
-  const auto toDate = [start, current](uint32_t key, RecordView) { return (key >= start) & (key <= current); };
+  // From the period's start to today, one comparison: the key's distance
+  // past the start; a period that starts after today holds nothing.
+  const uint32_t span = current - start;
+  const auto toDate = [start, span](uint32_t key, RecordView) { return key - start <= span; };
+  const auto none = [](uint32_t, RecordView) { return false; };
   VoucherFilter filter;
   filter.type = periodType;
   const PreparedFilter prepared(filter);
@@ -171,7 +175,11 @@ std::vector<MonthTotals> CollectMonthTotals(EntriesFileCursor& cursor, uint8_t p
       sound = AddVouchersOf<decltype(before), false>(cursor, before, first, totals, highestVoucherNumber, bufferBytes);
       break;
     case kPeriodToDate:
-      sound = AddVouchersOf<decltype(toDate), false>(cursor, toDate, first, totals, highestVoucherNumber, bufferBytes);
+      if (current < start)
+        sound = AddVouchersOf<decltype(none), false>(cursor, none, first, totals, highestVoucherNumber, bufferBytes);
+      else
+        sound =
+            AddVouchersOf<decltype(toDate), false>(cursor, toDate, first, totals, highestVoucherNumber, bufferBytes);
       break;
     default:
       sound = AddVouchersOf<decltype(other), false>(cursor, other, first, totals, highestVoucherNumber, bufferBytes);
