@@ -251,16 +251,17 @@ void ScanWholeVouchers(EntriesFileCursor& cursor, Whole&& whole, Cut&& cut,
     have += got;
     const std::size_t records = have / R;
     // The last record without the more-records bit ends the last whole voucher.
-    std::size_t whole_records = records;
-    while (whole_records > 0 && (buffer[(whole_records - 1) * R + 27] & kEntryMoreRecords)) --whole_records;
-    if (whole_records > 0) whole(static_cast<const uint8_t*>(buffer.data()), whole_records);
+    std::size_t wholeRecords = records;
+    while (wholeRecords > 0 && (buffer[(wholeRecords - 1) * R + 27] & kEntryMoreRecords)) --wholeRecords;
+    const uint8_t* const bytes = buffer.data();
+    if (wholeRecords > 0) whole(bytes, wholeRecords);
     if (got < want) {
-      if (records > whole_records) cut(static_cast<const uint8_t*>(buffer.data() + whole_records * R),
-                                       records - whole_records);
+      if (records > wholeRecords) cut(bytes + wholeRecords * R, records - wholeRecords);
       break;
     }
-    std::memmove(buffer.data(), buffer.data() + whole_records * R, have - whole_records * R);
-    have -= whole_records * R;
+    // The voucher begun at the end moves to the front; the next read follows it.
+    std::memmove(buffer.data(), buffer.data() + wholeRecords * R, have - wholeRecords * R);
+    have -= wholeRecords * R;
   }
   RewindEntriesFile(cursor);
 }
