@@ -1,8 +1,7 @@
 #include "acctmain/books/menus.h"
 
-#include <vector>
-
 #include "acctmain/books/books.h"
+#include "acctmain/books/menu_window.h"
 #include "acctmain/books/modify_routes.h"
 #include "acctmain/company/log_in.h"
 #include "acctmain/company/program_calls.h"
@@ -11,8 +10,6 @@
 #include "common/child_run.h"
 #include "common/file_names.h"
 #include "widgets/ask_yes_no.h"
-#include "widgets/framed_window.h"
-#include "widgets/list_picker.h"
 #include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
@@ -22,52 +19,12 @@ using namespace widgets;
 namespace acctmain {
 namespace {
 
-constexpr int16_t kMenuLeft = 300, kMenuRight = 500, kMenuBottom = 360;
-
-struct MenuSpacing {
-  int16_t topGap, rowGap, textOffset;
-};
-constexpr MenuSpacing kSubMenuSpacing = {25, 20, 15};
-constexpr MenuSpacing kWideSubMenuSpacing = {25, 20, 25};
-
-// A menu's window for its lifetime at the depth it was opened at.
-class MenuWindow {
- public:
-  MenuWindow() { ListWindow::Create(&window_, kMenuLeft, MenuTop(), kMenuRight, kMenuBottom); }
-  ~MenuWindow() { window_.Destroy(0); }
-  MenuWindow(const MenuWindow&) = delete;
-  MenuWindow& operator=(const MenuWindow&) = delete;
-
-  // Runs the list once and closes the window.
-  int16_t Run(const char* title, std::vector<const char*> items, MenuSpacing spacing) {
-    const int16_t answer =
-        RunListWindow(window_, items.data(), static_cast<int16_t>(items.size()), spacing.topGap, spacing.rowGap, 0,
-                      spacing.textOffset, 1, title, 0, 0, 1, 0, 0, 0, 0, nullptr, nullptr, 0);
-    window_.Close();
-    return answer;
-  }
-
- private:
-  ListWindow window_;
-};
-
-// One level deeper in the cascade while it lives.
-class SubMenuDepth {
- public:
-  SubMenuDepth() { ++titleTrailDepth; }
-  ~SubMenuDepth() { --titleTrailDepth; }
-  SubMenuDepth(const SubMenuDepth&) = delete;
-  SubMenuDepth& operator=(const SubMenuDepth&) = delete;
-};
-
 // Not after the company was closed underneath: the company menu draws next.
 void RedrawIfDirty() {
   if (screenDirty && companyOpen) DrawStatusPanel();
 }
 
 }  // namespace
-
-int16_t MenuTop() { return static_cast<int16_t>(100 + 14 * titleTrailDepth); }
 
 void RunMainMenu() {
   ClearScreen(0);
