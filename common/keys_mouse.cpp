@@ -38,9 +38,7 @@ int ReadRawKeyChar() {
   return c;
 }
 
-void FlushKeyboard() {
-  while (kbd::KeyWaiting()) kbd::ReadKeyWord();
-}
+void FlushKeyboard() { kbd::Flush(); }
 
 void SoundClickBeep() {
   snd::Sound(100);

@@ -49,7 +49,8 @@ int16_t ReadKey();
 // letter.
 int ReadRawKeyChar();
 
-// Drops every key typed ahead: reads and drops keys while one is waiting.
+// Drops every key typed ahead, through the keyboard's one flush call,
+// which polls nothing (a scripted key is not let in by it).
 void FlushKeyboard();
 
 // The children's click beep: a 100 Hz tone for 30 ms, then silence; the

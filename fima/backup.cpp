@@ -9,6 +9,7 @@
 #include "common/company_record.h"
 #include "common/file_names.h"
 #include "common/packed_date.h"
+#include "common/system_files.h"
 #include "entries/entry_record.h"
 #include "fima/backup_file.h"
 #include "fima/command_io.h"
@@ -22,13 +23,6 @@ using namespace entries;
 namespace fima {
 
 namespace {
-
-// Names the system keeps beside fileNameTable's.
-constexpr const char* kOtherSystemFiles[] = {
-    "main.ppk",     "ab01.dat", "Readme.TXT", "logo",     "PLtmp3.ppk",   "PLtmp2.ppk",
-    "PAndLtmp.ppk", "tempfil3", "SRTFILE",    "SRTFILE2", "srt23",        "srt126tm",
-    "acctmain",     "acctmain.exe",
-};
 
 // A chart file copied as its section: count first, then its whole records.
 // False with the reply's text for a file that is there but cannot be used.
@@ -156,8 +150,8 @@ bool WriteBackupFile(const std::string& destination, const std::vector<uint8_t>&
 std::string BackUp(int16_t number, const std::string& home, const std::string& destination) {
   if (dos::ChangeDirectory(home) != 0) return "can not change to Home directory";
   if (dos::ChangeDirectory(CompanyFolder(home, number)) != 0) return Format("Error %s", dos::LastErrorText());
+  if (IsSystemFileName(destination)) return kSystemFileRefusal;
   if (dos::Exists(destination)) return "Error Destination File Exists";
-  if (IsSystemFileName(destination)) return "Error Destination Is A File Of Orvanta";
   CompanyBackup backup;
   std::string error;
   if (!RecoverEntriesOf(number, error) || !CollectBackup(number, backup, error)) return error;
@@ -174,16 +168,6 @@ bool WriteInspectReply(uint8_t errorFlag, int16_t number, const std::string& mes
 }
 
 }  // namespace
-
-bool IsSystemFileName(const std::string& path) {
-  std::size_t cut = path.find_last_of("\\/:");
-  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-  for (const char* own : fileNameTable)
-    if (SameName(name, own)) return true;
-  for (const char* own : kOtherSystemFiles)
-    if (SameName(name, own)) return true;
-  return false;
-}
 
 int BackUpCompany() {
   Result<BackupRequest> request = ReadRequestRecord(kBackupRequestSize, &DecodeBackupRequest);

@@ -14,8 +14,4 @@ using common::kInspectReplySize;
 using common::kInspectRequestSize;
 constexpr const char* kRestoreTip = "Tip:- If You Are Not Sure,Firstly Take A Backup At This Point And Than Restore";
 
-// Whether a path's file name is one of the files the system keeps or
-// passes between its programs: a backup is never written over one.
-bool IsSystemFileName(const std::string& path);
-
 }  // namespace fima

@@ -1,15 +1,10 @@
 #pragma once
-// Temporary files that a kill can leave behind beside the file they were to
-// become: ".NAME.XXXXXX" (a whole-file rewrite or a backup being written).
-// The next run that writes NAME removes them (dos::RemoveTemporariesOf).
-#include <string>
+// The temporaries of fima's saves, backups and restores: the shared names.
+#include "common/temporary_files.h"
 
 namespace fima {
 
-// A fresh name for a temporary of `name`, in the same folder as `name`'s path.
-std::string TemporaryNameFor(const std::string& path);
-// `path` split at its last separator: the folder ("" for the current one)
-// and the file name.
-void SplitPath(const std::string& path, std::string& folder, std::string& name);
+using common::SplitPath;
+using common::TemporaryNameFor;
 
 }  // namespace fima

@@ -98,6 +98,10 @@ class File {
   bool Good() const { return !fail_ && !bad_ && !eof_; }
   void Clear() { fail_ = bad_ = eof_ = false; }
   int LastError() const { return error_; }
+  // A printer command that failed, as its Close found it: the command, its
+  // exit status and the first line it wrote on its standard error. Empty
+  // when there was none.
+  const std::string& PrinterFailure() const { return failure_; }
 
  private:
   int fd_ = -1;
@@ -105,6 +109,7 @@ class File {
   bool text_ = false;
   bool fail_ = false, bad_ = false, eof_ = false;
   int error_ = 0;
+  std::string failure_;
   int64_t position_ = 0;
   bool canRead_ = false, canWrite_ = false, append_ = false;
 };

@@ -54,6 +54,7 @@ File& File::operator=(File&& other) noexcept {
   bad_ = other.bad_;
   eof_ = other.eof_;
   error_ = other.error_;
+  failure_ = std::move(other.failure_);
   position_ = other.position_;
   canRead_ = other.canRead_;
   canWrite_ = other.canWrite_;
@@ -70,6 +71,7 @@ bool File::Open(const std::string& path, OpenMode mode) {
   Close();
   Clear();
   error_ = 0;
+  failure_.clear();
   position_ = 0;
   ModeFlags how = FlagsOf(mode);
   if (IsPrinterName(path)) {
@@ -125,7 +127,7 @@ void File::Close() {
   int savedErrno = errno;
   if (pipe_) {
     PrinterSink* sink = SinkOf(pipe_);
-    int error = ClosePrinterSink(*sink);
+    int error = ClosePrinterSink(*sink, failure_);
     delete sink;
     pipe_ = nullptr;
     if (error) {

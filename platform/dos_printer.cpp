@@ -3,6 +3,7 @@
 #include "platform/dos_printer.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/dos.h"
 #include "platform/dos_process.h"
 
 namespace dos {
@@ -40,23 +42,47 @@ bool OpenPrinterCommand(const std::string& command, PrinterSink& sink) {
     return false;
   }
   std::string file = FindHostCommand(argv[0]);
-  if (file.empty()) return false;
+  if (file.empty()) {
+    // Said where the user sees it, before the program's own "cannot open".
+    const int error = errno;
+    PrintErr("\nOrvanta: the printer command %s is missing%s\n", argv[0].c_str(),
+             argv[0] == "lp" ? " (Debian package cups-client)" : "");
+    errno = error;
+    return false;
+  }
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
-  // The command's own chatter ("request id is ...") is not the user's screen.
+  // The command's own chatter ("request id is ...") is not the user's
+  // screen; its complaints are kept for the message of a failed print.
   int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  pid_t pid = StartProcess(file, argv, fds[0], quiet);
+  int errors = memfd_create("printer-errors", MFD_CLOEXEC);
+  pid_t pid = StartProcess(file, argv, fds[0], quiet, errors >= 0 ? errors : quiet);
   int error = errno;
   close(fds[0]);
   if (quiet >= 0) close(quiet);
   if (pid < 0) {
     close(fds[1]);
+    if (errors >= 0) close(errors);
     errno = error;
     return false;
   }
   sink.fd = fds[1];
   sink.pid = pid;
+  sink.errorsFd = errors;
+  sink.command = argv[0];
   return true;
+}
+
+// The first line of what the command wrote on its standard error.
+std::string FirstErrorLine(int fd) {
+  if (fd < 0) return {};
+  char text[512];
+  ssize_t got = pread(fd, text, sizeof text, 0);
+  if (got <= 0) return {};
+  std::string line(text, static_cast<std::size_t>(got));
+  line = line.substr(0, line.find('\n'));
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  return line;
 }
 
 }  // namespace
@@ -79,14 +105,22 @@ bool OpenPrinterSink(PrinterSink& sink) {
   return true;
 }
 
-int ClosePrinterSink(PrinterSink& sink) {
+int ClosePrinterSink(PrinterSink& sink, std::string& failure) {
   int error = 0;
+  failure.clear();
   if (sink.fd >= 0 && close(sink.fd) != 0) error = errno;
   sink.fd = -1;
   if (sink.pid > 0) {
     int status = WaitProcess(sink.pid);
-    if (status != 0 && error == 0) error = EIO;
+    if (status != 0) {
+      if (error == 0) error = EIO;
+      failure = "Printer Command " + sink.command + " Ended With Status " + std::to_string(status);
+      const std::string said = FirstErrorLine(sink.errorsFd);
+      if (!said.empty()) failure += ": " + said;
+    }
   }
+  if (sink.errorsFd >= 0) close(sink.errorsFd);
+  sink.errorsFd = -1;
   sink.pid = -1;
   return error;
 }

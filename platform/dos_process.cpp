@@ -46,7 +46,7 @@ std::string FindHostCommand(const std::string& name) {
 }
 
 pid_t StartProcess(const std::string& file, const std::vector<std::string>& argv, int stdinFd,
-                   int stdoutFd) {
+                   int stdoutFd, int stderrFd) {
   if (!IsExecutableFile(file)) return -1;
   // Everything the child needs is built before the fork: after it, only
   // async-signal-safe calls.
@@ -70,7 +70,8 @@ pid_t StartProcess(const std::string& file, const std::vector<std::string>& argv
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     // Only a failure gets past the exec: its errno goes back to the parent.
-    if ((stdinFd < 0 || dup2(stdinFd, 0) >= 0) && (stdoutFd < 0 || dup2(stdoutFd, 1) >= 0))
+    if ((stdinFd < 0 || dup2(stdinFd, 0) >= 0) && (stdoutFd < 0 || dup2(stdoutFd, 1) >= 0) &&
+        (stderrFd < 0 || dup2(stderrFd, 2) >= 0))
       execv(file.c_str(), args.data());
     int error = errno;
     (void)!write(report[1], &error, sizeof(error));

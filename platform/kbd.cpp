@@ -29,8 +29,8 @@ bool KeyWaiting() {
     if (m.keyHead != m.keyTail) return true;
   }
   // The answer stays "no" even when the poll releases a scripted key: the
-  // next poll finds it, so a flush loop does not eat it.
-  pc::IdlePoll();
+  // next poll finds it.
+  pc::IdlePoll(pc::PollOf::EmptyKeyboard);
   return false;
 }
 
@@ -38,7 +38,7 @@ uint16_t ReadKeyWord() {
   uint16_t word;
   while (!Pop(word)) {
     if (pc::ScriptUsedUp()) pc::ScriptExhausted();
-    pc::IdlePoll();
+    pc::IdlePoll(pc::PollOf::EmptyKeyboard);
   }
   return word;
 }
@@ -61,6 +61,8 @@ int GetCh() {
   return character;
 }
 
+// Polls nothing, so a scripted key is never released here only to be
+// dropped.
 void Flush() {
   pc::Machine& m = pc::Get();
   pc::MachineLock lock;

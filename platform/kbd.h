@@ -11,6 +11,7 @@ uint16_t ReadKeyWord();   // waits for a key; the full BIOS word
 int ReadKey();
 // The console's two-call read: the character, or 0 and then the scan code.
 int GetCh();
+// Empties the ring (and the scan code GetCh still owes); polls nothing.
 void Flush();
 uint16_t ShiftState();
 // The BIOS shift-state bits (key_names.h), kept by the front end.

@@ -207,14 +207,45 @@ void ChooseFrontEnd(Machine& m) {
   }
 }
 
+// The trace file of this process: opened at its first line, kept open
+// (the path is read again, so a new ORVANTA_TRACE opens the new file).
+struct TraceFile {
+  std::string path;
+  int fd = -1;
+};
+TraceFile& OpenTrace() {
+  static TraceFile* trace = new TraceFile;
+  return *trace;
+}
+
+// Says once a run that the trace cannot be written.
+void TraceRefused(const std::string& path, int error) {
+  Machine& m = Get();
+  MachineLock lock;
+  if (m.traceRefused) return;
+  m.traceRefused = 1;
+  std::fflush(stdout);
+  std::fprintf(stderr, "Orvanta: the trace file %s cannot be written (%s); the run goes on without it\n", path.c_str(),
+               std::strerror(error));
+}
+
 void AppendTraceLine(const std::string& line) {
   const char* path = std::getenv("ORVANTA_TRACE");
   if (!path || !*path) return;
-  int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return;
-  ssize_t ignored = write(fd, line.data(), line.size());
-  (void)ignored;
-  close(fd);
+  TraceFile& trace = OpenTrace();
+  if (trace.path != path) {
+    if (trace.fd >= 0) close(trace.fd);
+    trace.path = path;
+    trace.fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (trace.fd < 0) TraceRefused(trace.path, errno);
+  }
+  if (trace.fd < 0) return;
+  const ssize_t written = write(trace.fd, line.data(), line.size());
+  if (written != static_cast<ssize_t>(line.size())) {
+    TraceRefused(trace.path, written < 0 ? errno : ENOSPC);
+    close(trace.fd);
+    trace.fd = -1;
+  }
 }
 
 }  // namespace
@@ -270,14 +301,14 @@ Machine& Get() {
 
 void Touch() { __atomic_add_fetch(&Get().frameSerial, 1, __ATOMIC_RELEASE); }
 
-void IdlePoll() {
+void IdlePoll(PollOf poll) {
   Machine& m = Get();
   if (m.frontEnd == FrontEnd::Window) {
     struct timespec pause = {0, 1000000};
     nanosleep(&pause, nullptr);
     return;
   }
-  headless::Poll();
+  headless::Poll(poll);
 }
 
 bool IsHeadless() { return Get().frontEnd == FrontEnd::Headless; }
@@ -342,7 +373,8 @@ bool Snapshot(const char* name) {
   std::string path = name;
   if (name[0] != '/' && folder && *folder) path = std::string(folder) + "/" + name;
   if (Get().mode == VideoMode::Graphics) return headless::WritePng(path + ".png");
-  return headless::WriteTextDump(path + ".txt");
+  const bool dumped = headless::WriteTextDump(path + ".txt");
+  return headless::WriteTextPng(path + ".png") && dumped;
 }
 
 void ScriptExhausted() {

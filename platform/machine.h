@@ -76,11 +76,13 @@ struct Machine {
   uint8_t scriptDone;    // script used up
   uint8_t pendingRelease;  // a click's release still to deliver (button + 1)
   uint8_t scripted;        // a headless run driven by a script file
-  uint8_t reserved3[5];
+  uint8_t traceRefused;    // the trace file could not be written (said once a run)
+  uint8_t reserved3[4];
   int64_t waitUntil_ms;     // a script `wait` in progress until this virtual time, else 0
   int32_t heldPolls;       // polls that kept an event back while a key was unread
   int32_t buttonHoldPolls; // polls still to pass before the event after a button change
   int32_t reserved5;
+  int64_t offeredSince_ms;  // when a poll first found the next line and left it, else 0
   int32_t exhaustedPolls;  // empty polls since the script was used up
   int64_t exhaustedAt_ms;   // when the script was found used up
   int64_t origin_ms;        // clock at the start of the run: trace times count from it
@@ -104,16 +106,21 @@ Machine& Get();
 // Marks the screen changed, so the front end presents it.
 void Touch();
 
+// What an idle poll asked: the keyboard (and found it empty), or the mouse.
+enum class PollOf : uint8_t { Mouse, EmptyKeyboard };
+
 // Called by every poll of the keyboard or the mouse that found nothing
 // waiting: releases the next scripted event (headless), advances virtual time,
 // or sleeps a millisecond (window), so idle loops cost almost nothing.
-void IdlePoll();
+void IdlePoll(PollOf poll = PollOf::Mouse);
 
 // True in a headless run (scripted or not).
 bool IsHeadless();
 
 // Appends one line to the trace file (when ORVANTA_TRACE is set), prefixed
-// with the virtual time in milliseconds.
+// with the virtual time in milliseconds. Each process opens the file once,
+// for appending; a file that cannot be written is said once a run on
+// standard error, and the run goes on without its trace.
 void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The same, stamped with a given clock time (clk::Now_ms) instead of now.
 void TraceAt(int64_t clock_ms, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -123,9 +130,8 @@ void TraceText(int x, int y, int colour, const char* text, std::size_t n);
 // True when ORVANTA_TRACE names a trace file.
 bool Tracing();
 
-// Writes the screen now (PNG in graphics mode, a text dump in text mode)
-// into the snapshot folder as NAME.png or NAME.txt (an absolute NAME is
-// taken as it is).
+// Writes the screen now into the snapshot folder as NAME.png, in text mode
+// also as the text dump NAME.txt (an absolute NAME is taken as it is).
 bool Snapshot(const char* name);
 
 // Ends the run (status 2, with a message) when a program waits for a key or a
@@ -142,7 +148,7 @@ void EchoToScreen(const char* text, std::size_t n);
 // layer's own, not for users).
 constexpr const char* kMachineVariable = "ORVANTA_MACHINE";
 constexpr uint32_t kMachineMagic = 0x4F52564Eu;  // "ORVN"
-constexpr uint32_t kMachineVersion = 1;
+constexpr uint32_t kMachineVersion = 2;
 
 // Holds the machine's process-shared lock for a scope (recursive, and robust
 // against a holder that died).

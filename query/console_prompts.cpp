@@ -1,11 +1,11 @@
 #include "query/console_prompts.h"
 
-#include <strings.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "common/replaced_file.h"
+#include "common/system_files.h"
 #include "platform/con.h"
 #include "platform/dos.h"
 #include "platform/kbd.h"
@@ -16,11 +16,6 @@ namespace query {
 namespace {
 
 constexpr std::size_t kNameLength = 79;
-
-// Files of the books, the exchange, the list sorts and the query's own
-// runs: a listing must never overwrite one of them.
-const char* const kSystemFiles[] = {"ensif.dat", "prsc",  "glbdat",   "cole.dat", "grs.dat",  "acf.dat",
-                                    "ab01.dat",  "main.ppk", "srt23", "srt126tm", "SRTFILE2", "SRTFILE"};
 
 std::string LastComponent(const std::string& path) {
   const std::size_t cut = path.find_last_of("\\/:");
@@ -69,9 +64,6 @@ int RefusedOutputName(const std::string& name) {
   }
   const std::string file = LastComponent(name);
   if (file.empty() || file == "." || file == "..") return EINVAL;
-  for (const char* own : kSystemFiles) {
-    if (strcasecmp(file.c_str(), own) == 0) return EACCES;
-  }
   return 0;
 }
 
@@ -83,18 +75,21 @@ bool AskOutputFileName(std::string& name) {
     if (!ReadWord(word)) return false;
     if (word.size() > kNameLength) word.resize(kNameLength);
     name = word;
+    if (common::IsSystemFileName(name)) {
+      dos::PrintOut("\n%s", common::kSystemFileRefusal);
+      continue;
+    }
     const int refusal = RefusedOutputName(name);
     if (refusal != 0) {
       dos::PrintOut("\n Can Not Open File %s", dos::ErrorText(refusal));
       continue;
     }
     if (IsRegularFile(name) && !AskConsoleYesNo("\r\nFile already exists. Replace it? ")) continue;
-    dos::File file;
-    if (!file.Open(name, dos::OpenMode::WriteTruncate)) {
-      dos::PrintOut("\n Can Not Open File %s", dos::LastErrorText());
+    // Checked, not emptied: the old file stays until the listing is whole.
+    if (const int problem = common::OutputFileProblem(name); problem != 0) {
+      dos::PrintOut("\n Can Not Open File %s", dos::ErrorText(problem));
       continue;
     }
-    file.Close();
     return true;
   }
 }

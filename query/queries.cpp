@@ -9,6 +9,7 @@
 
 #include "common/keys_mouse.h"
 #include "common/ok_box.h"
+#include "common/replaced_file.h"
 #include "entries/entries_file.h"
 #include "entries/entry_line.h"
 #include "platform/con.h"
@@ -140,6 +141,12 @@ bool AskQueryOptions(typename Family::Value& value1, typename Family::Value& val
   const int16_t output = PickFromWindow(250, 200, 450, 420, "Output To:", outputs, 3);
   queryOutput = static_cast<uint8_t>(output - 1);
   return true;
+}
+
+// An error shown in the Ok box: the run ends with status 1.
+void ShowQueryError(const char* text) {
+  ShowOkBox(text, 200, 200, 450, 260);
+  errorShown = true;
 }
 
 template <typename Family>
@@ -290,7 +297,7 @@ void ResultScreen::Run(Index& index, Key& key, int32_t& offset, EntryLineList& l
     const bool atEnd = index.Next(key, offset);
     ++page_.pageNext;
     if (atEnd) {
-      if (index.Failed()) ShowOkBox(kSortFileFailure, 200, 200, 450, 260);
+      if (index.Failed()) ShowQueryError(kSortFileFailure);
       WaitForAnyKey();
       return;
     }
@@ -347,51 +354,61 @@ class Listing {
   std::string pending_;
 };
 
+// The listing's lines after the one loaded, each voucher's lines and its
+// blank line, until the run ends or Esc; false when a write failed.
+template <typename Index, typename Key>
+bool WriteListing(Listing& listing, Index& index, Key& key, int32_t& offset, EntryLineList& list,
+                  const AccountNames& names) {
+  char blank[kLineWidth + 1];
+  std::memset(blank, ' ', kLineWidth);
+  blank[kLineWidth] = '\0';
+  MarkColumns(blank);
+  for (;;) {
+    const EntryLine& first = list.firstLine;
+    bool stopped = false;
+    for (EntryLine* line = list.head; line && !stopped; line = line->next) {
+      if (!listing.Put(ListingLine(first, *line, names.Of(line->Account())))) {
+        EntryLineList::Clear(list);
+        return false;
+      }
+      while (kbd::KeyWaiting()) {
+        if (kbd::ReadKey() == kKeyEsc) stopped = true;
+      }
+    }
+    const bool written = stopped || listing.Put(blank);
+    EntryLineList::Clear(list);
+    if (!written) return false;
+    if (stopped || index.Next(key, offset)) return listing.Drain();
+    LoadVoucherAt(entriesFile, list, offset);
+  }
+}
+
+// The listing to the printer, or to a file that takes the name given only
+// when the listing is whole (or stopped with Esc): a failure leaves the
+// old file as it was.
 template <typename Index, typename Key>
 void ListVouchers(Index& index, Key& key, int32_t& offset, EntryLineList& list, const AccountNames& names) {
   gfx::CloseGraphics();
   std::string name = "prn";
   bool named = true;
   if (queryOutput == kToFile) named = AskOutputFileName(name);
-  dos::File out;
+  ReplacedFile file;
   bool failed = false;
-  if (!named || !out.Open(name, dos::OpenMode::TextOut)) {
+  if (!named || !file.Open(name)) {
     dos::PrintOut("Can Not Open Device For Output: ");
     std::fflush(stdout);
     dos::WaitChar();
+    errorShown = true;
   } else {
-    Listing listing(out);
-    char blank[kLineWidth + 1];
-    std::memset(blank, ' ', kLineWidth);
-    blank[kLineWidth] = '\0';
-    MarkColumns(blank);
-    bool stopped = false;
-    while (!stopped && !failed) {
-      const EntryLine& first = list.firstLine;
-      for (EntryLine* line = list.head; line && !stopped && !failed; line = line->next) {
-        if (!listing.Put(ListingLine(first, *line, names.Of(line->Account())))) failed = true;
-        while (kbd::KeyWaiting()) {
-          if (kbd::ReadKey() == kKeyEsc) stopped = true;
-        }
-      }
-      if (stopped || failed) {
-        EntryLineList::Clear(list);
-        break;
-      }
-      if (!listing.Put(blank)) failed = true;
-      EntryLineList::Clear(list);
-      if (index.Next(key, offset)) break;
-      LoadVoucherAt(entriesFile, list, offset);
-    }
-    if (!listing.Drain()) failed = true;
-    out.Close();
-    if (out.Bad() || index.Failed()) failed = true;
-    if (!failed) WaitForAnyKey();
+    Listing listing(file.Stream());
+    failed = !WriteListing(listing, index, key, offset, list, names) || index.Failed() || !file.PutInPlace();
+    if (failed) file.Abandon();
+    else WaitForAnyKey();
   }
   gfx::ResumeGraphics();
   gfx::SetBkColour(gfx::kCyan);
   ShowMouseCursor();
-  if (failed) ShowOkBox(index.Failed() ? kSortFileFailure : kOutputFailure, 200, 200, 450, 260);
+  if (failed) ShowQueryError(index.Failed() ? kSortFileFailure : kOutputFailure);
 }
 
 template <typename Family>
@@ -416,7 +433,7 @@ void RunQuery(uint8_t kind, const std::vector<const char*>& nameTable, AccountPe
   int32_t offset = 0;
   const AccountNames names(nameTable, permutation);
   if (index.Next(key, offset)) {
-    if (index.Failed()) ShowOkBox(kSortFileFailure, 200, 200, 450, 260);
+    if (index.Failed()) ShowQueryError(kSortFileFailure);
     else WaitForAnyKey();
   } else {
     LoadVoucherAt(entriesFile, list, offset);
@@ -467,7 +484,7 @@ void RunAccountQueryWithNameSort(AccountPermutation& permutation) {
   }
   if (!written || names.Bad()) {
     names.Close();
-    ShowOkBox(kSortFileFailure, 200, 200, 450, 260);
+    ShowQueryError(kSortFileFailure);
     return;
   }
   const int16_t count = static_cast<int16_t>(table.size());

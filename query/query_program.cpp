@@ -1,5 +1,6 @@
 #include "query/query_program.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "common/chart_tables.h"
@@ -14,6 +15,7 @@
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "query/list_screen.h"
+#include "query/query_state.h"
 #include "query/voucher_list.h"
 #include "widgets/program_hooks.h"
 
@@ -81,7 +83,11 @@ int RunQueryProgram() {
   if (!recovered->empty()) ShowTextAndWait(*recovered);
   // The query program only reads the entries file: never created.
   if (Result<> opened = OpenEntriesFile(entriesFile, dos::OpenMode::Read); !opened) {
-    ShowEntriesFileFailure(opened.Message());
+    // No entries file yet is a company without vouchers: the empty list.
+    if (entriesStream.LastError() != ENOENT) {
+      ShowEntriesFileFailure(opened.Message());
+      errorShown = true;
+    }
   }
   if (header->commandCode == kListCommand) {
     ShowVoucherList();
@@ -89,7 +95,7 @@ int RunQueryProgram() {
   }
   entriesStream.Close();
   exchangeStream.Close();
-  return 0;
+  return errorShown ? 1 : 0;
 }
 
 }  // namespace query

@@ -10,6 +10,7 @@ uint8_t sortAscending = 1;
 uint8_t queryOperator = 0;
 uint8_t queryOutput = 0;
 const char* const displayOrderLabels[5] = {"Vchr Sort", "Date Sort", "A/C Sort", "Amt Sort", "Random"};
+bool errorShown = false;
 
 AccountPermutation IdentityPermutation() {
   AccountPermutation permutation(static_cast<std::size_t>(accountTable.count));

@@ -15,6 +15,10 @@ extern uint8_t sortAscending;
 extern uint8_t queryOperator;
 extern uint8_t queryOutput;
 extern const char* const displayOrderLabels[5];
+// Set by every error query shows (an output that cannot be opened or
+// written, a sort file that fails, an entries file that cannot be read):
+// the run then ends with status 1.
+extern bool errorShown;
 
 // The account table's name slots as the sorts see them: slot k holds the
 // account number of the name at position k.

@@ -12,8 +12,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-build}
 case $build in /*) ;; *) build=$root/$build ;; esac
 built=$build/orvanta
-drive=${ORVANTA_DRIVE_C:-${XDG_DATA_HOME:-$HOME/.local/share}/orvanta}
-programs="$drive/ORVANTA"
 if [ ! -x "$built/acctmain" ]; then
   echo "acctmain is not built in $built" >&2
   exit 1
@@ -42,12 +40,15 @@ no_display() {
   if [ -z "$host" ] || [ "$host" = unix ]; then
     [ -S "/tmp/.X11-unix/X$number" ] || echo "the display $DISPLAY cannot be reached"
   else
-    timeout 5 bash -c "exec 3<>/dev/tcp/$host/$((6000 + number))" 2>/dev/null ||
+    # The host is an argument of the shell, never part of its command.
+    timeout 5 bash -c 'exec 3<>"/dev/tcp/$1/$2"' - "$host" "$((6000 + number))" 2>/dev/null ||
       echo "the display $DISPLAY cannot be reached"
   fi
 }
 
-if [ "${ORVANTA_FRONTEND:-}" != headless ]; then
+# ORVANTA_FRONTEND in any letter case, as the platform reads it.
+frontend=${ORVANTA_FRONTEND:-}
+if [ "${frontend,,}" != headless ]; then
   why=$(no_display)
   if [ -n "$why" ]; then
     echo "Orvanta: $why; no window can be opened, so a demo runs headless in a scratch drive instead of your books."
@@ -55,6 +56,22 @@ if [ "${ORVANTA_FRONTEND:-}" != headless ]; then
   fi
 fi
 
+# The drive folder: ORVANTA_DRIVE_C, else the XDG data folder's orvanta.
+drive=${ORVANTA_DRIVE_C:-}
+if [ -z "$drive" ]; then
+  # XDG_DATA_HOME counts only as an absolute path: a relative one is
+  # ignored, as the XDG rules say.
+  data_home=${XDG_DATA_HOME:-}
+  case $data_home in
+    '' | /*) ;;
+    *)
+      echo "Orvanta: XDG_DATA_HOME \"$data_home\" is not an absolute path, so it is ignored (as the XDG rules say): the books are in $HOME/.local/share/orvanta" >&2
+      data_home=
+      ;;
+  esac
+  drive=${data_home:-$HOME/.local/share}/orvanta
+fi
+programs="$drive/ORVANTA"
 mkdir -p "$programs"
 for p in acctmain vobk.dat fima.dat query.dat rpto.dat logo; do
   if [ -e "$built/$p" ]; then

@@ -1,5 +1,7 @@
 #include "acctmain/books/menus.h"
 
+#include <string>
+
 #include "acctmain/books/books.h"
 #include "acctmain/books/menu_window.h"
 #include "acctmain/books/modify_routes.h"
@@ -9,7 +11,10 @@
 #include "common/chart_tables.h"
 #include "common/child_run.h"
 #include "common/file_names.h"
+#include "common/keys_mouse.h"
+#include "platform/gfx.h"
 #include "widgets/ask_yes_no.h"
+#include "widgets/message_box.h"
 #include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
@@ -137,7 +142,15 @@ uint8_t ChooseModifyRoute() {
 
 void RunVoucherQuery() {
   screenDirty = 1;
-  static_cast<void>(RunChildProgram(fileNameTable[kQueryFile], 1));
+  const Result<> run = RunChildProgram(fileNameTable[kQueryFile], 1);
+  if (run) return;
+  // query draws in graphics mode and lists in text mode: one that stopped
+  // midway may have left the text screen up. The next menu repaints.
+  if (!gfx::IsGraphicsMode()) gfx::ResumeGraphics();
+  gfx::SetBkColour(3);
+  ShowMouseCursor();
+  const std::string said = "The Voucher Query Failed: " + run.Message();
+  ShowMessageBox(said.c_str(), 200, 200, 450, 260);
 }
 
 }  // namespace acctmain

@@ -233,9 +233,18 @@ void SnapshotFailed(int index, const std::string& name) {
                  name.c_str(), folder.c_str(), std::strerror(error));
 }
 
+int KeysWaiting(const pc::Machine& m) {
+  return (m.keyTail - m.keyHead + pc::kKeyRingSize) % pc::kKeyRingSize;
+}
+
+enum class Release { Done, Left, UsedUp };
+
 // Runs the lines from the machine's position up to and including the next
-// input event (or wait). Time and snapshot lines run on the way.
-bool ReleaseNext(pc::Machine& m) {
+// input event (or wait). Time and snapshot lines run on the way. A key or a
+// character of a `text` line is left for a poll of the empty keyboard: typed
+// at a mouse poll, it would reach the screen still being left and be thrown
+// away by the next screen's flush.
+Release ReleaseNext(pc::Machine& m, pc::PollOf poll) {
   while (m.scriptLine >= 0 && size_t(m.scriptLine) < Lines().size()) {
     const int index = m.scriptLine;
     const Event e = LineAt(index);
@@ -243,6 +252,11 @@ bool ReleaseNext(pc::Machine& m) {
     if (command.empty()) {
       ++m.scriptLine;
       continue;
+    }
+    const bool typed = command == "text" || command == "key";
+    if (typed && (poll != pc::PollOf::EmptyKeyboard || KeysWaiting(m) > 0)) {
+      // An empty `text` line types nothing and passes at once.
+      if (command != "text" || !e.text.empty()) return Release::Left;
     }
     if (command == "text") {
       // One key per poll.
@@ -258,32 +272,32 @@ bool ReleaseNext(pc::Machine& m) {
         ++m.scriptLine;
       }
       kbd::Push(KeyOfCharacter(c));
-      return true;
+      return Release::Done;
     }
     ++m.scriptLine;
     if (command == "key") {
       kbd::Push(e.key);
-      return true;
+      return Release::Done;
     }
     if (command == "move") {
       MoveMouse(m, e.x, e.y);
-      return true;
+      return Release::Done;
     }
     if (command == "press" || command == "release") {
       mouse::SetButton(e.button, command == "press");
       m.buttonHoldPolls = kButtonHoldPolls;
-      return true;
+      return Release::Done;
     }
     if (command == "click") {
       MoveMouse(m, e.x, e.y);
       mouse::SetButton(e.button, true);
       m.pendingRelease = uint8_t(e.button + 1);
       m.buttonHoldPolls = kButtonHoldPolls;
-      return true;
+      return Release::Done;
     }
     if (command == "wait") {
       if (e.seconds > 0) m.waitUntil_ms = m.virtual_ms + static_cast<int64_t>(e.seconds * 1000 + 0.5);
-      return true;
+      return Release::Done;
     }
     if (command == "time") {
       // The trace counts the time that passed: a clock set back must not
@@ -295,7 +309,23 @@ bool ReleaseNext(pc::Machine& m) {
     if (command == "snap" && !pc::Snapshot(e.text.c_str())) SnapshotFailed(index, e.text);
   }
   m.scriptDone = 1;
-  return false;
+  return Release::UsedUp;
+}
+
+// A poll that left the next line: the first starts its clock; once the
+// line has waited kNotTakenLimit_ms, the run ends naming it (nothing the
+// program does will take it: a key while only the mouse is asked).
+void LineLeft(pc::Machine& m) {
+  if (m.offeredSince_ms == 0) {
+    m.offeredSince_ms = m.virtual_ms;
+    return;
+  }
+  if (m.virtual_ms - m.offeredSince_ms < kNotTakenLimit_ms) return;
+  for (size_t index = size_t(m.scriptLine); index < Lines().size(); ++index) {
+    std::string command, rest;
+    Split(Lines()[index], command, rest);
+    if (!command.empty()) BadLine(int(index), Lines()[index], "not taken within 10 s of virtual time");
+  }
 }
 
 // Counts an empty poll once nothing is left; true when the run must end.
@@ -304,10 +334,6 @@ bool CountExhausted(pc::Machine& m) {
   if (m.exhaustedPolls == 0) m.exhaustedAt_ms = now;
   ++m.exhaustedPolls;
   return m.exhaustedPolls > kExhaustedPollLimit || now - m.exhaustedAt_ms >= kExhaustedTimeLimit_ms;
-}
-
-int KeysWaiting(const pc::Machine& m) {
-  return (m.keyTail - m.keyHead + pc::kKeyRingSize) % pc::kKeyRingSize;
 }
 
 }  // namespace
@@ -337,6 +363,7 @@ bool LoadScript(const char* path, bool restart) {
   m.buttonHoldPolls = 0;
   m.exhaustedPolls = 0;
   m.exhaustedAt_ms = 0;
+  m.offeredSince_ms = 0;
   // Leading `time` lines set the clock before the program first reads it.
   while (size_t(m.scriptLine) < Lines().size()) {
     const Event e = LineAt(m.scriptLine);
@@ -353,7 +380,7 @@ bool LoadScript(const char* path, bool restart) {
   return readable;
 }
 
-void Poll() {
+void Poll(pc::PollOf poll) {
   pc::Machine& m = pc::Get();
   bool exhausted = false;
   {
@@ -385,10 +412,21 @@ void Poll() {
       // so keys do not pile up ahead of the program (it flushes often).
       if (KeysWaiting(m) > 0 && m.heldPolls < kMaxHeldPolls) {
         ++m.heldPolls;
+        LineLeft(m);
         return;
       }
       m.heldPolls = 0;
-      if (!ReleaseNext(m)) exhausted = CountExhausted(m);
+      switch (ReleaseNext(m, poll)) {
+        case Release::Done:
+          m.offeredSince_ms = 0;
+          break;
+        case Release::Left:
+          LineLeft(m);
+          break;
+        case Release::UsedUp:
+          exhausted = CountExhausted(m);
+          break;
+      }
     }
   }
   if (exhausted) pc::ScriptExhausted();

@@ -1,14 +1,19 @@
 #pragma once
 // The scripted front end: a text file of input events (key, text, move,
 // press, release, click, wait, time, snap; a '#' that begins a word starts a
-// comment, except in a `text` line and as the key of `key #`) released one
-// event per empty poll of the keyboard or the mouse. The position lives in
-// the machine, so one script drives a program and the children it starts;
-// each process reads the file itself. A line that cannot be run (an unknown
-// command or key, a date that does not exist) ends the run with status 2 and
-// a message naming it.
+// comment, except in a `text` line and as the key of `key #`), typed as a
+// person who waits for each screen: a key (or a character of a `text` line)
+// is released only at a poll of the keyboard that finds it empty, every
+// other line at any empty poll of the keyboard or the mouse, one event a
+// poll; a line not taken within kNotTakenLimit_ms of virtual time ends the
+// run with status 2 and a message naming it. The position lives in the
+// machine, so one script drives a program and the children it starts; each
+// process reads the file itself. A line that cannot be run (an unknown
+// command or key, a date that does not exist) ends the run the same way.
 #include <cstdint>
 #include <string>
+
+#include "platform/machine.h"
 
 namespace headless {
 
@@ -20,6 +25,8 @@ constexpr int kWaitStep_ms = 20;
 // many empty polls or this much virtual time.
 constexpr int kExhaustedPollLimit = 20000;
 constexpr int64_t kExhaustedTimeLimit_ms = 10 * 60 * 1000;
+// Virtual time a line may wait for a poll that takes it.
+constexpr int64_t kNotTakenLimit_ms = 10 * 1000;
 // Polls that keep the next event back while a key is still unread.
 constexpr int kMaxHeldPolls = 200;
 // Empty polls that pass after a button goes down or up before the next event
@@ -40,7 +47,7 @@ bool LoadScript(const char* path, bool restart);
 const char* CheckScriptLine(const std::string& line);
 
 // One empty poll of the keyboard or the mouse (pc::IdlePoll in headless runs).
-void Poll();
+void Poll(pc::PollOf poll);
 
 // True when no event is left (always in a headless run without a script).
 bool ScriptUsedUp();

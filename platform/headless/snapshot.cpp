@@ -48,8 +48,13 @@ bool WriteReplacing(const std::string& path, Writer write) {
   return true;
 }
 
-bool EncodePng(std::FILE* file) {
-  const pc::Machine& m = pc::Get();
+// The screen as colour indices, 640 x 480, and the colours of the 16.
+struct IndexedPicture {
+  uint8_t index[pc::kScreenHeight][pc::kScreenWidth] = {};
+  uint32_t palette[16] = {};
+};
+
+bool EncodePng(std::FILE* file, const IndexedPicture& picture) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -62,24 +67,58 @@ bool EncodePng(std::FILE* file) {
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
-    uint32_t rgb = pc::ShownColour(uint8_t(i), m.backgroundColour);
+    const uint32_t rgb = picture.palette[i];
     palette[i] = {png_byte(rgb >> 16), png_byte(rgb >> 8), png_byte(rgb)};
   }
   png_set_PLTE(png, info, palette, 16);
   png_write_info(png, info);
-  for (int y = 0; y < pc::kScreenHeight; ++y) {
-    png_byte row[pc::kScreenWidth];
-    for (int x = 0; x < pc::kScreenWidth; ++x) row[x] = m.framebuffer[y][x] & 15;
-    png_write_row(png, row);
-  }
+  for (int y = 0; y < pc::kScreenHeight; ++y) png_write_row(png, picture.index[y]);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
 }
 
+// The framebuffer, index 0 in the background colour.
+void DrawGraphics(const pc::Machine& m, IndexedPicture& picture) {
+  for (int i = 0; i < 16; ++i) picture.palette[i] = pc::ShownColour(uint8_t(i), m.backgroundColour);
+  for (int y = 0; y < pc::kScreenHeight; ++y)
+    for (int x = 0; x < pc::kScreenWidth; ++x) picture.index[y][x] = m.framebuffer[y][x] & 15;
+}
+
+// The text cells as the window shows them: 8 x 16 cells of the console
+// font in their colours (blinking characters shown), the 25 rows between
+// black bands; no cursor, no pointer.
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+constexpr int kTextTop = (pc::kScreenHeight - pc::kTextRows * kCellHeight) / 2;
+
+void DrawText(const pc::Machine& m, IndexedPicture& picture) {
+  for (int i = 0; i < 16; ++i) picture.palette[i] = pc::kEgaPalette[i];
+  for (int row = 0; row < pc::kTextRows; ++row) {
+    for (int column = 0; column < pc::kTextColumns; ++column) {
+      const pc::TextCell cell = m.text[row][column];
+      const uint8_t foreground = cell.attribute & 15;
+      const uint8_t background = (cell.attribute >> 4) & 7;
+      const uint8_t* glyph = fonts::Glyph8x16(cell.character);
+      for (int line = 0; line < kCellHeight; ++line) {
+        uint8_t* out = &picture.index[kTextTop + row * kCellHeight + line][column * kCellWidth];
+        for (int bit = 0; bit < kCellWidth; ++bit) out[bit] = (glyph[line] & (0x80 >> bit)) ? foreground : background;
+      }
+    }
+  }
+}
+
+bool WritePicture(const std::string& path, void (*draw)(const pc::Machine&, IndexedPicture&)) {
+  auto picture = std::make_unique<IndexedPicture>();
+  draw(pc::Get(), *picture);
+  return WriteReplacing(path, [&](std::FILE* file) { return EncodePng(file, *picture); });
+}
+
 }  // namespace
 
-bool WritePng(const std::string& path) { return WriteReplacing(path, EncodePng); }
+bool WritePng(const std::string& path) { return WritePicture(path, DrawGraphics); }
+
+bool WriteTextPng(const std::string& path) { return WritePicture(path, DrawText); }
 
 std::string TextDump() {
   const pc::Machine& m = pc::Get();

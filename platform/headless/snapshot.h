@@ -1,7 +1,9 @@
 #pragma once
 // Pictures of the machine's screen: a PNG of the framebuffer (the EGA
-// palette, index 0 in the background colour) and a text dump of the text
-// cells (25 lines of 80 characters, code page 437 written as UTF-8).
+// palette, index 0 in the background colour), and of the text cells a text
+// dump (25 lines of 80 characters, code page 437 written as UTF-8) and a PNG
+// drawn with the 8 x 16 console font in the cells' colours, as the window
+// shows them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@ namespace headless {
 
 bool WritePng(const std::string& path);
 bool WriteTextDump(const std::string& path);
+bool WriteTextPng(const std::string& path);
 // The text cells as the dump writes them, lines ended by '\n'.
 std::string TextDump();
 

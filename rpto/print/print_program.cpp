@@ -60,6 +60,10 @@ void ShowSetupHelp() {
   con::PutS("\r\n5. Back:- Returns Back.");
 }
 
+// Whether the last print failed: the run's status is that of its last
+// print, so a failed print followed by a good one ends well.
+bool lastPrintFailed = false;
+
 // The print menu, then the print; Esc prints nothing.
 void RunPrintChoice(ListMenu& printMenu) {
   ClearScreenWhiteOnBlack();
@@ -69,7 +73,8 @@ void RunPrintChoice(ListMenu& printMenu) {
     case kToPrinterItem: path = "prn"; break;
     default: return;
   }
-  PrintReport(path, reportType, bodyStart, titleLayout, otherLayout);
+  const PrintOutcome outcome = PrintReport(path, reportType, bodyStart, titleLayout, otherLayout);
+  lastPrintFailed = outcome == PrintOutcome::CannotOpen || outcome == PrintOutcome::Failed;
 }
 
 }  // namespace
@@ -134,7 +139,7 @@ int RunPrintProgram() {
   }
   RunPrintSetupMenu();
   exchangeStream.Close();
-  return errorReported ? 1 : 0;
+  return errorReported || lastPrintFailed ? 1 : 0;
 }
 
 }  // namespace rpto

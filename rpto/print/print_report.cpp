@@ -9,7 +9,9 @@
 #include "common/exchange_file.h"
 #include "common/keys_mouse.h"
 #include "common/print_request.h"
+#include "common/replaced_file.h"
 #include "platform/con.h"
+#include "platform/dos_printer.h"
 #include "platform/kbd.h"
 #include "rpto/print/menu_choice.h"
 #include "rpto/print/print_request_state.h"
@@ -30,11 +32,16 @@ void ScreenColours() {
   con::TextBackground(0);
 }
 
-void ReportWriteFailure(int error) {
-  dos::PrintErr("Can Not Write To Device: : %s\n", dos::ErrorText(error));
-  dos::PrintErr("Printing Stopped. What Was Printed So Far Is Kept.\n");
+// What failed, in one line: the printer command's own account when it
+// failed, else the system's text for the error; then what became of the
+// output. `kept`: the device took some of it; a file that was being
+// replaced is never left half written, so it is as it was.
+void ReportWriteFailure(const std::string& reason, bool replacing, bool kept) {
+  dos::PrintErr("Can Not Write To Device: %s\n", reason.c_str());
+  if (replacing) dos::PrintErr("Printing Stopped. The File Is As It Was Before.\n");
+  else if (kept) dos::PrintErr("Printing Stopped. What Was Printed So Far Is Kept.\n");
+  else dos::PrintErr("Printing Stopped.\n");
   dos::WaitChar();
-  errorReported = true;
 }
 
 // Esc asks whether to stop; other keys are dropped.
@@ -54,6 +61,7 @@ bool PrintTarget::Write(const std::string& text) {
     error_ = file_.LastError() ? file_.LastError() : EIO;
     return false;
   }
+  written_ += text.size();
   con::PutS(text.c_str());
   return true;
 }
@@ -62,6 +70,10 @@ bool PrintTarget::Close() {
   file_.Close();
   if (!error_ && file_.Bad()) error_ = file_.LastError() ? file_.LastError() : EIO;
   return Ok();
+}
+
+std::string PrintTarget::FailureText() const {
+  return file_.PrinterFailure().empty() ? dos::ErrorText(error_) : file_.PrinterFailure();
 }
 
 std::vector<std::string> LayoutHeaderLines(const PageLayout& layout) {
@@ -111,9 +123,8 @@ std::string PageBreakText(const PrintSettings& settings, int32_t j, int32_t coun
   if (settings.showContinued && j < count) {
     std::string number = settings.continuedWithNumber ? std::to_string(j / settings.rowsPerPage + 1) : "";
     int blanks = std::max<int>(0, settings.pageWidth - 17 - static_cast<int>(number.size()));
+    // Without separator lines the next body line follows on the same line.
     text += std::string(static_cast<std::size_t>(blanks), ' ') + number + kContinued;
-    // The continuation line is ended even without separator lines.
-    endings = std::max(endings, 1);
   }
   for (int i = 0; i < endings; ++i) text += kPrintLineEnd;
   return text;
@@ -164,10 +175,14 @@ bool PrintBody(PrintTarget& target, const PrintSettings& settings, const ListHea
   exchangeStream.Seek(head.firstLine);
   for (int32_t j = 1; j <= head.count && target.Ok(); ++j) {
     const std::string line = ReadLineSlot().substr(0, width);
-    const bool doubleRule = line.compare(0, 2, "~~") == 0;
-    target.Write((doubleRule ? DoubleRule(settings.pageWidth) : line) + kPrintLineEnd);
-    if (!doubleRule && UserQuits()) return false;
-    // A double rule on a break row still ends its page.
+    // A double rule counts as a row but neither looks at the keyboard nor
+    // ends a page, also on a break row.
+    if (line.compare(0, 2, "~~") == 0) {
+      target.Write(DoubleRule(settings.pageWidth) + kPrintLineEnd);
+      continue;
+    }
+    target.Write(line + kPrintLineEnd);
+    if (UserQuits()) return false;
     if (j % settings.rowsPerPage == 0) {
       target.Write(PageBreakText(settings, j, head.count));
       if (j < head.count && other.count > 0) PrintLayoutHeader(target, other);
@@ -181,13 +196,19 @@ bool PrintBody(PrintTarget& target, const PrintSettings& settings, const ListHea
 PrintOutcome PrintReport(const std::string& path, int16_t type, int64_t start, const PageLayout& title,
                          const PageLayout& other) {
   const PrintSettings& settings = printSettings;
-  dos::File file;
-  if (!file.Open(path, dos::OpenMode::TextOut)) {
-    dos::PrintErr("Can Not Open Device For Output: : %s\n", dos::ErrorText(file.LastError()));
+  // The printer is a stream; a file is written beside the old one and put
+  // in its place when whole.
+  const bool toFile = !dos::IsPrinterName(path);
+  ReplacedFile replaced;
+  dos::File printer;
+  const bool opened = toFile ? replaced.Open(path) : printer.Open(path, dos::OpenMode::TextOut);
+  if (!opened) {
+    const int error = toFile ? replaced.LastError() : printer.LastError();
+    dos::PrintErr("Can Not Open Device For Output: : %s\n", dos::ErrorText(error));
     dos::WaitChar();
-    errorReported = true;
     return PrintOutcome::CannotOpen;
   }
+  dos::File& file = toFile ? replaced.Stream() : printer;
   const ListHead head = ReadListHead(type, start);
   const std::size_t width = static_cast<std::size_t>(settings.pageWidth);
   HideMouseCursor();
@@ -207,8 +228,17 @@ PrintOutcome PrintReport(const std::string& path, int16_t type, int64_t start, c
   }
   exchangeStream.Clear();
   exchangeStream.Seek(head.firstLine);
-  if (!target.Close()) {
-    ReportWriteFailure(target.Error());
+  // What the user quit keeps what was written, as the printer would.
+  const bool replacing = toFile && !replaced.InPlace();
+  bool done = target.Ok();
+  if (toFile && done && !replaced.PutInPlace()) {
+    ReportWriteFailure(dos::ErrorText(replaced.LastError()), replacing, false);
+    return PrintOutcome::Failed;
+  }
+  if (!toFile) done = target.Close();
+  if (!done) {
+    const bool kept = !replacing && target.Written() > 0 && file.PrinterFailure().empty();
+    ReportWriteFailure(target.FailureText(), replacing, kept);
     return PrintOutcome::Failed;
   }
   return quit ? PrintOutcome::Quit : PrintOutcome::Printed;

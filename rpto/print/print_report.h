@@ -26,10 +26,15 @@ class PrintTarget {
   int Error() const { return error_; }
   // Closes the file; a printer command that failed shows here.
   bool Close();
+  // The bytes the target took.
+  std::size_t Written() const { return written_; }
+  // What failed: the printer command's account, or the system's text.
+  std::string FailureText() const;
 
  private:
   dos::File& file_;
   int error_ = 0;
+  std::size_t written_ = 0;
 };
 
 // The header lines of a layout, without line ends: rows 0 up to the last
@@ -48,7 +53,8 @@ enum class PrintOutcome { Printed, Quit, CannotOpen, Failed };
 
 // Prints every copy of the list read from the exchange stream at
 // `bodyStart` (N, total line, heading, the body lines), then closes the
-// target. Failures are reported on the standard error stream.
+// target: a file takes its name only when the print is whole (or quit).
+// Failures are reported on the standard error stream.
 PrintOutcome PrintReport(const std::string& path, int16_t reportType, int64_t bodyStart, const PageLayout& title,
                          const PageLayout& other);
 

@@ -19,7 +19,8 @@ extern int16_t reportType;
 extern int64_t bodyStart;
 extern PageLayout titleLayout;
 extern PageLayout otherLayout;
-// Set by every error the program reports; the run then ends with status 1.
+// Set by every error the program reports outside its prints; the run then
+// ends with status 1 (a print's own failure counts only while it is the last).
 extern bool errorReported;
 
 // The title of a report type ("Balance Sheet" ... "Day Book"); empty for

@@ -1,9 +1,10 @@
 #include "rpto/print/print_settings.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
+#include "common/replaced_file.h"
+#include "common/system_files.h"
 #include "platform/dos.h"
 #include "rpto/text_boxes.h"
 #include "rpto/text_entry_form.h"
@@ -18,22 +19,11 @@ constexpr int kSettingsFields = 7;
 constexpr int16_t kFormBottom = 21;
 constexpr int32_t kCopiesAsked = 500;
 
-// Those the print must never overwrite: the books, the exchange of this run
-// and the query's sort files.
-constexpr const char* kSystemFiles[] = {"ensif.dat", "prsc",     "glbdat", "cole.dat", "grs.dat",  "acf.dat",
-                                        "ab01.dat",  "main.ppk", "srt23",  "srt126tm", "SRTFILE2"};
-
 bool AskManyCopies() {
   return ShowTextYesNoBox(30, 10, 60, 15, "Do You Wants To Have These Much Of Copies?");
 }
 
 int32_t DecimalValue(const std::string& digits) { return static_cast<int32_t>(std::strtol(digits.c_str(), nullptr, 10)); }
-
-std::string Lower(const std::string& text) {
-  std::string lower;
-  for (char c : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  return lower;
-}
 
 // A regular file of that name is there (looked at, never opened).
 bool RegularFileExists(const std::string& path) {
@@ -80,14 +70,6 @@ void EditPrintSettings() {
   printSettings = SettingsFromEntries(entries, AskManyCopies);
 }
 
-bool IsSystemFileName(const std::string& path) {
-  std::size_t cut = path.find_last_of("\\/:");
-  const std::string name = Lower(cut == std::string::npos ? path : path.substr(cut + 1));
-  for (const char* system : kSystemFiles)
-    if (name == Lower(system)) return true;
-  return false;
-}
-
 std::string AskPrintFileName() {
   static const char* const kTexts[1] = {"Report.txt"};
   static const char* const kLabels[1] = {" File Name: "};
@@ -98,19 +80,17 @@ std::string AskPrintFileName() {
     char results[1][kFormResultSize] = {};
     RunTextEntryForm(1, kTexts, kLabels, kWidths, results, kXs, kYs, kTypes, kShown, kEditable, kKinds, kRows, 10);
     std::string path(results[0], strnlen(results[0], kPathLength));
-    if (IsSystemFileName(path)) {
-      ShowTextMessageBox("This Is A File Of The System. Choose Another Name", true);
+    if (common::IsSystemFileName(path)) {
+      ShowTextMessageBox(common::kSystemFileRefusal, true);
       continue;
     }
     if (RegularFileExists(path) && !ShowTextYesNoBox(30, 10, 55, 14, "File Already Exists. Replace It ? ")) continue;
-    dos::File file;
-    if (!file.Open(path, dos::OpenMode::WriteTruncate)) {
-      const int error = file.LastError();
+    // Checked, not emptied: the old file stays until the print is whole.
+    if (const int error = common::OutputFileProblem(path); error != 0) {
       ShowTextMessageBox("Can Not Open File", false);
       ShowTextMessageBox(dos::ErrorText(error), false);
       continue;
     }
-    file.Close();
     return path;
   }
 }

@@ -25,10 +25,9 @@ void EditPrintSettings();
 // such); `manyCopiesWanted` answers the question about more than 500.
 PrintSettings SettingsFromEntries(const std::string entries[7], bool (*manyCopiesWanted)());
 
-// Asks until a file of the name given has been created (empty): the name.
-// The system's own files are refused.
+// Asks until the name given is one a print can be written to: the name.
+// The system's own files are refused; a file there is replaced only after
+// "yes", and it is not touched until the print is whole.
 std::string AskPrintFileName();
-// A file name that names one of the system's own files (in any folder, any case).
-bool IsSystemFileName(const std::string& path);
 
 }  // namespace rpto

@@ -4,10 +4,13 @@
 // program started (or missed) from the program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "tests/acctmain/screens.h"
+#include "tests/support/voucher_table.h"
 
 namespace {
 
@@ -64,6 +67,32 @@ TEST_F(Menus, TheVoucherQueryNeedsItsProgramFile) {
   const std::vector<std::string> children = run.ChildRuns();
   ASSERT_FALSE(children.empty());
   EXPECT_EQ(children.back(), "end fima.dat 0");  // the clean-up still ran
+}
+
+// A query that dies while it lists (here its printer command kills it, in
+// text mode): acctmain says so and is back in graphics mode, its menu
+// drawn again, and the run goes on.
+TEST_F(Menus, AVoucherQueryThatDiesIsSaidAndTheScreenRedrawn) {
+  drive.WriteFile(std::string(fixture::AcctmainDrive::kDataFolder) + "/data1/ensif.dat",
+                  fixture::EntriesFileBytes({{fixture::Date(5, 5, 2024), 7, {fixture::Debit(0, 10), fixture::Credit(1, 10)}}}));
+  drive.WriteText("killer", "#!/bin/sh\nkill -9 $PPID\n");
+  std::filesystem::permissions(drive / "killer", std::filesystem::perms::owner_all);
+  auto queryKey = [](const std::string& name) {
+    std::string keys = "key " + name + "\n";
+    for (int i = 0; i < 12; ++i) keys += "wait 1\n";
+    return keys;
+  };
+  // Voucher number, All, to the printer.
+  const std::string script = "key t\nwait 1\nkey v\nwait 1\n" + queryKey("F1") + queryKey("Enter") + queryKey("Down") +
+                             queryKey("Enter") + "wait 5\nsnap failed\nkey Enter\nwait 1\nsnap after\nkey b\nwait 1\n";
+  const AcctmainRun run =
+      drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script + fixture::QuitScript(),
+                {{"ORVANTA_PRINTER", "|" + (drive / "killer")}});
+  ASSERT_EQ(run.status, 0) << run.output << run.errors;
+  const std::vector<std::string> children = run.ChildRuns();
+  EXPECT_NE(std::find(children.begin(), children.end(), "end query.dat 137"), children.end());
+  EXPECT_EQ(run.Showed("The Voucher Query Failed: query Stopped With Error 137"), 1);
+  EXPECT_TRUE(std::filesystem::exists(run.Picture("after"))) << "a graphics screen after the message";
 }
 
 }  // namespace

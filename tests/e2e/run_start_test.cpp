@@ -26,6 +26,7 @@
 #include "tests/support/acctmain_drive.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/trace_text.h"
 
 namespace {
 
@@ -120,21 +121,134 @@ TEST_F(RunStart, RunsTheDemoInAScratchDriveAndSaysWhereItsPicturesAre) {
   }
 }
 
+// ORVANTA_FRONTEND in any letter case, as the platform reads it; a relative
+// XDG_DATA_HOME is ignored, as the XDG rules say, and said so.
 TEST_F(RunStart, AScriptOfOnesOwnRunsOnTheBooksOfTheDrive) {
+  struct Case {
+    const char* frontEnd;
+    const char* dataHome;
+    const char* note;  // on standard error
+  };
+  const Case cases[] = {
+      {"headless", "", ""},
+      {"HEADLESS", "", ""},
+      {"Headless", "relative/data", "Orvanta: XDG_DATA_HOME \"relative/data\" is not an absolute path, so it is ignored"},
+  };
   folder.WriteText("my.script", fixture::FirstStartScript() + "snap first\n" + "key Esc\nwait 1\nkey y\nwait 1\n" +
                                     fixture::ClosingScript());
-  folder.MakeFolder("pictures");
-  const fixture::ProgramRun run = Start({{"ORVANTA_FRONTEND", "headless"},
-                                         {"ORVANTA_SCRIPT", folder / "my.script"},
-                                         {"ORVANTA_SNAPSHOTS", folder / "pictures"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frontEnd + std::string(" ") + c.dataHome);
+    fs::remove_all(folder / "home");
+    fs::remove_all(folder / "pictures");
+    folder.MakeFolder("home");
+    folder.MakeFolder("pictures");
+    const fixture::ProgramRun run = Start({{"ORVANTA_FRONTEND", c.frontEnd},
+                                           {"ORVANTA_SCRIPT", folder / "my.script"},
+                                           {"ORVANTA_SNAPSHOTS", folder / "pictures"},
+                                           {"XDG_DATA_HOME", c.dataHome}});
+    ASSERT_FALSE(run.timedOut);
+    ASSERT_EQ(run.status, 0) << run.output << run.errors;
+    EXPECT_EQ(run.output.find("demo"), std::string::npos) << run.output;
+    EXPECT_EQ(run.errors.find(c.note), 0u) << run.errors;
+    EXPECT_TRUE(folder.Exists("pictures/first.png"));
+    // The books of the default drive folder: the program folder installed,
+    // the data folder made by the first start.
+    EXPECT_TRUE(folder.Exists("home/.local/share/orvanta/ORVANTA/acctmain"));
+    EXPECT_TRUE(folder.Exists("home/.local/share/orvanta/ORVANTA/data/main.ppk"));
+    EXPECT_FALSE(folder.Exists("relative")) << "a drive relative to where start.sh runs";
+    EXPECT_FALSE(fs::exists(std::string(ORVANTA_SOURCE_DIR) + "/relative")) << "a drive in the source tree";
+  }
+}
+
+// A DISPLAY is a name, never a command: its host part does not reach a
+// shell's command line (where xdpyinfo is missing, start.sh asks the host
+// itself).
+TEST_F(RunStart, TheHostOfDisplayIsNeverRunAsACommand) {
+  // A PATH of everything in /usr/bin but xdpyinfo.
+  folder.MakeFolder("bin");
+  for (const fs::directory_entry& entry : fs::directory_iterator("/usr/bin"))
+    if (entry.path().filename() != "xdpyinfo")
+      fs::create_symlink(entry.path(), folder / ("bin/" + entry.path().filename().string()));
+  const std::string display = "a;touch " + (folder / "INJECTED") + ";#:0";
+  const fixture::ProgramRun run = Start({{"DISPLAY", display}, {"PATH", folder / "bin"}});
   ASSERT_FALSE(run.timedOut);
+  EXPECT_FALSE(folder.Exists("INJECTED")) << "the host part of DISPLAY ran as a command";
+  EXPECT_EQ(run.output.rfind("Orvanta: the display " + display + " cannot be reached", 0), 0u) << run.output;
   ASSERT_EQ(run.status, 0) << run.output << run.errors;
-  EXPECT_EQ(run.output.find("demo"), std::string::npos) << run.output;
-  EXPECT_TRUE(folder.Exists("pictures/first.png"));
-  // The books of the default drive folder: the program folder installed,
-  // the data folder made by the first start.
-  EXPECT_TRUE(folder.Exists("home/.local/share/orvanta/ORVANTA/acctmain"));
-  EXPECT_TRUE(folder.Exists("home/.local/share/orvanta/ORVANTA/data/main.ppk"));
+  const std::string pictures = PicturesFolder(run.output);
+  ASSERT_FALSE(pictures.empty());
+  fs::remove_all(fs::path(pictures).parent_path());
+}
+
+// Without root, the packages that are missing are named; only what the
+// programs need stops ./run.sh (hledger, say, serves a test alone).
+TEST_F(RunStart, MissingPackagesStopOnlyTheCommandThatNeedsThem) {
+  folder.MakeFolder("bin");
+  folder.WriteText("bin/id", "#!/bin/sh\necho 1000\n");
+  folder.WriteText("bin/dpkg-query",
+                   "#!/bin/sh\n"
+                   "for last; do :; done\n"
+                   "for p in $FAKE_MISSING; do [ \"$p\" = \"$last\" ] && exit 1; done\n"
+                   "printf 'install ok installed'\n");
+  for (const char* file : {"bin/id", "bin/dpkg-query"}) fs::permissions(folder / file, fs::perms::owner_all);
+  struct Case {
+    const char* set;
+    const char* missing;
+    int status;
+    const char* errors;
+  };
+  const Case cases[] = {
+      {"run", "hledger", 0, ""},
+      {"run", "hledger ledger cups-daemon xvfb libgtest-dev", 0, ""},
+      {"test", "hledger", 0, "Not installed, and not needed to go on: hledger"},
+      {"run", "cups-client", 0, "Not installed, and not needed to go on: cups-client"},
+      {"run", "libsdl2-dev hledger", 1,
+       "Missing packages; run as root:  apt-get update && apt-get install -y --no-install-recommends libsdl2-dev"},
+      {"test", "libgtest-dev", 1,
+       "Missing packages; run as root:  apt-get update && apt-get install -y --no-install-recommends libgtest-dev"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.set) + ", missing " + c.missing);
+    fixture::RunOptions options;
+    options.timeout_s = 20;
+    options.environment = {{"PATH", folder / "bin" + ":/usr/bin:/bin"}, {"FAKE_MISSING", c.missing}};
+    options.arguments = {c.set};
+    const fixture::ProgramRun run = fixture::RunProgramIn(
+        folder.Path(), std::string(ORVANTA_SOURCE_DIR) + "/tools/install-deps.sh", options);
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    if (*c.errors == '\0') {
+      EXPECT_EQ(run.errors, "");
+    } else {
+      EXPECT_EQ(run.errors.rfind(c.errors, 0), 0u) << run.errors;
+    }
+  }
+}
+
+// --help says how the command is used and names the settings, and starts
+// nothing: no build, no test, no program.
+TEST_F(RunStart, HelpOfTheTwoCommandsStartsNothing) {
+  const std::string readme = fixture::ReadTextFile(std::string(ORVANTA_SOURCE_DIR) + "/README.md");
+  const std::size_t settings = readme.find("## Settings");
+  ASSERT_NE(settings, std::string::npos);
+  std::vector<std::string> names;
+  for (std::size_t at = readme.find("\n| `ORVANTA_", settings); at != std::string::npos && at < readme.find("\n## ", settings + 1);
+       at = readme.find("\n| `ORVANTA_", at + 1))
+    names.push_back(readme.substr(at + 4, readme.find('`', at + 4) - at - 4));
+  ASSERT_GE(names.size(), 8u);
+  for (const char* command : {"run.sh", "test.sh"}) {
+    for (const char* argument : {"--help", "-h"}) {
+      SCOPED_TRACE(std::string(command) + " " + argument);
+      const fixture::ProgramRun run = fixture::RunWithOnlyEnvironment(
+          std::string(ORVANTA_SOURCE_DIR) + "/" + command, {argument}, folder.Path(),
+          {"HOME=" + (folder / "home"), "BUILD_DIR=" + (folder / "no-build"), "TMPDIR=" + (folder / "tmp")}, 20);
+      ASSERT_FALSE(run.timedOut);
+      EXPECT_EQ(run.status, 0) << run.errors;
+      EXPECT_EQ(run.output.rfind(std::string("usage: ./") + command + "\n", 0), 0u) << run.output;
+      for (const std::string& name : names) EXPECT_NE(run.output.find(name), std::string::npos) << name;
+      EXPECT_FALSE(folder.Exists("no-build")) << "it built";
+      EXPECT_TRUE(fs::is_empty(folder / "home")) << "it started the system";
+    }
+  }
 }
 
 // The machine of a running program, read from its shared memory (named

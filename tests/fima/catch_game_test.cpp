@@ -31,8 +31,8 @@ class GameRun : public FimaRun {
 };
 
 TEST_F(GameRun, ScreenShowsTheHelpLineTheLabelsAndThePaddle) {
-  // the first tick lasts 3 s: the snapshot comes before the labels step
-  Play("wait 1\nsnap start\nkey Esc\n");
+  // The first poll comes after the first tick (3 s), before the labels step.
+  Play("snap start\nkey Esc\n");
   std::vector<std::string> rows = Snapshot("start");
   ASSERT_GE(rows.size(), 24u);
   EXPECT_EQ(rows[23].substr(7, 61), "F2 - Sound On/Off; Leftkey,Rightkey - Move ; Esc,Enter - Quit");

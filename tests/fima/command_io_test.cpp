@@ -39,11 +39,4 @@ TEST(SameFolder, IgnoresLetterCaseAndTrailingBackslashes) {
   EXPECT_FALSE(fima::SameFolder("C:\\ORV", "C:\\"));
 }
 
-TEST(IsSystemFileName, KnowsTheSystemsFilesInAnyCaseAndFolder) {
-  for (const char* path : {"ENSIF.DAT", "A:\\backup\\Main.PPK", "a:srtfile", "C:/x/acctmain.exe"})
-    EXPECT_TRUE(fima::IsSystemFileName(path)) << path;
-  for (const char* path : {"A:\\company.bak", "ensif.da", "ensif.dat2", ""})
-    EXPECT_FALSE(fima::IsSystemFileName(path)) << path;
-}
-
 }  // namespace

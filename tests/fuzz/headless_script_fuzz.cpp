@@ -49,10 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string path = fuzz::InWorkFolder("script.txt");
   FUZZ_CHECK(headless::LoadScript(path.c_str(), true));
   // Each poll releases at most one event; keys are taken away at once, as a
-  // program that reads every key would.
+  // program that reads every key would; it asks the keyboard and the mouse
+  // in turn.
   pc::Machine& m = pc::Get();
   for (long polls = 0; !m.scriptDone && polls < 200000; ++polls) {
-    headless::Poll();
+    headless::Poll(polls % 2 ? pc::PollOf::Mouse : pc::PollOf::EmptyKeyboard);
     kbd::Flush();
   }
   return 0;

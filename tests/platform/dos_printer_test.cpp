@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/dos.h"
+#include "platform/machine.h"
 #include "tests/platform/dos_temp_folder.h"
 
 namespace {
@@ -22,6 +24,17 @@ class DosPrinterTest : public ::testing::Test {
  protected:
   void SetUp() override { folder.MapAsDriveC(); }
   TempFolder folder;
+};
+
+// A program's printer failures are said on its screen too: a machine to say
+// them on.
+class DosPrinterMessages : public DosPrinterTest {
+ protected:
+  void SetUp() override {
+    DosPrinterTest::SetUp();
+    setenv("ORVANTA_FRONTEND", "headless", 1);
+    pc::Start("platform_tests");
+  }
 };
 
 TEST_F(DosPrinterTest, DeviceNamesInAnyCaseAppendToAPrinterFile) {
@@ -65,7 +78,7 @@ TEST_F(DosPrinterTest, TheCommandIsNeverGivenToAShell) {
   EXPECT_FALSE(std::filesystem::exists(folder / "shell"));
 }
 
-TEST_F(DosPrinterTest, APrinterThatIsNotReadyFailsTheOpen) {
+TEST_F(DosPrinterMessages, APrinterThatIsNotReadyFailsTheOpen) {
   const std::string missingFolder = folder / "no/such/printer.txt";
   const std::string settings[] = {"|no-such-printer-command-here", missingFolder, "|", "|" + folder.Path()};
   for (const std::string& setting : settings) {
@@ -78,6 +91,19 @@ TEST_F(DosPrinterTest, APrinterThatIsNotReadyFailsTheOpen) {
     EXPECT_NE(file.LastError(), 0);
     EXPECT_NE(errno, 0);
   }
+}
+
+// The default printer without `lp` installed: the open fails, saying what
+// is missing.
+TEST_F(DosPrinterMessages, AMissingPrinterCommandIsNamed) {
+  ScopedEnv printer("ORVANTA_PRINTER", "");
+  ScopedEnv path("PATH", folder.Path());
+  File file;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(file.Open("prn", OpenMode::TextOut));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "\nOrvanta: the printer command lp is missing (Debian package cups-client)\n");
+  EXPECT_EQ(file.LastError(), ENOENT);
 }
 
 TEST_F(DosPrinterTest, ThePrinterCannotBeRead) {

@@ -2,6 +2,7 @@
 // takes any of it; a clock set back keeps the trace's times in order; a
 // snapshot that cannot be written says why.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
@@ -86,6 +87,16 @@ TEST(ScriptClock, SetBackItKeepsTheTraceInOrder) {
   }
   EXPECT_EQ(lines, 3);
   EXPECT_GE(last, 2000) << "the two seconds waited still count";
+}
+
+TEST(ScriptTrace, ThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
+  TempFolder folder;
+  ASSERT_EQ(mkdir((folder / "trace").c_str(), 0700), 0);  // a folder: no file can be opened there
+  const ProgramRun run = RunScript(folder, "key a\nkey b\nkey c\n", 3);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, "Orvanta: the trace file " + (folder / "trace") +
+                            " cannot be written (Is a directory); the run goes on without it\n");
+  EXPECT_EQ(folder.ReadHostFile("keys"), "97\n98\n99\n");
 }
 
 TEST(ScriptSnapshot, IntoAMissingFolderSaysWhy) {

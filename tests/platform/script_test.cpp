@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/con.h"
+#include "platform/fonts.h"
 #include "platform/gfx.h"
 #include "platform/headless/script.h"
 #include "platform/headless/snapshot.h"
@@ -178,6 +180,23 @@ TEST_F(Script, MousePollsKeepTheNextEventBackWhileAKeyIsUnread) {
   EXPECT_EQ(kbd::ReadKey(), 'b');
 }
 
+// A menu that reads its key, asks the mouse, and opens the next menu,
+// which flushes the keyboard and waits: the next key is typed only then.
+TEST_F(Script, AKeyIsTypedOnlyAtAPollOfTheEmptyKeyboard) {
+  Load("key a\nkey l\nmove 100 50\nkey x\n");
+  EXPECT_EQ(kbd::ReadKey(), 'a');
+  for (int i = 0; i < 10; ++i) Mouse(3);
+  kbd::Flush();
+  EXPECT_EQ(kbd::ReadKey(), 'l') << "the mouse polls typed it, and the flush threw it away";
+  // Any poll takes a line that is no key: the move at the first mouse poll.
+  Mouse(3);
+  EXPECT_EQ(Mouse(3).cx, 100);
+  kbd::Flush();
+  EXPECT_FALSE(kbd::KeyWaiting()) << "the flush polled nothing; this poll types 'x'";
+  EXPECT_TRUE(kbd::KeyWaiting());
+  EXPECT_EQ(kbd::ReadKey(), 'x');
+}
+
 TEST_F(Script, TextModeMovesAreInCells) {
   gfx::CloseGraphics();
   Load("move 11 6\nclick 80 25\n");
@@ -247,6 +266,26 @@ TEST_F(Script, DelayAdvancesVirtualTimeAndTonesAreTraced) {
   EXPECT_EQ(Read(trace), "250 tone 100 30\n280 tone 1000 300\n580 tone 440 0\n");
 }
 
+// The trace file, opened at its first line, stays open for the next ones.
+TEST_F(Script, TheTraceIsOpenedOnceForAllItsLines) {
+  Load("key a\n");
+  const std::string trace = Path("trace.txt");
+  setenv("ORVANTA_TRACE", trace.c_str(), 1);
+  auto openOnTrace = [&] {
+    int open = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      open += std::filesystem::read_symlink(fd.path(), error) == trace;
+    }
+    return open;
+  };
+  pc::Trace("first");
+  EXPECT_EQ(openOnTrace(), 1);
+  pc::Trace("second");
+  EXPECT_EQ(openOnTrace(), 1);
+  EXPECT_EQ(Read(trace), "0 first\n0 second\n");
+}
+
 TEST_F(Script, SnapshotsWritePicturesAndTextDumps) {
   setenv("ORVANTA_SNAPSHOTS", folder_.c_str(), 1);
   gfx::OpenGraphics();
@@ -268,11 +307,36 @@ TEST_F(Script, SnapshotsWritePicturesAndTextDumps) {
   gfx::CloseGraphics();
   con::Window(1, 1, 80, 25);
   con::GotoXY(3, 2);
+  con::TextColour(14);
+  con::TextBackground(1);
   con::PutS("Print Settings");
+  con::TextColour(7);
+  con::TextBackground(0);
   ASSERT_TRUE(pc::Snapshot("screen"));
   std::string dump = Read(Path("screen.txt"));
   EXPECT_EQ(dump.size(), 25u * 81);
   EXPECT_EQ(dump.substr(81, 20), "  Print Settings    ");
+  // Beside the dump its picture: the cells in their colours, in the
+  // console font, the 25 rows between black bands as the window shows them.
+  ASSERT_TRUE(headless::ReadPng(Path("screen.png"), w, h, pixels));
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 480);
+  auto cell = [&](int column, int row) {  // 1-based, the colours in it
+    std::set<uint32_t> colours;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 8; ++x) colours.insert(pixels[(40 + (row - 1) * 16 + y) * 640 + (column - 1) * 8 + x]);
+    return colours;
+  };
+  EXPECT_EQ(cell(3, 2), (std::set<uint32_t>{0x0000AA, 0xFFFF55})) << "'P': yellow on blue";
+  EXPECT_EQ(cell(8, 2), (std::set<uint32_t>{0x0000AA})) << "the blank between the words";
+  EXPECT_EQ(cell(1, 1), (std::set<uint32_t>{0x000000}));
+  EXPECT_EQ(pixels[0], 0u);
+  EXPECT_EQ(pixels[479 * 640 + 639], 0u);
+  // The glyph of 'P' from the 8 x 16 font: its rows as the font has them.
+  const uint8_t* glyph = fonts::Glyph8x16('P');
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 8; ++x)
+      EXPECT_EQ(pixels[(40 + 16 + y) * 640 + 2 * 8 + x] == 0xFFFF55, (glyph[y] & (0x80 >> x)) != 0) << x << "," << y;
 }
 
 // Runs `body` in a child process with standard error in a file; its status.
@@ -299,6 +363,40 @@ TEST_F(Script, ABlockingReadAfterTheScriptEndsTheRunWithStatus2) {
             }),
             2);
   EXPECT_NE(Read(errors).find("script is used up"), std::string::npos) << Read(errors);
+}
+
+// Asks only the mouse, for `ms` of virtual time.
+void AskOnlyTheMouseFor(int64_t ms) {
+  const int64_t start = clk::Now_ms();
+  mouse::Registers regs{};
+  while (clk::Now_ms() - start < ms) {
+    regs.ax = 3;
+    mouse::Interrupt(regs);
+  }
+}
+
+// A key while the program only asks the mouse is never taken: after 10 s
+// of virtual time the run ends naming the line.
+TEST_F(Script, ALineNotTakenIn10SecondsEndsTheRunNamingIt) {
+  Load("key a\n# the next\n\n  key Enter\n");
+  std::string errors = Path("errors.txt");
+  EXPECT_EQ(InChild(errors,
+                    [] {
+                      kbd::ReadKey();
+                      AskOnlyTheMouseFor(11000);
+                    }),
+            2);
+  EXPECT_EQ(Read(errors), "Orvanta: script line 4 not taken within 10 s of virtual time: key Enter\n");
+  // 9.9 s of mouse polls and then a key poll: it is taken.
+  Load("key a\nkey Enter\n");
+  EXPECT_EQ(InChild(errors,
+                    [] {
+                      kbd::ReadKey();
+                      AskOnlyTheMouseFor(9900);
+                      if (kbd::ReadKey() != 13) _exit(3);
+                    }),
+            0);
+  EXPECT_EQ(Read(errors), "");
 }
 
 TEST_F(Script, APollingLoopAfterTheScriptEndsTheRunWithStatus2) {

@@ -40,12 +40,12 @@ TEST_F(LargeCountTest, FiguresPastSixteenBits) {
 }
 
 // A run file that cannot be made: the message, then the Ok box, and the
-// query ends without showing a result it does not have.
+// query ends without showing a result it does not have, with status 1.
 TEST_F(LargeCountTest, RunFileThatCannotBeWrittenShowsTheOkBox) {
   WriteEntries({Voucher(1, Date(1, 5, 2003), 2, 10)});
   folder.MakeFolder("srt23");
   const QueryRun run = Run(K("F1") + PickOperator(0) + K("Enter") + K("Space") + K("Enter"));
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("error file open"), std::string::npos);
   EXPECT_TRUE(run.Drew("Sort File Write Error"));
   EXPECT_TRUE(QueryRun::AtX(run.After("Output To:"), 13).empty());

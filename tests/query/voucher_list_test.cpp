@@ -32,12 +32,24 @@ TEST_F(VoucherListTest, EmptyFileShowsNoVoucherAndAnyOtherKeyEnds) {
   EXPECT_TRUE(run.Drew("ToggleSort"));
 }
 
+// A company without vouchers yet has no entries file: the empty list,
+// without a word, and it is not created.
 TEST_F(VoucherListTest, MissingEntriesFileIsNotCreatedAndListsNothing) {
   const QueryRun run = Run(std::string() + K("Space") + K("Space"));
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("Entries File can't be opened"), std::string::npos);
+  EXPECT_EQ(run.output.find("Entries File can't be opened"), std::string::npos) << run.output;
   EXPECT_EQ(Pages(run), (std::vector<std::vector<std::string>>{{"From 0-0 Of 0"}}));
   EXPECT_FALSE(folder.Exists("ensif.dat"));
+}
+
+// One that is there and cannot be read is said, and the run ends with
+// status 1 after its empty list.
+TEST_F(VoucherListTest, UnreadableEntriesFileIsSaid) {
+  folder.MakeFolder("ensif.dat");
+  const QueryRun run = Run(std::string() + K("Space") + K("Space"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("Entries File can't be opened"), std::string::npos) << run.output;
+  EXPECT_EQ(Pages(run), (std::vector<std::vector<std::string>>{{"From 0-0 Of 0"}}));
 }
 
 // Nine two-line vouchers fill the page: the page end comes before the tenth

@@ -1,12 +1,14 @@
 // A print that cannot be written, and requests that cannot be printed: a
-// clear message, the output so far kept, status 1, the exchange file as it was.
+// clear message, status 1, the exchange file as it was.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
+#include "tests/platform/size_limited_child.h"
 #include "tests/rpto/rpto_run.h"
 
 using namespace common;
@@ -15,32 +17,99 @@ namespace {
 
 using namespace rptotest;
 
-const std::string kWriteFailed = "Can Not Write To Device: : ";
+const std::string kWriteFailed = "Can Not Write To Device: ";
 const std::string kKept = "Printing Stopped. What Was Printed So Far Is Kept.";
 
-TEST_F(RptoRun, PrinterCommandThatFailsIsReported) {
-  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 20), kPrintToPrinter + "key Enter\n" + kLeave,
-                                {{"ORVANTA_PRINTER", "|false"}});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find(kWriteFailed), std::string::npos) << run.errors;
-  EXPECT_NE(run.errors.find(kKept), std::string::npos) << run.errors;
-}
-
-TEST_F(RptoRun, PrinterCommandThatStopsReadingEndsThePrint) {
+// A print the printer does not take: what failed in one line (the printer
+// command, its status and its first line of standard error, or the
+// system's text), "kept" only when something was taken, status 1.
+TEST_F(RptoRun, PrintsThePrinterDoesNotTakeSayWhatFailed) {
+  // A print queue that is not there, as `lp` answers it.
+  folder_.WriteText("lp", "#!/bin/sh\necho 'lp: Error - no default destination available.' >&2\nexit 1\n");
+  chmod((folder_ / "lp").c_str(), 0755);
+  const std::string lp = folder_ / "lp";
   // Far more than a pipe holds, to a command that takes 100 bytes and ends.
-  const std::string settings = SettingsKeys({"20", "", "", "", "", "", ""});
-  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 200), settings + kPrintToPrinter + "key Enter\n" + kLeave,
-                                {{"ORVANTA_PRINTER", "|head -c 100"}});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find(kWriteFailed + "Broken pipe"), std::string::npos) << run.errors;
-  EXPECT_NE(run.errors.find(kKept), std::string::npos);
+  const std::string many = SettingsKeys({"20", "", "", "", "", "", ""});
+  struct Case {
+    const char* what;
+    std::string printer;
+    std::string settings;
+    std::string reason;  // after "Can Not Write To Device: "
+    bool kept;
+  };
+  const Case cases[] = {
+      {"no print queue", "|" + lp, "",
+       "Printer Command " + lp + " Ended With Status 1: lp: Error - no default destination available.", false},
+      {"a command that fails without a word", "|false", "", "Printer Command false Ended With Status 1", false},
+      {"a command that stops reading", "|head -c 100", many, "Broken pipe", true},
+      {"a full device", "/dev/full", "", "No space left on device", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture::ProgramRun run =
+        Run(Request(kReportTrialBalance, 200), c.settings + kPrintToPrinter + "key Enter\n" + kLeave,
+            {{"ORVANTA_PRINTER", c.printer}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find(kWriteFailed + c.reason + "\n"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(": : "), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(kKept) != std::string::npos, c.kept) << run.errors;
+    // The command's own reason is in the message only, not beside it.
+    EXPECT_LE(Occurrences(run.errors, "no default destination"), 1) << run.errors;
+  }
 }
 
-TEST_F(RptoRun, FullDeviceStopsThePrintWithItsReason) {
-  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 20), kPrintToPrinter + "key Enter\n" + kLeave,
-                                {{"ORVANTA_PRINTER", "/dev/full"}});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find(kWriteFailed + "No space left on device"), std::string::npos) << run.errors;
+// The run's status is that of its last print: a print that failed, then
+// one that went through, ends with status 0 (acctmain then does not say
+// "Report Not Printed"); the other way round with 1.
+TEST_F(RptoRun, TheStatusIsThatOfTheLastPrint) {
+  // From the print menu (the menus keep their highlights): the file, as
+  // "Report.txt", or the printer; a failed print waits for a key.
+  const std::string fileFromPrinterItem = "key Up\nkey Enter\nkey Enter\nkey y\n" + kLetPrintFinish;
+  const std::string fileFromFileItem = "key Enter\nkey Enter\nkey y\n" + kLetPrintFinish;
+  const std::string failedPrinterFromFileItem = "key Down\nkey Enter\n" + kLetPrintFinish + "key Enter\n";
+  const std::vector<std::pair<std::string, std::string>> failingPrinter = {{"ORVANTA_PRINTER", "|false"}};
+  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 20),
+                                kPrintToPrinter + "key Enter\n" + "key Enter\n" + fileFromPrinterItem + kLeave,
+                                failingPrinter);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.errors.find(kWriteFailed), std::string::npos) << run.errors;
+  EXPECT_NE(Text("Report.txt").find(BodyLine(20)), std::string::npos);
+  std::remove((folder_ / "Report.txt").c_str());
+  run = Run(Request(kReportTrialBalance, 20),
+            kOpenPrintMenu + fileFromFileItem + "key Enter\n" + failedPrinterFromFileItem + kLeave, failingPrinter);
+  EXPECT_EQ(run.status, 1) << run.errors;
+  EXPECT_NE(Text("Report.txt").find(BodyLine(20)), std::string::npos);
+}
+
+// A print to a file on a full disk leaves the file that was there as it
+// was, and no temporary beside it.
+TEST_F(RptoRun, AFullDiskLeavesTheOldFile) {
+  folder_.WriteText("Report.txt", "old report");
+  const std::string script = kOpenPrintMenu + "key Enter\nkey Enter\nkey y\nkey y\n" + kLetPrintFinish +
+                             "key Enter\n" + kLeave;
+  fixture::GlbContents contents;
+  contents.commandCode = 1;
+  folder_.WriteGlbFile(contents);
+  PrintRequest request = Request(kReportTrialBalance, 0);
+  for (int i = 1; i <= 20000; ++i) request.lines.push_back(BodyLine(i) + std::string(60, '.'));
+  folder_.WriteRequest(EncodePrintRequest(request));
+  // Files of the run may grow to 1 MB (the machine's own memory fits): the
+  // print needs more.
+  // The run's messages come back through a file of the folder.
+  const int status = dostest::ExitStatusUnderFileSizeLimit(1'000'000, [&] {
+    const fixture::ProgramRun run = RunAsIs(script);
+    folder_.WriteText("errors", run.errors);
+    return run.status;
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Text("Report.txt"), "old report");
+  std::size_t entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+    entries += entry.path().filename().string().find("Report.txt") != std::string::npos;
+  EXPECT_EQ(entries, 1u) << "a temporary left beside the file";
+  EXPECT_NE(Text("errors").find(kWriteFailed + "File too large\nPrinting Stopped. The File Is As It Was Before."),
+            std::string::npos)
+      << Text("errors");
 }
 
 TEST_F(RptoRun, FileOnAFullDiskStopsThePrint) {

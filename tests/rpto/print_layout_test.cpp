@@ -120,8 +120,8 @@ TEST(PageBreakText, EndsThePageAsTheSettingsSay) {
   for (const Case& c : {
            Case{"start values", 4, 1, 0, '-', 78, 200, "\r\n" + dashes + "\r\n" + blanks + " Continued... \r\n\r\n\r\n\r\n"},
            Case{"last line", 4, 1, 0, '-', 156, 156, "\r\n" + dashes + "\r\n\r\n\r\n\r\n\r\n"},
-           Case{"separator 0 still ends the continuation", 0, 1, 0, '-', 78, 200,
-                "\r\n" + dashes + "\r\n" + blanks + " Continued... \r\n"},
+           Case{"separator 0 leaves the continuation line open", 0, 1, 0, '-', 78, 200,
+                "\r\n" + dashes + "\r\n" + blanks + " Continued... "},
            Case{"separator 0 on the last line", 0, 1, 0, '-', 78, 78, "\r\n" + dashes + "\r\n"},
            Case{"no continuation", 2, 0, 0, '*', 78, 200, "\r\n" + std::string(80, '*') + "\r\n\r\n\r\n"},
            Case{"with the next page's number", 1, 1, 1, '-', 156, 200,

@@ -65,12 +65,4 @@ TEST(PrintSettingsForm, RowsBelowOneAndAnEmptyBreakCharacterKeepTheStartValues) 
   EXPECT_EQ(From({"1", "N", "5", "4", "*", "Y", "N"}).breakChar, '*');
 }
 
-TEST(PrintFileNames, RefuseTheSystemsOwnFilesInAnyFolderAndCase) {
-  for (const char* name : {"ensif.dat", "PRSC", "glbdat", "C:\\BOOKS\\DATA\\DATA1\\COLE.DAT", "grs.dat", "acf.dat",
-                           "ab01.dat", "data\\main.ppk", "srt23", "srt126tm", "srtfile2", "/tmp/x/SRTFILE2"})
-    EXPECT_TRUE(IsSystemFileName(name)) << name;
-  for (const char* name : {"Report.txt", "ensif.dat.txt", "prsc2", "C:\\glbdat\\report", ""})
-    EXPECT_FALSE(IsSystemFileName(name)) << name;
-}
-
 }  // namespace

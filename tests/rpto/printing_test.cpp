@@ -30,30 +30,79 @@ TEST_F(RptoRun, TwoHundredLinesBreakAfterLines78And156) {
   EXPECT_EQ(folder_.Reply(), EncodePrintRequest(Request(kReportTrialBalance, 200)));
 }
 
-TEST_F(RptoRun, AListEndingOnABreakRowGetsTheBreakButNoContinuation) {
-  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 156), kPrintToPrinter + kLeave);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  const std::string printed = Printed();
-  EXPECT_EQ(Occurrences(printed, "Continued..."), 1);
-  EXPECT_NE(printed.find(BodyLine(156) + "\r\n" + kBreak + "\r\n\r\n\r\n\r\n\r\n" + kDashes + "\r\nTotal"),
-            std::string::npos);
-}
-
-TEST_F(RptoRun, DoubleRulesMarkTheAmountColumnsAndStillBreakThePage) {
-  PrintRequest request = Request(kReportProfitAndLoss, 80);
-  request.lines[4] = "~~ rule";
-  request.lines[77] = "~~";  // on the break row
-  fixture::ProgramRun run = Run(request, kPrintToPrinter + kLeave);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  const std::string printed = Printed();
+// Page breaks by their settings: where each break comes, what it writes,
+// and how many continuation lines the print holds.
+TEST_F(RptoRun, PageBreaksFollowTheirSettings) {
+  const std::string stars = "\r\n" + std::string(80, '*') + "\r\n";
   const std::string rule = std::string(27, ' ') + std::string(8, '=') + std::string(29, ' ') + std::string(8, '=') +
                            std::string(8, ' ');
-  EXPECT_NE(printed.find(BodyLine(4) + "\r\n" + rule + "\r\n" + BodyLine(6) + "\r\n"), std::string::npos);
-  EXPECT_NE(printed.find(BodyLine(77) + "\r\n" + rule + "\r\n" + kBreak + kContinuedLine + "\r\n\r\n\r\n\r\n" +
-                         BodyLine(79) + "\r\n"),
-            std::string::npos);
-  EXPECT_EQ(printed.find("~~"), std::string::npos);
-  ExpectGolden("double_rules.txt", printed);
+  struct Case {
+    const char* what;
+    std::string settings;  // the settings form's keys; none for the start values
+    int16_t type;
+    int lines;
+    std::vector<std::string> expected;
+    int continued;
+    const char* golden;
+  };
+  const Case cases[] = {
+      {"a list ending on a break row gets the break but no continuation",
+       "",
+       kReportTrialBalance,
+       156,
+       {BodyLine(156) + "\r\n" + kBreak + "\r\n\r\n\r\n\r\n\r\n" + kDashes + "\r\nTotal"},
+       1,
+       nullptr},
+      {"rows per page 0 breaks after 78 rows",
+       SettingsKeys({"", "", "0", "", "", "", ""}),
+       kReportTrialBalance,
+       100,
+       {BodyLine(78) + "\r\n" + kBreak + kContinuedLine},
+       1,
+       nullptr},
+      {"separator height 0 leaves the continuation line open: the next line follows on it",
+       SettingsKeys({"", "", "5", "0", "*", "", ""}),
+       kReportLedger,
+       12,
+       {BodyLine(5) + "\r\n" + stars + kContinuedLine + BodyLine(6) + "\r\n",
+        BodyLine(10) + "\r\n" + stars + kContinuedLine + BodyLine(11) + "\r\n"},
+       2,
+       "separator_zero.txt"},
+      {"continued with page numbers names the next page",
+       SettingsKeys({"", "", "5", "1", "", "", "Y"}),
+       kReportLedger,
+       11,
+       {std::string(62, ' ') + "2 Continued... \r\n" + BodyLine(6),
+        std::string(62, ' ') + "3 Continued... \r\n" + BodyLine(11)},
+       2,
+       nullptr},
+      // Lines 5 and 78 are "~~" lines (see below): the one on the break row
+      // neither ends the page nor is followed by a break.
+      {"double rules mark the amount columns and leave the page as it is",
+       "",
+       kReportProfitAndLoss,
+       80,
+       {BodyLine(4) + "\r\n" + rule + "\r\n" + BodyLine(6) + "\r\n",
+        BodyLine(77) + "\r\n" + rule + "\r\n" + BodyLine(79) + "\r\n"},
+       0,
+       "double_rules.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove((folder_ / "printer.out").c_str());
+    PrintRequest request = Request(c.type, c.lines);
+    if (c.lines == 80) {
+      request.lines[4] = "~~ rule";
+      request.lines[77] = "~~";
+    }
+    fixture::ProgramRun run = Run(request, c.settings + kPrintToPrinter + kLeave);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string printed = Printed();
+    for (const std::string& part : c.expected) EXPECT_NE(printed.find(part), std::string::npos) << part;
+    EXPECT_EQ(Occurrences(printed, "Continued..."), c.continued);
+    EXPECT_EQ(printed.find("~~"), std::string::npos);
+    if (c.golden) ExpectGolden(c.golden, printed);
+  }
 }
 
 TEST_F(RptoRun, ReportTypesGetTheirTitlePageHeadingAndTotals) {
@@ -73,9 +122,13 @@ TEST_F(RptoRun, ReportTypesGetTheirTitlePageHeadingAndTotals) {
     EXPECT_EQ(printed.find(std::string(80, '=')) != std::string::npos, totals) << c.type;
     EXPECT_EQ(printed.find("1-Apr-2003 - 31-Mar-2004") != std::string::npos, c.type != kReportDayBook) << c.type;
     EXPECT_EQ(printed.find("Sundry Debtors A/c") != std::string::npos, c.type == kReportLedger) << c.type;
+    // The balance sheet's own heading between the rules (Liabilities at
+    // column 1, Assets at 56); the others keep the request's heading.
+    const std::string heading = c.type == kReportBalanceSheet ? "Liabilities" + std::string(44, ' ') + "Assets"
+                                                              : Request(c.type, 0).columnHeading;
+    EXPECT_NE(printed.find(kDashes + "\r\n" + heading + "\r\n" + kDashes + "\r\n"), std::string::npos) << c.type;
+    EXPECT_EQ(printed.find("Particulars") != std::string::npos, c.type != kReportBalanceSheet) << c.type;
   }
-  // the balance sheet's own heading: Liabilities at column 1, Assets at 56
-  EXPECT_NE(Text("printer.out").size(), 0u);
 }
 
 TEST_F(RptoRun, BalanceSheetHeadingReplacesTheRequestsHeading) {
@@ -103,37 +156,6 @@ TEST_F(RptoRun, CopiesPrintTheWholeReportEachTime) {
     EXPECT_EQ(Occurrences(printed, "Total "), c.copies) << c.entry;
     if (c.copies == 3) ExpectGolden("three_copies.txt", printed);
   }
-}
-
-TEST_F(RptoRun, RowsPerPageZeroBreaksAfter78Rows) {
-  const std::string settings = SettingsKeys({"", "", "0", "", "", "", ""});
-  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 100), settings + kPrintToPrinter + kLeave);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  const std::string printed = Printed();
-  EXPECT_EQ(Occurrences(printed, "Continued..."), 1);
-  EXPECT_NE(printed.find(BodyLine(78) + "\r\n" + kBreak + kContinuedLine), std::string::npos);
-}
-
-TEST_F(RptoRun, SeparatorZeroStillEndsTheContinuationLine) {
-  const std::string settings = SettingsKeys({"", "", "5", "0", "*", "", ""});
-  fixture::ProgramRun run = Run(Request(kReportLedger, 12), settings + kPrintToPrinter + kLeave);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  const std::string printed = Printed();
-  const std::string stars = "\r\n" + std::string(80, '*') + "\r\n";
-  EXPECT_NE(printed.find(BodyLine(5) + "\r\n" + stars + kContinuedLine + "\r\n" + BodyLine(6) + "\r\n"),
-            std::string::npos);
-  EXPECT_NE(printed.find(BodyLine(10) + "\r\n" + stars + kContinuedLine + "\r\n" + BodyLine(11) + "\r\n"),
-            std::string::npos);
-  ExpectGolden("separator_zero.txt", printed);
-}
-
-TEST_F(RptoRun, ContinuedWithPageNumbersNamesTheNextPage) {
-  const std::string settings = SettingsKeys({"", "", "5", "1", "", "", "Y"});
-  fixture::ProgramRun run = Run(Request(kReportLedger, 11), settings + kPrintToPrinter + kLeave);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  const std::string printed = Printed();
-  EXPECT_NE(printed.find(std::string(62, ' ') + "2 Continued... \r\n" + BodyLine(6)), std::string::npos);
-  EXPECT_NE(printed.find(std::string(62, ' ') + "3 Continued... \r\n" + BodyLine(11)), std::string::npos);
 }
 
 TEST_F(RptoRun, EscWhilePrintingAsksAndKeepsWhatWasPrinted) {
@@ -178,16 +200,34 @@ TEST_F(RptoRun, PrintsToReportTxtAndAsksBeforeReplacingIt) {
 }
 
 TEST_F(RptoRun, FileNamePromptRefusesTheSystemsFiles) {
-  // Backspace empties the field, then the name; the refusal asks again.
-  const std::string script = kOpenPrintMenu + "key Enter\nkey Backspace\ntext prsc\nkey Enter\nkey y\nwait 1\nsnap refused\n" +
-                             "key Enter\nkey Backspace\ntext out.txt\nkey Enter\nkey y\n" + kLetPrintFinish + kLeave;
+  // Files of the system that are there: a program two folders up (reached
+  // through the parent folder), the list sort file, the title picture.
+  folder_.WriteText("fima.dat", "program");
+  folder_.WriteText("SRTFILE", "sort");
+  const std::string here = folder_.Path().substr(folder_.Path().rfind('/') + 1);
+  const std::vector<std::string> names = {"prsc", "..\\" + here + "\\FIMA.DAT", "..\\..\\fima.dat", "srtfile", "C:\\x\\Logo",
+                                          "orvanta.lck", "srtspill"};
+  // Backspace empties the field, then the name; each refusal asks again.
+  std::string script = kOpenPrintMenu + "key Enter\n";
+  for (std::size_t i = 0; i < names.size(); ++i)
+    script += "key Backspace\ntext " + names[i] + "\nkey Enter\nkey y\nwait 1\nsnap refused" + std::to_string(i) +
+              "\nkey Enter\n";
+  script += "key Backspace\ntext out.txt\nkey Enter\nkey y\n" + kLetPrintFinish + kLeave;
   const std::vector<uint8_t> request = EncodePrintRequest(Request(kReportTrialBalance, 4));
   fixture::ProgramRun run = Run(request, script);
   ASSERT_EQ(run.status, 0) << run.errors;
-  bool refused = false;
-  for (const std::string& row : Snapshot("refused")) refused |= row.find("File Of The System") != std::string::npos;
-  EXPECT_TRUE(refused);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    bool refused = false, asked = false;
+    for (const std::string& row : Snapshot("refused" + std::to_string(i))) {
+      refused |= row.find("File Of The System") != std::string::npos;
+      asked |= row.find("File Already Exists") != std::string::npos;
+    }
+    EXPECT_TRUE(refused) << names[i];
+    EXPECT_FALSE(asked) << names[i];
+  }
   EXPECT_EQ(folder_.Reply(), request);
+  EXPECT_EQ(Text("fima.dat"), "program");
+  EXPECT_EQ(Text("SRTFILE"), "sort");
   EXPECT_NE(Text("out.txt").find(BodyLine(4)), std::string::npos);
 }
 

@@ -119,7 +119,10 @@ ProgramRun RunProgramIn(const std::string& folder, const std::string& program, c
       const rlimit limit{options.addressSpaceLimit_bytes, options.addressSpaceLimit_bytes};
       if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
     }
-    execl(file.c_str(), file.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(file.c_str())};
+    for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(file.c_str(), argv.data());
   });
 }
 

@@ -13,6 +13,7 @@ struct RunOptions {
   std::string script;  // the scripted keys and mouse; none when empty
   std::vector<std::pair<std::string, std::string>> environment;  // more variables
   int timeout_s = 120;
+  std::vector<std::string> arguments;  // after the program's name
   // The child's address space, set before the program starts; 0 no limit.
   uint64_t addressSpaceLimit_bytes = 0;
 };

@@ -1,8 +1,8 @@
-#include "fima/temporary_files.h"
+#include "common/temporary_files.h"
 
 #include <random>
 
-namespace fima {
+namespace common {
 
 namespace {
 
@@ -32,4 +32,4 @@ std::string TemporaryNameFor(const std::string& path) {
   return folder + "." + name + "." + tag;
 }
 
-}  // namespace fima
+}  // namespace common
