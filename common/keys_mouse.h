@@ -71,6 +71,17 @@ extern MouseState mouseState;
 int16_t ResetMouse();
 void ShowMouseCursor();
 void HideMouseCursor();
+
+// The cursor hidden for the guard's lifetime: drawing under it leaves no
+// trace of the cursor, and every way out of the drawing shows it again.
+// Guards nest as the driver counts hides and shows.
+class HiddenMouseCursor {
+ public:
+  HiddenMouseCursor() { HideMouseCursor(); }
+  ~HiddenMouseCursor() { ShowMouseCursor(); }
+  HiddenMouseCursor(const HiddenMouseCursor&) = delete;
+  HiddenMouseCursor& operator=(const HiddenMouseCursor&) = delete;
+};
 void ReadMouseState(MouseState& state);
 // Press and release information, always of the left button.
 void ReadMousePress(MouseState& state);

@@ -119,13 +119,14 @@ bool AskQueryOptions(typename Family::Value& value1, typename Family::Value& val
   for (int i = 0; i < 8; ++i) operators[i] = queryOperatorTexts[i];
   const int16_t picked = PickFromWindow(50, 50, 250, 350, "Query With Option", operators, 8);
   const uint8_t op = picked > 0 ? static_cast<uint8_t>(picked - 1) : static_cast<uint8_t>(kAll);
-  HideMouseCursor();
-  gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
-  gfx::SetColour(gfx::kBlue);
-  gfx::OutTextXY(100, 105, queryOperatorTexts[op]);
+  {
+    const HiddenMouseCursor hidden;
+    gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
+    gfx::SetColour(gfx::kBlue);
+    gfx::OutTextXY(100, 105, queryOperatorTexts[op]);
+  }
   queryOperator = op;
   const int16_t x = static_cast<int16_t>(gfx::TextWidth(queryOperatorTexts[op]) + gfx::TextWidth("Value     :") + 124);
-  ShowMouseCursor();
   TextBox first, second;
   TextBox::Place(&first, x, 100, 9, 9, "Value     :", 1, 8);
   TextBox::Place(&second, x, 140, 9, 9, "End Value :", 1, 8);

@@ -18,9 +18,11 @@ int RunTextEntryForm(int n, const char* const* initialTexts, const char* const* 
                      char (*results)[kFormResultSize], const int16_t* xs, const int16_t* ys,
                      const uint8_t* inputTypes, const uint8_t* showLabels, const uint8_t* editables,
                      const int16_t* kinds, const int16_t* rows, int16_t bottom) {
-  HideMouseCursor();
-  std::vector<uint8_t> saved = SaveScreenCells(10, 4, 70, bottom);
-  ShowMouseCursor();
+  std::vector<uint8_t> saved;
+  {
+    const HiddenMouseCursor hidden;
+    saved = SaveScreenCells(10, 4, 70, bottom);
+  }
   SetTextWindow(10, 4, 70, bottom);
   con::TextColour(8);
   con::TextBackground(7);

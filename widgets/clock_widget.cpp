@@ -54,7 +54,7 @@ void ClockWidget::Update() {
     ShowMessageBox(message, 200, 200, 450, 260);
   }
   if (screenDirty == 0) {
-    HideMouseCursor();
+    const HiddenMouseCursor hidden;
     FillBar(x, y, x + 80, y + 25, gfx::kDarkGrey);
     savedColour = static_cast<int16_t>(gfx::GetColour());
     gfx::SetColour(gfx::kBlue);
@@ -63,7 +63,6 @@ void ClockWidget::Update() {
     gfx::OutTextXY(x, y + 2, clockDayText);
     gfx::OutTextXY(x + 16, y + 15, text);
     gfx::SetColour(savedColour);
-    ShowMouseCursor();
   }
   lastTick = now;
 }

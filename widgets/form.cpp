@@ -68,9 +68,8 @@ int16_t RunForm(int16_t count, const char* const* labels, const int16_t* maxLeng
         ShowStatusLine("You Can Use Vars eg: %cn=8!3 Is A Counter Initialized To 8 & Increment Of 3");
       }
       if (kinds[i] == kDateInput) {
-        HideMouseCursor();
+        const HiddenMouseCursor hidden;
         gfx::OutTextXY(xs[i], ys[i] - 10, "dd-mm-yy");
-        ShowMouseCursor();
       }
       upLeavesField = i > 0;
       const int16_t r = boxes[i].Edit(kinds[i], values[i], 1, noEmptyFlags[i], 0, checkBooks, setPeriod, 1, 0);

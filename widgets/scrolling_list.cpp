@@ -478,7 +478,7 @@ void DrawListItems(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const cha
 void DrawListItemsCutAt(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items,
                         int16_t lastRow, int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour,
                         int cutReach) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetColour(gfx::kBlue);
   FillBar(x + 8, listTop + 8, x2 - 8, y2 - 8, fillColour);
   for (int i = 0; i <= lastRow; ++i) {
@@ -490,16 +490,14 @@ void DrawListItemsCutAt(int16_t x, int16_t listTop, int16_t x2, int16_t y2, cons
     gfx::Line(x + kColumnSeparator, listTop - topGap - 8, x + kColumnSeparator, y2 + 1);
     gfx::SetLineStyle(gfx::LineStyle::Solid, gfx::kNormalWidth);
   }
-  ShowMouseCursor();
 }
 
 void DrawHiddenRowCount(int16_t x, int16_t y, int16_t count, int16_t fillColour) {
   FillBar(x, y, x + 48, y + 8, fillColour);
   char text[16];
   std::snprintf(text, sizeof text, "%3.3d...", count);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::OutTextXY(x, y, text);
-  ShowMouseCursor();
 }
 
 int16_t GetLongestItemLength(const char* const* items, int16_t lastItem) {

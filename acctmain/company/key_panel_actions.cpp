@@ -278,11 +278,10 @@ void RunCalculator() {
     if (answer.Ok()) ShowStatusLine(CalculatorSlotText(*answer).c_str());
   }
   if (LoggedOutSince(logOutsAtStart)) return;
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
   // The label stands left of the box: it goes too.
   gfx::Bar(std::min<int>(60, field.LabelLeft()), 447, 410, 464);
-  ShowMouseCursor();
 }
 
 uint8_t LogOutIfIdle() {

@@ -95,10 +95,9 @@ bool EditDate(DateDialogField& field, const PackedDate& shown, uint8_t checkBook
 }
 
 void WriteAt(int x, int y, const char* text) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetColour(gfx::kBrown);
   gfx::OutTextXY(x, y, text);
-  ShowMouseCursor();
 }
 
 }  // namespace

@@ -215,12 +215,11 @@ void DrawPictureFromChild(const char* fileName, int16_t x, int16_t y) {
     ShowChildFailure(kFimaFile);
     return;
   }
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   for (int row = 0; row < picture->rows; ++row) {
     for (int column = 0; column < picture->columns; ++column)
       gfx::PutPixel(x + column, y + row, picture->At(row, column));
   }
-  ShowMouseCursor();
 }
 
 }  // namespace acctmain

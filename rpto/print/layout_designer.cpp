@@ -253,11 +253,10 @@ void DesignLayout(PageLayout& layout, const PageLayout& titleSource) {
         !AddDesignerBox(fields, chosen, DesignerItemText(chosen, title, subTitle)))
       ShowTextMessageBox(kNoMoreBoxes, false);
   }
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   layout.count = static_cast<int16_t>(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->ToLayoutBox(layout.boxes[i]);
   fields.clear();
-  ShowMouseCursor();
 }
 
 }  // namespace rpto
