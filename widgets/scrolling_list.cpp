@@ -21,8 +21,6 @@ using namespace common;
 
 namespace widgets {
 
-int16_t lastTakenPressX = 0;
-int16_t lastTakenPressY = 0;
 
 namespace {
 
@@ -403,8 +401,8 @@ int16_t GetListRowAtMousePress(const ListWindow& window, int16_t x, int16_t list
   for (int i = 0; i <= lastRow; ++i) {
     const int rowTop = ListRowTop(listTop, topGap, rowGap, i);
     if (x < pressX && pressX < x2 && rowTop < pressY && pressY < rowTop + 8) {
-      lastTakenPressX = static_cast<int16_t>(pressX);
-      lastTakenPressY = static_cast<int16_t>(pressY);
+      widgetState.lastTakenPressX = static_cast<int16_t>(pressX);
+      widgetState.lastTakenPressY = static_cast<int16_t>(pressY);
       column = twoColumns && pressX > static_cast<int>(window.requestedX1) + kSecondColumnFrom ? 1 : 0;
       return static_cast<int16_t>(i);
     }

@@ -18,10 +18,6 @@ constexpr int16_t kListLoggedOut = -1;   // idle log-out, or the company was clo
 constexpr int16_t kListEscaped = -3;
 constexpr int16_t kListCompanyChanged = -4;
 
-// Where the last press taken as a pick was.
-extern int16_t lastTakenPressX;
-extern int16_t lastTakenPressY;
-
 // The 1-based number of the picked item (two columns: column x count +
 // number), or one of the answers above.
 int16_t RunScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2, int16_t fillColour,
