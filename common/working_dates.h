@@ -1,14 +1,7 @@
 #pragma once
 // The working dates every program holds: acctmain sets them, writes them
 // into GLBFILE, and each child takes them from there.
+// periodStart, periodEnd, currentDate and booksStartDate are fields of the
+// common state (shared_state.h).
 #include "common/packed_date.h"
-
-namespace common {
-
-extern PackedDate periodStart;
-extern PackedDate periodEnd;
-extern PackedDate currentDate;
-// The books-begin date of the open company (children: from GLBFILE's text).
-extern PackedDate booksStartDate;
-
-}  // namespace common
+#include "common/shared_state.h"
