@@ -12,7 +12,31 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/machine.h"
+
 namespace dos {
+namespace {
+
+// The process group of the run's children as the machine keeps it, when it
+// still has a member; 0 for none (the next child starts one).
+pid_t LiveChildGroup() {
+  pc::Machine* m = pc::Attached();
+  if (m == nullptr) return 0;
+  pc::MachineLock lock;
+  const pid_t group = m->childGroup;
+  if (group <= 0 || group == getpgrp()) return 0;
+  return kill(-group, 0) == 0 || errno == EPERM ? group : 0;
+}
+
+void KeepChildGroup(pid_t child) {
+  pc::Machine* m = pc::Attached();
+  const pid_t group = getpgid(child);
+  if (m == nullptr || group <= 0 || group == getpgrp()) return;
+  pc::MachineLock lock;
+  m->childGroup = group;
+}
+
+}  // namespace
 
 bool IsExecutableFile(const std::string& path) {
   struct stat st;
@@ -55,6 +79,10 @@ pid_t StartProcess(const std::string& file, const std::vector<std::string>& argv
   if (args.empty()) args.push_back(const_cast<char*>(file.c_str()));
   args.push_back(nullptr);
 
+  // Every child of the run goes into one process group of its own, which
+  // the run's end signals whole; the first program stays in the group it was
+  // started in (the terminal's).
+  const pid_t group = LiveChildGroup();
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return -1;
   pid_t pid = fork();
@@ -66,6 +94,7 @@ pid_t StartProcess(const std::string& file, const std::vector<std::string>& argv
     return -1;
   }
   if (pid == 0) {
+    if (setpgid(0, group) != 0) setpgid(0, 0);  // the group ended meanwhile
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -77,6 +106,9 @@ pid_t StartProcess(const std::string& file, const std::vector<std::string>& argv
     (void)!write(report[1], &error, sizeof(error));
     _exit(127);
   }
+  // The same from this side, so the group is set before the child runs
+  // (an exec'd child refuses it, having set it itself).
+  if (setpgid(pid, group) != 0 && group != 0) setpgid(pid, pid);
   close(report[1]);
   int error = 0;
   ssize_t got;
@@ -89,6 +121,7 @@ pid_t StartProcess(const std::string& file, const std::vector<std::string>& argv
     errno = error;
     return -1;
   }
+  KeepChildGroup(pid);
   return pid;
 }
 

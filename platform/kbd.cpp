@@ -30,7 +30,7 @@ bool KeyWaiting() {
   }
   // The answer stays "no" even when the poll releases a scripted key: the
   // next poll finds it.
-  pc::IdlePoll(pc::PollOf::EmptyKeyboard);
+  pc::IdlePoll(pc::IdleSource::Keyboard);
   return false;
 }
 
@@ -38,7 +38,7 @@ uint16_t ReadKeyWord() {
   uint16_t word;
   while (!Pop(word)) {
     if (pc::ScriptUsedUp()) pc::ScriptExhausted();
-    pc::IdlePoll(pc::PollOf::EmptyKeyboard);
+    pc::IdlePoll(pc::IdleSource::Keyboard);
   }
   return word;
 }

@@ -20,6 +20,7 @@
 #include "platform/con.h"
 #include "platform/dos.h"
 #include "platform/format_text.h"
+#include "platform/futex.h"
 #include "platform/headless/script.h"
 #include "platform/headless/snapshot.h"
 
@@ -49,8 +50,10 @@ void AtExit() {
   RemoveSegment();
 }
 
-// A creator stopped by a signal still removes its segment.
+// A creator stopped by a signal still removes its segment, and passes the
+// signal on to the children, which are not in the terminal's group.
 void OnSignal(int signal) {
+  if (creator && machine && getpid() == machine->ownerPid) SignalChildren(signal);
   RemoveSegment();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
@@ -294,6 +297,14 @@ void Start(const char* programName) {
   m.origin_ms = clk::Now_ms();
 }
 
+Machine* Attached() { return machine; }
+
+void SignalChildren(int signal) {
+  if (!machine) return;
+  const pid_t group = __atomic_load_n(&machine->childGroup, __ATOMIC_RELAXED);
+  if (group > 0 && group != getpgrp()) kill(-group, signal);
+}
+
 Machine& Get() {
   if (!machine) Start(nullptr);
   return *machine;
@@ -301,14 +312,50 @@ Machine& Get() {
 
 void Touch() { __atomic_add_fetch(&Get().frameSerial, 1, __ATOMIC_RELEASE); }
 
-void IdlePoll(PollOf poll) {
+namespace {
+
+// When this program last polled the keyboard and found nothing (a steady
+// clock, as the sleeps are real time).
+int64_t lastKeyboardPoll_ns = 0;
+
+int64_t Steady_ns() {
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+}  // namespace
+
+void IdlePoll(IdleSource source) {
   Machine& m = Get();
-  if (m.frontEnd == FrontEnd::Window) {
-    struct timespec pause = {0, 1000000};
-    nanosleep(&pause, nullptr);
+  if (m.frontEnd != FrontEnd::Window) {
+    headless::Poll(source);
     return;
   }
-  headless::Poll(poll);
+  const int64_t now_ns = Steady_ns();
+  if (source == IdleSource::Keyboard) {
+    lastKeyboardPoll_ns = now_ns;
+  } else if (now_ns - lastKeyboardPoll_ns < 2 * kIdleSleep_ms * 1000000LL) {
+    return;  // this round's keyboard poll sleeps
+  }
+  {
+    // A press shown down after its release has been seen: the program's
+    // next look finds the button up.
+    MachineLock lock;
+    m.pressesUnseen = uint8_t(m.pressesUnseen & ~m.pressesShown);
+    m.pressesShown = 0;
+  }
+  // The segment is shared between processes, so the futex is not a
+  // private one. Input that came between the caller's look and this read
+  // costs at most one sleep's length.
+  WaitWhile(m.inputSerial, __atomic_load_n(&m.inputSerial, __ATOMIC_ACQUIRE), kIdleSleep_ms);
+  if (source == IdleSource::Keyboard) lastKeyboardPoll_ns = Steady_ns();
+}
+
+void NoteInput() {
+  Machine& m = Get();
+  __atomic_add_fetch(&m.inputSerial, 1, __ATOMIC_RELEASE);
+  WakeWaiters(m.inputSerial);
 }
 
 bool IsHeadless() { return Get().frontEnd == FrontEnd::Headless; }

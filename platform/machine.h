@@ -54,7 +54,7 @@ struct Machine {
 
   // mouse
   uint8_t mouseInstalled;
-  uint8_t reserved1;
+  uint8_t pressesUnseen;   // buttons pressed that no state query has yet shown down (bit 0 left)
   int16_t mouseX, mouseY;  // pixels of the screen shown (text mode: 640 x 400, 8 x 16 cells)
   uint16_t mouseButtons;   // bit 0 left, bit 1 right
   int16_t mouseShowCounter;  // visible at 0; hide nests below it
@@ -81,7 +81,7 @@ struct Machine {
   int64_t waitUntil_ms;     // a script `wait` in progress until this virtual time, else 0
   int32_t heldPolls;       // polls that kept an event back while a key was unread
   int32_t buttonHoldPolls; // polls still to pass before the event after a button change
-  int32_t reserved5;
+  int32_t childGroup;      // process group of the run's children, 0 before the first
   int64_t offeredSince_ms;  // when a poll first found the next line and left it, else 0
   int32_t exhaustedPolls;  // empty polls since the script was used up
   int64_t exhaustedAt_ms;   // when the script was found used up
@@ -90,6 +90,12 @@ struct Machine {
   // standard-stream echo in graphics mode: a text cursor in pixels
   int16_t echoX, echoY;
   uint8_t reserved4[4];
+
+  // input arriving from the window: idle polls sleep on inputSerial (a futex)
+  uint32_t inputSerial;    // bumped by every key, pointer move and button change
+  uint8_t pressesShown;    // of pressesUnseen, those a state query has answered down
+  uint8_t reserved6[3];
+  int64_t pressSeen_ms;    // when the front end saw the oldest unseen press
 };
 
 // Attaches to the machine of this run, creating it (and the front end) when
@@ -103,16 +109,35 @@ void Start(const char* programName);
 // The machine; Start() must have run (it is called lazily if not).
 Machine& Get();
 
+// The machine when this process has one (Start has run), else nullptr.
+Machine* Attached();
+
+// Signals the process group of the run's children (the children the run
+// started, theirs, and a printer command); async-signal-safe. Nothing when
+// no child was started or the group has ended.
+void SignalChildren(int signal);
+
 // Marks the screen changed, so the front end presents it.
 void Touch();
 
-// What an idle poll asked: the keyboard (and found it empty), or the mouse.
-enum class PollOf : uint8_t { Mouse, EmptyKeyboard };
-
 // Called by every poll of the keyboard or the mouse that found nothing
 // waiting: releases the next scripted event (headless), advances virtual time,
-// or sleeps a millisecond (window), so idle loops cost almost nothing.
-void IdlePoll(PollOf poll = PollOf::Mouse);
+// or (window) sleeps until the next input arrives, at most kIdleSleep_ms, so
+// an idle loop costs almost nothing while keys, clicks and clocks stay on time.
+// A loop that looks at the keyboard sleeps once a round, in its keyboard
+// poll: its mouse polls (a panel asks once for each of its buttons) sleep
+// only when the keyboard was not polled for a while. A sleep ends the
+// program's look at a press it was shown after its release (mouse.h).
+// Headless, a key line of the script is released only at a poll of the
+// empty keyboard; every other line at any poll. Waits that are not polls
+// of input (the banner's) count as mouse polls.
+enum class IdleSource : uint8_t { Keyboard, Mouse };
+void IdlePoll(IdleSource source);
+constexpr int kIdleSleep_ms = 10;
+
+// The window front end tells the idle polls (of every program of the run)
+// that input arrived: they wake at once.
+void NoteInput();
 
 // True in a headless run (scripted or not).
 bool IsHeadless();

@@ -1,11 +1,16 @@
 #include "platform/mouse.h"
 
+#include "platform/clock.h"
 #include "platform/machine.h"
 
 namespace mouse {
 namespace {
 
 constexpr int kTextScreenHeight = pc::kTextRows * 16;
+// How long a press that no state query has shown yet stays shown: far longer
+// than any poll of a program that looks at the mouse, short enough that a
+// click made while nothing looked does not press a button of a later screen.
+constexpr int64_t kUnseenPressKept_ms = 500;
 
 // The last state reply of this program: a state query that finds it
 // unchanged is an empty poll.
@@ -31,6 +36,7 @@ void Reset(pc::Machine& m, Registers& regs) {
   m.mouseX = pc::kScreenWidth / 2;
   m.mouseY = int16_t(TextMode(m) ? kTextScreenHeight / 2 : pc::kScreenHeight / 2);
   for (int b = 0; b < 2; ++b) m.presses[b] = m.releases[b] = {0, 0, 0};
+  m.pressesUnseen = m.pressesShown = 0;
   lastState.valid = false;
   pc::Touch();
 }
@@ -77,6 +83,12 @@ void Interrupt(Registers& regs) {
           break;
         case 3:
           regs.bx = m.mouseButtons;
+          // A press let go before this query is shown down, to every look
+          // of the program's round (each button of a panel looks).
+          if (m.pressesUnseen != 0 && clk::Now_ms() - m.pressSeen_ms > kUnseenPressKept_ms)
+            m.pressesUnseen = 0;
+          regs.bx |= m.pressesUnseen;
+          m.pressesShown = uint8_t(m.pressesShown | m.pressesUnseen);
           regs.cx = UnitsX(m, m.mouseX);
           regs.dx = UnitsY(m, m.mouseY);
           idle = lastState.valid && lastState.buttons == regs.bx && lastState.x == regs.cx &&
@@ -94,7 +106,7 @@ void Interrupt(Registers& regs) {
       }
     }
   }
-  if (idle) pc::IdlePoll();
+  if (idle) pc::IdlePoll(pc::IdleSource::Mouse);
 }
 
 void MoveTo(int x, int y) {
@@ -106,13 +118,17 @@ void MoveTo(int x, int y) {
   pc::Touch();
 }
 
-void SetButton(int button, bool down) {
+void SetButton(int button, bool down, bool shownUntilSeen) {
   if (button < 0 || button > 1) return;
   pc::Machine& m = pc::Get();
   pc::MachineLock lock;
   uint16_t bit = uint16_t(1 << button);
   bool wasDown = m.mouseButtons & bit;
   if (wasDown == down) return;
+  if (down && shownUntilSeen) {
+    if (m.pressesUnseen == 0) m.pressSeen_ms = clk::Now_ms();
+    m.pressesUnseen = uint8_t(m.pressesUnseen | bit);
+  }
   m.mouseButtons = down ? (m.mouseButtons | bit) : (m.mouseButtons & ~bit);
   pc::ButtonEvents& e = down ? m.presses[button] : m.releases[button];
   if (e.count < 0xFFFF) ++e.count;

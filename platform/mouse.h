@@ -19,6 +19,11 @@ void Interrupt(Registers& regs);
 // (80 x 25 cells of 8 x 16); the driver answers text-mode positions in its
 // own units, 8 a cell. Button 0 is the left, 1 the right.
 void MoveTo(int x, int y);
-void SetButton(int button, bool down);
+// With `shownUntilSeen` (the window, whose clicks can be shorter than a
+// program's round of polls), a press is answered as down by the state
+// queries of the program's next round (until its next idle sleep) even when
+// the button was let go before them, unless half a second passed; the press
+// and release counts are the same either way.
+void SetButton(int button, bool down, bool shownUntilSeen = false);
 
 }  // namespace mouse

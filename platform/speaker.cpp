@@ -1,6 +1,7 @@
 #include "platform/speaker.h"
 
 #include "platform/clock.h"
+#include "platform/futex.h"
 #include "platform/machine.h"
 
 namespace snd {
@@ -23,6 +24,8 @@ void Sound(int tone_hz) {
   if (tone_hz <= 0) return;
   m.tone_hz = tone_hz;
   m.toneStart_ms = clk::Now_ms();
+  // The window's resting speaker wakes for it.
+  pc::WakeWaiters(m.tone_hz);
 }
 
 void NoSound() {

@@ -161,7 +161,7 @@ void ShowBanner() {
   // A wait that polls, as the key waits do: keys typed meanwhile stay for
   // the company menu, and a scripted run can look at the banner.
   const int64_t end_ms = clk::Now_ms() + kBannerDelay_ms;
-  while (clk::Now_ms() < end_ms) pc::IdlePoll();
+  while (clk::Now_ms() < end_ms) pc::IdlePoll(pc::IdleSource::Mouse);
   ClearScreen(0);
 }
 

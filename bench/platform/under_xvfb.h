@@ -13,7 +13,8 @@ inline void RunUnderXvfb(char** argv) {
   if (std::getenv("ORVANTA_BENCH_XVFB") != nullptr) return;
   setenv("ORVANTA_BENCH_XVFB", "1", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  char serverArgs[] = "-screen 0 1024x768x24 -nolisten tcp";
+  // Room for the window at scale 3 (1920 x 1440).
+  char serverArgs[] = "-screen 0 2048x1536x24 -nolisten tcp";
   char* args[] = {const_cast<char*>("xvfb-run"),
                   const_cast<char*>("-a"),
                   const_cast<char*>("-s"),

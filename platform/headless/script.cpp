@@ -244,7 +244,7 @@ enum class Release { Done, Left, UsedUp };
 // character of a `text` line is left for a poll of the empty keyboard: typed
 // at a mouse poll, it would reach the screen still being left and be thrown
 // away by the next screen's flush.
-Release ReleaseNext(pc::Machine& m, pc::PollOf poll) {
+Release ReleaseNext(pc::Machine& m, pc::IdleSource poll) {
   while (m.scriptLine >= 0 && size_t(m.scriptLine) < Lines().size()) {
     const int index = m.scriptLine;
     const Event e = LineAt(index);
@@ -254,7 +254,7 @@ Release ReleaseNext(pc::Machine& m, pc::PollOf poll) {
       continue;
     }
     const bool typed = command == "text" || command == "key";
-    if (typed && (poll != pc::PollOf::EmptyKeyboard || KeysWaiting(m) > 0)) {
+    if (typed && (poll != pc::IdleSource::Keyboard || KeysWaiting(m) > 0)) {
       // An empty `text` line types nothing and passes at once.
       if (command != "text" || !e.text.empty()) return Release::Left;
     }
@@ -380,7 +380,7 @@ bool LoadScript(const char* path, bool restart) {
   return readable;
 }
 
-void Poll(pc::PollOf poll) {
+void Poll(pc::IdleSource poll) {
   pc::Machine& m = pc::Get();
   bool exhausted = false;
   {

@@ -47,7 +47,7 @@ bool LoadScript(const char* path, bool restart);
 const char* CheckScriptLine(const std::string& line);
 
 // One empty poll of the keyboard or the mouse (pc::IdlePoll in headless runs).
-void Poll(pc::PollOf poll);
+void Poll(pc::IdleSource poll);
 
 // True when no event is left (always in a headless run without a script).
 bool ScriptUsedUp();

@@ -16,8 +16,17 @@ struct MousePoint {
   int x, y;
 };
 
+struct PictureRect {
+  int x, y, width, height;
+};
+
+// Where the 640 x 480 picture sits in a window (or its drawable) of width x
+// height: as large as fits in its 4:3 proportion, centred, black bands
+// beside or above and below it.
+PictureRect PictureIn(int width, int height);
+
 // A position in the window's pixels (the window being windowWidth x
-// windowHeight, the picture scaled to fill it) as the machine keeps the
+// windowHeight, the picture as PictureIn places it) as the machine keeps the
 // pointer: pixels of the screen shown, in text mode of the 640 x 400 cells
 // (the driver turns them into 8 units a cell). Clamped to the screen.
 MousePoint WindowToMouse(int windowX, int windowY, int windowWidth, int windowHeight,

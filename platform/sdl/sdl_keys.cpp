@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_keys.h"
 
+#include "platform/fonts.h"
 #include "platform/key_names.h"
 
 namespace sdlfe {
@@ -85,11 +86,57 @@ unsigned ModifiersOf(uint16_t sdlModifiers) {
   return modifiers;
 }
 
+// The US character of a key of the main block, by position; 0 for none.
+char UsCharacterAt(SDL_Scancode code) {
+  const int index = code - SDL_SCANCODE_A;
+  return index >= 0 && index < kUsCharacterCount ? kUsCharacters[index] : '\0';
+}
+
+// The PC scan code of a key of the main block that types characters, by
+// position (the key left of Z on a European keyboard, and the one left of
+// Enter, included); 0 for other keys.
+uint8_t ScanAt(SDL_Scancode code) {
+  if (code == SDL_SCANCODE_NONUSBACKSLASH) return 0x56;
+  if (code == SDL_SCANCODE_NONUSHASH) return 0x2B;
+  const char us = UsCharacterAt(code);
+  return us == '\0' ? 0 : static_cast<uint8_t>(kbd::BiosKeyWord(us, 0) >> 8);
+}
+
+// The next code point of UTF-8 text, moving past it; a malformed byte is
+// taken as U+FFFD.
+char32_t NextCodePoint(const char*& text) {
+  const auto lead = static_cast<unsigned char>(*text++);
+  if (lead < 0x80) return lead;
+  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (more < 0) return 0xFFFD;
+  char32_t code = lead & (0x3F >> more);
+  for (int i = 0; i < more; ++i) {
+    const auto next = static_cast<unsigned char>(*text);
+    if ((next & 0xC0) != 0x80) return 0xFFFD;
+    code = code << 6 | (next & 0x3F);
+    ++text;
+  }
+  return code;
+}
+
 char CharacterOf(const SDL_Keysym& keysym) {
   if (keysym.sym > ' ' && keysym.sym < 0x7F) return static_cast<char>(keysym.sym);
-  const int index = keysym.scancode - SDL_SCANCODE_A;
-  if (index >= 0 && index < kUsCharacterCount) return kUsCharacters[index];
-  return '\0';
+  return UsCharacterAt(keysym.scancode);
+}
+
+// A key that types its character through the text event that follows it:
+// a key of the main block with neither Ctrl nor the left Alt held (AltGr,
+// the right Alt, types the layout's character; so does Ctrl with it, as
+// some systems send AltGr).
+bool TypesText(const SDL_Keysym& keysym) {
+  if (ScanAt(keysym.scancode) == 0) return false;
+  const bool altGr = (keysym.mod & KMOD_RALT) != 0;
+  if (keysym.mod & KMOD_LALT) return false;
+  return altGr || (keysym.mod & KMOD_CTRL) == 0;
+}
+
+bool IsModifier(SDL_Scancode code) {
+  return code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI;
 }
 
 }  // namespace
@@ -121,6 +168,46 @@ uint16_t KeyWordOf(const SDL_Keysym& keysym) {
   if (character >= 'a' && character <= 'z' && plain && (sdlModifiers & KMOD_CAPS))
     modifiers ^= kbd::kShift;  // Caps Lock shifts the letters only
   return kbd::BiosKeyWord(character, modifiers);
+}
+
+uint8_t Cp437Of(char32_t character) {
+  if (character >= 0x20 && character < 0x7F) return static_cast<uint8_t>(character);
+  for (int c = 0x80; c <= 0xFF; ++c)
+    if (fonts::Cp437ToUnicode(static_cast<uint8_t>(c)) == character) return static_cast<uint8_t>(c);
+  return 0;
+}
+
+uint16_t KeyboardInput::KeyDown(const SDL_Keysym& keysym) {
+  if (IsModifier(keysym.scancode)) return 0;
+  if (TypesText(keysym)) {
+    textScan = ScanAt(keysym.scancode);
+    textIsTaken = false;
+    return 0;
+  }
+  const uint16_t word = KeyWordOf(keysym);
+  textScan = 0;
+  // Alt+C or the space bar still comes with its text (a 'c', a ' '): the
+  // key word said it already.
+  textIsTaken = word != 0;
+  return word;
+}
+
+std::vector<uint16_t> KeyboardInput::Text(const char* utf8) {
+  std::vector<uint16_t> words;
+  const bool taken = textIsTaken;
+  textIsTaken = false;
+  if (taken) return words;
+  while (*utf8 != '\0') {
+    const uint8_t character = Cp437Of(NextCodePoint(utf8));
+    if (character != 0) words.push_back(static_cast<uint16_t>(textScan << 8 | character));
+  }
+  textScan = 0;
+  return words;
+}
+
+void KeyboardInput::KeyUp() {
+  textScan = 0;
+  textIsTaken = false;
 }
 
 uint16_t ShiftFlagsOf(uint16_t sdlModifiers, bool insertOn) {

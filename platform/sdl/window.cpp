@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/fonts.h"
+#include "platform/futex.h"
 #include "platform/kbd.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -35,38 +36,47 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::microseconds(16667);  // 60 frames a second
+// A screen that has not changed for a while, with no input, is looked at 20
+// times a second: a clock's second or a blink still shows within 50 ms.
+constexpr auto kRestingFrame = std::chrono::milliseconds(50);
+constexpr auto kRestAfter = std::chrono::milliseconds(500);
 constexpr int kMaxScale = 8;
 constexpr int kPixels = pc::kScreenWidth * pc::kScreenHeight;
 
-// The whole-number scale ORVANTA_SCALE asks for, at least 1; a value that is
-// no whole number says so and uses the nearest below it that can be used.
-int AskedScale() {
-  const char* text = std::getenv("ORVANTA_SCALE");
-  if (text == nullptr || *text == '\0') return 1;
-  char* end = nullptr;
-  const long whole = std::strtol(text, &end, 10);
-  if (*end == '\0' && whole >= 1) return static_cast<int>(std::min<long>(whole, kMaxScale + 1));
-  const double number = std::strtod(text, &end);
-  const int scale = *end == '\0' && std::isfinite(number) && number >= 1
-                        ? static_cast<int>(std::min<double>(number, kMaxScale + 1))
-                        : 1;
-  std::fprintf(stderr, "Orvanta: ORVANTA_SCALE \"%s\" is not a whole number from 1 up; using %d\n",
-               text, scale);
-  return scale;
+// The largest whole scale whose window fits `share` of the screen's usable
+// area, from 1 to kMaxScale (kMaxScale when the area is not known).
+int LargestScale(double share) {
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return kMaxScale;
+  const int across = static_cast<int>(share * bounds.w) / pc::kScreenWidth;
+  const int down = static_cast<int>(share * bounds.h) / pc::kScreenHeight;
+  return std::clamp(std::min(across, down), 1, kMaxScale);
 }
 
-// The scale asked for, made small enough for the window to fit the screen
-// (and at most kMaxScale); a smaller one than asked says so.
+// The window's scale: ORVANTA_SCALE when it is set, made small enough for the
+// window to fit the screen; else the largest that fits about three quarters
+// of it. A setting that is no whole number from 1 up, or too large, is named
+// on standard error with the scale used instead.
 int WindowScale() {
-  const int asked = AskedScale();
-  int largest = kMaxScale;
+  const char* text = std::getenv("ORVANTA_SCALE");
+  if (text == nullptr || *text == '\0') return LargestScale(0.75);
+  const int largest = LargestScale(1.0);
+  char* end = nullptr;
+  const long asked = std::strtol(text, &end, 10);
+  if (*end != '\0' || asked < 1) {
+    const double number = std::strtod(text, &end);
+    const int nearest = *end == '\0' && std::isfinite(number) && number >= 1
+                            ? static_cast<int>(std::min<double>(number, largest))
+                            : 1;
+    std::fprintf(stderr, "Orvanta: ORVANTA_SCALE \"%s\" is not a whole number from 1 up; using %d\n",
+                 text, nearest);
+    return nearest;
+  }
+  if (asked <= largest) return static_cast<int>(asked);
   SDL_Rect bounds{};
-  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
-    largest = std::clamp(std::min(bounds.w / pc::kScreenWidth, bounds.h / pc::kScreenHeight), 1,
-                         kMaxScale);
-  if (asked <= largest) return asked;
-  std::fprintf(stderr, "Orvanta: ORVANTA_SCALE %d is too large for the screen (%d x %d); using %d\n",
-               asked, bounds.w, bounds.h, largest);
+  SDL_GetDisplayUsableBounds(0, &bounds);
+  std::fprintf(stderr, "Orvanta: ORVANTA_SCALE %s is too large for the screen (%d x %d); using %d\n",
+               text, bounds.w, bounds.h, largest);
   return largest;
 }
 
@@ -197,7 +207,8 @@ class Window {
   }
 
   FrameStats Stats() const {
-    return {presentedFrames.load(), static_cast<double>(busy_ns.load()) / 1e6};
+    return {presentedFrames.load(), static_cast<double>(busy_ns.load()) / 1e6, outputWidth.load(),
+            outputHeight.load(), fullScreen.load()};
   }
 
   bool IsRunning() const { return !stopped.load(); }
@@ -219,7 +230,8 @@ class Window {
     }
     const int scale = WindowScale();
     window = SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              pc::kScreenWidth * scale, pc::kScreenHeight * scale, 0);
+                              pc::kScreenWidth * scale, pc::kScreenHeight * scale,
+                              SDL_WINDOW_RESIZABLE);
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
     if (window != nullptr && renderer == nullptr)
       renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -235,7 +247,8 @@ class Window {
       return false;
     }
     SDL_ShowCursor(SDL_DISABLE);  // the machine's own pointer is drawn instead
-    SDL_StopTextInput();
+    // Characters come from text input, in the user's keyboard layout.
+    SDL_StartTextInput();
     SDL_RaiseWindow(window);
     OpenSpeaker();
     std::lock_guard lock(wakeMutex);
@@ -264,11 +277,44 @@ class Window {
     }
     speaker.wave = SquareWave(got.freq);
     SDL_PauseAudioDevice(speaker.device, 0);
+    speakerStop = false;
+    speakerRest = std::thread(&Window::RestSpeakerWhenSilent, this);
+    pthread_setname_np(speakerRest.native_handle(), "orvanta-speaker");
   }
 
   void CloseSpeaker() {
+    // SDL's audio thread must be free to end.
+    if (speakerRest.joinable()) {
+      speakerStop = true;
+      pc::WakeWaiters(machine.tone_hz);
+      speakerRest.join();
+    }
     if (speaker.device != 0) SDL_CloseAudioDevice(speaker.device);
     speaker.device = 0;
+  }
+
+  // A speaker silent for a second stops asking for samples: SDL's audio
+  // thread waits on the device's lock, held by this thread, instead of
+  // waking some ninety times a second to play silence. The next tone (which
+  // wakes this thread at once) lets it go on.
+  void RestSpeakerWhenSilent() {
+    bool held = false;
+    auto lastTone = Clock::now();
+    while (!speakerStop) {
+      const int32_t tone = LoadShared(machine.tone_hz);
+      if (tone != 0) lastTone = Clock::now();
+      const bool rest = Clock::now() - lastTone > std::chrono::seconds(1);
+      if (rest != held) {
+        if (rest)
+          SDL_LockAudioDevice(speaker.device);
+        else
+          SDL_UnlockAudioDevice(speaker.device);
+        held = rest;
+      }
+      // Resting: until a tone; sounding or lately: a look every 100 ms.
+      pc::WaitWhile(machine.tone_hz, tone, held ? -1 : 100);
+    }
+    if (held) SDL_UnlockAudioDevice(speaker.device);
   }
 
   void DestroyVideo() {
@@ -304,6 +350,7 @@ class Window {
 
   void Loop() {
     auto nextFrame = Clock::now();
+    auto lastActivity = Clock::now();
     while (!stopRequested) {
       const auto now = Clock::now();
       const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextFrame - now);
@@ -311,6 +358,9 @@ class Window {
       if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(wait.count(), 0)))) {
         Handle(event);
         while (SDL_PollEvent(&event)) Handle(event);
+        // What the program does with the input shows at the next frame.
+        lastActivity = Clock::now();
+        nextFrame = std::min(nextFrame, lastActivity + kFrame);
       }
       if (closeRequested) {
         CloseSpeaker();
@@ -318,10 +368,18 @@ class Window {
         EndRun(machine);
       }
       if (Clock::now() >= nextFrame) {
-        nextFrame += kFrame;
-        if (nextFrame < Clock::now()) nextFrame = Clock::now() + kFrame;
         const ShownState state = Current();
-        if (exposed || !shownOnce || state != shown) Present(state, nullptr);
+        if (exposed || !shownOnce || state != shown) {
+          // A blink alone is no sign of a program at work.
+          ShownState unblinked = state;
+          unblinked.phase = shown.phase;
+          if (!shownOnce || unblinked != shown) lastActivity = Clock::now();
+          Present(state, nullptr);
+        }
+        const Clock::duration period =
+            Clock::now() - lastActivity < kRestAfter ? Clock::duration(kFrame) : Clock::duration(kRestingFrame);
+        nextFrame += period;
+        if (nextFrame < Clock::now()) nextFrame = Clock::now() + period;
       }
       ServeCapture();
     }
@@ -364,10 +422,19 @@ class Window {
     const auto started = Clock::now();
     ComposeScreen(machine, fonts::Glyph8x16, state.phase, pixels.data());
     SDL_UpdateTexture(texture, nullptr, pixels.data(), pc::kScreenWidth * 4);
+    // The picture in its 4:3 proportion, centred, nearest-pixel scaled; the
+    // rest of a resized or full-screen window black.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const PictureRect place = PictureIn(width, height);
+    const SDL_Rect picture{place.x, place.y, place.width, place.height};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderCopy(renderer, texture, nullptr, &picture);
+    outputWidth = width;
+    outputHeight = height;
     bool ok = true;
-    if (readBack != nullptr) ok = ReadBack(*readBack);
+    if (readBack != nullptr) ok = ReadBack(picture, *readBack);
     SDL_RenderPresent(renderer);
     shown = state;
     shownOnce = true;
@@ -377,20 +444,21 @@ class Window {
     return ok;
   }
 
-  bool ReadBack(std::vector<uint32_t>& out) {
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0)
-      return false;
+  bool ReadBack(const SDL_Rect& picture, std::vector<uint32_t>& out) {
+    const int width = picture.w, height = picture.h;
+    if (width <= 0 || height <= 0) return false;
     std::vector<uint32_t> output(static_cast<size_t>(width) * height);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, output.data(),
+    if (SDL_RenderReadPixels(renderer, &picture, SDL_PIXELFORMAT_ARGB8888, output.data(),
                              width * 4) != 0)
       return false;
+    // Each machine pixel is read at the centre of the block it was scaled
+    // to, so a scale that is no whole number reads no neighbour.
     out.resize(kPixels);
     for (int y = 0; y < pc::kScreenHeight; ++y) {
-      const int sourceY = y * height / pc::kScreenHeight;
+      const int sourceY = (2 * y + 1) * height / (2 * pc::kScreenHeight);
       for (int x = 0; x < pc::kScreenWidth; ++x)
         out[y * pc::kScreenWidth + x] =
-            output[static_cast<size_t>(sourceY) * width + x * width / pc::kScreenWidth];
+            output[static_cast<size_t>(sourceY) * width + (2 * x + 1) * width / (2 * pc::kScreenWidth)];
     }
     return true;
   }
@@ -420,13 +488,25 @@ class Window {
         if (event.key.keysym.scancode == SDL_SCANCODE_INSERT && !event.key.repeat)
           insertOn = !insertOn;
         UpdateShiftState();
-        if (const uint16_t word = KeyWordOf(event.key.keysym); word != 0) kbd::Push(word);
+        // Alt+Enter is the window's own: it never reaches the program.
+        if (IsAltEnter(event.key.keysym)) {
+          if (!event.key.repeat) ToggleFullScreen();
+          break;
+        }
+        if (const uint16_t word = keyboard.KeyDown(event.key.keysym); word != 0) kbd::Push(word);
+        pc::NoteInput();
+        break;
+      case SDL_TEXTINPUT:
+        for (const uint16_t word : keyboard.Text(event.text.text)) kbd::Push(word);
+        pc::NoteInput();
         break;
       case SDL_KEYUP:
+        keyboard.KeyUp();
         UpdateShiftState();
         break;
       case SDL_MOUSEMOTION:
         MovePointer(event.motion.x, event.motion.y);
+        pc::NoteInput();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -435,12 +515,27 @@ class Window {
                                                                      : -1;
         if (button < 0) break;
         MovePointer(event.button.x, event.button.y);
-        mouse::SetButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+        // A click shorter than the program's poll still shows the button
+        // down to its next look.
+        mouse::SetButton(button, event.type == SDL_MOUSEBUTTONDOWN, true);
+        pc::NoteInput();
         break;
       }
       default:
         break;
     }
+  }
+
+  static bool IsAltEnter(const SDL_Keysym& keysym) {
+    return (keysym.scancode == SDL_SCANCODE_RETURN || keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+           (keysym.mod & KMOD_ALT) != 0 && (keysym.mod & (KMOD_CTRL | KMOD_SHIFT)) == 0;
+  }
+
+  void ToggleFullScreen() {
+    const bool now = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window, now ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+      fullScreen = !now;
+    exposed = true;
   }
 
   void MovePointer(int windowX, int windowY) {
@@ -462,6 +557,9 @@ class Window {
   SDL_Texture* texture = nullptr;
   Uint32 wakeEvent = static_cast<Uint32>(-1);
   Speaker speaker;
+  std::thread speakerRest;
+  std::atomic<bool> speakerStop{false};
+  KeyboardInput keyboard;
 
   std::mutex wakeMutex;
   bool ready = false;  // guarded by wakeMutex
@@ -481,6 +579,8 @@ class Window {
 
   std::atomic<uint64_t> presentedFrames{0};
   std::atomic<int64_t> busy_ns{0};
+  std::atomic<int> outputWidth{0}, outputHeight{0};
+  std::atomic<bool> fullScreen{false};
 };
 
 std::mutex lifecycle;
@@ -539,7 +639,7 @@ bool CaptureFrame(std::vector<uint32_t>& pixels) {
 
 FrameStats Stats() {
   std::lock_guard lock(lifecycle);
-  return current ? current->Stats() : FrameStats{0, 0.0};
+  return current ? current->Stats() : FrameStats{0, 0.0, 0, 0, false};
 }
 
 }  // namespace sdlfe

@@ -10,8 +10,12 @@ namespace pc { struct Machine; }
 namespace sdlfe {
 
 // Opens the window and starts presenting; false when no display can be opened
-// or SDL has only a driver that shows nothing. ORVANTA_SCALE that cannot be
-// used says so on standard error and gives way to the nearest that fits.
+// or SDL has only a driver that shows nothing. The window is 640 x 480 times
+// ORVANTA_SCALE, or without it the largest whole scale that fits about three
+// quarters of the screen; the user may resize it (the picture keeps its 4:3
+// proportion, centred) and toggle full screen with Alt+Enter. ORVANTA_SCALE
+// that cannot be used says so on standard error and gives way to the nearest
+// that fits.
 bool Start(pc::Machine& machine);
 // Closes the window (at the end of the first program).
 void Stop();
@@ -19,12 +23,14 @@ bool Running();
 
 // For tests and benchmarks: renders the machine's screen now and reads the
 // window's picture back, 640 x 480 values of 0xAARRGGBB (scaled back from the
-// window's size). False when the window is not running.
+// picture's size in the window). False when the window is not running.
 bool CaptureFrame(std::vector<uint32_t>& pixels);
 
 struct FrameStats {
   uint64_t presentedFrames;  // pictures shown since Start
   double busy_ms;            // time spent composing and presenting them
+  int width, height;         // the size of the last one presented, in pixels
+  bool fullScreen;
 };
 FrameStats Stats();
 

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // in turn.
   pc::Machine& m = pc::Get();
   for (long polls = 0; !m.scriptDone && polls < 200000; ++polls) {
-    headless::Poll(polls % 2 ? pc::PollOf::Mouse : pc::PollOf::EmptyKeyboard);
+    headless::Poll(polls % 2 ? pc::IdleSource::Mouse : pc::IdleSource::Keyboard);
     kbd::Flush();
   }
   return 0;

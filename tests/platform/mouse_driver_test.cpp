@@ -98,3 +98,61 @@ TEST_F(MouseDriver, WithoutADriverTheRegistersKeepWhatWasLoaded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's machine, for the polls that sleep as the window's do.
+class WindowPolls : public MouseDriver {
+ protected:
+  void SetUp() override {
+    MouseDriver::SetUp();
+    pc::Get().frontEnd = pc::FrontEnd::Window;
+  }
+  void TearDown() override {
+    pc::Get().frontEnd = pc::FrontEnd::Headless;
+    MouseDriver::TearDown();
+  }
+};
+
+// A click pressed and let go between two looks of the program: its next
+// round (a keyboard poll, then a state query from each button of a panel)
+// finds the button down, the round after it finds it up; the press is
+// counted once.
+TEST_F(WindowPolls, AClickShorterThanAPollIsShownDownForOneRound) {
+  mouse::MoveTo(100, 50);
+  pc::IdlePoll(pc::IdleSource::Keyboard);
+  mouse::SetButton(0, true, true);
+  mouse::SetButton(0, false, true);
+  for (int look = 0; look < 3; ++look) {
+    mouse::Registers r = Call(3);
+    EXPECT_EQ(r.bx, 1) << "look " << look;
+    EXPECT_EQ(r.cx, 100);
+  }
+  pc::IdlePoll(pc::IdleSource::Keyboard);  // the round ends with the program's sleep
+  EXPECT_EQ(Call(3).bx, 0);
+  EXPECT_EQ(Call(5, 0).bx, 1);
+  EXPECT_EQ(Call(6, 0).bx, 1);
+}
+
+TEST_F(WindowPolls, OnlyTheWindowsClicksAndOnlyFreshOnesAreKept) {
+  // The scripts' presses keep the driver's plain state.
+  mouse::SetButton(0, true);
+  mouse::SetButton(0, false);
+  EXPECT_EQ(Call(3).bx, 0);
+  // A click made while no program looked, half a second ago, presses no
+  // button of a later screen; nor does one from before a reset.
+  mouse::SetButton(1, true, true);
+  mouse::SetButton(1, false, true);
+  pc::Get().pressSeen_ms -= 600;
+  EXPECT_EQ(Call(3).bx, 0);
+  mouse::SetButton(0, true, true);
+  mouse::SetButton(0, false, true);
+  Call(0);
+  EXPECT_EQ(Call(3).bx, 0);
+  // A button still held is down, as always.
+  mouse::SetButton(0, true, true);
+  pc::IdlePoll(pc::IdleSource::Keyboard);
+  EXPECT_EQ(Call(3).bx, 1);
+}
+
+}  // namespace

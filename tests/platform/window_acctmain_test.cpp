@@ -118,12 +118,14 @@ class XUser {
     sync_(display_, 0);
   }
 
-  void Click(int x, int y) {
+  // A click held `held_ms` (a quick user's click is shorter than the
+  // program's poll).
+  void Click(int x, int y, int held_ms = 50) {
     MoveTo(x, y);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     fakeButton_(display_, 1, 1, 0);
     sync_(display_, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(held_ms));
     fakeButton_(display_, 1, 0, 0);
     sync_(display_, 0);
   }
@@ -379,6 +381,43 @@ class AcctmainWindow : public ::testing::Test {
     EXPECT_TRUE(same) << screen << ": " << wrong << " pixels of the window differ from the machine's screen";
   }
 
+  // The first start in an empty drive, a company made and opened: the main
+  // menu, where the company's key panel is.
+  void ToTheMainMenu(const fixture::Where& where = fixture::Where::current()) {
+    fixture::CallerTrace callerTrace(where);
+    // The first start, in text mode: make the data folder, no readme.
+    ASSERT_NO_FATAL_FAILURE(AwaitText("Proceed Anyway(Y/N)"));
+    ExpectWindowShowsTheMachine("the data folder prompt");
+    ASSERT_NO_FATAL_FAILURE(Press("y"));
+    ASSERT_NO_FATAL_FAILURE(AwaitText("See Readme On First Run"));
+    ASSERT_NO_FATAL_FAILURE(Press("n"));
+
+    // The banner passes by itself; the company menu, "Create Company" clicked.
+    ASSERT_NO_FATAL_FAILURE(AwaitDrawn("Company Menu"));
+    ExpectWindowShowsTheMachine("the company menu");
+    user.Click(300, 161);
+    ASSERT_NO_FATAL_FAILURE(AwaitDrawn("Company Creation Screen"));
+    // The date field puts in its dashes itself; a dash typed there is refused
+    // with a beep, and a beep drops the keys typed meanwhile.
+    for (const char* field : {"Sunrise Traders", "12 Main Road", "GST-1", "010424", "Rs"})
+      ASSERT_NO_FATAL_FAILURE(Field(field));
+    ExpectWindowShowsTheMachine("the filled creation screen");
+    ASSERT_NO_FATAL_FAILURE(Press("Down"));  // Use Security: No
+    ASSERT_NO_FATAL_FAILURE(Press("Return"));
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(Press("y"));  // Accept
+    ASSERT_NO_FATAL_FAILURE(AwaitDrawn("Company Created Successfully!!!"));
+    ASSERT_NO_FATAL_FAILURE(Press("Return"));
+
+    // "Select Company" clicked, the only company taken: the main menu.
+    ASSERT_NO_FATAL_FAILURE(AwaitDrawn("Company Menu", 2));
+    user.Click(300, 187);
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(Press("Return"));
+    ASSERT_NO_FATAL_FAILURE(AwaitDrawn("Main Menu"));
+    ExpectWindowShowsTheMachine("the main menu");
+  }
+
   platformtest::Xvfb server;
   XUser user;
   std::string drive;
@@ -387,37 +426,7 @@ class AcctmainWindow : public ::testing::Test {
 };
 
 TEST_F(AcctmainWindow, FirstStartCompanyAndVoucherByKeysAndClicks) {
-  // The first start, in text mode: make the data folder, no readme.
-  ASSERT_NO_FATAL_FAILURE(AwaitText("Proceed Anyway(Y/N)"));
-  ExpectWindowShowsTheMachine("the data folder prompt");
-  ASSERT_NO_FATAL_FAILURE(Press("y"));
-  ASSERT_NO_FATAL_FAILURE(AwaitText("See Readme On First Run"));
-  ASSERT_NO_FATAL_FAILURE(Press("n"));
-
-  // The banner passes by itself; the company menu, "Create Company" clicked.
-  ASSERT_NO_FATAL_FAILURE(AwaitDrawn("Company Menu"));
-  ExpectWindowShowsTheMachine("the company menu");
-  user.Click(300, 161);
-  ASSERT_NO_FATAL_FAILURE(AwaitDrawn("Company Creation Screen"));
-  // The date field puts in its dashes itself; a dash typed there is refused
-  // with a beep, and a beep drops the keys typed meanwhile.
-  for (const char* field : {"Sunrise Traders", "12 Main Road", "GST-1", "010424", "Rs"})
-    ASSERT_NO_FATAL_FAILURE(Field(field));
-  ExpectWindowShowsTheMachine("the filled creation screen");
-  ASSERT_NO_FATAL_FAILURE(Press("Down"));  // Use Security: No
-  ASSERT_NO_FATAL_FAILURE(Press("Return"));
-  Settle();
-  ASSERT_NO_FATAL_FAILURE(Press("y"));  // Accept
-  ASSERT_NO_FATAL_FAILURE(AwaitDrawn("Company Created Successfully!!!"));
-  ASSERT_NO_FATAL_FAILURE(Press("Return"));
-
-  // "Select Company" clicked, the only company taken: the main menu.
-  ASSERT_NO_FATAL_FAILURE(AwaitDrawn("Company Menu", 2));
-  user.Click(300, 187);
-  Settle();
-  ASSERT_NO_FATAL_FAILURE(Press("Return"));
-  ASSERT_NO_FATAL_FAILURE(AwaitDrawn("Main Menu"));
-  ExpectWindowShowsTheMachine("the main menu");
+  ASSERT_NO_FATAL_FAILURE(ToTheMainMenu());
 
   // Transactions > New, both clicked: Dr Cash 1000, the proposed Cr line on
   // P&L A/C with its proposed amount, a narration, posted.
@@ -478,6 +487,27 @@ TEST_F(AcctmainWindow, FirstStartCompanyAndVoucherByKeysAndClicks) {
   EXPECT_NE(entries.find(amount), std::string::npos);
   EXPECT_NE(entries.find(amount, 44), std::string::npos);
   EXPECT_NE(ReadText(drive + "/ORVANTA/data/main.ppk").find("Sunrise Traders"), std::string::npos);
+}
+
+// The key panel's buttons read whether the button is down now: a click let
+// go before their next look still opens the calculator, however short.
+TEST_F(AcctmainWindow, ShortClicksOnTheKeyPanelCount) {
+  ASSERT_NO_FATAL_FAILURE(ToTheMainMenu());
+  int opened = 0;
+  for (const int held_ms : {0, 5, 20}) {
+    int count = 0;
+    for (int click = 0; click < 5; ++click) {
+      user.Click(589, 262, held_ms);  // "Calculator", the panel's ninth button
+      if (WaitFor([&] { return Drawn("Calc:") > opened; }, 2)) {
+        ++count;
+        opened = Drawn("Calc:");
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(Press("Escape"));
+      }
+      Settle();
+    }
+    EXPECT_EQ(count, 5) << "clicks held " << held_ms << " ms that opened the calculator";
+  }
 }
 
 }  // namespace

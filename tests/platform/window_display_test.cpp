@@ -15,11 +15,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/con.h"
+#include "platform/dos_process.h"
 #include "platform/fonts.h"
 #include "platform/gfx.h"
 #include "platform/kbd.h"
@@ -35,6 +37,7 @@
 
 // Only the types of Xlib (the functions are loaded at run time); its macro
 // names that clash with GoogleTest's go.
+#include <SDL.h>
 #include <X11/Xlib.h>
 #undef None
 #undef Bool
@@ -77,6 +80,7 @@ struct XTest {
   Window (*RootWindowOf)(Display*, int) = nullptr;
   int (*GetGeometry)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*,
                      unsigned*) = nullptr;
+  int (*ResizeWindow)(Display*, Window, unsigned, unsigned) = nullptr;
   Display* display = nullptr;
 
   bool Load(const std::string& name, std::string& why) {
@@ -97,7 +101,8 @@ struct XTest {
     Bind(x11, Free, "XFree");
     Bind(x11, RootWindowOf, "XRootWindow");
     Bind(x11, GetGeometry, "XGetGeometry");
-    if (!OpenDisplay || !CloseDisplay || !Sync || !StringToKeysym || !KeysymToKeycode ||
+    Bind(x11, ResizeWindow, "XResizeWindow");
+    if (!ResizeWindow || !OpenDisplay || !CloseDisplay || !Sync || !StringToKeysym || !KeysymToKeycode ||
         !FakeKeyEvent || !FakeMotionEvent || !FakeButtonEvent || !InternAtom || !QueryTree ||
         !SendEvent || !Free || !RootWindowOf || !GetGeometry)
       return why = "the X libraries lack XTest", false;
@@ -151,6 +156,34 @@ struct XTest {
     }
     if (children != nullptr) Free(children);
     return scale;
+  }
+
+  struct Placed {
+    Window window = 0;
+    int left = 0, top = 0;
+    unsigned width = 0, height = 0;
+  };
+
+  // The largest top-level window and where it is (the machine's; the
+  // server is the test's own).
+  Placed TopWindow() {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Placed found;
+    if (!QueryTree(display, RootWindowOf(display, 0), &root, &parent, &children, &count)) return found;
+    for (unsigned i = 0; i < count; ++i) {
+      Window under = 0;
+      Placed here;
+      unsigned border = 0, depth = 0;
+      if (!GetGeometry(display, children[i], &under, &here.left, &here.top, &here.width, &here.height, &border,
+                       &depth))
+        continue;
+      here.window = children[i];
+      if (here.width * here.height > found.width * found.height) found = here;
+    }
+    if (children != nullptr) Free(children);
+    return found;
   }
 
   // What a window manager sends when the user closes a window: the delete
@@ -323,6 +356,109 @@ TEST_F(WindowDisplayTest, RealKeyPressesReachTheProgramAsBiosKeyWords) {
   }
 }
 
+// Sets the X server's keyboard layout; false when setxkbmap (package
+// x11-xkb-utils) cannot.
+bool SetLayout(const std::string& display, const char* layout) {
+  const char* argv[] = {"setxkbmap", "-display", display.c_str(), layout, nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int failed =
+      posix_spawnp(&pid, "setxkbmap", &quiet, nullptr, const_cast<char* const*>(argv), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  int status = -1;
+  return failed == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What the keys at the places of a standard keyboard type in the X server's
+// layout: the characters of the key words, in code page 437.
+std::string TypeAtPlaces(XTest& x, const std::vector<std::vector<unsigned>>& chords) {
+  std::string typed;
+  for (const std::vector<unsigned>& chord : chords) {
+    for (const unsigned code : chord) x.FakeKeyEvent(x.display, code, 1, 0);
+    for (auto code = chord.rbegin(); code != chord.rend(); ++code) x.FakeKeyEvent(x.display, *code, 0, 0);
+    x.Sync(x.display, 0);
+    if (!WaitFor(KeyInRing)) return typed + "<nothing>";
+    typed += char(kbd::ReadKeyWord() & 0xFF);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (KeyInRing()) return typed + "<more>";
+  }
+  return typed;
+}
+
+TEST_F(WindowDisplayTest, KeysTypeTheCharactersOfTheUsersLayout) {
+  // The X keycodes of the keys' places (evdev): the letters by their US
+  // labels, the left Shift and the right Alt (AltGr on these layouts).
+  constexpr unsigned kShift = 50, kAltGr = 108, k2 = 11, k7 = 16, k8 = 17, k9 = 18, kQ = 24, kY = 29,
+                     kA = 38, kZ = 52, kB = 56, kE = 26;
+  const struct {
+    const char* layout;
+    std::vector<std::vector<unsigned>> chords;
+    std::string typed;
+  } cases[] = {
+      {"de",
+       {{kShift, kA}, {kB}, {kShift, k7}, {k7}, {kShift, k8}, {k8}, {kShift, k9}, {kY}, {kAltGr, kQ}, {kZ}},
+       "Ab/7(8)z@y"},
+      // The top row's digits need Shift; unshifted it types accented letters.
+      {"fr", {{kShift, k2}, {k2}, {kShift, k7}, {k7}, {kA}}, "2\x82" "7\x8Aq"},
+  };
+  for (const auto& c : cases) {
+    if (!SetLayout(server.display, c.layout)) GTEST_SKIP() << "setxkbmap (package x11-xkb-utils) cannot set " << c.layout;
+    // The window reads the layout as it opens.
+    sdlfe::Stop();
+    ASSERT_TRUE(sdlfe::Start(pc::Get()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    x.MoveTo(320, 240);
+    kbd::Flush();
+    EXPECT_EQ(TypeAtPlaces(x, c.chords), c.typed) << c.layout;
+    // AltGr+E types the euro, which code page 437 lacks: nothing arrives.
+    x.FakeKeyEvent(x.display, kAltGr, 1, 0);
+    x.FakeKeyEvent(x.display, kE, 1, 0);
+    x.FakeKeyEvent(x.display, kE, 0, 0);
+    x.FakeKeyEvent(x.display, kAltGr, 0, 0);
+    x.Sync(x.display, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(KeyInRing()) << c.layout << ": AltGr+E";
+    kbd::Flush();
+  }
+  ASSERT_TRUE(SetLayout(server.display, "us"));
+  sdlfe::Stop();
+  ASSERT_TRUE(sdlfe::Start(pc::Get()));
+  x.MoveTo(320, 240);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+// Key presses and text events put in the window's queue as SDL sends them.
+TEST_F(WindowDisplayTest, TextEventsFedThroughTheFrontEndArriveInCodePage437) {
+  auto press = [](SDL_Scancode code, SDL_Keycode sym, uint16_t mod) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    return SDL_PushEvent(&event) == 1;
+  };
+  auto text = [](const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", utf8);
+    return SDL_PushEvent(&event) == 1;
+  };
+  ASSERT_TRUE(press(SDL_SCANCODE_Y, 'z', KMOD_NONE) && text("z"));
+  ASSERT_TRUE(press(SDL_SCANCODE_Q, 'q', KMOD_RALT) && text("@"));
+  ASSERT_TRUE(press(SDL_SCANCODE_2, 0xE9, KMOD_NONE) && text("\xC3\xA9"));
+  ASSERT_TRUE(press(SDL_SCANCODE_E, 'e', KMOD_RALT) && text("\xE2\x82\xAC"));  // no euro in 437
+  ASSERT_TRUE(press(SDL_SCANCODE_C, 'c', KMOD_LALT) && text("c"));
+  for (const uint16_t word : {0x157A, 0x1040, 0x0382, 0x2E00}) {
+    ASSERT_TRUE(WaitFor(KeyInRing)) << std::hex << word;
+    EXPECT_EQ(kbd::ReadKeyWord(), word);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(KeyInRing());
+}
+
 TEST_F(WindowDisplayTest, LockKeysChangeWhatLettersAndTheKeypadType) {
   struct Case {
     const char* lock;
@@ -468,6 +604,7 @@ TEST_F(WindowDisplayTest, ScaleSettingsThatCannotBeUsedAreNamedAndReplaced) {
       {"abc", 1, "Orvanta: ORVANTA_SCALE \"abc\" is not a whole number from 1 up; using 1\n"},
       {"2.5", 2, "Orvanta: ORVANTA_SCALE \"2.5\" is not a whole number from 1 up; using 2\n"},
       {"5", 2, "Orvanta: ORVANTA_SCALE 5 is too large for the screen (1600 x 1200); using 2\n"},
+      {"100", 2, "Orvanta: ORVANTA_SCALE 100 is too large for the screen (1600 x 1200); using 2\n"},
   };
   for (const auto& c : cases) {
     sdlfe::Stop();
@@ -488,6 +625,103 @@ TEST_F(WindowDisplayTest, ScaleSettingsThatCannotBeUsedAreNamedAndReplaced) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
+// Without ORVANTA_SCALE the window takes the largest whole scale that fits
+// about three quarters of the screen, on a server of each size.
+TEST_F(WindowDisplayTest, WithoutAScaleSettingTheWindowFitsThreeQuartersOfTheScreen) {
+  const struct {
+    int width, height, scale;
+  } cases[] = {{1024, 768, 1}, {1600, 1200, 1}, {2560, 1600, 2}, {3840, 2160, 3}};
+  sdlfe::Stop();
+  for (const auto& c : cases) {
+    Xvfb screen;
+    std::string why;
+    ASSERT_TRUE(screen.Start(why, c.width, c.height)) << why;
+    XTest there;
+    ASSERT_TRUE(there.Load(screen.display, why)) << why;
+    setenv("DISPLAY", screen.display.c_str(), 1);
+    ASSERT_TRUE(sdlfe::Start(pc::Get())) << c.width;
+    EXPECT_TRUE(WaitFor([&] { return there.WindowScale() == c.scale; }))
+        << c.width << " x " << c.height << ": scale " << there.WindowScale();
+    sdlfe::Stop();
+    there.CloseDisplay(there.display);
+  }
+  setenv("DISPLAY", server.display.c_str(), 1);
+  ASSERT_TRUE(sdlfe::Start(pc::Get()));
+  x.MoveTo(320, 240);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+// The user makes the window wider than 4:3: the picture keeps its
+// proportion, centred between black bands, and clicks map back to the
+// machine's screen; Alt+Enter toggles full screen without reaching the
+// program.
+TEST_F(WindowDisplayTest, AResizedWindowKeepsThePictureAndItsClicks) {
+  ASSERT_EQ(gfx::OpenGraphics(), 0);
+  gfx::SetBkColour(1);
+  pc::Machine& m = pc::Get();
+  for (int y = 0; y < pc::kScreenHeight; ++y)
+    for (int px = 0; px < pc::kScreenWidth; ++px) m.framebuffer[y][px] = uint8_t((px / 7 + y / 5) & 15);
+  pc::Touch();
+  mouse::Registers regs{};
+  regs.ax = 0;
+  mouse::Interrupt(regs);
+
+  XTest::Placed placed = x.TopWindow();
+  ASSERT_NE(placed.window, 0u);
+  // 1000 x 600: the picture is 800 x 600, from x 100.
+  x.ResizeWindow(x.display, placed.window, 1000, 600);
+  x.Sync(x.display, 0);
+  ASSERT_TRUE(WaitFor([] { return sdlfe::Stats().width == 1000 && sdlfe::Stats().height == 600; }))
+      << sdlfe::Stats().width << " x " << sdlfe::Stats().height;
+  placed = x.TopWindow();
+  const std::vector<uint32_t> pixels = Capture();
+  int wrong = 0;
+  for (int y = 0; y < pc::kScreenHeight && !pixels.empty(); ++y)
+    for (int px = 0; px < pc::kScreenWidth; ++px)
+      wrong += (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 1);
+  EXPECT_EQ(wrong, 0);
+
+  const struct {
+    int windowX, windowY, x, y;
+  } points[] = {{100 + 400, 300, 320, 240}, {100, 0, 0, 0}, {899, 599, 639, 479}, {20, 300, 0, 240},
+                {990, 10, 639, 8}, {100 + 125, 150, 100, 120}};
+  for (const auto& p : points) {
+    x.FakeMotionEvent(x.display, -1, placed.left + p.windowX, placed.top + p.windowY, 0);
+    x.Sync(x.display, 0);
+    EXPECT_TRUE(WaitFor([&] { return m.mouseX == p.x && m.mouseY == p.y; }))
+        << p.windowX << "," << p.windowY << ": " << m.mouseX << "," << m.mouseY;
+  }
+  // A click in the resized window: the press where the pointer is.
+  regs = {};
+  regs.ax = 5;
+  mouse::Interrupt(regs);
+  x.Button(1, true);
+  x.Button(1, false);
+  ASSERT_TRUE(WaitFor([&] { return m.releases[0].count == 1; }));
+  regs = {};
+  regs.ax = 5;
+  mouse::Interrupt(regs);
+  EXPECT_EQ(regs.bx, 1);
+  EXPECT_EQ(regs.cx, 100);
+  EXPECT_EQ(regs.dx, 120);
+
+  for (const bool fullScreen : {true, false}) {
+    x.Key("Alt_L", true);
+    x.Key("Return", true);
+    x.Key("Return", false);
+    x.Key("Alt_L", false);
+    EXPECT_TRUE(WaitFor([&] { return sdlfe::Stats().fullScreen == fullScreen; })) << fullScreen;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(KeyInRing()) << "Alt+Enter reached the program";
+    kbd::Flush();
+  }
+
+  sdlfe::Stop();
+  ASSERT_TRUE(sdlfe::Start(pc::Get()));
+  x.MoveTo(320, 240);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
 TEST_F(WindowDisplayTest, SpeakerPlaysTheToneAsASquareWave) {
   // SDL's disk driver writes what the device would play into a file.
   const fixture::TempFolder folder("orvanta-window-sound");
@@ -497,6 +731,8 @@ TEST_F(WindowDisplayTest, SpeakerPlaysTheToneAsASquareWave) {
   setenv("SDL_DISKAUDIOFILE", samplesPath.c_str(), 1);
   const bool started = sdlfe::Start(pc::Get());
   if (started) {
+    // After a second of silence the speaker rests; the tone wakes it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
     snd::Sound(1000);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     snd::NoSound();
@@ -563,10 +799,12 @@ TEST(WindowCloseRun, ProgramWaitingForAKey) {
   if (notes == nullptr) GTEST_SKIP() << "runs only as the program of WindowCloseTest";
   pc::Start("close_run");
   ASSERT_TRUE(sdlfe::Running());
-  const char* argv[] = {"sleep", "60", nullptr};
-  pid_t child = -1;
-  ASSERT_EQ(
-      posix_spawnp(&child, "sleep", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+  // A child that starts one of its own, as vobk starts query.
+  const std::string shell = dos::FindHostCommand("sh");
+  const pid_t child = dos::StartProcess(
+      shell, {"sh", "-c", "sleep 60 & echo $! > \"$0\"/grandchild; wait", notes});
+  ASSERT_GT(child, 0);
+  ASSERT_TRUE(WaitFor([&] { return FileExists(std::string(notes) + "/grandchild"); }));
   std::ofstream(std::string(notes) + "/child") << child << "\n";
   std::ofstream(std::string(notes) + "/segment") << std::getenv(pc::kMachineVariable) << "\n";
   std::ofstream(std::string(notes) + "/ready") << "ready\n";
@@ -575,6 +813,21 @@ TEST(WindowCloseRun, ProgramWaitingForAKey) {
   std::_Exit(3);
 }
 
+pid_t ProcessGroupOf(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const size_t close = line.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(line.substr(close + 2));
+  char state = 0;
+  pid_t parent = 0, group = -1;
+  fields >> state >> parent >> group;
+  return group;
+}
+
+// The run's children (and theirs) are in a process group of their own, the
+// run in the one it was started in; closing the window ends that group.
 TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
   Xvfb server;
   std::string why;
@@ -617,6 +870,14 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
   ASSERT_EQ(spawned, 0);
 
   const bool ready = WaitFor([&] { return FileExists(notes + "/ready"); });
+  pid_t child = -1, grandchild = -1;
+  std::ifstream(notes + "/child") >> child;
+  std::ifstream(notes + "/grandchild") >> grandchild;
+  if (ready) {
+    EXPECT_EQ(ProcessGroupOf(run), getpgrp()) << "the run left the group it was started in";
+    EXPECT_EQ(ProcessGroupOf(child), child) << "the first child leads the children's group";
+    EXPECT_EQ(ProcessGroupOf(grandchild), child);
+  }
   int status = -1;
   if (ready) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the window is mapped
@@ -636,11 +897,12 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
   ASSERT_TRUE(ready) << "the run did not start its window";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
-  pid_t child = -1;
-  std::ifstream(notes + "/child") >> child;
   ASSERT_GT(child, 0);
-  EXPECT_TRUE(WaitFor([&] { return ProcessGone(child); }));
-  if (!ProcessGone(child)) kill(child, SIGKILL);
+  ASSERT_GT(grandchild, 0);
+  for (const pid_t pid : {child, grandchild}) {
+    EXPECT_TRUE(WaitFor([&] { return ProcessGone(pid); })) << pid;
+    if (!ProcessGone(pid)) kill(pid, SIGKILL);
+  }
 
   std::string segment;
   std::ifstream(notes + "/segment") >> segment;

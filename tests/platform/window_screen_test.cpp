@@ -195,10 +195,35 @@ TEST(WindowLayoutTest, WindowPositionsMapBackToThePointersPosition) {
            Case{100, 5, 640, 480, t, 100, 0},      // band above the text
            Case{100, 470, 640, 480, t, 100, 399},  // band below
            Case{20, 2 * (kTextTop + 32), 1280, 960, t, 10, 32},
+           // Resized: 1000 x 600 centres an 800 x 600 picture from x 100;
+           // 800 x 900 a 800 x 600 one from y 150. The bands clamp.
+           Case{500, 300, 1000, 600, g, 320, 240},
+           Case{50, 300, 1000, 600, g, 0, 240},
+           Case{950, 599, 1000, 600, g, 639, 479},
+           Case{400, 150, 800, 900, g, 320, 0},
+           Case{400, 100, 800, 900, g, 320, 0},
+           Case{400, 749, 800, 900, g, 320, 479},
+           Case{400, 150 + kTextTop * 5 / 4, 800, 900, t, 320, 0},  // the first text line
        }) {
     const sdlfe::MousePoint p = sdlfe::WindowToMouse(c.x, c.y, c.width, c.height, c.mode);
     EXPECT_EQ(p.x, c.wantX) << c.x << "," << c.y << " in " << c.width;
     EXPECT_EQ(p.y, c.wantY) << c.x << "," << c.y << " in " << c.width;
+  }
+}
+
+TEST(WindowLayoutTest, ThePictureKeepsItsProportionCentredInAnyWindow) {
+  struct Case {
+    int width, height;
+    sdlfe::PictureRect want;
+  };
+  for (const Case c : {Case{640, 480, {0, 0, 640, 480}}, Case{1280, 960, {0, 0, 1280, 960}},
+                       Case{1000, 600, {100, 0, 800, 600}}, Case{800, 900, {0, 150, 800, 600}},
+                       Case{1920, 1080, {240, 0, 1440, 1080}}, Case{0, 480, {0, 0, 0, 0}}}) {
+    const sdlfe::PictureRect got = sdlfe::PictureIn(c.width, c.height);
+    EXPECT_EQ(got.x, c.want.x) << c.width << " x " << c.height;
+    EXPECT_EQ(got.y, c.want.y) << c.width << " x " << c.height;
+    EXPECT_EQ(got.width, c.want.width) << c.width << " x " << c.height;
+    EXPECT_EQ(got.height, c.want.height) << c.width << " x " << c.height;
   }
 }
 
