@@ -15,8 +15,7 @@ using namespace common;
 
 namespace entries {
 
-dos::File entriesStream;
-EntriesFileCursor entriesFile;
+constinit EntriesState entriesState;
 
 namespace {
 

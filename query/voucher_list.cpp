@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/keys_mouse.h"
+#include "entries/entries_file.h"
 #include "platform/gfx.h"
 #include "query/key_panel.h"
 #include "query/list_screen.h"

@@ -18,6 +18,7 @@
 #include "common/group_record.h"
 #include "common/keys_mouse.h"
 #include "common/working_dates.h"
+#include "entries/entries_file.h"
 #include "platform/gfx.h"
 #include "widgets/framed_window.h"
 #include "widgets/input_box.h"

@@ -20,6 +20,7 @@
 #include "common/keys_mouse.h"
 #include "common/picture_exchange.h"
 #include "common/program_hooks.h"
+#include "entries/entries_file.h"
 #include "entries/entry_line.h"
 #include "platform/clock.h"
 #include "platform/dos.h"

@@ -9,6 +9,7 @@
 #include "acctmain/company/period.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
+#include "entries/entries_file.h"
 
 using namespace common;
 using namespace entries;
