@@ -50,7 +50,7 @@ void DrawSortOrder() {
   gfx::SetColour(gfx::kBrown);
   gfx::OutTextXY(10, 455, kSortOrderLabel);
   gfx::SetColour(gfx::kDarkGrey);
-  gfx::OutTextXY(130, 455, sortAscending ? "Ascending" : "Descending");
+  gfx::OutTextXY(130, 455, queryState.sortAscending ? "Ascending" : "Descending");
 }
 
 void DrawDisplayOrder(uint8_t queryScreen, uint8_t kind) {

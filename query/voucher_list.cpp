@@ -147,7 +147,7 @@ uint8_t HandleSortButton(int16_t& pressed) {
     case kByAccount: RunAccountQueryWithNameSort(permutation); break;
     case kByAmount: RunNumberQuery(kAmountKey, permutation); break;
     case kToggleSort:
-      sortAscending = sortAscending ? 0 : 1;
+      queryState.sortAscending = queryState.sortAscending ? 0 : 1;
       DrawSortOrder();
       return 0;
     default: break;
