@@ -155,7 +155,7 @@ bool AddDesignerBox(BoxFields& fields, int item, const std::string& text) {
 }
 
 std::string DesignerItemText(int item, const std::string& title, const std::string& subTitle) {
-  const CompanyRecord& company = activeCompany;
+  const CompanyRecord& company = rptoState.activeCompany;
   const clk::DateTime now = clk::Now();
   switch (item) {
     case kCompanyNameItem: return RightAligned(OrUnknown(SlotText(company.name)), 30);
@@ -228,7 +228,7 @@ void DesignLayout(PageLayout& layout, const PageLayout& titleSource) {
   std::unique_ptr<ListMenu> menu = ListMenu::Create(2, 2, 12, kDesignerItemCount, designerItems, 1);
   if (!menu) {
     ReportOutOfMemory();
-    errorReported = true;
+    rptoState.errorReported = true;
     return;
   }
   menu->Show();

@@ -73,7 +73,8 @@ void RunPrintChoice(ListMenu& printMenu) {
     case kToPrinterItem: path = "prn"; break;
     default: return;
   }
-  const PrintOutcome outcome = PrintReport(path, reportType, bodyStart, titleLayout, otherLayout);
+  const PrintOutcome outcome =
+      PrintReport(path, rptoState.reportType, rptoState.bodyStart, rptoState.titleLayout, rptoState.otherLayout);
   lastPrintFailed = outcome == PrintOutcome::CannotOpen || outcome == PrintOutcome::Failed;
 }
 
@@ -85,23 +86,24 @@ bool RunPrintSetupMenu() {
   if (!ReadPrintRequestHead(head, error)) {
     dos::PrintErr("Error prn 4 : %s\n", error.c_str());
     dos::WaitChar();
-    errorReported = true;
+    rptoState.errorReported = true;
     return false;
   }
-  activeCompany = head.company;
-  subTitleText = head.subTitleText;
-  reportType = head.reportType;
-  bodyStart = static_cast<int64_t>(kPrintBodyStart);
+  rptoState.activeCompany = head.company;
+  rptoState.subTitleText = head.subTitleText;
+  rptoState.reportType = head.reportType;
+  rptoState.bodyStart = static_cast<int64_t>(kPrintBodyStart);
   const int64_t present = BodyLinesPresent(static_cast<int64_t>(kPrintRequestHeadSize));
   if (head.lineCount < 0 || head.lineCount > present) {
     // Printed as far as the whole lines go; the run still says it was not all.
     dos::PrintErr("Error prn 5 : The Print Request Holds %lld Of Its %d Lines\n", static_cast<long long>(present),
                   head.lineCount);
     dos::WaitChar();
-    errorReported = true;
+    rptoState.errorReported = true;
   }
-  BuildDefaultTitleLayout(titleLayout, activeCompany, subTitleText, reportType, periodStart, periodEnd, currentDate);
-  otherLayout.count = 0;
+  BuildDefaultTitleLayout(rptoState.titleLayout, rptoState.activeCompany, rptoState.subTitleText, rptoState.reportType,
+                          periodStart, periodEnd, currentDate);
+  rptoState.otherLayout.count = 0;
 
   static const char* const kSetupItems[] = {"Print Settings", "Title Page Setup", "Other Pages Setup", "Print",
                                             "Back"};
@@ -110,7 +112,7 @@ bool RunPrintSetupMenu() {
   std::unique_ptr<ListMenu> printMenu = ListMenu::Create(12, 12, 16, 2, kPrintItems, 0);
   if (!setupMenu || !printMenu) {
     ReportOutOfMemory();
-    errorReported = true;
+    rptoState.errorReported = true;
     return false;
   }
   ResetMouse();
@@ -118,8 +120,8 @@ bool RunPrintSetupMenu() {
     ShowSetupHelp();
     switch (ChooseFromMenu(*setupMenu)) {
       case kSettingsItem: EditPrintSettings(); break;
-      case kTitlePageItem: DesignLayout(titleLayout, titleLayout); break;
-      case kOtherPagesItem: DesignLayout(otherLayout, titleLayout); break;
+      case kTitlePageItem: DesignLayout(rptoState.titleLayout, rptoState.titleLayout); break;
+      case kOtherPagesItem: DesignLayout(rptoState.otherLayout, rptoState.titleLayout); break;
       case kPrintItem: RunPrintChoice(*printMenu); break;
       default: return true;
     }
@@ -139,7 +141,7 @@ int RunPrintProgram() {
   }
   RunPrintSetupMenu();
   exchangeStream.Close();
-  return errorReported || lastPrintFailed ? 1 : 0;
+  return rptoState.errorReported || lastPrintFailed ? 1 : 0;
 }
 
 }  // namespace rpto
