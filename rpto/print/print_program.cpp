@@ -60,10 +60,6 @@ void ShowSetupHelp() {
   con::PutS("\r\n5. Back:- Returns Back.");
 }
 
-// Whether the last print failed: the run's status is that of its last
-// print, so a failed print followed by a good one ends well.
-bool lastPrintFailed = false;
-
 // The print menu, then the print; Esc prints nothing.
 void RunPrintChoice(ListMenu& printMenu) {
   ClearScreenWhiteOnBlack();
@@ -75,7 +71,7 @@ void RunPrintChoice(ListMenu& printMenu) {
   }
   const PrintOutcome outcome =
       PrintReport(path, rptoState.reportType, rptoState.bodyStart, rptoState.titleLayout, rptoState.otherLayout);
-  lastPrintFailed = outcome == PrintOutcome::CannotOpen || outcome == PrintOutcome::Failed;
+  rptoState.lastPrintFailed = outcome == PrintOutcome::CannotOpen || outcome == PrintOutcome::Failed;
 }
 
 }  // namespace
@@ -141,7 +137,7 @@ int RunPrintProgram() {
   }
   RunPrintSetupMenu();
   exchangeStream.Close();
-  return rptoState.errorReported || lastPrintFailed ? 1 : 0;
+  return rptoState.errorReported || rptoState.lastPrintFailed ? 1 : 0;
 }
 
 }  // namespace rpto

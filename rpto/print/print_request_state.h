@@ -27,6 +27,9 @@ struct PrintProgramState {
   // Set by every error the program reports outside its prints; the run then
   // ends with status 1 (a print's own failure counts only while it is the last).
   bool errorReported = false;
+  // Whether the last print failed: the run's status is that of its last
+  // print, so a failed print followed by a good one ends well.
+  bool lastPrintFailed = false;
 };
 extern PrintProgramState rptoState;
 
