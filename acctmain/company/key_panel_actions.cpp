@@ -61,8 +61,6 @@ const uint8_t kSettingsKinds[kSettingsFields] = {kNumberInput, kNumberInput, kNu
                                                  kYesNoInput,  kTextInput,   kTimeInput};
 const uint8_t kSettingsNoEmpty[kSettingsFields] = {1, 1, 1, 1, 1, 0, 0};
 
-bool loggingOut = false;
-
 void BackUpCompany() {
   char name[kFileNameSize] = "c:\\data.bak";
   if (PromptFileName(name, 75, "Backup To") == 0) return;
@@ -285,8 +283,8 @@ void RunCalculator() {
 }
 
 uint8_t LogOutIfIdle() {
-  if (loggingOut || idleSeconds / 60 < logOutMinutes) return 0;
-  loggingOut = true;
+  if (workingState.loggingOut || idleSeconds / 60 < logOutMinutes) return 0;
+  workingState.loggingOut = true;
   CloseCompany();
   EnterHomeDataFolder();
   idleSeconds = 0;
@@ -297,7 +295,7 @@ uint8_t LogOutIfIdle() {
   gfx::SetBkColour(3);
   ShowMouseCursor();
   idleStart = Now_s();
-  loggingOut = false;
+  workingState.loggingOut = false;
   return 1;
 }
 

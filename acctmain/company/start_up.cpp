@@ -42,11 +42,6 @@ namespace {
 constexpr const char* kDataFolderName = "\\data";
 constexpr int kBannerDelay_ms = 5000;
 
-// "main.ppk", open from start-up to shut-down.
-dos::File companyListStream;
-std::string companyListPath;
-bool shutDownDone = false;
-
 // The data folder beside the programs: the folder acctmain started in,
 // followed by "\data", when it fits its slot.
 void FixHomeDataPath() {
@@ -90,7 +85,7 @@ void StartGraphics() {
 
 GlbFile GlbFileOfAcctmainRun(int16_t commandCode) { return GlbFileOfRun(commandCode, activeCompany); }
 
-const char* CompanyListPath() { return companyListPath.c_str(); }
+const char* CompanyListPath() { return workingState.companyListPath.c_str(); }
 
 void ConstructGlobals() {
   common::ProgramHooks commonHooks = common::CurrentProgramHooks();
@@ -112,7 +107,7 @@ void ConstructGlobals() {
 void StartUpMainProgram() {
   CompanyList::Create(companyList);
   FixHomeDataPath();
-  companyListPath = std::string(homeDataPath) + "\\" + kCompanyListFileName;
+  workingState.companyListPath = std::string(homeDataPath) + "\\" + kCompanyListFileName;
   EnterDataFolder();
   ResetExchangeFile();
   std::vector<uint8_t> reply;
@@ -140,7 +135,9 @@ void StartUpMainProgram() {
   ShowMouseCursor();
   gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
   gfx::SetBkColour(3);
-  if (!companyListStream.Open(companyListPath, dos::OpenMode::ReadWrite)) FatalError(kCompanyListFileError);
+  if (!workingState.companyListStream.Open(workingState.companyListPath, dos::OpenMode::ReadWrite)) {
+    FatalError(kCompanyListFileError);
+  }
   // fima's reply is the cleaned list; the file itself is only written.
   if (!environment.Ok()) {
     ShowNotice(environment.Message());
@@ -175,13 +172,13 @@ void ShutDownMainProgram() {
     WriteRequest(request);
     static_cast<void>(RunChildProgram(fileNameTable[kFimaFile], 9));
   }
-  companyListStream.Close();
+  workingState.companyListStream.Close();
 }
 
 void ShutDownGlobals() {
   // A fatal error inside the shut-down (fima missing) must not start it again.
-  if (shutDownDone) return;
-  shutDownDone = true;
+  if (workingState.shutDownDone) return;
+  workingState.shutDownDone = true;
   ShutDownMainProgram();
   for (PushButton& button : keyPanel.buttons) button.Destroy(0);
   exchangeStream.Close();
