@@ -68,7 +68,8 @@ Result<ChartLoad> LoadChartFile(const char* name, Result<ChartRecords<Record>> (
 // The whole file, through a temporary file and rename; the stop's line for
 // `code` when it cannot be written.
 Result<> SaveChartFile(const char* name, const std::vector<uint8_t>& bytes, int16_t code) {
-  if (!dos::WriteFileAtomically(name, bytes.data(), bytes.size())) return Fail(ErrorLine(code));
+  if (!dos::WriteFileAtomically(name, bytes.data(), bytes.size()))
+    return Fail(ErrorLine(code, "Writing " + dos::CurrentDirectory() + "\\" + name));
   return Done();
 }
 

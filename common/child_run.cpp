@@ -27,14 +27,25 @@ std::string ProgramName(const char* programFile) {
 
 }  // namespace
 
+bool IsDiskFullFailure(const std::string& failure) { return failure.find(kDiskFullText) != std::string::npos; }
+
 Result<> RunChildProgram(const char* programFile, int16_t commandCode) {
   const std::string notRun = ProgramName(programFile) + " Could Not Be Run";
+  const std::string noRoom = notRun + ": " + kDiskFullText;
+  // A request not written whole would be taken for this job: no run.
+  const bool requestLost = exchangeStream.IsOpen() && exchangeStream.Bad();
+  const int requestError = exchangeStream.LastError();
   // The request written since ResetExchangeFile goes to disk with the close.
   exchangeStream.Close();
+  if (requestLost) {
+    ReopenExchangeFile();
+    return Fail(dos::IsNoSpaceError(requestError) ? noRoom : notRun);
+  }
   if (!WriteGlbFile(CurrentProgramHooks().glbFileSource(commandCode))) {
     // A child would take a stale or missing header for this job: no run.
+    const int error = errno;
     ReopenExchangeFile();
-    return Fail(notRun);
+    return Fail(dos::IsNoSpaceError(error) ? noRoom : notRun);
   }
   std::string path = ChildProgramPath(programFile);
   std::fflush(stdout);

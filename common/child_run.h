@@ -28,6 +28,12 @@ constexpr int16_t kChildMissingError = 1260;
 // (exchangeStream.IsOpen()), so a failed child's own message can still be
 // read from its reply: that is all a caller needs of the run besides the
 // failure, so there is no value.
+// A request or header that could not be written for want of room fails as
+// "vobk Could Not Be Run: The Disk Is Full".
 Result<> RunChildProgram(const char* programFile, int16_t commandCode);
+
+constexpr const char* kDiskFullText = "The Disk Is Full";
+// Whether a run's failure is that of a disk without room.
+bool IsDiskFullFailure(const std::string& failure);
 
 }  // namespace common

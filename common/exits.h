@@ -12,6 +12,11 @@ namespace common {
 void ShowErrorAndWait(int16_t code);
 // The line of ExitWithError, "Error: %d %s", for a failure that is shown later.
 std::string ErrorLine(int16_t code);
+// The same line for a stop that names what it was doing and on which file:
+// "Error: 180 Reading C:\DATA\DATA1\cole.dat: No such file or directory";
+// `why` in place of the system's text where that text would not be the cause.
+std::string ErrorLine(int16_t code, const std::string& doing);
+std::string ErrorLine(int16_t code, const std::string& doing, const std::string& why);
 // The text as it stands, flushed, then a key: what every stop on standard
 // output shows before it ends or gives up.
 void ShowTextAndWait(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <cstring>
 
 #include "common/byte_codec.h"
@@ -129,7 +130,10 @@ Result<> WriteGlbFile(const GlbFile& glb) {
   if (!file.Open(fileNameTable[kGlbFile], dos::OpenMode::WriteTruncate)) return Fail(dos::ErrorText(file.LastError()));
   bool written = file.Write(bytes.data(), bytes.size());
   file.Close();
-  if (!written || file.Bad()) return Fail(dos::ErrorText(file.LastError()));
+  if (!written || file.Bad()) {
+    errno = file.LastError();  // for the caller, which tells a full disk apart
+    return Fail(dos::ErrorText(file.LastError()));
+  }
   return Done();
 }
 

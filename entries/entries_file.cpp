@@ -1,5 +1,6 @@
 #include "entries/entries_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "common/exits.h"
 #include "common/file_names.h"
 #include "common/working_dates.h"
+#include "entries/entries_scan.h"
 #include "platform/con.h"
 
 using namespace common;
@@ -265,26 +267,59 @@ int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int
 }
 
 PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limit) {
-  RewindEntriesFile(cursor);
-  PackedDate latest = booksStartDate;
-  while (cursor.ReadRecord()) {
-    const EntryRecord& r = cursor.record;
-    if (!r.IsDeleted() && Date::IsBefore(r.date, limit) && Date::IsAfter(r.date, latest)) latest = r.date;
-  }
+  const uint32_t booksKey = DateKey(booksStartDate);
+  uint32_t latestKey = booksKey;
+  const uint32_t limitKey = DateKey(limit);
+  // Every live record, first and further alike (the unfinished last voucher
+  // too). The later date is taken by a choice, not a jump.
+  ScanLayout(cursor, [&](const VoucherSpan& v) {
+    uint32_t latest = latestKey;
+    for (int i = 0; i < v.count; ++i) {
+      const RecordView r = v[i];
+      const uint32_t key = r.Key();
+      const bool later = !r.IsDeleted() & (key < limitKey) & (key > latest);
+      latest = later ? key : latest;
+    }
+    latestKey = latest;
+    return true;
+  });
+  if (latestKey == booksKey) return booksStartDate;
+  PackedDate latest;
+  latest.year = static_cast<uint16_t>(latestKey >> 9);
+  latest.month = static_cast<uint8_t>(latestKey >> 5 & 0xF);
+  latest.day = static_cast<uint8_t>(latestKey & 0x1F);
   return latest;
 }
 
 uint32_t FindHighestVoucherNumber(EntriesFileCursor& cursor) {
-  RewindEntriesFile(cursor);
   uint32_t highest = 0;
-  for (;;) {
-    if (!cursor.ReadRecord()) return highest;
-    if (cursor.record.IsDeleted()) continue;
-    SkipRun(cursor, [&](const EntryRecord& r) {
-      if (r.voucherNumber > highest) highest = r.voucherNumber;
-    });
-    if (cursor.atEnd) return highest;
+  // The records of every run read from a live record, to the end of the
+  // file for the last one.
+  ScanVouchers(
+      cursor, [](RecordView) { return true; },
+      [&](const VoucherSpan& v) {
+        for (int i = 0; i < v.count; ++i) highest = std::max(highest, v[i].VoucherNumber());
+        return true;
+      });
+  return highest;
+}
+
+bool CheckEntriesFile(EntriesFileCursor& cursor) {
+  return ScanVouchers(cursor, [](RecordView) { return false; }, [](const VoucherSpan&) { return true; });
+}
+
+std::string DamageMessage(int32_t offset, RecordView record, RecordFault fault, int chartAccounts) {
+  std::string what;
+  switch (fault) {
+    case kAccountBeyondChart:
+      what = "Names Account " + std::to_string(record.Account()) + ", Beyond The Chart Of " +
+             std::to_string(chartAccounts) + " Accounts";
+      break;
+    case kMonthOutOfRange: what = "Has Month " + std::to_string(record.Month()) + ", Not 1 To 12"; break;
+    default: what = "Has An Amount That Is Not A Number"; break;
   }
+  return std::string(fileNameTable[kEntriesFile]) + " Is Damaged: Voucher No. " +
+         std::to_string(record.VoucherNumber()) + " At Offset " + std::to_string(offset) + " " + what;
 }
 
 void FindFreeVoucherSlot(EntriesFileCursor& cursor, int16_t n, int32_t& offset) {

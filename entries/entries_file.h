@@ -33,6 +33,11 @@ struct EntriesFileCursor {
   std::vector<uint8_t> buffer;
   int64_t bufferStart = 0;
   bool opened = false;
+  // The chart's account count, for the damage check of the passes
+  // (entries/entries_scan.h); -1: the passes check nothing.
+  int chartAccounts = -1;
+  // The first damaged voucher the last pass met; empty when none.
+  std::string damage;
 
   // Reads the record at the position into `record`; false at the end (no
   // complete record left).
@@ -83,8 +88,13 @@ int32_t readnextfullentry(EntriesFileCursor& cursor, EntryLineList& list, uint8_
 int32_t FindNthVoucherOfCurrentDate(EntriesFileCursor& cursor, int16_t n);
 int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int16_t month, int16_t account,
                                        int16_t year);
+// Both are passes of entries/entries_scan.h: one that meets a damaged
+// voucher stops there with cursor.damage set.
 common::PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const common::PackedDate& limit);
 uint32_t FindHighestVoucherNumber(EntriesFileCursor& cursor);
+// Reads the whole file for the damage check alone; false with
+// cursor.damage set at the first damaged voucher.
+bool CheckEntriesFile(EntriesFileCursor& cursor);
 // The first deleted voucher, in file order, of exactly n records; -1 when
 // none. Only whole vouchers count, each deleted in every record.
 void FindFreeVoucherSlot(EntriesFileCursor& cursor, int16_t n, int32_t& offset);

@@ -1,6 +1,7 @@
 #include "fima/restore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "common/byte_codec.h"
@@ -40,7 +41,15 @@ bool WriteSynced(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (!file.Open(path, dos::OpenMode::CreateNew)) return false;
   bool written = file.Write(bytes.data(), bytes.size()) && file.Flush();
   file.Close();
+  if (!written) errno = file.LastError();  // for NoRoomOr
   return written;
+}
+
+// A file that could not be written for want of room says so, within the
+// reply's 40 characters; any other failure keeps its own text.
+std::string NoRoomOr(const std::string& failure, const std::string& file) {
+  if (!dos::IsNoSpaceError(errno)) return failure;
+  return Format("Disk Full: %.12s Not Restored", file.c_str());
 }
 
 const StagedFile* Replaced(const std::vector<StagedFile>& files, const std::string& name) {
@@ -84,7 +93,7 @@ bool KeepOtherFiles(const std::string& folder, const std::string& staged, const 
     // A folder or a file that cannot be copied would be lost: no restore.
     if (!entry.isFile || !dos::ReadWholeFile(PathIn(folder, entry.name), bytes) ||
         !WriteSynced(PathIn(staged, entry.name), bytes)) {
-      failure = Format("Can Not Keep %.27s", entry.name.c_str());
+      failure = NoRoomOr(Format("Can Not Keep %.27s", entry.name.c_str()), entry.name);
       return false;
     }
   }
@@ -100,7 +109,7 @@ bool BuildStagedFolder(const std::string& folder, const std::string& staged, boo
   if (keepOld && !KeepOtherFiles(folder, staged, files, failure)) return false;
   for (const StagedFile& file : files) {
     if (!WriteSynced(PathIn(staged, file.name), *file.bytes)) {
-      failure = file.failure;
+      failure = NoRoomOr(file.failure, file.name);
       return false;
     }
   }

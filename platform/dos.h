@@ -45,6 +45,10 @@ bool IsFile(const std::string& path);
 // programs lie; "." when the host does not say.
 std::string OwnProgramFolder();
 
+// An error of a write that found no room: a full disk, a quota or a file
+// size limit.
+bool IsNoSpaceError(int error);
+
 // The system's text for an error number (errno), as strerror gives it.
 const char* ErrorText(int error);
 const char* LastErrorText();  // for the current errno
@@ -125,6 +129,17 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name);
 void RemoveTemporariesOf(const std::string& path);
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data);
+
+// Takes an exclusive lock on a file (created when missing) for the rest of
+// the process's life; the kernel releases it when the process ends, and the
+// programs the process starts do not hold it. The holder's process id goes
+// into the file. kLockHeld when taken; when another process holds it, that
+// process's id (kLockHolderUnknown when it wrote none); kLockNotOpened (errno
+// set) when the file cannot be opened or locked.
+constexpr long kLockHeld = 0;
+constexpr long kLockHolderUnknown = -1;
+constexpr long kLockNotOpened = -2;
+long HoldLockFile(const std::string& path);
 
 // The file of a program name as found: the name itself, then its file name in
 // each PATH folder (matched in any case, as a host path); empty when none.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/exits.h"
 #include "common/keys_mouse.h"
 #include "entries/entries_file.h"
 #include "platform/gfx.h"
@@ -94,6 +95,10 @@ void VoucherList::WaitAtLastPage() {
 }
 
 void VoucherList::Run() {
+  // Damaged books are not listed: the first damaged voucher is named and
+  // the program ends with status 1.
+  entriesFile.chartAccounts = static_cast<int>(names_.size());
+  if (!CheckEntriesFile(entriesFile)) StopWithMessage(("\n" + entriesFile.damage).c_str(), 1);
   DrawListHeader(kListX0, kListY0);
   ResetMouse();
   ShowMouseCursor();

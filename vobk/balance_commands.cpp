@@ -9,6 +9,7 @@
 #include "vobk/exchange_request.h"
 #include "vobk/narration_counters.h"
 #include "vobk/posting_error.h"
+#include "vobk/voucher_scan.h"
 
 using namespace common;
 using namespace entries;
@@ -16,7 +17,9 @@ using namespace entries;
 namespace vobk {
 
 void SendLatestEntryDate(PostingContext&) {
-  WriteReply(EncodeLatestEntryDateReply, LatestEntryDateReply{FindLatestEntryDate(entriesFile, periodEnd)});
+  const PackedDate latest = FindLatestEntryDate(entriesFile, periodEnd);
+  StopAtDamage(entriesFile);
+  WriteReply(EncodeLatestEntryDateReply, LatestEntryDateReply{latest});
 }
 
 void SendAccountBalance(PostingContext& context) {
@@ -38,12 +41,13 @@ void SendPeriodStartBalances(PostingContext& context) {
   const PeriodStartBalancesRequest request =
       AcceptRequest(DecodePeriodStartBalancesRequest(in, context.AccountCount()));
   PeriodStartBalancesReply reply;
-  reply.balances = ComputeAccountBalances(kPeriodBefore, request.openings);
+  uint32_t highest = 0;
+  reply.balances = ComputeAccountBalances(kPeriodBefore, request.openings, &highest);
   // After the first period the profit and loss account starts with the
   // carried result.
   if (PackedDate::IsAfter(periodStart, booksStartDate) && reply.balances.size() > 1)
     reply.balances[1] = request.carried;
-  reply.nextVoucherNumber = FindHighestVoucherNumber(entriesFile) + 1u;
+  reply.nextVoucherNumber = highest + 1u;
   WriteReply(EncodePeriodStartBalancesReply, reply);
 }
 

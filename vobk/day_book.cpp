@@ -23,23 +23,22 @@ namespace {
 void ForEachDayBookVoucher(const VoucherVisitor& visit) {
   VoucherFilter filter;
   filter.type = kPeriodCurrentDate;
-  ForEachVoucher(entriesFile, filter,
-                 [&](const ScannedVoucher& voucher) { return voucher.complete && visit(voucher); });
+  ForEachVoucher(entriesFile, filter, [&](const VoucherSpan& voucher) { return voucher.complete && visit(voucher); });
 }
 
 }  // namespace
 
 void SendDayBook(PostingContext& context) {
   DayBookReply reply;
-  ForEachDayBookVoucher([&](const ScannedVoucher& voucher) {
+  ForEachDayBookVoucher([&](const VoucherSpan& voucher) {
     if (reply.rows.size() == static_cast<std::size_t>(kMaxDayBookRows)) {
       dos::PrintOut("\n\tTOO MANY OPTIONS TO DISPLAY");
       dos::WaitChar();
       return false;
     }
-    const EntryRecord& first = voucher.records.front();
+    const RecordView first = voucher.First();
     reply.rows.push_back(
-        DayBookRow(first.voucherNumber, context.AccountName(first.Account()), first.IsCredit(), first.amount));
+        DayBookRow(first.VoucherNumber(), context.AccountName(first.Account()), first.IsCredit(), first.Amount()));
     return true;
   });
   reply.listTitle = DayBookHeading();

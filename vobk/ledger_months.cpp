@@ -18,9 +18,9 @@ namespace vobk {
 
 namespace {
 
-bool HasLineOn(const ScannedVoucher& voucher, int account) {
-  for (const EntryRecord& r : voucher.records)
-    if (r.Account() == account) return true;
+bool HasLineOn(const VoucherSpan& voucher, int account) {
+  for (int i = 0; i < voucher.count; ++i)
+    if (voucher[i].Account() == account) return true;
   return false;
 }
 
@@ -41,7 +41,7 @@ void ForEachMonthVoucher(const CalendarMonth& month, int account, const VoucherV
   filter.type = kPeriodMonth;
   filter.month = month.month;
   filter.year = month.year;
-  ForEachVoucher(entriesFile, filter, [&](const ScannedVoucher& voucher) {
+  ForEachVoucher(entriesFile, filter, [&](const VoucherSpan& voucher) {
     if (!voucher.complete) return false;
     return !HasLineOn(voucher, account) || visit(voucher);
   });
@@ -60,19 +60,27 @@ void SendMonthlySummary(PostingContext& context) {
   if (n > kMaxLedgerMonths) n = kMaxLedgerMonths;
   if (n < 1) n = 1;
   std::vector<double> debits(static_cast<std::size_t>(n), 0.0), credits(static_cast<std::size_t>(n), 0.0);
-  VoucherFilter filter;
-  filter.type = kPeriodToDate;
-  ForEachVoucher(entriesFile, filter, [&](const ScannedVoucher& voucher) {
+  // The vouchers of the period to date as the readers yield them: a line
+  // counts from the voucher's first live record in the period on. Worked
+  // out for every record without a jump; only a line on the account takes
+  // one.
+  const uint32_t first = DateKey(periodStart), last = DateKey(currentDate);
+  const bool sound = ScanLayout(entriesFile, [&](const VoucherSpan& voucher) {
     if (!voucher.complete) return false;
-    for (const EntryRecord& line : voucher.records) {
-      if (line.Account() != account) continue;
+    bool counting = false;
+    for (int i = 0; i < voucher.count; ++i) {
+      const RecordView line = voucher[i];
+      const uint32_t key = line.Key();
+      counting |= !line.IsDeleted() & (key >= first) & (key <= last);
+      if (line.Account() != account || !counting) continue;
       // A line dated outside the months shown has no row to go to.
-      const int row = MonthsFrom(start, line.date) - 1;
+      const int row = CountMonthsFrom(start.year, start.month, line.Year(), line.Month()) - 1;
       if (row < 0 || row >= n) continue;
-      (line.IsCredit() ? credits : debits)[static_cast<std::size_t>(row)] += line.amount;
+      (line.IsCredit() ? credits : debits)[static_cast<std::size_t>(row)] += line.Amount();
     }
     return true;
   });
+  if (!sound) StopAtDamage(entriesFile);
 
   LedgerMonthsReply reply;
   reply.title = MonthlySummaryTitle(context.AccountName(account));
@@ -96,14 +104,14 @@ void SendAccountMonthVouchers(PostingContext& context) {
   const CalendarMonth month = RequestedMonth(context, request.account, request.monthRow);
 
   MonthVouchersReply reply;
-  ForEachMonthVoucher(month, request.account, [&](const ScannedVoucher& voucher) {
+  ForEachMonthVoucher(month, request.account, [&](const VoucherSpan& voucher) {
     if (reply.lines.size() == static_cast<std::size_t>(kMaxMonthVouchers)) {
       dos::PrintOut("too many entries in a month cannot display further");
       return false;
     }
-    const EntryRecord& first = voucher.records.front();
-    reply.lines.push_back(MonthVoucherRow(first.date.day, first.date.month, first.date.year,
-                                          context.AccountName(first.Account()), first.IsCredit(), first.amount));
+    const RecordView first = voucher.First();
+    reply.lines.push_back(MonthVoucherRow(first.Day(), first.Month(), first.Year(), context.AccountName(first.Account()),
+                                          first.IsCredit(), first.Amount()));
     return true;
   });
   reply.title = MonthVouchersTitle(context.AccountName(request.account), month.month);

@@ -1,7 +1,7 @@
 #pragma once
-// The month totals the tree reports need, read straight from the entries
-// file's bytes: of each record only the flags, the date and the amount are
-// looked at. The totals equal CollectAccountMonthTotals(kPeriodToDate, ...)
+// The month totals the tree reports need, from one pass that reads the
+// records in place (entries/entries_scan.h): of each record only the flags,
+// the date and the amount are looked at. The totals equal CollectAccountMonthTotals(kPeriodToDate, ...)
 // bit for bit: the same vouchers, the same lines, the same order of
 // additions.
 #include <cstddef>
@@ -15,9 +15,10 @@ namespace vobk {
 // Every account's debit and credit totals per calendar month over the
 // vouchers from periodStart to currentDate, for accounts 0 .. accountCount
 // - 1. A voucher whose first live record lies in the period counts with all
-// its lines; a voucher cut off by the end of the file does not count. The
-// file is read `chunkRecords` records at a time and rewound afterwards.
+// its lines; a voucher cut off by the end of the file does not count; a
+// damaged voucher stops the command. The pass's buffer starts at
+// `chunkRecords` records (and grows for a longer voucher).
 std::vector<MonthTotals> CollectPeriodMonthTotals(entries::EntriesFileCursor& cursor, int accountCount,
-                                                  std::size_t chunkRecords = 1489);
+                                                  std::size_t chunkRecords = 2979);
 
 }  // namespace vobk

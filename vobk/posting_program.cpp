@@ -105,6 +105,7 @@ void RunVoucherQuery(PostingContext&) {
 
 int RunPostingProgram() {
   int status = 0;
+  std::string company;
   try {
     Result<> exchange = OpenChildExchangeFile();
     if (!exchange) {
@@ -125,12 +126,15 @@ int RunPostingProgram() {
     PostingContext context;
     std::string error;
     if (!TakeGlbFile(*glb, context, error)) StopWithText(error);
+    company = context.companyName;
     context.request = ReadRequest();
     // A change that a crash cut short is undone before any command reads
     // the entries file.
     const Result<std::string> recovered = RecoverEntriesJournal(context.companyName);
     if (!recovered) StopWithText(recovered.Message());
     if (!recovered->empty()) dos::PrintOut("\n%s\n", recovered->c_str());
+    // Every pass checks the vouchers it meets against the chart of GLBFILE.
+    entriesFile.chartAccounts = context.AccountCount();
     const Result<> opened = OpenEntriesFile(entriesFile);
     if (!opened) ShowEntriesFileFailure(opened.Message());
     // Without the entries file a reply would show an empty file as the
@@ -141,6 +145,8 @@ int RunPostingProgram() {
       DispatchCommand(context);
     }
   } catch (const PostingError& e) {
+    // A damaged voucher: the books it belongs to, then what is wrong.
+    if (!entriesFile.damage.empty()) dos::PrintOut("\nThe Books Of %s Are Damaged", company.c_str());
     dos::PrintOut(e.Exact() ? "%s" : "\n%s", e.what());
     dos::WaitChar();
     status = 1;

@@ -1,14 +1,16 @@
 #pragma once
 // One pass over the entries file that yields the vouchers the period readers
-// yield, with their records in a plain array: the balances of every account
-// and each list come from a single pass, and a list and the id of its row r
-// come from the same walk.
+// yield, their records read in place (entries/entries_scan.h): the balances
+// of every account and each list come from a single pass, and a list and
+// the id of its row r come from the same walk. A pass that meets a damaged
+// voucher stops the command (status 1) with the voucher's number and offset.
 #include <cstdint>
 #include <functional>
-#include <vector>
 
+#include "common/packed_date.h"
+#include "common/working_dates.h"
 #include "entries/entries_file.h"
-#include "entries/entry_record.h"
+#include "entries/entries_scan.h"
 #include "entries/period_type.h"
 
 namespace vobk {
@@ -16,23 +18,52 @@ namespace vobk {
 struct VoucherFilter {
   uint8_t type = entries::kPeriodAll;
   int month = 0, year = 0;  // for kPeriodMonth
-  // Whether a live record passes, with the working dates of the run.
-  bool Passes(const entries::EntryRecord& record) const;
 };
 
-struct ScannedVoucher {
-  int32_t offset = 0;
-  std::vector<entries::EntryRecord> records;
-  bool complete = true;  // false when the end of the file cut the voucher off
+// The filter's test of a live record, with the working dates of the run.
+class PreparedFilter {
+ public:
+  explicit PreparedFilter(const VoucherFilter& filter)
+      : type_(filter.type),
+        month_(filter.month),
+        year_(filter.year),
+        start_(entries::DateKey(common::periodStart)),
+        current_(entries::DateKey(common::currentDate)) {}
+  bool operator()(entries::RecordView r) const {
+    const uint32_t key = r.Key();
+    switch (type_) {
+      case entries::kPeriodAll: return true;
+      case entries::kPeriodBefore: return key < start_;
+      case entries::kPeriodMonth: return (r.Month() == month_) & (r.Year() == year_) & (key <= current_);
+      case entries::kPeriodCurrentDate: return key == current_;
+      default: return (key >= start_) & (key <= current_);
+    }
+  }
+
+ private:
+  uint8_t type_;
+  int month_, year_;
+  uint32_t start_, current_;
 };
 
-using VoucherVisitor = std::function<bool(const ScannedVoucher&)>;
+// Ends the command when the last pass met a damaged voucher.
+void StopAtDamage(const entries::EntriesFileCursor& cursor);
 
 // In file order: a record that is deleted or fails the filter is passed
 // over; the first that passes starts a voucher, which follows its chain of
-// more-records bits. The visitor returns false to stop. The file is rewound
-// before and after.
-void ForEachVoucher(entries::EntriesFileCursor& cursor, const VoucherFilter& filter, const VoucherVisitor& visit);
+// more-records bits. `visit(const VoucherSpan&)` returns false to stop; the
+// last voucher may come cut off by the end of the file (complete false).
+// `each(RecordView)` sees every record of the file.
+template <class Each, class Visit>
+void ForEachVoucher(entries::EntriesFileCursor& cursor, const VoucherFilter& filter, Each&& each, Visit&& visit) {
+  if (!entries::ScanVouchers(cursor, each, PreparedFilter(filter), visit)) StopAtDamage(cursor);
+}
+template <class Visit>
+void ForEachVoucher(entries::EntriesFileCursor& cursor, const VoucherFilter& filter, Visit&& visit) {
+  ForEachVoucher(cursor, filter, [](entries::RecordView) {}, visit);
+}
+
+using VoucherVisitor = std::function<bool(const entries::VoucherSpan&)>;
 
 // The offset of the voucher a list shows in row `row` (from 0), from the
 // walk that lists its rows; -1 when the walk yields fewer.

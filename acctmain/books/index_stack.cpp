@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "common/exits.h"
 #include "widgets/fatal_error.h"
 
 using namespace widgets;
@@ -26,7 +27,9 @@ bool IndexStack::Push(int16_t index) {
 }
 
 int16_t IndexStack::Pop() {
-  if (count < 1) FatalError(kEmptyGroupStack);
+  if (count < 1) {
+    FatalError(common::ErrorLine(kEmptyGroupStack, "Going Back Up The Groups", "No Group Left To Go Back To"));
+  }
   return items[--count];
 }
 

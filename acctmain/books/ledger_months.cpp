@@ -3,6 +3,7 @@
 #include "acctmain/books/report_screens.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
+#include "common/exits.h"
 #include "common/keys_mouse.h"
 #include "common/report_requests.h"
 #include "common/screen_rects.h"
@@ -66,7 +67,10 @@ int16_t ShowLedgerMonths(int16_t account, uint8_t print) {
 }
 
 void BrowseLedger(int16_t account, uint8_t print) {
-  if (account < 0 || account >= accountTable.count) FatalError(kAccountOutOfRange);
+  if (account < 0 || account >= accountTable.count) {
+    FatalError(ErrorLine(kAccountOutOfRange, "Showing A Ledger",
+                         "Account " + std::to_string(account) + " Is Not In The Chart"));
+  }
   const int32_t logOuts = idleLogOutCount;
   // Only the first showing may print; printing answers -3 and ends it.
   int16_t r = ShowLedgerMonths(account, print);

@@ -27,14 +27,16 @@ constexpr int kBalanceTextSize = 14;
 
 bool IsBuiltIn(int account) { return account >= 0 && account < kBuiltInAccountCount; }
 
-// "Cr" turns the typed text's sign round.
-void ApplySide(char* text, int side) {
+// "Cr" turns the typed text's sign round. The text has room for the sign
+// at every length the box takes.
+void ApplySide(char (&text)[kBalanceTextSize + 1], int side) {
   if (side != 1 || text[0] == '\0') return;
-  const std::size_t length = std::strlen(text);
+  const std::size_t length = strnlen(text, kBalanceTextSize);
   if (text[0] == '-') {
     std::memmove(text, text + 1, length);
-  } else if (length + 1 < kBalanceTextSize) {
-    std::memmove(text + 1, text, length + 1);
+  } else if (length < kBalanceTextSize) {
+    std::memmove(text + 1, text, length);
+    text[length + 1] = '\0';
     text[0] = '-';
   }
 }

@@ -32,4 +32,24 @@ std::string CentsText(int64_t cents) {
 
 std::string BalanceText(double balance) { return CentsText(AmountToCents(balance)); }
 
+std::string BoxAmountText(int64_t cents, int width) {
+  const std::string text = CentsText(cents);
+  if (width <= 0 || static_cast<int>(text.size()) <= width) return text;
+  const std::size_t point = text.find('.');
+  const std::size_t whole = point == std::string::npos ? text.size() : point;
+  if (static_cast<int>(whole) > width) return std::string(static_cast<std::size_t>(width), '#');
+  std::string cut = text.substr(0, static_cast<std::size_t>(width));
+  if (cut.back() == '.') cut.pop_back();
+  return cut;
+}
+
+std::optional<uint32_t> ParseVoucherNumber(const char* digits) {
+  uint64_t value = 0;
+  for (const char* c = digits; *c >= '0' && *c <= '9'; ++c) {
+    value = value * 10 + static_cast<uint64_t>(*c - '0');
+    if (value > kMaxVoucherNumber) return std::nullopt;
+  }
+  return static_cast<uint32_t>(value);
+}
+
 }  // namespace acctmain

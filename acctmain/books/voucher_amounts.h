@@ -2,6 +2,7 @@
 // Voucher amounts as whole cents: the amount box keeps two decimals, so
 // sums and the balancing difference are exact.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace acctmain {
@@ -19,5 +20,14 @@ double CentsToAmount(int64_t cents);
 std::string CentsText(int64_t cents);
 // A balance (a sum of amounts) rounded to the cent and shown so.
 std::string BalanceText(double balance);
+// Cents as a box of `width` characters shows them: whole, or with decimals
+// cut where only they do not fit; '#' across the box when the whole part
+// does not fit, so that no digit of it is lost.
+std::string BoxAmountText(int64_t cents, int width);
+
+// The largest voucher number the entries file holds.
+constexpr uint32_t kMaxVoucherNumber = 4294967295u;
+// A typed voucher number (digits); none when it is larger than the field holds.
+std::optional<uint32_t> ParseVoucherNumber(const char* digits);
 
 }  // namespace acctmain

@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
+#include <vector>
 
 #include "acctmain/books/pick_one.h"
 #include "acctmain/books/voucher_amounts.h"
 #include "common/chart_tables.h"
+#include "common/exits.h"
 #include "common/keys_mouse.h"
 #include "common/screen_rects.h"
 #include "platform/gfx.h"
@@ -30,6 +33,9 @@ constexpr int16_t kNoScrollMemory = 1210;
 void DateText(const PackedDate& date, char (&text)[12]) {
   std::snprintf(text, sizeof text, "%02d-%02d-%4d", date.day % 100, date.month % 100, date.year % 10000);
 }
+
+// The characters an amount box shows.
+int ShownWidth(const InputBox& box) { return static_cast<int>(box.visibleWidth) - 1; }
 
 }  // namespace
 
@@ -55,7 +61,7 @@ void MoveScreenRegion(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx
   const std::size_t size = gfx::ImageSize(x1, 0, x2, h + 2);
   for (int i = 0; i < 8; ++i) {
     strips[i] = new (std::nothrow) uint8_t[size];
-    if (!strips[i]) FatalError(kNoScrollMemory);
+    if (!strips[i]) FatalError(ErrorLine(kNoScrollMemory, "Scrolling The Voucher Lines", "Not Enough Memory"));
     const int top = y1 + i * (h + 1);
     gfx::GetImage(x1, top, x2, top + h, strips[i]);
   }
@@ -109,10 +115,21 @@ void VoucherScreen::DrawFrame(uint32_t number, const PackedDate& date) {
 }
 
 bool VoucherScreen::EditNumberAndDate(uint32_t& number, PackedDate& date) {
-  int32_t value = static_cast<int32_t>(number);
-  numberBox_.EditLong(kNumberInput, value, 1, 1, 0);
-  if (LoggedOut()) return false;
-  number = static_cast<uint32_t>(value);
+  // A number beyond the field is refused, never wrapped round: the number
+  // shown is the number stored.
+  for (;;) {
+    std::vector<char> digits(static_cast<std::size_t>(numberBox_.maxLength) + 32, '\0');
+    if (number != 0) std::snprintf(digits.data(), digits.size(), "%u", number);
+    numberBox_.Edit(kNumberInput, digits.data(), 1, 1, 0, 0, 0, 0, 0);
+    if (LoggedOut()) return false;
+    const std::optional<uint32_t> typed = ParseVoucherNumber(digits.data());
+    if (typed) {
+      number = *typed;
+      break;
+    }
+    ShowMessageBox("Voucher No. Too Large", 200, 200, 450, 260);
+    ShowNumber(number);
+  }
   ShowNumber(number);
   char text[12];
   DateText(date, text);
@@ -166,7 +183,8 @@ void VoucherScreen::PlaceAmount(const EntryLine& line, double amount) {
     amountBox_.Move(370, static_cast<int16_t>(100 + row));
     balanceBox_.Move(370, static_cast<int16_t>(115 + row));
   }
-  amountBox_.Draw(amount != 0 ? CentsText(AmountToCents(amount)).c_str() : "", -1, kTextInput, 1, 0, 0);
+  amountBox_.Draw(amount != 0 ? BoxAmountText(AmountToCents(amount), ShownWidth(amountBox_)).c_str() : "", -1,
+                  kTextInput, 1, 0, 0);
 }
 
 int16_t VoucherScreen::EditAmount(double& amount, uint8_t escOk) {
@@ -174,15 +192,24 @@ int16_t VoucherScreen::EditAmount(double& amount, uint8_t escOk) {
     upLeavesField = 1;
     const int16_t result = amountBox_.EditDouble(kNumberInput, amount, 1, 1, escOk);
     upLeavesField = 0;
-    if (LoggedOut() || result == 27) return 27;
-    if (LineAmountFits(amount)) return result;
+    if (LoggedOut()) return 27;
+    const bool fits = LineAmountFits(amount);
+    if (fits) {
+      // The editor leaves the first characters that fit in the box: an
+      // amount wider than that is shown again, as '#' or with its decimals cut.
+      const std::string shown = BoxAmountText(AmountToCents(amount), ShownWidth(amountBox_));
+      if (shown != CentsText(AmountToCents(amount))) amountBox_.Draw(shown.c_str(), -1, kTextInput, 1, 0, 0);
+    }
+    if (result == 27) return 27;
+    if (fits) return result;
     ShowMessageBox("Amount Too Large", 200, 200, 450, 260);
     amount = 0;
   }
 }
 
 void VoucherScreen::ShowBalance(double balance) {
-  balanceBox_.Draw(BalanceText(balance).c_str(), -1, kAmountDisplay, 1, 0, 0);
+  balanceBox_.Draw(BoxAmountText(AmountToCents(balance), ShownWidth(balanceBox_)).c_str(), -1, kAmountDisplay, 1, 0,
+                   0);
 }
 
 bool VoucherScreen::CountLine(const EntryLine& line) {
@@ -194,7 +221,7 @@ bool VoucherScreen::CountLine(const EntryLine& line) {
   }
   total += cents;
   InputBox& box = line.IsCredit() ? creditTotalBox_ : debitTotalBox_;
-  box.Draw(CentsText(total).c_str(), -1, kAmountDisplay, 1, 0, 0);
+  box.Draw(BoxAmountText(total, ShownWidth(box)).c_str(), -1, kAmountDisplay, 1, 0, 0);
   return true;
 }
 

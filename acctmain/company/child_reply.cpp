@@ -19,16 +19,33 @@ void WriteRequest(const ByteWriter& request) {
 
 void ShowNotice(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
 
-void ShowChildFailure(int programFile) {
-  char text[80];
-  std::snprintf(text, sizeof text, "Error: %s Did Not Answer", fileNameTable[programFile]);
-  // Before graphics start (and after they end) the child's own message stands.
-  if (gfx::IsGraphicsMode()) ShowNotice(text);
+void ShowWideNotice(const std::string& text) { ShowMessageBox(text.c_str(), 100, 190, 540, 270); }
+
+namespace {
+
+// The failure of the last run that could not start for want of room; the
+// child never ran, so it did not "not answer".
+std::string lastRunWithoutRoom;
+
+}  // namespace
+
+std::string ChildFailureText(int programFile) {
+  if (!lastRunWithoutRoom.empty()) return lastRunWithoutRoom;
+  return std::string(fileNameTable[programFile]) + " Did Not Answer";
 }
 
-void ShowFailedReply(int programFile, const std::string& message) {
+void ShowChildFailure(int programFile) {
+  // Before graphics start (and after they end) the child's own message stands.
+  if (gfx::IsGraphicsMode()) ShowNotice("Error: " + ChildFailureText(programFile));
+}
+
+void ShowFailedReply(int programFile, const std::string& message, bool wide) {
   if (!message.empty() && message[0] >= 32 && message[0] < 127 && gfx::IsGraphicsMode()) {
-    ShowNotice(message);
+    if (wide) {
+      ShowWideNotice(message);
+    } else {
+      ShowNotice(message);
+    }
     return;
   }
   ShowChildFailure(programFile);
@@ -38,6 +55,7 @@ bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySiz
                       bool showFailure) {
   reply.clear();
   const Result<> run = RunChildProgram(fileNameTable[programFile], commandCode);
+  lastRunWithoutRoom = !run && IsDiskFullFailure(run.Message()) ? run.Message() : std::string();
   if (exchangeStream.IsOpen()) {
     const int64_t size = exchangeStream.Size();
     if (size > 0) {

@@ -25,14 +25,19 @@ bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySiz
 // A message box at the usual place, (200,200)-(450,260).
 void ShowNotice(const char* text);
 inline void ShowNotice(const std::string& text) { ShowNotice(text.c_str()); }
+// A wider box, (100,190)-(540,270), for a text of several parts.
+void ShowWideNotice(const std::string& text);
 
-// The box shown for a child that did not answer.
+// The box shown for a child that did not answer, and its text: "fima.dat
+// Did Not Answer", or, when the last run could not start for want of room,
+// "fima Could Not Be Run: The Disk Is Full".
 void ShowChildFailure(int programFile);
+std::string ChildFailureText(int programFile);
 
 // After a failed run: the message the child wrote into its reply, else the
 // failure box. A text that does not begin with a printable character is
 // not a message.
-void ShowFailedReply(int programFile, const std::string& message);
+void ShowFailedReply(int programFile, const std::string& message, bool wide = false);
 // The message of a decoded reply that carries an error flag: the reply's
 // when it came whole with the flag 1, else none.
 template <class Reply>

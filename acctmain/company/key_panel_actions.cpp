@@ -78,6 +78,27 @@ void BackUpCompany() {
   ShowNotice(backedUp->message.c_str());
 }
 
+// The list entry of a restored company, from its restored "cole.dat" (the
+// backup may be older than a change of name or books start): updated, or
+// added for a company the list did not hold; fima's reply where the record
+// cannot be read.
+void ListRestoredCompany(int16_t number, const RestoreReply& answer) {
+  std::string name = SlotText(answer.name);
+  std::string booksBegin = SlotText(answer.booksBegin);
+  const Result<CompanyRecord> restored = ReadCompanyFile(CompanyFolder(homeDataPath, number));
+  if (restored) {
+    name = SlotText(restored->name);
+    booksBegin = SlotText(restored->booksBegin);
+  }
+  const int index = companyList.IndexOf(number);
+  if (index >= 0) {
+    companyList.Update(static_cast<int16_t>(index), name.c_str(), booksBegin.c_str());
+  } else {
+    companyList.Add(number, name.c_str(), booksBegin.c_str());
+  }
+  SaveCompanyList();
+}
+
 // -4 when the company was restored (and opened again), else -1.
 int16_t RestoreCompany() {
   char name[kFileNameSize] = {};
@@ -116,14 +137,14 @@ int16_t RestoreCompany() {
   ByteReader out(reply);
   const Result<RestoreReply> answer = DecodeRestoreReply(out);
   if (!restored) {
-    ShowFailedReply(kFimaFile, answer.Ok() ? SlotText(answer->message) : std::string());
+    // fima puts the restored files in place only when all are whole: what
+    // it refused or failed left the company's files untouched.
+    const std::string failure = answer.Ok() ? SlotText(answer->message) : std::string();
+    ShowFailedReply(kFimaFile, failure.empty() ? failure : failure + "\rThe Books Are As They Were", true);
     EnterHomeDataFolder();
     return -4;
   }
-  if (answer->newFolder || companyList.IndexOf(number) < 0) {
-    companyList.Add(number, SlotText(answer->name).c_str(), SlotText(answer->booksBegin).c_str());
-    SaveCompanyList();
-  }
+  ListRestoredCompany(number, *answer);
   ShowNotice(SlotText(answer->message));
   ShowStatusLine("");
   OpenCompany(openedCompany, number);

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "acctmain/company/books_check.h"
 #include "acctmain/company/child_reply.h"
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
 #include "acctmain/company/working_state.h"
+#include "common/byte_codec.h"
 #include "common/chart_files.h"
 #include "common/company_save_exchange.h"
 #include "common/current_directory.h"
+#include "common/exits.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "common/password_form.h"
@@ -75,7 +78,8 @@ bool LoadChart() {
 }  // namespace
 
 void EnterHomeDataFolder() {
-  if (dos::ChangeDirectory(homeDataPath) != 0) FatalError(kHomeFolderError);
+  if (dos::ChangeDirectory(homeDataPath) != 0)
+    FatalError(ErrorLine(kHomeFolderError, std::string("Entering The Data Folder ") + homeDataPath));
 }
 
 int16_t LogInToCompany(int16_t number, CompanyRecord& record) {
@@ -83,10 +87,29 @@ int16_t LogInToCompany(int16_t number, CompanyRecord& record) {
   char remembered[256] = {};
   ReadCurrentDirectory(remembered);
   EnterHomeDataFolder();
-  if (dos::ChangeDirectory(CompanyFolder(homeDataPath, number)) != 0) FatalError(kCompanyFolderError);
-  Result<CompanyRecord> read = ReadCompanyFile("");
-  if (!read) FatalError(kCompanyFileError);
-  record = *read;
+  const std::string folder = CompanyFolder(homeDataPath, number);
+  if (dos::ChangeDirectory(folder) != 0) {
+    FatalError(ErrorLine(kCompanyFolderError, "Entering The Company Folder " + folder));
+  }
+  // Damaged books are refused before anything changes: no log-in, no file written.
+  const auto refuse = [&](const std::string& damage) -> int16_t {
+    ShowWideNotice(damage);
+    if (dos::ChangeDirectory(remembered) != 0) EnterHomeDataFolder();
+    return -4;
+  };
+  const char* companyFile = fileNameTable[kCompanyFile];
+  std::vector<uint8_t> bytes;
+  if (!dos::ReadWholeFile(companyFile, bytes))
+    FatalError(ErrorLine(kCompanyFileError, "Reading " + folder + "\\" + companyFile));
+  if (bytes.size() < kCompanyRecordSize) {
+    return refuse(BooksDamageText(companyFile, ListedCompanyName(number),
+                                  "Cut Short, " + std::to_string(bytes.size()) + " Of " +
+                                      std::to_string(kCompanyRecordSize) + " Bytes"));
+  }
+  ByteReader in(bytes);
+  record = DecodeCompanyRecord(in);
+  const std::string damage = FindChartDamage(SlotText(record.name));
+  if (!damage.empty()) return refuse(damage);
   if (!record.UsesSecurity()) return 0;
   char title[32];
   std::snprintf(title, sizeof title, "Cmp - %-.15s", SlotText(record.name).c_str());
@@ -195,7 +218,16 @@ int16_t OpenCompany(CompanyRecord& target, int16_t number) {
   companyOpen = 1;
   currentCompanyNumber = number;
   target = record;
-  return ApplyCompany(target);
+  if (ApplyCompany(target) == 0) return 0;
+  // Damaged books: no figure of theirs is shown. vobk has named what is
+  // wrong; the company stays closed and nothing is written.
+  ShowNotice("Company Not Opened: Its Books Are Damaged");
+  SetSlotText(activeCompany.name, kNoCompanyName);
+  ResetChart();
+  companyOpen = 0;
+  currentCompanyNumber = -1;
+  EnterHomeDataFolder();
+  return -4;
 }
 
 void CloseCompany() {

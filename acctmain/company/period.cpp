@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "acctmain/books/books.h"
+#include "acctmain/books/report_two_sided.h"
 #include "acctmain/company/child_reply.h"
 #include "acctmain/company/working_state.h"
 #include "common/balance_requests.h"
@@ -57,7 +58,7 @@ std::vector<double> LoadOpenings() {
 bool LastEntryBeforePeriod(PackedDate& last) {
   ResetExchangeFile();
   std::vector<uint8_t> reply;
-  if (!RunChildForReply(kVobkFile, 8, kPackedDateSize, reply)) return false;
+  if (!RunChildForReply(kVobkFile, 8, kPackedDateSize, reply, false)) return false;
   ByteReader in(reply);
   const Result<LatestEntryDateReply> latest = DecodeLatestEntryDateReply(in);
   if (latest.Ok()) last = latest->date;
@@ -72,7 +73,7 @@ bool TakePeriodBalances(double carried, const std::vector<double>& openings) {
   WriteRequest(request);
   std::vector<uint8_t> reply;
   const std::size_t size = 4 + 8 * static_cast<std::size_t>(accountTable.count);
-  if (!RunChildForReply(kVobkFile, 10, size, reply)) return false;
+  if (!RunChildForReply(kVobkFile, 10, size, reply, false)) return false;
   ByteReader in(reply);
   const Result<PeriodStartBalancesReply> balances = DecodePeriodStartBalancesReply(in, accountTable.count);
   if (!balances.Ok()) return false;
@@ -125,19 +126,19 @@ int16_t ApplyCompany(const CompanyRecord& record) {
   activeCompany = record;
   // Modify User stays for the twentieth user; F9 then says there is no room.
   keyPanel.visibleCount = record.UsesSecurity() ? 11 : 9;
-  SetDefaultPeriod(SlotText(record.booksBegin).c_str());
+  const bool balanced = SetDefaultPeriod(SlotText(record.booksBegin).c_str());
   screenDirty = 1;
   showPercentInBalanceSheet = showPercentInGroupSummary = 1;
   balanceSheetScale = groupSummaryScale = 1;
-  return 0;
+  return balanced ? 0 : -4;
 }
 
-void SetDefaultPeriod(const char* booksBeginText) {
+bool SetDefaultPeriod(const char* booksBeginText) {
   ParseFullDateText(periodStart, booksBeginText);
   periodEnd = periodStart;
   periodEnd.day = 31;
   periodEnd.month = 12;
-  LoadPeriodBalances();
+  return LoadPeriodBalances();
 }
 
 bool IsIncomeOrExpenseAccount(int account) {
@@ -150,7 +151,7 @@ bool IsIncomeOrExpenseAccount(int account) {
   return nature >= kIndirectExpense && nature <= kDirectIncome;
 }
 
-void LoadPeriodBalances() {
+bool LoadPeriodBalances() {
   const std::vector<double> openings = LoadOpenings();
   ParseFullDateText(currentDate, SlotText(activeCompany.booksBegin).c_str());
   const PackedDate booksBegin = currentDate;
@@ -166,9 +167,10 @@ void LoadPeriodBalances() {
     int16_t pickedGroup = -1, profitAndLossRow = -1;
     double profitAndLoss = 0;
     uint8_t side = balanceSheetSideFlag;
-    FetchProfitAndLoss(pickedGroup, profitAndLoss, 0, 0, 0);
-    FetchBalanceSheet(pickedGroup, profitAndLossRow, profitAndLoss, 0, carried, 1, side);
-    balanceSheetSideFlag = side;
+    bool made = false;
+    FetchProfitAndLossMade(pickedGroup, profitAndLoss, 0, 0, 0, made);
+    answered = made && FetchBalanceSheet(pickedGroup, profitAndLossRow, profitAndLoss, 0, carried, 1, side) == 0;
+    if (answered) balanceSheetSideFlag = side;
     // The sheet answers the size of the result and its side; "P&L A/C"
     // carries it signed, a profit on the credit side, so the books tie.
     if (side == 1) carried = -carried;
@@ -184,6 +186,7 @@ void LoadPeriodBalances() {
     }
   }
   currentDate = periodEnd;
+  return answered;
 }
 
 void EditCurrentDate() {
@@ -239,7 +242,8 @@ void EditPeriod(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   periodStart = start;
   periodEnd = end;
   screenDirty = 1;
-  LoadPeriodBalances();
+  // Damaged books: vobk has named the voucher; no figure of theirs is taken.
+  if (!LoadPeriodBalances()) ShowNotice("Balances Of The Period Could Not Be Made");
   window.Destroy(0);
 }
 

@@ -15,12 +15,17 @@ void ParseFullDateText(common::PackedDate& date, const char* text);
 // The chart back to its built-in part, the working date today, the key
 // panel off.
 void ResetChart();
-// The record becomes the active company with its default period.
+// The record becomes the active company with its default period; 0, or -4
+// when the balances could not be made (a vobk run failed: damaged books),
+// and the company must not open.
 int16_t ApplyCompany(const common::CompanyRecord& record);
-// Books-begin to 31 December of that year, then the balances.
-void SetDefaultPeriod(const char* booksBeginText);
-// Brought-forward balances, next voucher number and side flag of the period.
-void LoadPeriodBalances();
+// Books-begin to 31 December of that year, then the balances; false as
+// LoadPeriodBalances.
+bool SetDefaultPeriod(const char* booksBeginText);
+// Brought-forward balances, next voucher number and side flag of the
+// period; false when a vobk run failed (its message stands) and nothing of
+// its reply was taken.
+bool LoadPeriodBalances();
 // The "Date" and "Period" dialogs.
 void EditCurrentDate();
 void EditPeriod(int16_t x1, int16_t y1, int16_t x2, int16_t y2);

@@ -15,6 +15,7 @@
 #include "common/current_directory.h"
 #include "common/environment_exchange.h"
 #include "common/exchange_file.h"
+#include "common/exits.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
 #include "common/keys_mouse.h"
@@ -63,13 +64,44 @@ void EnterDataFolder() {
   for (;;) {
     const int16_t key = ReadKey();
     if (key == 'y' || key == 'Y' || key == kKeyEnter) {
-      if (dos::MakeDirectory(homeDataPath) != 0) FatalError(kDataFolderNotMade);
-      if (dos::ChangeDirectory(homeDataPath) != 0) FatalError(kDataFolderNotEntered);
+      if (dos::MakeDirectory(homeDataPath) != 0)
+        FatalError(ErrorLine(kDataFolderNotMade, std::string("Making The Data Folder ") + homeDataPath));
+      if (dos::ChangeDirectory(homeDataPath) != 0)
+        FatalError(ErrorLine(kDataFolderNotEntered, std::string("Entering The Data Folder ") + homeDataPath));
       return;
     }
     if (key == 'n' || key == 'N') EndProgram(0);
     Beep();
   }
+}
+
+// One acctmain per set of books: the lock in the data folder, held until
+// the program ends. A second one says so and ends before it writes a file
+// (the shut-down would clean up the first one's exchange files).
+void HoldTheBooks() {
+  const long holder = dos::HoldLockFile(std::string(homeDataPath) + "\\" + kBooksLockFileName);
+  if (holder == dos::kLockHeld) return;
+  if (holder == dos::kLockNotOpened) {
+    dos::PrintErr("\nThe Books Can Not Be Locked: %s %s", kBooksLockFileName, dos::LastErrorText());
+    std::fflush(stderr);
+    std::exit(1);
+  }
+  char text[96];
+  if (holder > 0) {
+    std::snprintf(text, sizeof text, "These Books Are Open In Another Orvanta (Process %ld)", holder);
+  } else {
+    std::snprintf(text, sizeof text, "These Books Are Open In Another Orvanta");
+  }
+  dos::PrintErr("\n%s\n", text);
+  std::fflush(stderr);
+  if (gfx::OpenGraphics() >= 0) {
+    gfx::SetBkColour(3);
+    ResetMouse();
+    ShowMouseCursor();
+    ShowNotice(text);
+    gfx::CloseGraphics();
+  }
+  std::exit(1);
 }
 
 void StartGraphics() {
@@ -109,6 +141,7 @@ void StartUpMainProgram() {
   FixHomeDataPath();
   workingState.companyListPath = std::string(homeDataPath) + "\\" + kCompanyListFileName;
   EnterDataFolder();
+  HoldTheBooks();
   ResetExchangeFile();
   std::vector<uint8_t> reply;
   const bool answered = RunChildForReply(kFimaFile, 1, kEnvironmentReplyHeadSize, reply, false);
@@ -122,13 +155,15 @@ void StartUpMainProgram() {
   }
   StartGraphics();
   // A failed check ends fima with its error reply.
+  const std::string checking = std::string("Checking The Working Environment With ") + fileNameTable[kFimaFile];
   if (!answered) {
-    ShowFailedReply(kFimaFile, FlaggedMessage(environment));
-    FatalError(kEnvironmentError);
+    const std::string message = FlaggedMessage(environment);
+    ShowFailedReply(kFimaFile, message);
+    FatalError(ErrorLine(kEnvironmentError, checking, message.empty() ? ChildFailureText(kFimaFile) : message));
   }
   if (environment.Ok() && environment->errorFlag != 0) {
     ShowNotice(environment->message);
-    FatalError(kEnvironmentError);
+    FatalError(ErrorLine(kEnvironmentError, checking, environment->message));
   }
   ShowBanner();
   ResetMouse();
@@ -136,12 +171,13 @@ void StartUpMainProgram() {
   gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
   gfx::SetBkColour(3);
   if (!workingState.companyListStream.Open(workingState.companyListPath, dos::OpenMode::ReadWrite)) {
-    FatalError(kCompanyListFileError);
+    FatalError(ErrorLine(kCompanyListFileError, "Opening " + workingState.companyListPath));
   }
   // fima's reply is the cleaned list; the file itself is only written.
   if (!environment.Ok()) {
     ShowNotice(environment.Message());
-    FatalError(kCompanyListFileError);
+    const std::string reading = std::string("Reading The Company List From ") + fileNameTable[kFimaFile];
+    FatalError(ErrorLine(kCompanyListFileError, reading, environment.Message()));
   }
   companyList = environment->list;
   nextCompanyNumber = environment->lastValidCompanyNumber;

@@ -32,6 +32,9 @@ common::GlbFile GlbFileOfAcctmainRun(int16_t commandCode);
 // The data folder's "main.ppk" as a DOS path.
 const char* CompanyListPath();
 
+// Held by the acctmain that has the books open, in the data folder.
+constexpr const char* kBooksLockFileName = "orvanta.lck";
+
 constexpr int16_t kDataFolderNotMade = 35;
 constexpr int16_t kEnvironmentError = 58;
 constexpr int16_t kCompanyListFileError = 59;

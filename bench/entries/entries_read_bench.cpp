@@ -111,7 +111,20 @@ int main(int argc, char** argv) {
   long records = 0;
   PlainRead(file, records);  // warm the page cache
   double plain = PlainRead(file, records);
+  std::printf("read: %s, %lld bytes\n", file.c_str(), static_cast<long long>(std::filesystem::file_size(file)));
   std::printf("plain sequential read: %ld records, %.3f s\n", records, plain);
+  // What the readers must find: every tenth voucher is deleted; account 7
+  // has a line in voucher v when (7v + i) % 200 == 7 for a line i.
+  long live = 0, onAccount = 0;
+  for (long v = 0; v < vouchers; ++v) {
+    if (v % 10 == 9) continue;
+    ++live;
+    for (int i = 0; i < 2 + static_cast<int>(v % 3); ++i)
+      if ((v * 7 + i) % 200 == 7) {
+        ++onAccount;
+        break;
+      }
+  }
 
   EntriesFileCursor::Create(&entriesFile);
   EntryLineList list;
@@ -121,7 +134,8 @@ int main(int argc, char** argv) {
   RewindEntriesFile(entriesFile);
   while (readnextfullentry(entriesFile, list, kPeriodAll) != -1 && !entriesFile.atEnd) ++found;
   double full = Seconds(start);
-  std::printf("readnextfullentry: %ld vouchers, %.3f s, %.2f x the plain read\n", found, full, full / plain);
+  std::printf("readnextfullentry: %ld vouchers (expected %ld%s), %.3f s, %.2f x the plain read\n", found, live,
+              found == live ? "" : ", WRONG", full, full / plain);
 
   start = Clock::now();
   found = 0;
@@ -132,8 +146,8 @@ int main(int argc, char** argv) {
     ++found;
   }
   double account = Seconds(start);
-  std::printf("ReadNextFullEntryOfAnAccount: %ld vouchers, %.3f s, %.2f x the plain read\n", found, account,
-              account / plain);
+  std::printf("ReadNextFullEntryOfAnAccount: %ld vouchers (expected %ld%s), %.3f s, %.2f x the plain read\n", found,
+              onAccount, found == onAccount ? "" : ", WRONG", account, account / plain);
 
   EntriesFileCursor::Destroy(&entriesFile, 0);
   std::error_code ignored;

@@ -1,32 +1,34 @@
 // vobk's trial balance, profit and loss account and balance sheet on
 // 10,000, 100,000 and 1,000,000 vouchers, side by side with hledger and
-// ledger on the same vouchers and with a plain read of the entries file.
+// ledger on the same vouchers and with `cat` of the entries file (both whole
+// processes, in alternating rounds; medians).
 // Prints wall time and peak memory of each run and the ratios; it never
 // fails on timing.
 //
 //   vobk_reports_bench [sizes, comma-separated] (default 10000,100000,1000000)
 //   VOBK_BENCH_TOOL_TIMEOUT_S  limit for one hledger or ledger run (default 120)
 //   VOBK_BENCH_TOOL_MAX_MB     memory at which a tool run is stopped (default 4096)
+//   VOBK_BENCH_ROUNDS          alternating rounds of cat and each report (default 5)
 //   VOBK_BENCH_KEEP            keep the books of the last report run for a look
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/support/timed_spawn.h"
 #include "common/byte_codec.h"
 #include "common/glbfile.h"
 #include "generated_company.h"
+#include "common/report_replies.h"
 #include "vobk/chart_block.h"
 
 using namespace common;
@@ -41,59 +43,17 @@ struct Figures {
   bool timedOut = false;
 };
 
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Runs a program in a folder with its output thrown away; wall time and peak resident memory.
-// The resident memory of a running process, from /proc.
-double ResidentMegabytes(pid_t pid) {
-  FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
-  if (!status) return 0;
-  char line[256];
-  double kb = 0;
-  while (std::fgets(line, sizeof line, status))
-    if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::atof(line + 6);
-  std::fclose(status);
-  return kb / 1024.0;
-}
-
 // A tool that grows past this is stopped, so that the largest books do not
 // take the machine's memory from everything else.
 double maxMegabytes = 4096;
 
 Figures RunTimedHere(const std::string& folder, const std::vector<std::string>& argv, int timeout_s) {
+  const bench::TimedRun run = bench::SpawnTimed(folder, argv, timeout_s, maxMegabytes);
   Figures f;
-  const double start = Now();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return f;
-  int status = 0;
-  rusage usage{};
-  for (;;) {
-    const pid_t done = wait4(pid, &status, WNOHANG, &usage);
-    if (done == pid) break;
-    if (Now() - start > timeout_s || ResidentMegabytes(pid) > maxMegabytes) {
-      kill(pid, SIGKILL);
-      wait4(pid, &status, 0, &usage);
-      f.timedOut = true;
-      break;
-    }
-    usleep(2000);
-  }
-  f.seconds = Now() - start;
-  f.megabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  f.ok = !f.timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  f.seconds = run.ms / 1000.0;
+  f.megabytes = run.peakMiB;
+  f.ok = run.Ok();
+  f.timedOut = run.stopped;
   return f;
 }
 
@@ -175,20 +135,36 @@ void RemoveFolder(const std::string& folder) {
   rmdir(folder.c_str());
 }
 
-// A plain read of the entries file, 64 KB at a time.
-Figures PlainRead(const std::string& path) {
-  Figures f;
-  const double start = Now();
-  const int fd = open(path.c_str(), O_RDONLY);
-  if (fd < 0) return f;
-  std::vector<char> buffer(65536);
-  uint64_t sum = 0;
-  ssize_t n;
-  while ((n = read(fd, buffer.data(), buffer.size())) > 0) sum += static_cast<unsigned char>(buffer[0]);
-  close(fd);
-  f.seconds = Now() - start;
-  f.ok = sum != 1;  // keep the loop
-  return f;
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What a report's reply says: its rows and its total line; empty when it
+// does not decode as the command's reply.
+std::string Answer(int16_t command, const std::vector<uint8_t>& reply) {
+  ByteReader in(reply);
+  std::size_t rows = 0;
+  std::string total;
+  if (command == 20) {
+    auto r = DecodeTrialBalance(in);
+    if (!r) return "";
+    rows = r->lines.size();
+    total = r->totalLine;
+  } else {
+    auto r = command == 18 ? DecodeProfitAndLoss(in) : DecodeBalanceSheet(in, false);
+    if (!r) return "";
+    rows = r->lines.size();
+    total = r->totalLine;
+  }
+  if (rows == 0) return "";
+  while (total.find("  ") != std::string::npos) total.erase(total.find("  "), 1);
+  return std::to_string(rows) + " rows, \"" + total + "\"";
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 std::vector<uint8_t> Request(const GeneratedCompany& company, int16_t command) {
@@ -238,6 +214,8 @@ int main(int argc, char** argv) {
     sizes.clear();
     for (char* p = std::strtok(argv[1], ","); p; p = std::strtok(nullptr, ",")) sizes.push_back(std::atoi(p));
   }
+  const char* roundsText = std::getenv("VOBK_BENCH_ROUNDS");
+  const int rounds = roundsText ? std::max(1, std::atoi(roundsText)) : 5;
   const char* limit = std::getenv("VOBK_BENCH_TOOL_TIMEOUT_S");
   const int toolTimeout = limit ? std::atoi(limit) : 120;
   const std::string vobk = std::string(ORVANTA_PROGRAM_DIR) + "/vobk.dat";
@@ -272,8 +250,10 @@ int main(int argc, char** argv) {
     WriteBytes(folder + "/prsc", requests[0]);
     RunTimed(folder, {vobk}, 600);
 
-    const Figures read = PlainRead(folder + "/ensif.dat");
-    std::printf("  %-28s %s\n", "plain read of ensif.dat", Show(read).c_str());
+    // Each report alternates with `cat` of the same file, both whole
+    // processes; the figures are the medians.
+    std::printf("  read: %s/ensif.dat, %lld bytes; %d alternating rounds against cat, medians\n", folder.c_str(),
+                static_cast<long long>(st.st_size), rounds);
     struct Report {
       const char* name;
       int16_t command;
@@ -283,11 +263,23 @@ int main(int argc, char** argv) {
                             {"vobk profit and loss (18)", commands[1]},
                             {"vobk balance sheet (19)", commands[2]}};
     for (int i = 0; i < 3; ++i) {
-      WriteBytes(folder + "/glbdat", glbFiles[i]);
-      WriteBytes(folder + "/prsc", requests[i]);
-      reports[i] = RunTimed(folder, {vobk}, 600);
-      std::printf("  %-28s %s   %.1fx a plain read\n", list[i].name, Show(reports[i]).c_str(),
-                  reports[i].seconds / std::max(read.seconds, 1e-6));
+      std::vector<double> cat, runs;
+      std::string answer;
+      for (int round = 0; round < rounds; ++round) {
+        cat.push_back(RunTimed(folder, {"/bin/cat", folder + "/ensif.dat"}, 600).seconds);
+        WriteBytes(folder + "/glbdat", glbFiles[i]);
+        WriteBytes(folder + "/prsc", requests[i]);
+        const Figures f = RunTimed(folder, {vobk}, 600);
+        runs.push_back(f.seconds);
+        reports[i].megabytes = std::max(reports[i].megabytes, f.megabytes);
+        reports[i].ok = round == 0 ? f.ok : reports[i].ok && f.ok;
+        answer = Answer(commands[i], ReadBytes(folder + "/prsc"));
+        if (answer.empty()) reports[i].ok = false;
+      }
+      reports[i].seconds = Median(runs);
+      std::printf("  %-28s %s   %.2fx cat (%.1f ms)\n      answer: %s\n", list[i].name, Show(reports[i]).c_str(),
+                  reports[i].seconds / std::max(Median(cat), 1e-9), Median(cat) * 1000,
+                  answer.empty() ? "NO VALID REPLY" : answer.c_str());
     }
     const std::string journalPath = folder + "/books.journal";
     struct Tool {

@@ -7,6 +7,7 @@
 
 #include "common/byte_codec.h"
 #include "common/company_list.h"
+#include "common/chart_files.h"
 #include "common/company_record.h"
 #include "tests/acctmain/screens.h"
 #include "tests/support/voucher_table.h"
@@ -132,15 +133,72 @@ TEST(CompanyRoom, ThereIsNoRoomForAHundredAndThirteenthCompany) {
   EXPECT_EQ(drive.DataFile("main.ppk"), EncodeCompanyList(list));
 }
 
-TEST_F(CompanyFaults, AShortCompanyRecordStopsTheLogInWithItsCode) {
-  std::vector<uint8_t> record = drive.DataFile("data1/cole.dat");
-  record.resize(100);
-  fixture::WriteHostFile(drive.Data("data1/cole.dat"), record);
+// A damaged company file, and the one message that keeps the company closed.
+struct DamagedBooks {
+  const char* file;
+  std::vector<uint8_t> bytes;  // none: the file cut to 100 bytes
+  const char* message;
+};
+void PrintTo(const DamagedBooks& c, std::ostream* os) { *os << c.message; }
+
+GroupRecord Group(const char* name, int16_t parent) {
+  GroupRecord record;
+  SetSlotText(record.name, name);
+  record.parent = parent;
+  return record;
+}
+AccountRecord Account(const char* name, int16_t group) {
+  AccountRecord record;
+  SetSlotText(record.name, name);
+  record.group = group;
+  SetSlotText(record.opening, "0");
+  return record;
+}
+
+class DamagedCompany : public acctmain_test::OneCompany, public ::testing::WithParamInterface<DamagedBooks> {};
+
+TEST_P(DamagedCompany, StaysClosedWithOneMessageAndNothingWritten) {
+  const DamagedBooks& c = GetParam();
+  const std::string file = std::string("data1/") + c.file;
+  std::vector<uint8_t> bytes = c.bytes;
+  if (bytes.empty()) {
+    bytes = drive.DataFile(file);
+    bytes.resize(100);
+  }
+  fixture::WriteHostFile(drive.Data(file), bytes);
+  const std::vector<uint8_t> list = drive.DataFile("main.ppk");
+  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + "key s\nwait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\n" +
+                                    fixture::QuitScript());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed(c.message), 1);
+  EXPECT_EQ(run.Showed("User:"), 0);  // refused before the log-in
+  EXPECT_FALSE(run.Drew("Main Menu"));
+  EXPECT_EQ(drive.DataFile(file), bytes);
+  EXPECT_EQ(drive.DataFile("main.ppk"), list);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedCompany,
+    ::testing::Values(
+        DamagedBooks{"cole.dat", {}, "cole.dat Of Sunrise Traders Is Damaged: Cut Short, 100 Of 884 Bytes"},
+        // Alpha under Beta under Alpha: both, and the accounts under them,
+        // would drop out of every report.
+        DamagedBooks{"grs.dat", EncodeGroupsFile({Group("Alpha", 29), Group("Beta", 28), Group("Gamma", 27)}),
+                     "grs.dat Of Sunrise Traders Is Damaged: Groups Under Each Other: Alpha, Beta"},
+        DamagedBooks{"grs.dat", EncodeGroupsFile({Group("Alpha", 0), Group("Self", 29)}),
+                     "grs.dat Of Sunrise Traders Is Damaged: Groups Under Each Other: Self"},
+        DamagedBooks{"acf.dat", EncodeAccountsFile({Account("Cash", 23), Account("P&L A/C", 0), Account("Ghost", 40)}),
+                     "acf.dat Of Sunrise Traders Is Damaged: Account Ghost Is Under Group 40, Which Does Not Exist"}));
+
+TEST_F(CompanyFaults, ACompanyFileThatCannotBeReadStopsNamingItAndWhatWasDone) {
+  std::filesystem::remove(drive.Data("data1/cole.dat"));
+  drive.MakeFolder(std::string(AcctmainDrive::kDataFolder) + "/data1/cole.dat");
   const AcctmainRun run = drive.Run(fixture::LaterStartScript() + "key s\nwait 1\nkey Enter\nwait 1\nkey Enter\n" +
                                     fixture::ClosingScript());
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("Error: 180"), std::string::npos) << run.output;
-  EXPECT_EQ(drive.DataFile("data1/cole.dat"), record);
+  EXPECT_NE(run.output.find("Error: 180 Reading C:\\ORVANTA\\data\\data1\\cole.dat: Is a directory"),
+            std::string::npos)
+      << run.output;
   EXPECT_EQ(run.ChildRuns().back(), "end fima.dat 0");  // the shut-down ran
 }
 
@@ -155,6 +213,25 @@ TEST_F(CompanyFaults, ADamagedGroupsFileKeepsTheCompanyClosed) {
   EXPECT_EQ(drive.DataFile("data1/grs.dat"), groups.Data());
 }
 
+// A voucher on an account removed from "acf.dat" by hand: vobk's opening
+// pass names it, the company stays closed, and nothing is written.
+TEST_F(CompanyFaults, ADamagedVoucherKeepsTheCompanyClosed) {
+  std::vector<entries::EntryRecord> records = fixture::EntryRecordsOf(
+      {{fixture::Date(2, 4, 2024), 1, {fixture::Debit(0, 10), fixture::Credit(1, 10)}},
+       {fixture::Date(3, 4, 2024), 2, {fixture::Debit(0, 10), fixture::Credit(40, 10)}}});
+  const std::vector<uint8_t> entries = fixture::EncodeEntriesFile(records);
+  fixture::WriteHostFile(drive.Data("data1/ensif.dat"), entries);
+  const std::vector<uint8_t> accounts = drive.DataFile("data1/acf.dat");
+  // One key for vobk's message, one for acctmain's.
+  const AcctmainRun run = RunOpen("key Enter\nwait 1\nkey Enter\nwait 1\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Voucher No. 2 At Offset 88 Names Account 40"), std::string::npos) << run.output;
+  EXPECT_GE(run.Showed("Company Not Opened: Its Books Are Damaged"), 1);
+  EXPECT_FALSE(run.Drew("Main Menu"));
+  EXPECT_EQ(drive.DataFile("data1/ensif.dat"), entries);
+  EXPECT_EQ(drive.DataFile("data1/acf.dat"), accounts);
+}
+
 TEST(StartUp, AMissingChildProgramStopsWithItsCodeAfterTheShutDown) {
   AcctmainDrive drive;
   std::filesystem::remove(drive / "ORVANTA/fima.dat");
@@ -164,6 +241,23 @@ TEST(StartUp, AMissingChildProgramStopsWithItsCodeAfterTheShutDown) {
   EXPECT_NE(run.output.find("Error: 1260"), std::string::npos) << run.output;
 }
 
+TEST(StartUp, AFullDiskIsToldAsSuchNotAsAChildThatDidNotAnswer) {
+  AcctmainDrive drive;
+  const AcctmainRun first = drive.Run(fixture::FirstStartScript() + fixture::QuitScript());
+  ASSERT_EQ(first.status, 0) << first.output;
+  // Every write of the header finds no room, so fima never runs.
+  std::filesystem::create_symlink("/dev/full", drive.Data("glbdat"));
+  const AcctmainRun run = drive.Run("wait 1\nkey Enter\nwait 1\nkey Enter\n");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(run.Showed("Error: fima Could Not Be Run: The Disk Is Full"), 1);
+  EXPECT_EQ(run.Showed("Did Not Answer"), 0);
+  EXPECT_NE(run.output.find("Error: 58 Checking The Working Environment With fima.dat: fima Could Not Be Run: "
+                            "The Disk Is Full"),
+            std::string::npos)
+      << run.output;
+  EXPECT_TRUE(run.ChildRuns().empty());
+}
+
 TEST(StartUp, AShortCompanyListStopsWithFimasMessageAndIsKept) {
   AcctmainDrive drive;
   drive.MakeFolder(AcctmainDrive::kDataFolder);
@@ -171,8 +265,11 @@ TEST(StartUp, AShortCompanyListStopsWithFimasMessageAndIsKept) {
   fixture::WriteHostFile(drive.Data("main.ppk"), std::vector<uint8_t>(100, 7));
   const AcctmainRun run = drive.Run("wait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\n" + fixture::ClosingScript());
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_EQ(run.Showed("Error: Company List main.ppk Is Damaged Or Not Of Orvanta"), 1);
-  EXPECT_NE(run.output.find("Error: 58"), std::string::npos) << run.output;
+  // In the box, then in the stop's line, which says what was being done.
+  EXPECT_EQ(run.Showed("Error: Company List main.ppk Is Damaged Or Not Of Orvanta"), 2);
+  EXPECT_NE(run.output.find("Error: 58 Checking The Working Environment With fima.dat: Error: Company List main.ppk"),
+            std::string::npos)
+      << run.output;
   EXPECT_EQ(drive.DataFile("main.ppk"), std::vector<uint8_t>(100, 7));
 }
 

@@ -3,11 +3,15 @@
 // modifying users, shutting the company and the idle log-out.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "common/byte_codec.h"
 #include "common/company_list.h"
 #include "common/company_record.h"
 #include "common/password_form.h"
 #include "tests/support/caller.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/voucher_table.h"
 #include "tests/acctmain/screens.h"
 
 using namespace common;
@@ -139,6 +143,68 @@ TEST_F(CompanyKeyPanel, F6BacksUpAndF7RestoresTheCompany) {
   EXPECT_EQ(drive.DataFile("data1/cole.dat"), record);
   EXPECT_EQ(List().currentCompany, 1);
   EXPECT_EQ(List().count, 1);
+}
+
+TEST_F(CompanyKeyPanel, ARestoredOlderBackupPutsItsNameAndBooksStartBackOnTheList) {
+  const std::string backUp = "key F6\nwait 1\n" + RetypeScript("c:\\sunrise.bak", 11) + "wait 1\nkey Enter\nwait 1\n";
+  ASSERT_EQ(RunOpen(backUp).status, 0);
+  // Since the backup the company was renamed and its books start moved,
+  // as an alteration leaves record and list.
+  const std::vector<uint8_t> record = drive.DataFile("data1/cole.dat");
+  ByteReader in(record);
+  CompanyRecord altered = DecodeCompanyRecord(in);
+  SetSlotText(altered.name, "Sunrise Trading");
+  SetSlotText(altered.booksBegin, "01-05-2024");
+  fixture::WriteHostFile(drive.Data("data1/cole.dat"), EncodeCompanyRecord(altered));
+  CompanyList list = List();
+  list.Update(0, "Sunrise Trading", "01-05-2024");
+  fixture::WriteHostFile(drive.Data("main.ppk"), EncodeCompanyList(list));
+
+  // The company left open by the quit opens again at the start.
+  const AcctmainRun restored = drive.Run(
+      fixture::LaterStartScript() + fixture::LogInScript("Asha", "secret") +
+      "key F7\nwait 1\ntext c:\\sunrise.bak\nkey Enter\nwait 1\nkey y\nwait 1\nkey Enter\nwait 1\n" +
+      fixture::LogInScript("Asha", "secret") + "wait 1\n" + fixture::QuitScript());
+  ASSERT_EQ(restored.status, 0) << restored.output;
+  EXPECT_EQ(restored.Showed("Company Restored Successfully!!!"), 1);
+  EXPECT_EQ(SlotText(List().names[0]), "Sunrise Traders");
+  EXPECT_EQ(SlotText(List().booksBegin[0]), "01-04-2024");
+  EXPECT_EQ(List().count, 1);
+  // The next start lists the books as they now are.
+  const AcctmainRun later =
+      drive.Run(fixture::LaterStartScript() + "key Esc\nwait 1\nkey y\nwait 1\nkey s\nwait 1\nkey Esc\nwait 1\n" +
+                fixture::QuitScript());
+  ASSERT_EQ(later.status, 0) << later.output;
+  EXPECT_GE(later.Showed("Start From 01-04-2024"), 1);
+  EXPECT_EQ(later.Showed("Start From 01-05-2024"), 0);
+}
+
+TEST_F(CompanyKeyPanel, ARestoreWithoutRoomSaysSoAndLeavesTheBooksAsTheyWere) {
+  // An entries file larger than the disk's room under the limit below.
+  std::vector<fixture::VoucherSpec> vouchers(30000);
+  for (std::size_t i = 0; i < vouchers.size(); ++i) {
+    vouchers[i].date = fixture::Date(15, 6, 2024);
+    vouchers[i].number = static_cast<uint32_t>(i + 1);
+    vouchers[i].lines = {{false, 0, 100}, {true, 1, 100}};
+  }
+  fixture::WriteHostFile(drive.Data("data1/ensif.dat"), fixture::EntriesFileBytes(vouchers));
+  const std::string backUp = "key F6\nwait 1\n" + RetypeScript("c:\\big.bak", 11) + "wait 1\nkey Enter\nwait 1\n";
+  ASSERT_EQ(RunOpen(backUp).status, 0);
+  ASSERT_TRUE(drive.Exists("big.bak"));
+  std::map<std::string, std::vector<uint8_t>> before;
+  for (const char* file : {"cole.dat", "acf.dat", "grs.dat", "ensif.dat"})
+    if (drive.HasData(std::string("data1/") + file)) before[file] = drive.DataFile(std::string("data1/") + file);
+  AcctmainRun run;
+  {
+    fixture::FileSizeLimit full;
+    run = drive.Run(fixture::LaterStartScript() + fixture::LogInScript("Asha", "secret") +
+                    "key F7\nwait 1\ntext c:\\big.bak\nkey Enter\nwait 1\nkey y\nwait 1\nsnap no_room\nkey Enter\nwait 1\n" +
+                    fixture::QuitScript());
+  }
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.Showed("Disk Full: ensif.dat Not Restored"), 1);
+  EXPECT_EQ(run.Showed("The Books Are As They Were"), 1);
+  for (const auto& [file, bytes] : before) EXPECT_EQ(drive.DataFile(std::string("data1/") + file), bytes) << file;
 }
 
 TEST_F(CompanyKeyPanel, ARestoreAnsweredNoLeavesTheCompanyOpen) {

@@ -63,7 +63,11 @@ TEST_P(NewAccount, IsAppendedWithItsSignedOpening) {
 INSTANTIATE_TEST_SUITE_P(Sides, NewAccount,
                          ::testing::Values(NewAccountCase{"Debtor A", "5000", "", "5000"},
                                            NewAccountCase{"Debtor B", "250", "key Down\n", "-250"},
-                                           NewAccountCase{"Debtor C", "-250", "key Down\n", "250"}));
+                                           NewAccountCase{"Debtor C", "-250", "key Down\n", "250"},
+                                           // Every length the box takes keeps its side.
+                                           NewAccountCase{"Debtor D", "999999999.99", "key Down\n", "-999999999.99"},
+                                           NewAccountCase{"Debtor E", "1000000000.00", "key Down\n", "-1000000000"},
+                                           NewAccountCase{"Debtor F", "-100000000.00", "key Down\n", "100000000"}));
 
 TEST(ModifiedAccount, EmptyNameKeepsTheOldOneAndTheBalanceMovesWithTheOpening) {
   fixture::CompanyFolder folder;

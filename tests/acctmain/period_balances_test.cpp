@@ -64,8 +64,8 @@ std::string BalancesOf(const AcctmainDrive& drive, PackedDate start, PackedDate 
     if (!TakenWhole(load) || load->missing) std::exit(4);
     periodStart = start;
     periodEnd = end;
-    acctmain::LoadPeriodBalances();
-    std::printf("@%u", acctmain::nextVoucherNumber);
+    const bool made = acctmain::LoadPeriodBalances();
+    std::printf("@%s%u", made ? "" : "refused ", acctmain::nextVoucherNumber);
     for (int a = 0; a < accountTable.count; ++a) std::printf(" %.2f", accountTable.broughtForward[a]);
     std::printf("@%d-%d-%d", currentDate.day, currentDate.month, currentDate.year);
   });
@@ -98,6 +98,18 @@ TEST_F(PeriodBalances, ALaterPeriodStartsIncomeAndExpenseFromZero) {
   // Cash and Bank carry the vouchers before the period, "P&L A/C" the
   // profit of 250 on the credit side; Sales and Rent start from nothing.
   EXPECT_EQ(BalancesOf(drive, {2025, 1, 4}, {2025, 31, 3}), "3 800.00 -250.00 0.00 0.00 950.00@31-3-2025");
+}
+
+// Damaged books (a voucher on an account beyond the chart): vobk's run
+// stops, the balances are refused and nothing of a reply is taken; they
+// stay the openings.
+TEST_F(PeriodBalances, ADamagedVoucherTakesNothing) {
+  fixture::VoucherSpec sale{fixture::Date(15, 6, 2024), 1, {{false, 0, 300}, {true, 2, 300}}};
+  fixture::VoucherSpec bad{fixture::Date(20, 7, 2024), 2, {{false, 3, 50}, {true, 9, 50}}};
+  fixture::WriteHostFile(drive.Data("data1/ensif.dat"), fixture::EntriesFileBytes({sale, bad}));
+  const std::string balances = BalancesOf(drive, {2025, 1, 4}, {2025, 31, 3});
+  EXPECT_EQ(balances.rfind("refused ", 0), 0u) << balances;
+  EXPECT_NE(balances.find(" 500.00 0.00 0.00 0.00 1000.00@31-3-2025"), std::string::npos) << balances;
 }
 
 // The dates each vobk run of the opening sees, from the GLBFILE it was

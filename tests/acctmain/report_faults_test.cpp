@@ -66,6 +66,36 @@ TEST_F(ReportFaults, UnusableRunsAndRepliesShowAMessageAndNoList) {
   }
 }
 
+// A voucher on an account that is no longer in the chart: the real vobk
+// names it and ends with status 1, each report is refused with its message
+// and no list, and the entries file stays as it was.
+TEST_F(ReportFaults, ADamagedVoucherRefusesEveryReport) {
+  std::vector<fixture::VoucherSpec> vouchers = books.vouchers;
+  vouchers.push_back({FirstYearEnd(), 900, {fixture::Debit(kCash, 5), fixture::Credit(kAccountCount + 3, 5)}});
+  books.drive.WriteEntries(vouchers);
+  const std::vector<uint8_t> entries = fixture::ReadHostFile(books.drive.CompanyPath() + "/ensif.dat");
+  struct Report {
+    const char* name;
+    std::function<int16_t()> show;
+  };
+  // The balance sheet stops at its profit and loss run.
+  const Report reports[] = {
+      {"trial balance", [] { return acctmain::ShowTrialBalance(0); }},
+      {"profit and loss", [] { return acctmain::ShowProfitAndLoss(0); }},
+      {"balance sheet", [] { return acctmain::ShowBalanceSheet(0); }},
+  };
+  for (const Report& report : reports) {
+    SCOPED_TRACE(report.name);
+    widget_test::RunResult run = Run("key Enter\nwait 1\nkey Enter\nwait 1\nkey Enter\n",
+                                     [&](widget_test::Probe& probe) { probe.Equal(report.show(), -1, "answer"); });
+    EXPECT_TRUE(DrewOnSomeRow(run.trace, "Report Could Not Be Made"));
+    EXPECT_EQ(FindText(WholeTexts(run.trace), "GrandTotal"), -1);
+    EXPECT_EQ(FindText(WholeTexts(run.trace), "Net Profit"), -1);
+    EXPECT_EQ(VobkRuns(run.trace), 1);
+    EXPECT_EQ(fixture::ReadHostFile(books.drive.CompanyPath() + "/ensif.dat"), entries);
+  }
+}
+
 // A compute-only balance sheet whose vobk run fails answers -1 and keeps
 // the side flag; a failed profit and loss run stops the balance sheet
 // before it is asked for.

@@ -2,6 +2,9 @@
 // what the screen proposes and refuses, and what it leaves after a quit.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "acctmain/books/books.h"
 #include "acctmain/books/voucher_screen.h"
 #include "acctmain/company/working_state.h"
@@ -255,6 +258,41 @@ TEST_F(VoucherEntry, UpAtTheAmountEditsNumberAndDateAndCountsTheLineOnce) {
   EXPECT_EQ(records[0].voucherNumber, 7u);
   EXPECT_EQ(records[0].date.day, 20);
   EXPECT_EQ(records[1].date.day, 20);
+}
+
+TEST_F(VoucherEntry, AVoucherNumberBeyondTheFieldIsRefusedNotWrapped) {
+  // 9999999999 would wrap round to 1410065407; the largest number goes in.
+  const std::string script = "key Enter\nkey Enter\ntext 100\nkey Up\nkey End\nkey Backspace\ntext 9999999999\n"
+                             "key Enter\nwait 1\nkey Enter\nwait 1\nkey End\nkey Backspace\ntext 4294967295\nkey Enter\n"
+                             "key Enter\nkey Enter\n" +
+                             Line("", "", "") + "key Enter\nkey y\n" + kQuit;
+  const auto run = Enter(script);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_TRUE(Shown(run.trace, "Voucher No. Too Large"));
+  EXPECT_FALSE(Shown(run.trace, "1410065407"));
+  const auto records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].voucherNumber, 4294967295u);
+  EXPECT_TRUE(widget_test::HasText(run.trace, 138, 49, 14, "4294967295"));
+}
+
+TEST_F(VoucherEntry, AmountsTooWideForTheirBoxesShowHashesNotFewerDigits) {
+  // Cash debited 9999999999: the amount proposed for the credit, Cash's
+  // balance and the debit total are all too wide for their nine characters.
+  const std::string script = Line("", "", "9999999999") + "wait 1\nkey Enter\nwait 1\nkey Enter\nsnap wide\n" +
+                             "key Esc\nkey y\n";
+  const auto run = Enter(script);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  // What each box shows at the end, the editor's own view while it edits aside.
+  std::map<std::pair<int, int>, std::string> last;
+  for (const auto& t : widget_test::DrawnTexts(run.trace)) last[{t.x, t.y}] = t.text;
+  for (const auto& [at, text] : last) EXPECT_NE(text, "999999999") << at.first << "," << at.second;
+  EXPECT_EQ((last[{378, 105}]), "#########");  // the debit amount
+  EXPECT_EQ((last[{378, 121}]), "#########");  // Cash's balance
+  EXPECT_EQ((last[{408, 426}]), "#########");  // the debit total
+  EXPECT_EQ((last[{478, 190}]), "#########");  // the credit proposed
 }
 
 }  // namespace

@@ -93,6 +93,20 @@ TEST(VoucherAmounts, CentsAndTheirTexts) {
   }
   EXPECT_EQ(CentsText(-25005), "-250.05");
   EXPECT_EQ(BalanceText(10.1 + 20.2 - 30.3), "0");
+  // A box never loses a digit of the whole part: decimals are cut, or the
+  // box fills with '#'.
+  struct Shown {
+    int64_t cents;
+    int width;
+    const char* text;
+  } boxes[] = {{999999999, 10, "9999999.99"},   {99999999, 9, "999999.99"},       {999999999900, 9, "#########"},
+               {1000001024154, 9, "#########"}, {12345678950, 9, "123456789"},   {-99999999900, 9, "#########"},
+               {1234567891, 9, "12345678"}};
+  for (const Shown& b : boxes) EXPECT_EQ(BoxAmountText(b.cents, b.width), b.text) << b.cents;
+  EXPECT_EQ(ParseVoucherNumber("4294967295"), std::optional<uint32_t>(4294967295u));
+  EXPECT_EQ(ParseVoucherNumber("12"), std::optional<uint32_t>(12u));
+  EXPECT_EQ(ParseVoucherNumber("4294967296"), std::nullopt);
+  EXPECT_EQ(ParseVoucherNumber("9999999999"), std::nullopt);
   EXPECT_TRUE(LineAmountFits(9999999999.99));
   EXPECT_FALSE(LineAmountFits(10000000000.0));
   EXPECT_FALSE(LineAmountFits(-1));

@@ -93,7 +93,10 @@ TEST_F(ChartFiles, FailedSaveIsReportedAndLeavesTheOldFile) {
   folder.MakeFolder("grs.dat");
   AddGroup("Branch Offices", 6, kAsset);
   // The stop's line is composed where the write failed.
-  EXPECT_EQ(SaveGroups(groupBuffer).Message(), "Error: 48 Is a directory");
+  // It says what was written where, and why it failed.
+  const std::string line = SaveGroups(groupBuffer).Message();
+  EXPECT_EQ(line.rfind("Error: 48 Writing C:\\", 0), 0u) << line;
+  EXPECT_NE(line.find("\\grs.dat: Is a directory"), std::string::npos) << line;
   EXPECT_TRUE(std::filesystem::is_directory(folder / "grs.dat"));
   ASSERT_TRUE(SaveAccounts(accountRecord, openings));
   EXPECT_EQ(folder.ReadFile("acf.dat").size(), 2u + 2 * 66);

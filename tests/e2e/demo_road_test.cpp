@@ -15,13 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file of the data folder, by its path inside it.
+// Every file of the data folder, by its path inside it; not the lock file,
+// which holds the id of the process that last had the books open.
 std::map<std::string, std::vector<uint8_t>> Books(const fixture::AcctmainDrive& drive) {
   std::map<std::string, std::vector<uint8_t>> files;
   const fs::path data = drive.Data("");
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data))
-    if (entry.is_regular_file())
-      files[fs::relative(entry.path(), data).string()] = fixture::ReadHostFile(entry.path().string());
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+    const std::string name = fs::relative(entry.path(), data).string();
+    if (entry.is_regular_file() && name != "orvanta.lck") files[name] = fixture::ReadHostFile(entry.path().string());
+  }
   return files;
 }
 

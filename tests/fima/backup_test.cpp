@@ -1,8 +1,6 @@
 // Commands 2, 3 and 4: a company backed up, inspected and restored byte for
 // byte, and every bad backup refused with the company's files unchanged.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +9,7 @@
 #include "common/chart_files.h"
 #include "entries/entry_record.h"
 #include "tests/fima/installation.h"
+#include "tests/support/file_size_limit.h"
 
 using namespace common;
 using namespace entries;
@@ -134,30 +133,7 @@ class Backup : public Installation {
   }
 };
 
-// A file size limit stands in for a full disk while it lives: writes past
-// it fail (the signal that would end the program is ignored, also in fima).
-// With `ignoreSignal` false the signal keeps its default action, as in a
-// shell that set the limit: fima must ignore it itself.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(bool ignoreSignal = true) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit small = old_;
-    small.rlim_cur = 2'000'000;
-    oldHandler_ = signal(SIGXFSZ, ignoreSignal ? SIG_IGN : SIG_DFL);
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  sighandler_t oldHandler_ = SIG_DFL;
-};
+using fixture::FileSizeLimit;
 
 TEST_F(Backup, RoundTripByteForByte) {
   MakeFullCompany();
@@ -395,7 +371,8 @@ TEST_F(Backup, FullDiskDuringARestoreIntoANewFolderTakesTheFolderAway) {
     failed = Restore("C:\\BK\\big.bak");
   }
   EXPECT_EQ(lastRun.status, 1);
-  EXPECT_EQ(failed.message, "Entries File Can't Be Opened For Output");
+  // The reply says what failed: no room, not a file that would not open.
+  EXPECT_EQ(failed.message, "Disk Full: ensif.dat Not Restored");
   EXPECT_EQ(failed.newFolder, 0);
   EXPECT_FALSE(drive.Exists(Company(3)));
   // With room again the restore makes the folder and says so, so that the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 
 #include "tests/query/query_fixture.h"
 #include "tests/support/program_run.h"
@@ -44,6 +45,37 @@ TEST_F(QueryFrameTest, MissingExchangeFileStops) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("Error 121"), std::string::npos);
   EXPECT_FALSE(folder.Exists("prsc"));
+}
+
+// A voucher naming an account beyond the chart, a month outside 1-12 or an
+// amount that is not a number: the list is refused, the voucher named,
+// status 1, no voucher drawn, nothing written.
+TEST_F(QueryFrameTest, ADamagedVoucherRefusesTheList) {
+  struct Case {
+    const char* what;
+    VoucherSpec bad;
+    const char* message;
+  };
+  VoucherSpec badMonth = Voucher(2, Date(1, 5, 2003), 2, 10);
+  badMonth.date.month = 13;
+  const Case cases[] = {
+      {"account", {Date(1, 5, 2003), 2, {fixture::Debit(5, 10), fixture::Credit(0, 10)}}, "Names Account 5"},
+      {"month", badMonth, "Has Month 13"},
+      {"amount", {Date(1, 5, 2003), 2, {fixture::Debit(2, std::numeric_limits<double>::infinity()), fixture::Credit(0, 10)}},
+       "Has An Amount That Is Not A Number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteEntries({Voucher(1, Date(1, 5, 2003), 2, 10), c.bad});
+    const std::vector<uint8_t> entries = folder.ReadFile("ensif.dat");
+    const QueryRun run = Run(K("Enter") + K("Space"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("ensif.dat Is Damaged: Voucher No. 2 At Offset 88"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_FALSE(run.Drew("Cash"));
+    EXPECT_EQ(folder.ReadFile("ensif.dat"), entries);
+    EXPECT_EQ(folder.ReadFile("prsc"), exchangeBytes);
+  }
 }
 
 struct BadHeader {

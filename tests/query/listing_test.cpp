@@ -168,20 +168,20 @@ namespace {
 
 class WideListingTest : public QueryTest {};
 
-// A voucher number past 2^31 lists unsigned; an amount too wide for its
-// column lists as '#', and an account beyond the table with no name: the
-// '|' columns stay where they are.
+// A voucher number past 2^31 lists unsigned and an amount too wide for its
+// column lists as '#': the '|' columns stay where they are. (An account
+// beyond the table is damage: the list is refused, frame_test.)
 TEST_F(WideListingTest, WideFieldsKeepTheColumns) {
   VoucherSpec voucher;
   voucher.number = 3000000000u;
   voucher.date = Date(31, 12, 2003);
-  voucher.lines = {{false, 2, 1e15}, {true, 4000, 1e15}};
+  voucher.lines = {{false, 2, 1e15}, {true, 4, 1e15}};
   WriteEntries({voucher});
   const QueryRun run = Run(K("F1") + PickOperator(0) + K("Down") + K("Enter") + K("Space"));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(Printed(),
             "\n3000000000 | 31-12-2003  | Sales                          | #############"
-            "\n           |             |                                |       #############"
+            "\n           |             | Rent                           |       #############"
             "\n           |             |                                |     ");
 }
 

@@ -99,15 +99,15 @@ TEST_F(VoucherListTest, ShortTailIsIgnored) {
   EXPECT_EQ(folder.ReadFile("prsc"), exchangeBytes);
 }
 
-// An account beyond the table has no name, and a number or an amount too
-// wide for its column shows '#' in its place.
+// A number or an amount too wide for its column shows '#' in its place.
+// (An account beyond the table is damage: the list is refused, frame_test.)
 TEST_F(VoucherListTest, RowTextsStayInTheirColumns) {
-  VoucherSpec voucher = Voucher(3000000000u, Date(31, 12, 2003), 4000, 123456789012.5);
+  VoucherSpec voucher = Voucher(3000000000u, Date(31, 12, 2003), 4, 123456789012.5);
   WriteEntries({voucher});
   const QueryRun run = Run(std::string() + K("Space"));
   EXPECT_EQ(QueryRun::AtX(run.texts, 13), (std::vector<std::string>{"########"}));
   EXPECT_EQ(QueryRun::AtX(run.texts, 93), (std::vector<std::string>{"31-12-2003"}));
-  EXPECT_EQ(QueryRun::AtX(run.texts, 203), (std::vector<std::string>{"Cash"}));
+  EXPECT_EQ(QueryRun::AtX(run.texts, 203), (std::vector<std::string>{"Rent", "Cash"}));
   EXPECT_EQ(QueryRun::AtX(run.texts, 388), (std::vector<std::string>{"#############"}));
   EXPECT_EQ(QueryRun::AtX(run.texts, 538), (std::vector<std::string>{"#############"}));
 }

@@ -1,7 +1,11 @@
 #include "vobk_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "common/balance_requests.h"
+#include "common/report_requests.h"
+#include "common/voucher_requests.h"
 #include "tests/support/child_request.h"
 #include "tests/support/program_run.h"
 
@@ -42,6 +46,53 @@ void WriteLineSequence(ByteWriter& out, const std::vector<TestLine>& lines) {
     EncodeEntryLine(line, i + 1 < lines.size(), bytes);
     out.Bytes(bytes, sizeof bytes);
   }
+}
+
+namespace {
+
+constexpr int kAccounts = 5;  // the fixture's GLBFILE
+
+std::vector<LineBlock> TwoLines() {
+  ByteWriter out;
+  WriteLineSequence(out, {{0, false, 10, Date(1, 4, 2003)}, {2, true, 10, Date(1, 4, 2003)}});
+  std::vector<LineBlock> lines(2);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    std::copy_n(out.Data().begin() + static_cast<std::ptrdiff_t>(i * kLineBlockSize), kLineBlockSize,
+                lines[i].begin());
+  return lines;
+}
+
+}  // namespace
+
+ChartBlock OneGroupChart(int16_t groupIndex) {
+  ChartBlock block;
+  block.groupIndex = groupIndex;
+  block.groups = {{"Primary", 0, 0}, {"Capital Account", 0, 2}};
+  block.accountGroup.assign(kAccounts, 1);
+  block.broughtForward.assign(kAccounts, 0);
+  return block;
+}
+
+const std::vector<WholeRequest>& WholeRequests() {
+  static const std::vector<WholeRequest> requests = {
+      {1, [](ByteWriter& out) { EncodeLedgerMonthsRequest(out, {0, 0}); }},
+      {4, [](ByteWriter& out) { EncodeDayBookVoucherRequest(out, {0}); }},
+      {5, [](ByteWriter& out) { EncodeDeleteVoucherRequest(out, {0, 0}); }},
+      {6, [](ByteWriter& out) { EncodeMonthVouchersRequest(out, {0, 0}); }},
+      {7, [](ByteWriter& out) { EncodeMonthVoucherRequest(out, {0, 0, 0}); }},
+      {9, [](ByteWriter& out) { EncodeAccountBalanceRequest(out, {0, 0, 0}); }},
+      {10, [](ByteWriter& out) { EncodePeriodStartBalancesRequest(out, {0, std::vector<double>(kAccounts)}); }},
+      {11, [](ByteWriter& out) { EncodePostVoucherRequest(out, {TwoLines(), "Bill"}); }},
+      {12, [](ByteWriter& out) { EncodeStoreVoucherRequest(out, {0, TwoLines()}); }},
+      {13, [](ByteWriter& out) { EncodeStoreVoucherRequest(out, {0, TwoLines()}); }},
+      {14, [](ByteWriter& out) { EncodeVoucherIdRequest(out, {0}); }},
+      {17, [](ByteWriter& out) { EncodeGroupSummaryRequest(out, {OneGroupChart(1), 0, 1}); }},
+      {18, [](ByteWriter& out) { EncodeChartBlock(out, OneGroupChart(1)); }},
+      {19, [](ByteWriter& out) { EncodeBalanceSheetRequest(out, {OneGroupChart(1), 0, 0, 0, 1}); }},
+      {20, [](ByteWriter& out) { EncodeChartBlock(out, OneGroupChart(1)); }},
+      {22, [](ByteWriter& out) { EncodeCurrentBalancesRequest(out, {"Bill", std::vector<double>(kAccounts)}); }},
+  };
+  return requests;
 }
 
 void VobkTest::SetUp() {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/byte_codec.h"
+#include "common/chart_block.h"
 #include "common/glbfile.h"
 #include "entries/entry_line.h"
 #include "entries/entry_record.h"
@@ -34,6 +36,18 @@ std::vector<entries::EntryRecord> TwoLineVoucher(int debitAccount, int creditAcc
                                         uint32_t voucherNumber);
 // The request form of a voucher's lines (next non-zero on all but the last).
 void WriteLineSequence(common::ByteWriter& out, const std::vector<TestLine>& lines);
+
+// The fixture's chart: "Primary" and one group below it, every account of
+// GLBFILE in the second.
+common::ChartBlock OneGroupChart(int16_t groupIndex);
+
+// A command and its whole request, as acctmain would send it, for every
+// command that takes a request.
+struct WholeRequest {
+  int16_t command;
+  std::function<void(common::ByteWriter&)> encode;
+};
+const std::vector<WholeRequest>& WholeRequests();
 
 class VobkTest : public ::testing::Test {
  protected:

@@ -1,0 +1,222 @@
+#pragma once
+// A pass over the whole entries file: the bytes come through one large
+// buffer that slides along the file, and each record is read where it lies
+// (only the fields a pass looks at, nothing copied, nothing allocated per
+// record). The vouchers are those the period readers yield: a record that
+// is deleted or that the pass's start test refuses is passed over; the
+// first that passes starts a voucher, which follows its chain of
+// more-records bits.
+//
+// Every pass also checks the vouchers it reads, as the file lays them out
+// (a voucher begins at offset 0 or after a record without the more-records
+// bit; its first record decides whether it is live): a live voucher with a
+// line on an account beyond the chart, a month outside 1-12 or an amount
+// that is not a finite number is damaged. The pass stops at the first
+// one, before any voucher that ends with it is visited, and notes it in the
+// cursor's `damage`. A voucher that runs into the end of the file was never
+// posted and is not checked. A cursor that was not given the chart's size
+// (chartAccounts -1) checks nothing.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/packed_date.h"
+#include "entries/entries_file.h"
+#include "entries/entry_record.h"
+
+namespace entries {
+
+static_assert(std::endian::native == std::endian::little, "records are read in place as little-endian");
+
+// A date as a number ordered as PackedDate compares dates: year, month, day.
+inline uint32_t DateKey(uint32_t year, uint32_t month, uint32_t day) { return year << 9 | month << 5 | day; }
+inline uint32_t DateKey(const common::PackedDate& d) { return DateKey(d.year, d.month, d.day); }
+
+// One record of the file, read in place.
+class RecordView {
+ public:
+  explicit RecordView(const uint8_t* bytes) : p_(bytes) {}
+  uint16_t Flags() const { return Load16(27); }
+  bool IsDeleted() const { return Flags() & kEntryDeleted; }
+  bool IsCredit() const { return Flags() & kEntryCredit; }
+  bool HasMoreRecords() const { return Flags() & kEntryMoreRecords; }
+  int Account() const { return Flags() >> kEntryAccountShift & kEntryAccountMask; }
+  // The date's 24 bits: year in bits 0-14, day in 15-19, month in 20-23.
+  uint32_t DateBits() const { return Load16(29) | static_cast<uint32_t>(p_[31]) << 16; }
+  int Year() const { return Load16(29) & 0x7FFF; }
+  int Day() const { return static_cast<int>(DateBits() >> 15 & 0x1F); }
+  int Month() const { return p_[31] >> 4; }
+  uint32_t Key() const {
+    const uint32_t v = DateBits();
+    return DateKey(v & 0x7FFF, v >> 20, v >> 15 & 0x1F);
+  }
+  common::PackedDate Date() const {
+    common::PackedDate d;
+    d.year = static_cast<uint16_t>(Year());
+    d.day = static_cast<uint8_t>(Day());
+    d.month = static_cast<uint8_t>(Month());
+    return d;
+  }
+  double Amount() const {
+    double v;
+    std::memcpy(&v, p_ + 32, sizeof v);
+    return v;
+  }
+  uint32_t VoucherNumber() const {
+    uint32_t v;
+    std::memcpy(&v, p_ + 40, sizeof v);
+    return v;
+  }
+  // The amount's exponent bits all set: infinite or not a number.
+  bool AmountNotFinite() const { return (Load16(38) & 0x7FF0) == 0x7FF0; }
+
+ private:
+  uint16_t Load16(int at) const {
+    uint16_t v;
+    std::memcpy(&v, p_ + at, sizeof v);
+    return v;
+  }
+  const uint8_t* p_;
+};
+
+// A voucher as a pass yields it: its records lie back to back in the
+// buffer until the visitor returns.
+struct VoucherSpan {
+  int32_t offset = 0;
+  const uint8_t* bytes = nullptr;
+  int count = 0;
+  bool complete = true;  // false for a voucher that runs into the end of the file
+  RecordView operator[](int i) const { return RecordView(bytes + static_cast<std::ptrdiff_t>(i) * kEntryRecordSize); }
+  RecordView First() const { return (*this)[0]; }
+};
+
+// What is wrong with a record, for the damage check; 0 when nothing.
+enum RecordFault : uint8_t { kRecordSound = 0, kAccountBeyondChart, kMonthOutOfRange, kAmountNotFinite };
+
+inline RecordFault CheckRecord(RecordView r, int chartAccounts) {
+  if (r.Account() >= chartAccounts) return kAccountBeyondChart;
+  const int month = r.Month();
+  if (month < 1 || month > 12) return kMonthOutOfRange;
+  if (r.AmountNotFinite()) return kAmountNotFinite;
+  return kRecordSound;
+}
+
+// The message for the first damaged voucher.
+std::string DamageMessage(int32_t offset, RecordView record, RecordFault fault, int chartAccounts);
+
+// The buffer of a pass: whole records, about 128 KiB.
+constexpr std::size_t kScanBufferBytes = static_cast<std::size_t>(kEntryRecordSize) * 2979;
+
+// The pass at its root: `layout(const VoucherSpan&)` gets every voucher as
+// the file lays it out (deleted ones too), checked, from offset 0, and
+// returns false to stop; the last may come cut off by the end of the file
+// (complete false). Returns false when the pass stopped at a damaged
+// voucher (cursor.damage holds its message). The cursor is rewound before
+// and after. `bufferBytes` is the buffer's first size (whole records).
+template <class Layout>
+bool ScanLayout(EntriesFileCursor& cursor, Layout&& layout, std::size_t bufferBytes = kScanBufferBytes) {
+  RewindEntriesFile(cursor);
+  cursor.damage.clear();
+  if (!cursor.opened || !entriesStream.IsOpen()) return true;
+  constexpr std::size_t R = static_cast<std::size_t>(kEntryRecordSize);
+  std::vector<uint8_t> buffer(bufferBytes / R > 0 ? bufferBytes / R * R : R);
+  const int chart = cursor.chartAccounts;
+  const bool checking = chart >= 0;
+  const auto span = [&](int64_t bufferAt, std::size_t from, std::size_t end, bool complete) {
+    return VoucherSpan{static_cast<int32_t>(bufferAt + static_cast<int64_t>(from)), buffer.data() + from,
+                       static_cast<int>((end - from) / R), complete};
+  };
+
+  int64_t bufferAt = 0;  // the file offset of buffer[0]
+  std::size_t have = 0;  // bytes in the buffer
+  std::size_t at = 0;    // where the next voucher begins
+  bool endOfFile = false;
+  entriesStream.Clear();
+  entriesStream.Seek(0);
+  for (;;) {
+    // The voucher that begins at `at` ends after the first record without
+    // the more-records bit.
+    std::size_t end = at;
+    bool ended = false;
+    bool suspect = false;  // a record fails a quick test: CheckRecord says which
+    while (end + R <= have) {
+      const RecordView r(buffer.data() + end);
+      const uint16_t flags = r.Flags();
+      const uint32_t month = static_cast<uint32_t>(r.Month());
+      suspect |= (static_cast<int>(flags >> kEntryAccountShift) >= chart) | (month - 1 > 11) | r.AmountNotFinite();
+      end += R;
+      if (!(flags & kEntryMoreRecords)) {
+        ended = true;
+        break;
+      }
+    }
+    if (!ended && !endOfFile) {
+      // Slide the buffer along the file, keeping the voucher begun; one
+      // longer than the buffer makes it grow.
+      std::memmove(buffer.data(), buffer.data() + at, have - at);
+      bufferAt += static_cast<int64_t>(at);
+      have -= at;
+      at = 0;
+      if (buffer.size() - have < R) buffer.resize(buffer.size() * 2);
+      const std::size_t want = buffer.size() - have;
+      const std::size_t got = entriesStream.Read(buffer.data() + have, want);
+      have += got;
+      if (got < want) endOfFile = true;
+      continue;
+    }
+    // When it did not end, its records run into the end of the file (a
+    // piece shorter than a record is no record): never posted, not checked.
+    if (!ended && end == at) break;
+    if (ended && checking && suspect && !(buffer[at + 27] & kEntryDeleted)) {
+      for (std::size_t i = at; i < end; i += R) {
+        const RecordView r(buffer.data() + i);
+        const RecordFault fault = CheckRecord(r, chart);
+        if (fault == kRecordSound) continue;
+        cursor.damage = DamageMessage(static_cast<int32_t>(bufferAt + static_cast<int64_t>(at)), r, fault, chart);
+        RewindEntriesFile(cursor);
+        return false;
+      }
+    }
+    const std::size_t from = at;
+    at = end;
+    // One call, so that the pass's own work is compiled into this loop.
+    if (!layout(span(bufferAt, from, end, ended)) || !ended) break;
+  }
+  RewindEntriesFile(cursor);
+  return true;
+}
+
+// The vouchers the readers yield. `each(RecordView)` sees every record in
+// file order; `starts(RecordView)` is asked about each live record met
+// outside a voucher; `visit(const VoucherSpan&)` gets each voucher it
+// starts, complete or cut off by the end of the file (the last one), and
+// returns false to stop. Returns false as ScanLayout.
+template <class Each, class Starts, class Visit>
+bool ScanVouchers(EntriesFileCursor& cursor, Each&& each, Starts&& starts, Visit&& visit,
+                  std::size_t bufferBytes = kScanBufferBytes) {
+  return ScanLayout(
+      cursor,
+      [&](const VoucherSpan& v) {
+        int first = 0;
+        for (int i = 0; i < v.count; ++i) each(v[i]);
+        for (; first < v.count; ++first)
+          if (!v[first].IsDeleted() && starts(v[first])) break;
+        if (first == v.count) return true;
+        VoucherSpan started = v;
+        started.offset += first * kEntryRecordSize;
+        started.bytes += static_cast<std::ptrdiff_t>(first) * kEntryRecordSize;
+        started.count -= first;
+        return visit(started);
+      },
+      bufferBytes);
+}
+
+template <class Starts, class Visit>
+bool ScanVouchers(EntriesFileCursor& cursor, Starts&& starts, Visit&& visit,
+                  std::size_t bufferBytes = kScanBufferBytes) {
+  return ScanVouchers(cursor, [](RecordView) {}, starts, visit, bufferBytes);
+}
+
+}  // namespace entries
