@@ -1,7 +1,9 @@
 #include "acctmain/company/child_reply.h"
 
 #include <cstdio>
+#include <string>
 
+#include "acctmain/company/working_state.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "platform/gfx.h"
@@ -21,16 +23,8 @@ void ShowNotice(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
 
 void ShowWideNotice(const std::string& text) { ShowMessageBox(text.c_str(), 100, 190, 540, 270); }
 
-namespace {
-
-// The failure of the last run that could not start for want of room; the
-// child never ran, so it did not "not answer".
-std::string lastRunWithoutRoom;
-
-}  // namespace
-
 std::string ChildFailureText(int programFile) {
-  if (!lastRunWithoutRoom.empty()) return lastRunWithoutRoom;
+  if (!workingState.lastRunWithoutRoom.empty()) return workingState.lastRunWithoutRoom;
   return std::string(fileNameTable[programFile]) + " Did Not Answer";
 }
 
@@ -55,7 +49,7 @@ bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySiz
                       bool showFailure) {
   reply.clear();
   const Result<> run = RunChildProgram(fileNameTable[programFile], commandCode);
-  lastRunWithoutRoom = !run && IsDiskFullFailure(run.Message()) ? run.Message() : std::string();
+  workingState.lastRunWithoutRoom = !run && IsDiskFullFailure(run.Message()) ? run.Message() : std::string();
   if (exchangeStream.IsOpen()) {
     const int64_t size = exchangeStream.Size();
     if (size > 0) {
