@@ -54,9 +54,7 @@ Result<PeriodStartBalancesRequest> DecodePeriodStartBalancesRequest(ByteReader& 
   PeriodStartBalancesRequest request;
   request.carried = in.F64();
   if (!in.Ok()) return Fail(kRequestIncompleteText);
-  Result<std::vector<double>> openings = ReadDoubles(in, accountCount, kRequestIncompleteText);
-  if (!openings.Ok()) return std::move(openings).TakeFailure();
-  request.openings = std::move(openings).Value();
+  ORVANTA_TRY_ASSIGN(request.openings, ReadDoubles(in, accountCount, kRequestIncompleteText));
   return request;
 }
 
@@ -69,9 +67,7 @@ Result<PeriodStartBalancesReply> DecodePeriodStartBalancesReply(ByteReader& in, 
   PeriodStartBalancesReply reply;
   reply.nextVoucherNumber = in.U32();
   if (!in.Ok()) return Fail(kBalancesReplyShortText);
-  Result<std::vector<double>> balances = ReadDoubles(in, accountCount, kBalancesReplyShortText);
-  if (!balances.Ok()) return std::move(balances).TakeFailure();
-  reply.balances = std::move(balances).Value();
+  ORVANTA_TRY_ASSIGN(reply.balances, ReadDoubles(in, accountCount, kBalancesReplyShortText));
   return reply;
 }
 

@@ -58,7 +58,7 @@ Result<ChartLoad> LoadChartFile(const char* name, Result<ChartRecords<Record>> (
   Result<ChartLoad> read = ReadChartFile(name, bytes);
   if (!read || read->missing) return read;
   Result<ChartRecords<Record>> decoded = decode(bytes);
-  if (!decoded) return std::move(decoded).TakeFailure();
+  ORVANTA_TRY(decoded);
   add(decoded->records);
   ChartLoad load;
   if (decoded->cutShort) load.shortNotice = std::string(name) + " Is Cut Short";
@@ -76,7 +76,7 @@ Result<> SaveChartFile(const char* name, const std::vector<uint8_t>& bytes, int1
 }  // namespace
 
 Result<> TakenWhole(const Result<ChartLoad>& load) {
-  if (!load) return Fail(load.Message());
+  ORVANTA_TRY(load);
   if (!load->shortNotice.empty()) return Fail(load->shortNotice);
   return Done();
 }

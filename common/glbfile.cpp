@@ -54,6 +54,15 @@ Result<GlbFileHead> DecodeGlbFileHead(ByteReader& in) {
   return WholeOr(in, head, "GLBFILE is too short");
 }
 
+GlbFile GlbFileOfHead(const GlbFileHead& head) {
+  GlbFile glb;
+  glb.periodStart = head.periodStart;
+  glb.periodEnd = head.periodEnd;
+  glb.currentDate = head.currentDate;
+  glb.commandCode = head.commandCode;
+  return glb;
+}
+
 std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb) {
   ByteWriter out;
   EncodeGlbFileHead(out, {glb.periodStart, glb.periodEnd, glb.currentDate,
@@ -67,12 +76,8 @@ std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb) {
 Result<GlbFile> DecodeGlbFile(const std::vector<uint8_t>& bytes) {
   ByteReader in(bytes);
   Result<GlbFileHead> head = DecodeGlbFileHead(in);
-  if (!head) return std::move(head).TakeFailure();
-  GlbFile glb;
-  glb.periodStart = head->periodStart;
-  glb.periodEnd = head->periodEnd;
-  glb.currentDate = head->currentDate;
-  glb.commandCode = head->commandCode;
+  ORVANTA_TRY(head);
+  GlbFile glb = GlbFileOfHead(*head);
   const int16_t count = head->accountCount;
   if (count < 0 || count > kGlbMaxAccounts) return Fail("GLBFILE holds a bad account count");
   if (bytes.size() < static_cast<std::size_t>(GlbFileSize(count))) return Fail("GLBFILE is too short");

@@ -25,32 +25,37 @@ std::vector<uint8_t> EncodePrintRequest(const PrintRequest& request) {
   return std::move(out.Data());
 }
 
-bool DecodePrintRequestHead(ByteReader& in, PrintRequest& request) {
+Result<PrintRequest> DecodePrintRequestHead(ByteReader& in) {
+  PrintRequest request;
   request.titleText = in.TextSlot(kPrintTitleSize);
   request.subTitleText = in.TextSlot(kPrintTitleSize);
   request.company = DecodeCompanyRecord(in);
   request.reportType = in.I16();
-  return DecodePrintListHead(in, request);
+  ORVANTA_TRY(DecodePrintListHead(in, request));
+  return request;
 }
 
-bool DecodePrintListHead(ByteReader& in, PrintRequest& request) {
+Result<> DecodePrintListHead(ByteReader& in, PrintRequest& request) {
   request.lineCount = in.I16();
   request.totalLine = in.TextSlot(kPrintLineSize);
   request.columnHeading = in.TextSlot(kPrintLineSize);
-  return in.Ok();
+  if (!in.Ok()) return Fail(kPrintRequestShortText);
+  return Done();
 }
 
-bool DecodePrintRequest(const std::vector<uint8_t>& bytes, PrintRequest& request, bool& complete) {
+Result<PrintRequest> DecodePrintRequest(const std::vector<uint8_t>& bytes) {
   ByteReader in(bytes);
-  request.lines.clear();
-  complete = false;
-  if (!DecodePrintRequestHead(in, request)) return false;
-  int wanted = request.lineCount < 0 ? 0 : request.lineCount;
+  Result<PrintRequest> request = DecodePrintRequestHead(in);
+  ORVANTA_TRY(request);
+  const int wanted = request->lineCount < 0 ? 0 : request->lineCount;
   for (int i = 0; i < wanted && in.Remaining() >= kPrintLineSize; ++i) {
-    request.lines.push_back(in.TextSlot(kPrintLineSize));
+    request->lines.push_back(in.TextSlot(kPrintLineSize));
   }
-  complete = request.lineCount >= 0 && static_cast<int>(request.lines.size()) == wanted;
-  return true;
+  return request;
+}
+
+bool HoldsAllItsLines(const PrintRequest& request) {
+  return request.lineCount >= 0 && request.lines.size() == static_cast<std::size_t>(request.lineCount);
 }
 
 }  // namespace common

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/company_record.h"
+#include "common/result.h"
 
 namespace common {
 
@@ -50,17 +51,20 @@ struct PrintRequest {
 void EncodePrintRequest(ByteWriter& out, const PrintRequest& request);
 std::vector<uint8_t> EncodePrintRequest(const PrintRequest& request);
 
-// The fixed head (1128 bytes): everything but the body lines. False when
-// the bytes are too few.
-bool DecodePrintRequestHead(ByteReader& in, PrintRequest& request);
+// What a decode of fewer bytes than the head's says.
+constexpr const char* kPrintRequestShortText = "The Print Request Is Too Short";
+
+// The fixed head (1128 bytes): everything but the body lines.
+Result<PrintRequest> DecodePrintRequestHead(ByteReader& in);
 // The head's part from kPrintBodyStart on, read by the print itself: N, the
-// total line and the column heading. False when the bytes are too few.
+// total line and the column heading, into `request`.
 constexpr std::size_t kPrintListHeadSize = 2 + 2 * kPrintLineSize;
 static_assert(kPrintBodyStart + kPrintListHeadSize == kPrintRequestHeadSize);
-bool DecodePrintListHead(ByteReader& in, PrintRequest& request);
+Result<> DecodePrintListHead(ByteReader& in, PrintRequest& request);
 // The whole request: the head, then as many whole body lines as N asks and
-// the bytes hold (a negative N reads none). False when the head is short;
-// `complete` says whether all N lines were there.
-bool DecodePrintRequest(const std::vector<uint8_t>& bytes, PrintRequest& request, bool& complete);
+// the bytes hold (a negative N reads none). Fails only on a short head.
+Result<PrintRequest> DecodePrintRequest(const std::vector<uint8_t>& bytes);
+// Whether a decoded request held all the N lines it names.
+bool HoldsAllItsLines(const PrintRequest& request);
 
 }  // namespace common

@@ -77,12 +77,8 @@ Result<> TakeIndexLists(ByteReader& in, int16_t firstCapacity, int16_t secondCap
   const int16_t nFirst = in.I16(), nSecond = in.I16();
   if (!in.Ok()) return Fail(kReplyShortText);
   if (nFirst < 0 || nSecond < 0 || nFirst > firstCapacity || nSecond > secondCapacity) return Fail(kReplyBadCountText);
-  Result<std::vector<int16_t>> firstRead = ReadShorts(in, nFirst);
-  if (!firstRead.Ok()) return std::move(firstRead).TakeFailure();
-  first = std::move(firstRead).Value();
-  Result<std::vector<int16_t>> secondRead = ReadShorts(in, nSecond);
-  if (!secondRead.Ok()) return std::move(secondRead).TakeFailure();
-  second = std::move(secondRead).Value();
+  ORVANTA_TRY_ASSIGN(first, ReadShorts(in, nFirst));
+  ORVANTA_TRY_ASSIGN(second, ReadShorts(in, nSecond));
   return Done();
 }
 
@@ -92,14 +88,6 @@ Result<std::vector<std::string>> ReadRowsAndTitle(ByteReader& in, int count, std
   if (lines.Ok() && count > 0) listTitle = ReadSlot(in);
   return lines;
 }
-
-// Takes a step's value or passes its failure up.
-#define TAKE(target, step)                                        \
-  do {                                                            \
-    auto taken_ = (step);                                         \
-    if (!taken_.Ok()) return std::move(taken_).TakeFailure();     \
-    (target) = std::move(taken_).Value();                         \
-  } while (0)
 
 // The index lists, rows, list title and row types that the profit and loss
 // account and the balance sheet share.
@@ -113,10 +101,9 @@ void EncodeTwoSidedBody(ByteWriter& out, const TwoSidedReply& reply) {
 }
 
 Result<> DecodeTwoSidedBody(ByteReader& in, int16_t capacity, TwoSidedReply& reply) {
-  Result<> lists = TakeIndexLists(in, capacity, capacity, reply.rightIndices, reply.leftIndices);
-  if (!lists.Ok()) return lists;
+  ORVANTA_TRY(TakeIndexLists(in, capacity, capacity, reply.rightIndices, reply.leftIndices));
   const int16_t m = static_cast<int16_t>(std::max(reply.rightIndices.size(), reply.leftIndices.size()));
-  TAKE(reply.lines, ReadRowsAndTitle(in, m, reply.listTitle));
+  ORVANTA_TRY_ASSIGN(reply.lines, ReadRowsAndTitle(in, m, reply.listTitle));
   if (!Fits(in, static_cast<std::size_t>(m), 2)) return Fail(kReplyShortText);
   reply.leftTypes.assign(static_cast<std::size_t>(m), 0);
   reply.rightTypes.assign(static_cast<std::size_t>(m), 0);
@@ -154,7 +141,7 @@ Result<LedgerMonthsReply> DecodeLedgerMonths(ByteReader& in) {
   if (!in.Ok()) return Fail(kReplyShortText);
   if (n < 1) return Fail(kReplyBadCountText);
   reply.title = ReadSlot(in);
-  TAKE(reply.lines, ReadSlots(in, n, kLedgerReplyLineSize));
+  ORVANTA_TRY_ASSIGN(reply.lines, ReadSlots(in, n, kLedgerReplyLineSize));
   reply.graphFlag = in.U8();
   if (reply.graphFlag) {
     if (!Fits(in, static_cast<std::size_t>(n), kLedgerBarSize)) return Fail(kReplyShortText);
@@ -191,7 +178,7 @@ Result<MonthVouchersReply> DecodeMonthVouchers(ByteReader& in) {
   if (!in.Ok()) return Fail(kReplyShortText);
   if (n < 1) return reply;
   if (n > kMonthVouchersShown) return Fail(kReplyBadCountText);
-  TAKE(reply.lines, ReadSlots(in, n, kLedgerReplyLineSize));
+  ORVANTA_TRY_ASSIGN(reply.lines, ReadSlots(in, n, kLedgerReplyLineSize));
   reply.title = ReadSlot(in);
   return WholeOr(in, std::move(reply), kReplyShortText);
 }
@@ -205,14 +192,13 @@ void EncodeGroupSummary(ByteWriter& out, const GroupSummaryReply& reply) {
 
 Result<GroupSummaryReply> DecodeGroupSummary(ByteReader& in, int16_t groupCount, int16_t accountCount) {
   GroupSummaryReply reply;
-  Result<> lists = TakeIndexLists(in, groupCount, accountCount, reply.groups, reply.accounts);
-  if (!lists.Ok()) return std::move(lists).TakeFailure();
+  ORVANTA_TRY(TakeIndexLists(in, groupCount, accountCount, reply.groups, reply.accounts));
   for (int16_t g : reply.groups)
     if (g < 0 || g >= groupCount) return Fail(kReplyBadIndexText);
   for (int16_t a : reply.accounts)
     if (a < 0 || a >= accountCount) return Fail(kReplyBadIndexText);
   const int rows = static_cast<int>(reply.groups.size() + reply.accounts.size());
-  TAKE(reply.lines, ReadRowsAndTitle(in, rows, reply.listTitle));
+  ORVANTA_TRY_ASSIGN(reply.lines, ReadRowsAndTitle(in, rows, reply.listTitle));
   reply.totalLine = ReadSlot(in);
   return WholeOr(in, std::move(reply), kReplyShortText);
 }
@@ -226,8 +212,7 @@ void EncodeProfitAndLoss(ByteWriter& out, const TwoSidedReply& reply) {
 
 Result<TwoSidedReply> DecodeProfitAndLoss(ByteReader& in) {
   TwoSidedReply reply;
-  Result<> body = DecodeTwoSidedBody(in, kProfitAndLossRowsShown, reply);
-  if (!body.Ok()) return std::move(body).TakeFailure();
+  ORVANTA_TRY(DecodeTwoSidedBody(in, kProfitAndLossRowsShown, reply));
   reply.netResult = in.F64();
   reply.totalLine = ReadSlot(in);
   return WholeOr(in, std::move(reply), kReplyShortText);
@@ -248,8 +233,7 @@ Result<TwoSidedReply> DecodeBalanceSheet(ByteReader& in, bool resultOnly) {
   reply.side = in.U8();
   if (!in.Ok()) return Fail(kReplyShortText);
   if (resultOnly) return reply;
-  Result<> body = DecodeTwoSidedBody(in, kBalanceSheetRowsShown, reply);
-  if (!body.Ok()) return std::move(body).TakeFailure();
+  ORVANTA_TRY(DecodeTwoSidedBody(in, kBalanceSheetRowsShown, reply));
   reply.profitAndLossRow = in.I16();
   reply.totalLine = ReadSlot(in);
   return WholeOr(in, std::move(reply), kReplyShortText);
@@ -271,8 +255,8 @@ Result<TrialBalanceReply> DecodeTrialBalance(ByteReader& in) {
   if (n < 0 || n > kTrialBalanceRowsShown) return Fail(kReplyBadCountText);
   if (!Fits(in, static_cast<std::size_t>(n), 1)) return Fail(kReplyShortText);
   for (int i = 0; i < n; ++i) reply.types.push_back(in.U8());
-  TAKE(reply.groups, ReadShorts(in, n));
-  TAKE(reply.lines, ReadRowsAndTitle(in, n, reply.listTitle));
+  ORVANTA_TRY_ASSIGN(reply.groups, ReadShorts(in, n));
+  ORVANTA_TRY_ASSIGN(reply.lines, ReadRowsAndTitle(in, n, reply.listTitle));
   reply.totalLine = ReadSlot(in);
   return WholeOr(in, std::move(reply), kReplyShortText);
 }
@@ -291,7 +275,7 @@ Result<DayBookReply> DecodeDayBook(ByteReader& in) {
   // -1: no voucher on the date; the column heading follows all the same.
   if (n == -1) n = 0;
   if (n < 0 || n > kDayBookRowsShown) return Fail(kReplyBadCountText);
-  TAKE(reply.rows, ReadSlots(in, n, kReplyLineSize));
+  ORVANTA_TRY_ASSIGN(reply.rows, ReadSlots(in, n, kReplyLineSize));
   reply.listTitle = ReadSlot(in);
   return WholeOr(in, std::move(reply), kReplyShortText);
 }

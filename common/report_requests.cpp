@@ -9,10 +9,8 @@ namespace {
 // The chart block, then the command's own fields.
 template <class Request, class ReadFields>
 Result<Request> DecodeAfterChart(ByteReader& in, int accountCount, ReadFields readFields) {
-  Result<ChartBlock> chart = DecodeChartBlock(in, accountCount);
-  if (!chart.Ok()) return std::move(chart).TakeFailure();
   Request request;
-  request.chart = std::move(chart).Value();
+  ORVANTA_TRY_ASSIGN(request.chart, DecodeChartBlock(in, accountCount));
   readFields(request);
   return WholeOr(in, std::move(request), kRequestIncompleteText);
 }

@@ -71,3 +71,21 @@ class [[nodiscard]] Result<void> {
 inline Result<void> Done() { return {}; }
 
 }  // namespace common
+
+// Passes a step's failure up: the function around it returns the failure
+// (as its own Result, of any type) when `step` failed. `step` is a call or a
+// Result at hand (const or not), which is not copied.
+#define ORVANTA_TRY(step)                                                     \
+  do {                                                                        \
+    auto&& orvantaStep_ = (step);                                             \
+    if (!orvantaStep_) return ::common::Fail(orvantaStep_.Message());         \
+  } while (0)
+
+// The same for a call with a value: `target` takes the value when the call
+// came through.
+#define ORVANTA_TRY_ASSIGN(target, call)                                      \
+  do {                                                                        \
+    auto&& orvantaStep_ = (call);                                             \
+    if (!orvantaStep_) return ::common::Fail(orvantaStep_.Message());         \
+    (target) = std::move(orvantaStep_).Value();                               \
+  } while (0)

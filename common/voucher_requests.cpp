@@ -24,10 +24,7 @@ Result<std::vector<LineBlock>> DecodeLineSequence(ByteReader& in, std::size_t ma
     if (in.Remaining() < kLineBlockSize) return Fail(texts.cutShort);
     LineBlock block;
     in.Bytes(block.data(), block.size());
-    if (check) {
-      Result<> checked = check(block);
-      if (!checked.Ok()) return std::move(checked).TakeFailure();
-    }
+    if (check) ORVANTA_TRY(check(block));
     lines.push_back(block);
     const bool more = block[kLineNextOffset] | block[kLineNextOffset + 1] | block[kLineNextOffset + 2] |
                       block[kLineNextOffset + 3];
@@ -59,12 +56,8 @@ void EncodeCurrentBalancesRequest(ByteWriter& out, const CurrentBalancesRequest&
 
 Result<CurrentBalancesRequest> DecodeCurrentBalancesRequest(ByteReader& in, int accountCount) {
   CurrentBalancesRequest request;
-  Result<std::string> narration = ReadRequestNarration(in);
-  if (!narration.Ok()) return std::move(narration).TakeFailure();
-  request.standardNarration = std::move(narration).Value();
-  Result<std::vector<double>> balances = ReadDoubles(in, accountCount, kRequestIncompleteText);
-  if (!balances.Ok()) return std::move(balances).TakeFailure();
-  request.broughtForward = std::move(balances).Value();
+  ORVANTA_TRY_ASSIGN(request.standardNarration, ReadRequestNarration(in));
+  ORVANTA_TRY_ASSIGN(request.broughtForward, ReadDoubles(in, accountCount, kRequestIncompleteText));
   return request;
 }
 
@@ -91,12 +84,8 @@ void EncodePostVoucherRequest(ByteWriter& out, const PostVoucherRequest& request
 
 Result<PostVoucherRequest> DecodePostVoucherRequest(ByteReader& in, const LineCheck& check) {
   PostVoucherRequest request;
-  Result<std::vector<LineBlock>> lines = DecodeLineSequence(in, kMaxRequestLines, kRequestTexts, check);
-  if (!lines.Ok()) return std::move(lines).TakeFailure();
-  request.lines = std::move(lines).Value();
-  Result<std::string> narration = ReadRequestNarration(in);
-  if (!narration.Ok()) return std::move(narration).TakeFailure();
-  request.standardNarration = std::move(narration).Value();
+  ORVANTA_TRY_ASSIGN(request.lines, DecodeLineSequence(in, kMaxRequestLines, kRequestTexts, check));
+  ORVANTA_TRY_ASSIGN(request.standardNarration, ReadRequestNarration(in));
   return request;
 }
 
@@ -124,9 +113,9 @@ void EncodeLoadedVoucherReply(ByteWriter& out, const LoadedVoucherReply& reply) 
 }
 
 Result<LoadedVoucherReply> DecodeLoadedVoucherReply(ByteReader& in, std::size_t maxLines) {
-  Result<std::vector<LineBlock>> lines = DecodeLineSequence(in, maxLines, kReplyTexts, {});
-  if (!lines.Ok()) return std::move(lines).TakeFailure();
-  return LoadedVoucherReply{std::move(lines).Value()};
+  LoadedVoucherReply reply;
+  ORVANTA_TRY_ASSIGN(reply.lines, DecodeLineSequence(in, maxLines, kReplyTexts, {}));
+  return reply;
 }
 
 void EncodeStoreVoucherRequest(ByteWriter& out, const StoreVoucherRequest& request) {
@@ -138,9 +127,7 @@ Result<StoreVoucherRequest> DecodeStoreVoucherRequest(ByteReader& in, const Line
   StoreVoucherRequest request;
   request.voucherId = in.I32();
   if (!in.Ok()) return Fail(kRequestIncompleteText);
-  Result<std::vector<LineBlock>> lines = DecodeLineSequence(in, kMaxRequestLines, kRequestTexts, check);
-  if (!lines.Ok()) return std::move(lines).TakeFailure();
-  request.lines = std::move(lines).Value();
+  ORVANTA_TRY_ASSIGN(request.lines, DecodeLineSequence(in, kMaxRequestLines, kRequestTexts, check));
   return request;
 }
 

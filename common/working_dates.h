@@ -5,3 +5,16 @@
 // common state (shared_state.h).
 #include "common/packed_date.h"
 #include "common/shared_state.h"
+
+namespace common {
+
+// The three dates a child run is given in its GLBFILE.
+struct WorkingDates {
+  PackedDate periodStart{};
+  PackedDate periodEnd{};
+  PackedDate currentDate{};
+};
+// periodStart, periodEnd and currentDate as they stand.
+WorkingDates CurrentWorkingDates();
+
+}  // namespace common

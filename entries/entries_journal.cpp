@@ -105,13 +105,13 @@ Result<std::string> RecoverEntriesJournal(const std::string& company) {
     if (!UndoEntriesJournal(entries, *journal))
       return Fail(std::string("Can Not Undo The Unfinished Change: ") + dos::ErrorText(entries.LastError()));
     entries.Close();
-    if (Result<> removed = RemoveEntriesJournal(); !removed) return std::move(removed).TakeFailure();
+    ORVANTA_TRY(RemoveEntriesJournal());
     return std::string();
   }
   // A journal that names no place in this file would write over other
   // vouchers: it goes, and the program says so.
   entries.Close();
-  if (Result<> removed = RemoveEntriesJournal(); !removed) return std::move(removed).TakeFailure();
+  ORVANTA_TRY(RemoveEntriesJournal());
   return JournalNoticeText(company);
 }
 

@@ -163,7 +163,7 @@ Result<int32_t> ChangeLiveVoucher(EntriesFileCursor& cursor, EntryLineList& list
   const int count = InspectVoucherRun(cursor, offset).count;
   EntriesJournal journal{offset, size, std::vector<uint8_t>(static_cast<std::size_t>(count) * kEntryRecordSize)};
   if (count == 0 || !ReadRaw(offset, journal.records)) return Fail(refusal);
-  if (Result<> saved = SaveEntriesJournal(journal); !saved) return std::move(saved).TakeFailure();
+  ORVANTA_TRY(SaveEntriesJournal(journal));
   const std::vector<uint8_t> bytes = EncodeListRecords(cursor, list);
   bool changed = false;
   if (inPlace) {
@@ -270,18 +270,18 @@ Result<int32_t> PlaceNewVoucher(EntriesFileCursor& cursor, EntryLineList& list) 
 
 Result<int32_t> ReplaceVoucherAt(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
   RewindEntriesFile(cursor);
-  if (Result<> valid = CheckVoucherId(cursor, offset); !valid) return std::move(valid).TakeFailure();
+  ORVANTA_TRY(CheckVoucherId(cursor, offset));
   return ChangeLiveVoucher(cursor, list, offset, InspectVoucherRun(cursor, offset).count == list.Count());
 }
 
 Result<int32_t> AppendReplacementFor(EntriesFileCursor& cursor, EntryLineList& list, int32_t offset) {
   RewindEntriesFile(cursor);
-  if (Result<> valid = CheckVoucherId(cursor, offset); !valid) return std::move(valid).TakeFailure();
+  ORVANTA_TRY(CheckVoucherId(cursor, offset));
   return ChangeLiveVoucher(cursor, list, offset, false);
 }
 
 Result<> SendVoucherAt(EntriesFileCursor& cursor, int32_t offset) {
-  if (Result<> valid = CheckVoucherId(cursor, offset); !valid) return valid;
+  ORVANTA_TRY(CheckVoucherId(cursor, offset));
   EntryLineList list;
   LoadVoucherAt(cursor, list, offset);
   exchangeStream.Clear();

@@ -36,7 +36,7 @@ bool ReadChartSection(int fileIndex, bool accounts, std::vector<uint8_t>& sectio
   }
   const std::vector<uint8_t>& bytes = *read;
   auto recordCount = [](auto decoded) -> Result<std::size_t> {
-    if (!decoded) return std::move(decoded).TakeFailure();
+    ORVANTA_TRY(decoded);
     return decoded->records.size();
   };
   const Result<std::size_t> taken =

@@ -5,6 +5,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/masters.h"
 #include "acctmain/books/pick_one.h"
+#include "acctmain/company/notice.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
 #include "common/number_text.h"
@@ -79,16 +80,16 @@ void AccountsMaster::SaveIfOpen() const {
 // empty, and then keeps its old name.
 bool AccountsMaster::EditName(char* name, int self, uint8_t modify) {
   for (;;) {
-    const int16_t result = nameBox_.Edit(kTextInput, name, 1, modify ? 0 : 1, 0, 0, 0, 1, 0);
+    const int16_t result = nameBox_.Edit(kTextInput, name, {.noEmpty = !modify});
     if (LoggedOut()) return false;
-    if (result == 27) {
+    if (result == kEditEscaped) {
       if (AskQuit()) return false;
       continue;
     }
     if (modify && name[0] == '\0') return true;
     if (NameExists(accountTable.names.data(), accountTable.count, name, self)) {
       Beep();
-      ShowMastersMessage("Error Account Exists");
+      ShowNotice("Error Account Exists");
       continue;
     }
     if (NameExists(groupTable.names.data(), groupTable.count, name, -1) &&
@@ -110,7 +111,7 @@ void AccountsMaster::Edit(uint8_t modify) {
   char balance[kBalanceTextSize + 1] = "";
   for (;;) {
     if (!modify && accountTable.count >= accountCapacity) {
-      ShowMastersMessage("No More Accounts Can Be Created");
+      ShowNotice("No More Accounts Can Be Created");
       return;
     }
     FillBar(0, 90, 640, 470, static_cast<int16_t>(gfx::BkColour()));
@@ -118,7 +119,8 @@ void AccountsMaster::Edit(uint8_t modify) {
     double oldOpening = 0;
     if (modify) {
       const int16_t picked =
-          PickOne(220, 80, 420, 400, AccountItems(), 15, 12, 15, "Select Account To Modify", 0, 0, 1);
+          PickOne({220, 80, 420, 400}, AccountItems(),
+                  {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = "Select Account To Modify", .sorted = 1});
       if (picked < 0 || LoggedOut()) return;
       account = picked;
       SetBuffer(name, sizeof name, accountTable.names[account]);
@@ -133,8 +135,9 @@ void AccountsMaster::Edit(uint8_t modify) {
     groupBox_.Draw(modify ? groupTable.names[group].c_str() : "", -1, kTextInput, 1, 0, 0);
     if (!(modify && IsBuiltIn(account))) {
       askQuitOnPickerEsc = 1;
-      const int16_t picked = PickOne(350, 73, 600, 456, GroupItems(1), 15, 12, 15, "Under Group", 0,
-                                     static_cast<int16_t>(modify ? group - 1 : 0), 1);
+      const int16_t picked = PickOne({350, 73, 600, 456}, GroupItems(1),
+                                     {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = "Under Group",
+                                      .preselected = static_cast<int16_t>(modify ? group - 1 : 0), .sorted = 1});
       askQuitOnPickerEsc = 0;
       if (picked < 0 || LoggedOut()) return;
       group = static_cast<int16_t>(picked + 1);
@@ -142,12 +145,13 @@ void AccountsMaster::Edit(uint8_t modify) {
     groupBox_.Draw(groupTable.names[group].c_str(), -1, kTextInput, 1, 0, 0);
     // The editor draws the box, not its label.
     balanceBox_.Draw(balance, -1, kTextInput, 1, 0, 0);
-    balanceBox_.Edit(kNumberInput, balance, 1, 0, 1, 0, 0, 0, 0);
+    balanceBox_.Edit(kNumberInput, balance, {.allowMinus = 1, .escOk = 0});
     if (LoggedOut()) return;
     if (balance[0] != '\0') {
       sideBox_.Draw(kSideLabels[side], -1, kTextInput, 1, 0, 0);
       askQuitOnPickerEsc = 1;
-      const int16_t picked = PickOne(300, 200, 400, 300, {kSideLabels[0], kSideLabels[1]}, 10, 10, 0, "Type", 1, side, 0);
+      const int16_t picked = PickOne({300, 200, 400, 300}, {kSideLabels[0], kSideLabels[1]},
+                                     {.title = "Type", .saveScreen = 1, .preselected = side});
       askQuitOnPickerEsc = 0;
       if (picked < 0 || LoggedOut()) return;
       side = picked;
@@ -180,7 +184,9 @@ void AccountsMaster::Show() {
   InputBox::Place(&groupBox_, 100, 160, 24, 25, "UNDER", 1);
   for (;;) {
     ClearScreen(1);
-    const int16_t account = PickOne(220, 80, 420, 400, AccountItems(), 15, 12, 15, "Select Account", 0, 0, 1);
+    const int16_t account = PickOne({220, 80, 420, 400}, AccountItems(),
+                                    {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = "Select Account",
+                                     .sorted = 1});
     if (account < 0 || LoggedOut()) {
       ClearScreen(1);
       return;
@@ -205,7 +211,7 @@ void RunAccountsMenu() {
   AccountsMaster master;
   const Result<> loaded = master.Load();
   if (!loaded) {
-    ShowMastersMessage(loaded.Message().c_str());
+    ShowNotice(loaded.Message());
     return;
   }
   master.RunMenu();

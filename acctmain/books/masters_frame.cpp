@@ -57,8 +57,6 @@ uint8_t AskQuit() { return AskMasters("    Quit Y/N"); }
 
 uint8_t AskMasters(const char* text) { return AskYesNo(text, 190, 200, 450, 280, 7, 11); }
 
-void ShowMastersMessage(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
-
 std::vector<const char*> GroupItems(int first) {
   std::vector<const char*> items;
   for (int i = first; i < groupTable.count; ++i) items.push_back(groupTable.names[i].c_str());

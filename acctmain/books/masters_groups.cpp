@@ -4,6 +4,7 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/masters.h"
 #include "acctmain/books/pick_one.h"
+#include "acctmain/company/notice.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
 #include "widgets/fatal_error.h"
@@ -64,7 +65,7 @@ void GroupsMaster::SaveIfOpen() const {
 GroupsMaster::NameCheck GroupsMaster::CheckName(const char* name, int self) {
   if (NameExists(groupTable.names.data(), groupTable.count, name, self)) {
     Beep();
-    ShowMastersMessage("Error Group Exists");
+    ShowNotice("Error Group Exists");
     return NameCheck::Taken;
   }
   if (NameExists(accountTable.names.data(), accountTable.count, name, -1) &&
@@ -78,9 +79,9 @@ GroupsMaster::NameCheck GroupsMaster::CheckName(const char* name, int self) {
 bool GroupsMaster::EditName(char* name, int self) {
   nameBox_.Draw(name, -1, kTextInput, 1, 0, 0);
   for (;;) {
-    const int16_t result = nameBox_.Edit(kTextInput, name, 1, 1, 0, 0, 0, 1, 0);
+    const int16_t result = nameBox_.Edit(kTextInput, name, {.noEmpty = 1});
     if (LoggedOut()) return false;
-    if (result == 27) {
+    if (result == kEditEscaped) {
       if (AskQuit()) return false;
       continue;
     }
@@ -93,12 +94,14 @@ bool GroupsMaster::EditName(char* name, int self) {
 int16_t GroupsMaster::PickParent(const char* title, int16_t preselected, int group) {
   for (;;) {
     askQuitOnPickerEsc = 1;
-    const int16_t parent = PickOne(350, 73, 600, 456, GroupItems(0), 15, 12, 15, title, 0, preselected, 1);
+    const int16_t parent = PickOne({350, 73, 600, 456}, GroupItems(0),
+                                   {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = title,
+                                    .preselected = preselected, .sorted = 1});
     askQuitOnPickerEsc = 0;
     if (parent < 0 || LoggedOut()) return -1;
     if (group < 0 || !WouldMakeCycle(group, parent)) return parent;
     Beep();
-    ShowMastersMessage("Group Can Not Be Under Itself");
+    ShowNotice("Group Can Not Be Under Itself");
     preselected = parent;
   }
 }
@@ -106,7 +109,9 @@ int16_t GroupsMaster::PickParent(const char* title, int16_t preselected, int gro
 int16_t GroupsMaster::PickNature(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t topGap, int16_t rowGap,
                                  const char* title, int16_t preselected) {
   askQuitOnPickerEsc = 1;
-  const int16_t nature = PickOne(x1, y1, x2, y2, NatureItems(), topGap, rowGap, 15, title, 1, preselected, 0);
+  const int16_t nature = PickOne({x1, y1, x2, y2}, NatureItems(),
+                                 {.topGap = topGap, .rowGap = rowGap, .textOffset = 15, .title = title,
+                                  .saveScreen = 1, .preselected = preselected});
   askQuitOnPickerEsc = 0;
   return LoggedOut() ? -1 : nature;
 }
@@ -128,7 +133,8 @@ void GroupsMaster::PlaceViewBoxes(int16_t nameMax) {
 // boxes; -1 when the screen ends.
 int GroupsMaster::PickShownGroup(int first) {
   ClearScreen(1);
-  const int16_t picked = PickOne(220, 73, 420, 456, GroupItems(first), 15, 12, 15, "Select Group", 0, 0, 1);
+  const int16_t picked = PickOne({220, 73, 420, 456}, GroupItems(first),
+                                 {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = "Select Group", .sorted = 1});
   if (picked < 0 || LoggedOut()) return -1;
   ShowGroupBoxes(picked + first);
   return picked + first;
@@ -162,7 +168,7 @@ void GroupsMaster::Create() {
     SaveIfOpen();
     name[0] = '\0';
   }
-  ShowMastersMessage("No More Groups Can Be Created");
+  ShowNotice("No More Groups Can Be Created");
 }
 
 void GroupsMaster::Show() {
@@ -210,7 +216,7 @@ void RunGroupsMenu() {
   const Result<> loaded = master.Load();
   if (!loaded) {
     // A chart read in part must not be written back over the file.
-    ShowMastersMessage(loaded.Message().c_str());
+    ShowNotice(loaded.Message());
     return;
   }
   master.RunMenu();

@@ -19,8 +19,9 @@ MenuWindow::~MenuWindow() { window_.Destroy(0); }
 
 int16_t MenuWindow::Run(const char* title, std::vector<const char*> items, MenuSpacing spacing) {
   const int16_t answer =
-      RunListWindow(window_, items.data(), static_cast<int16_t>(items.size()), spacing.topGap, spacing.rowGap, 0,
-                    spacing.textOffset, 1, title, 0, 0, 1, 0, 0, 0, 0, nullptr, nullptr, 0);
+      RunListWindow(window_, items.data(), static_cast<int16_t>(items.size()),
+                    {.topGap = spacing.topGap, .rowGap = spacing.rowGap, .textXOffset = spacing.textOffset,
+                     .titled = 1, .title = title, .drawTrail = 1});
   window_.Close();
   return answer;
 }

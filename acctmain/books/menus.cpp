@@ -6,9 +6,11 @@
 #include "acctmain/books/menu_window.h"
 #include "acctmain/books/modify_routes.h"
 #include "acctmain/company/log_in.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
 #include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/file_names.h"
 #include "common/keys_mouse.h"
@@ -142,15 +144,14 @@ uint8_t ChooseModifyRoute() {
 
 void RunVoucherQuery() {
   screenDirty = 1;
-  const Result<> run = RunChildProgram(fileNameTable[kQueryFile], 1);
+  const Result<> run = RunChildProgram(QueryCommand::kListVouchers);
   if (run) return;
   // query draws in graphics mode and lists in text mode: one that stopped
   // midway may have left the text screen up. The next menu repaints.
   if (!gfx::IsGraphicsMode()) gfx::ResumeGraphics();
   gfx::SetBkColour(3);
   ShowMouseCursor();
-  const std::string said = "The Voucher Query Failed: " + run.Message();
-  ShowMessageBox(said.c_str(), 200, 200, 450, 260);
+  ShowNotice("The Voucher Query Failed: " + run.Message());
 }
 
 }  // namespace acctmain

@@ -57,9 +57,6 @@ struct WorkingState {
   dos::File companyListStream;
   std::string companyListPath;
   bool shutDownDone = false;
-  // The failure of the last child run that could not start for want of
-  // room; the child never ran, so it did not "not answer".
-  std::string lastRunWithoutRoom;
 };
 extern WorkingState workingState;
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/exits.h"
 #include "common/keys_mouse.h"
 #include "common/working_dates.h"
 #include "platform/clock.h"
@@ -59,10 +58,9 @@ bool Overlap(const TextField& a, const TextField& b) {
 // Would field `index` overlap another when moved by (dx, dy)?
 bool OverlapsWhenMoved(BoxFields& fields, int index, int dx, int dy) {
   TextField& field = *fields[index];
-  std::string ignored;
   field.x = static_cast<int16_t>(field.x + dx);
   field.y = static_cast<int16_t>(field.y + dy);
-  bool overlaps = FindOverlappingBox(fields, index, ignored, true);
+  const bool overlaps = !CheckBoxApart(fields, index, true);
   field.x = static_cast<int16_t>(field.x - dx);
   field.y = static_cast<int16_t>(field.y - dy);
   return overlaps;
@@ -84,16 +82,14 @@ void DragBox(BoxFields& fields, int index) {
 
 void EditBoxProperties(TextField& field) {
   const std::string width = std::to_string(field.width);
-  const char* texts[2] = {field.text.c_str(), width.c_str()};
-  static const char* const kLabels[2] = {"Text", "Width"};
-  static const int16_t kWidths[2] = {40, 2}, kXs[2] = {20, 20}, kYs[2] = {2, 4}, kKinds[2] = {-1, -1},
-                       kRows[2] = {1, 1};
-  static const uint8_t kTypes[2] = {1, 0}, kShown[2] = {1, 1}, kEditable[2] = {0, 0};
-  char results[2][kFormResultSize] = {};
-  RunTextEntryForm(2, texts, kLabels, kWidths, results, kXs, kYs, kTypes, kShown, kEditable, kKinds, kRows, 21);
+  TextEntryField entries[2] = {
+      {.initialText = field.text.c_str(), .label = "Text", .width = 40, .x = 20, .y = 2},
+      {.initialText = width.c_str(), .label = "Width", .width = 2, .x = 20, .y = 4,
+       .inputType = TextInputType::Digits}};
+  RunTextEntryForm(entries, 21);
   field.RestoreBackground();
-  field.text = results[0];
-  int wanted = std::atoi(results[1]);
+  field.text = entries[0].result;
+  int wanted = std::atoi(entries[1].result);
   wanted = std::max(wanted, static_cast<int>(field.text.size()) + 1);
   wanted = std::min(wanted, 79 - field.x);
   field.width = static_cast<int16_t>(wanted);
@@ -142,8 +138,7 @@ bool AddDesignerBox(BoxFields& fields, int item, const std::string& text) {
   field->Draw(true);
   fields.push_back(std::move(field));
   const int last = static_cast<int>(fields.size()) - 1;
-  std::string ignored;
-  for (int step = 0; FindOverlappingBox(fields, last, ignored, true); ++step) {
+  for (int step = 0; !CheckBoxApart(fields, last, true); ++step) {
     if (step == kMaxWalkSteps) {
       fields.back()->RestoreBackground();
       fields.pop_back();
@@ -177,20 +172,18 @@ std::string DesignerItemText(int item, const std::string& title, const std::stri
   }
 }
 
-bool FindOverlappingBox(const BoxFields& fields, int index, std::string& message, bool againstAll) {
+Result<> CheckBoxApart(const BoxFields& fields, int index, bool againstAll) {
   const int count = static_cast<int>(fields.size());
   for (int j = againstAll ? 0 : index + 1; j < count; ++j) {
     if (j == index || !Overlap(*fields[index], *fields[j])) continue;
-    message = "Error: Box " + fields[index]->label + " And Box " + fields[j]->label;
-    return true;
+    return Fail("Error: Box " + fields[index]->label + " And Box " + fields[j]->label);
   }
-  return false;
+  return Done();
 }
 
-bool CheckLayoutOverlaps(const BoxFields& fields, std::string& message) {
-  for (int i = 0; i + 1 < static_cast<int>(fields.size()); ++i)
-    if (FindOverlappingBox(fields, i, message, false)) return true;
-  return false;
+Result<> CheckLayoutOverlaps(const BoxFields& fields) {
+  for (int i = 0; i + 1 < static_cast<int>(fields.size()); ++i) ORVANTA_TRY(CheckBoxApart(fields, i, false));
+  return Done();
 }
 
 bool IsPointerOverBox(const TextField& field, int px, int py) {
@@ -198,7 +191,7 @@ bool IsPointerOverBox(const TextField& field, int px, int py) {
          py < 8 * (field.y + field.height - 1);
 }
 
-bool HandleBoxMouse(BoxFields& fields, int index, std::string& /*message*/) {
+bool HandleBoxMouse(BoxFields& fields, int index) {
   if ((mouseState.buttons & 1) && IsPointerOverBox(*fields[index], mouseState.x, mouseState.y))
     DragBox(fields, index);
   MouseState now{};
@@ -207,7 +200,7 @@ bool HandleBoxMouse(BoxFields& fields, int index, std::string& /*message*/) {
   return false;
 }
 
-void DesignLayout(PageLayout& layout, const PageLayout& titleSource) {
+Result<> DesignLayout(PageLayout& layout, const PageLayout& titleSource) {
   SetTextWindow(1, 1, 80, 25);
   con::TextBackground(0);
   con::TextColour(1);
@@ -226,11 +219,7 @@ void DesignLayout(PageLayout& layout, const PageLayout& titleSource) {
     fields.back()->Draw(true);
   }
   std::unique_ptr<ListMenu> menu = ListMenu::Create(2, 2, 12, kDesignerItemCount, designerItems, 1);
-  if (!menu) {
-    ReportOutOfMemory();
-    rptoState.errorReported = true;
-    return;
-  }
+  if (!menu) return ReportedOutOfMemory();
   menu->Show();
   con::GotoXY(1, 24);
   con::TextAttr(0x83);
@@ -240,14 +229,14 @@ void DesignLayout(PageLayout& layout, const PageLayout& titleSource) {
   for (;;) {
     const int chosen = menu->Poll();
     if (chosen == kAcceptItem) {
-      if (!CheckLayoutOverlaps(fields, message)) break;
-      message += kOverlapTail;
-      ShowTextMessageBox(message.c_str(), true);
+      const Result<> apart = CheckLayoutOverlaps(fields);
+      if (apart) break;
+      ShowTextMessageBox((apart.Message() + kOverlapTail).c_str(), true);
       continue;
     }
     ReadMousePress(mouseState);
     for (int i = 0; i < static_cast<int>(fields.size());)
-      if (!HandleBoxMouse(fields, i, message)) ++i;
+      if (!HandleBoxMouse(fields, i)) ++i;
     if (chosen < 0) continue;
     if (fields.size() >= static_cast<std::size_t>(PageLayout::kCapacity) ||
         !AddDesignerBox(fields, chosen, DesignerItemText(chosen, title, subTitle)))
@@ -257,6 +246,7 @@ void DesignLayout(PageLayout& layout, const PageLayout& titleSource) {
   layout.count = static_cast<int16_t>(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->ToLayoutBox(layout.boxes[i]);
   fields.clear();
+  return Done();
 }
 
 }  // namespace rpto

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/result.h"
 #include "rpto/print/page_layout.h"
 #include "rpto/text_field.h"
 
@@ -43,13 +44,15 @@ bool AddDesignerBox(BoxFields& fields, int item, const std::string& text);
 
 // Edits the layout until the user accepts one without overlapping boxes.
 // "Title" and "Sub Title" take the first two boxes' texts of the layout, or
-// of `titleSource` where the layout has fewer boxes.
-void DesignLayout(PageLayout& layout, const PageLayout& titleSource);
+// of `titleSource` where the layout has fewer boxes. Fails (reported, the
+// layout as it was) when there is no memory for the designer's menu.
+common::Result<> DesignLayout(PageLayout& layout, const PageLayout& titleSource);
 
-// Whether field `index` shares a cell with another (all others, or only the
-// later ones); the message names the pair.
-bool FindOverlappingBox(const BoxFields& fields, int index, std::string& message, bool againstAll);
-bool CheckLayoutOverlaps(const BoxFields& fields, std::string& message);
+// Fails when field `index` shares a cell with another (all others, or only
+// the later ones); the message names the pair.
+common::Result<> CheckBoxApart(const BoxFields& fields, int index, bool againstAll);
+// The same for every field: the first pair in field order.
+common::Result<> CheckLayoutOverlaps(const BoxFields& fields);
 
 // The pointer (driver units, 8 a cell) over a field's text, its first cell
 // included.
@@ -57,6 +60,6 @@ bool IsPointerOverBox(const TextField& field, int px, int py);
 
 // One pass of the mouse over field `index`: a drag with the left button, the
 // popup with the right. True when the field was deleted.
-bool HandleBoxMouse(BoxFields& fields, int index, std::string& message);
+bool HandleBoxMouse(BoxFields& fields, int index);
 
 }  // namespace rpto

@@ -1,5 +1,6 @@
 #include "rpto/print/menu_choice.h"
 
+#include "common/exits.h"
 #include "platform/con.h"
 #include "rpto/list_menu.h"
 #include "rpto/text_window.h"
@@ -19,6 +20,11 @@ void ClearScreenWhiteOnBlack() {
   con::TextColour(15);
   con::TextBackground(0);
   con::ClrScr();
+}
+
+common::Result<> ReportedOutOfMemory() {
+  common::ReportOutOfMemory();
+  return common::Fail("Not Enough Memory.");
 }
 
 }  // namespace rpto

@@ -1,8 +1,12 @@
 #include "rpto/print/print_program.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
+#include <string>
 
 #include "common/byte_codec.h"
+#include "common/child_intake.h"
 #include "common/exchange_file.h"
 #include "common/exits.h"
 #include "common/file_names.h"
@@ -29,21 +33,9 @@ enum SetupItem { kSettingsItem, kTitlePageItem, kOtherPagesItem, kPrintItem, kBa
 enum PrintItem { kToFileItem, kToPrinterItem };
 
 bool ReadWorkingDates() {
-  Result<std::vector<uint8_t>> bytes = ReadGlbFileStart(kGlbHeadSize);
-  Result<GlbFileHead> head = Fail(bytes.Message());
-  if (bytes) {
-    ByteReader in(*bytes);
-    head = DecodeGlbFileHead(in);
-  }
-  if (!head) {
-    dos::PrintErr("Process GLBFILE : : %s\n", head.Message().c_str());
-    dos::WaitChar();
-    return false;
-  }
-  periodStart = head->periodStart;
-  periodEnd = head->periodEnd;
-  currentDate = head->currentDate;
-  return true;
+  const GlbFileIntake glb = TakeChildGlbFile(GlbFilePart::kHead);
+  if (!glb.header) ReportGlbFileFailure(glb.failure);
+  return glb.header.has_value();
 }
 
 void ShowSetupHelp() {
@@ -60,31 +52,39 @@ void ShowSetupHelp() {
   con::PutS("\r\n5. Back:- Returns Back.");
 }
 
-// The print menu, then the print; Esc prints nothing.
-void RunPrintChoice(ListMenu& printMenu) {
+// The print menu: the path to print to, none on Esc.
+std::optional<std::string> ChoosePrintPath(ListMenu& printMenu) {
   ClearScreenWhiteOnBlack();
-  std::string path;
   switch (ChooseFromMenu(printMenu)) {
-    case kToFileItem: path = AskPrintFileName(); break;
-    case kToPrinterItem: path = "prn"; break;
-    default: return;
+    case kToFileItem: return AskPrintFileName();
+    case kToPrinterItem: return "prn";
+    default: return std::nullopt;
   }
-  const PrintOutcome outcome =
-      PrintReport(path, rptoState.reportType, rptoState.bodyStart, rptoState.titleLayout, rptoState.otherLayout);
-  rptoState.lastPrintFailed = outcome == PrintOutcome::CannotOpen || outcome == PrintOutcome::Failed;
+}
+
+// A print that was quit is no failure; a failed one was reported.
+Result<> PrintTo(const std::string& path) {
+  switch (
+      PrintReport(path, rptoState.reportType, rptoState.bodyStart, rptoState.titleLayout, rptoState.otherLayout)) {
+    case PrintOutcome::CannotOpen: return Fail("Can Not Open Device For Output");
+    case PrintOutcome::Failed: return Fail("Can Not Write To Device");
+    default: return Done();
+  }
 }
 
 }  // namespace
 
-bool RunPrintSetupMenu() {
-  PrintRequest head;
-  std::string error;
-  if (!ReadPrintRequestHead(head, error)) {
-    dos::PrintErr("Error prn 4 : %s\n", error.c_str());
+Result<> RunPrintSetupMenu() {
+  Result<PrintRequest> request = ReadPrintRequestHead();
+  if (!request) {
+    dos::PrintErr("Error prn 4 : %s\n", request.Message().c_str());
     dos::WaitChar();
-    rptoState.errorReported = true;
-    return false;
+    return std::move(request).TakeFailure();
   }
+  const PrintRequest& head = *request;
+  // The first error reported outside a print; it gives the run its status
+  // whatever the prints do.
+  Result<> reported = Done();
   rptoState.activeCompany = head.company;
   rptoState.subTitleText = head.subTitleText;
   rptoState.reportType = head.reportType;
@@ -92,10 +92,10 @@ bool RunPrintSetupMenu() {
   const int64_t present = BodyLinesPresent(static_cast<int64_t>(kPrintRequestHeadSize));
   if (head.lineCount < 0 || head.lineCount > present) {
     // Printed as far as the whole lines go; the run still says it was not all.
-    dos::PrintErr("Error prn 5 : The Print Request Holds %lld Of Its %d Lines\n", static_cast<long long>(present),
-                  head.lineCount);
+    reported = Fail("The Print Request Holds " + std::to_string(present) + " Of Its " +
+                    std::to_string(head.lineCount) + " Lines");
+    dos::PrintErr("Error prn 5 : %s\n", reported.Message().c_str());
     dos::WaitChar();
-    rptoState.errorReported = true;
   }
   BuildDefaultTitleLayout(rptoState.titleLayout, rptoState.activeCompany, rptoState.subTitleText, rptoState.reportType,
                           periodStart, periodEnd, currentDate);
@@ -106,20 +106,24 @@ bool RunPrintSetupMenu() {
   static const char* const kPrintItems[] = {"Print To File", "Print To Printer"};
   std::unique_ptr<ListMenu> setupMenu = ListMenu::Create(2, 2, 8, 5, kSetupItems, 0);
   std::unique_ptr<ListMenu> printMenu = ListMenu::Create(12, 12, 16, 2, kPrintItems, 0);
-  if (!setupMenu || !printMenu) {
-    ReportOutOfMemory();
-    rptoState.errorReported = true;
-    return false;
-  }
+  if (!setupMenu || !printMenu) return ReportedOutOfMemory();
   ResetMouse();
+  // The run's status is that of its last print: a failed print followed by
+  // a good one ends well.
+  Result<> lastPrint = Done();
+  auto designed = [&reported](Result<> design) {
+    if (reported && !design) reported = std::move(design);
+  };
   for (;;) {
     ShowSetupHelp();
     switch (ChooseFromMenu(*setupMenu)) {
       case kSettingsItem: EditPrintSettings(); break;
-      case kTitlePageItem: DesignLayout(rptoState.titleLayout, rptoState.titleLayout); break;
-      case kOtherPagesItem: DesignLayout(rptoState.otherLayout, rptoState.titleLayout); break;
-      case kPrintItem: RunPrintChoice(*printMenu); break;
-      default: return true;
+      case kTitlePageItem: designed(DesignLayout(rptoState.titleLayout, rptoState.titleLayout)); break;
+      case kOtherPagesItem: designed(DesignLayout(rptoState.otherLayout, rptoState.titleLayout)); break;
+      case kPrintItem:
+        if (const std::optional<std::string> path = ChoosePrintPath(*printMenu)) lastPrint = PrintTo(*path);
+        break;
+      default: return !reported ? reported : lastPrint;
     }
   }
 }
@@ -135,9 +139,9 @@ int RunPrintProgram() {
     exchangeStream.Close();
     return 1;
   }
-  RunPrintSetupMenu();
+  const Result<> run = RunPrintSetupMenu();
   exchangeStream.Close();
-  return rptoState.errorReported || rptoState.lastPrintFailed ? 1 : 0;
+  return run ? 0 : 1;
 }
 
 }  // namespace rpto

@@ -38,7 +38,7 @@ int64_t BodyLinesPresent(int64_t firstLine) {
   return bytes > 0 ? bytes / static_cast<int64_t>(kPrintLineSize) : 0;
 }
 
-bool ReadPrintRequestHead(PrintRequest& head, std::string& error) {
+Result<PrintRequest> ReadPrintRequestHead() {
   std::vector<uint8_t> bytes(kPrintRequestHeadSize);
   exchangeStream.Clear();
   exchangeStream.Seek(0);
@@ -47,17 +47,13 @@ bool ReadPrintRequestHead(PrintRequest& head, std::string& error) {
   std::size_t got = exchangeStream.Read(bytes.data(), before);
   if (got == before && exchangeStream.Seek(static_cast<int64_t>(after)))
     got += kPasswordsSize + exchangeStream.Read(bytes.data() + after, bytes.size() - after);
-  if (got < bytes.size()) {
-    error = "The Print Request Is Too Short";
-    return false;
-  }
+  if (got < bytes.size()) return Fail(kPrintRequestShortText);
   ByteReader in(bytes);
-  DecodePrintRequestHead(in, head);
-  if (!IsKnownReportType(head.reportType)) {
-    error = "The Print Request Names An Unknown Report Type " + std::to_string(head.reportType);
-    return false;
-  }
-  return true;
+  Result<PrintRequest> head = DecodePrintRequestHead(in);
+  ORVANTA_TRY(head);
+  if (!IsKnownReportType(head->reportType))
+    return Fail("The Print Request Names An Unknown Report Type " + std::to_string(head->reportType));
+  return head;
 }
 
 }  // namespace rpto

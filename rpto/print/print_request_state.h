@@ -6,6 +6,7 @@
 
 #include "common/company_record.h"
 #include "common/print_request.h"
+#include "common/result.h"
 #include "rpto/print/page_layout.h"
 #include "rpto/print/print_settings.h"
 
@@ -24,12 +25,6 @@ struct PrintProgramState {
   PageLayout otherLayout;
   // The settings of the next print, reset at every start.
   PrintSettings printSettings;
-  // Set by every error the program reports outside its prints; the run then
-  // ends with status 1 (a print's own failure counts only while it is the last).
-  bool errorReported = false;
-  // Whether the last print failed: the run's status is that of its last
-  // print, so a failed print followed by a good one ends well.
-  bool lastPrintFailed = false;
 };
 extern PrintProgramState rptoState;
 
@@ -41,9 +36,9 @@ bool IsKnownReportType(int16_t type);
 // The whole body lines the exchange file holds from `firstLine` on.
 int64_t BodyLinesPresent(int64_t firstLine);
 
-// The head of the request from the exchange stream (offset 0): false, with
-// the reason, when it is short or names no known report type. The password
-// slots are skipped.
-bool ReadPrintRequestHead(common::PrintRequest& head, std::string& error);
+// The head of the request from the exchange stream (offset 0); it fails
+// when it is short or names no known report type. The password slots are
+// skipped.
+common::Result<common::PrintRequest> ReadPrintRequestHead();
 
 }  // namespace rpto

@@ -125,10 +125,9 @@ std::vector<PrintRequest> ReportBooks::Printed() const {
   for (int n = 0;; ++n) {
     const std::string name = std::string(fixture::BooksDrive::kCompany) + "/printed." + std::to_string(n);
     if (!drive.Drive().Exists(name)) break;
-    PrintRequest request;
-    bool complete = false;
-    if (!DecodePrintRequest(drive.Drive().ReadFile(name), request, complete) || !complete) break;
-    printed.push_back(request);
+    common::Result<PrintRequest> request = DecodePrintRequest(drive.Drive().ReadFile(name));
+    if (!request || !HoldsAllItsLines(*request)) break;
+    printed.push_back(std::move(request).Value());
   }
   return printed;
 }

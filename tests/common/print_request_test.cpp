@@ -47,10 +47,10 @@ TEST(PrintRequest, SendsThePasswordSlotsZeroed) {
 }
 
 TEST(PrintRequest, DecodesWhatWasEncoded) {
-  PrintRequest decoded;
-  bool complete = false;
-  ASSERT_TRUE(DecodePrintRequest(EncodePrintRequest(SampleRequest()), decoded, complete));
-  EXPECT_TRUE(complete);
+  const Result<PrintRequest> taken = DecodePrintRequest(EncodePrintRequest(SampleRequest()));
+  ASSERT_TRUE(taken) << taken.Message();
+  const PrintRequest& decoded = *taken;
+  EXPECT_TRUE(HoldsAllItsLines(decoded));
   EXPECT_EQ(decoded.titleText, "Trial Balance");
   EXPECT_EQ(decoded.reportType, kReportTrialBalance);
   EXPECT_EQ(decoded.lines, (std::vector<std::string>{"Cash 100", "~~", "Sales 100"}));
@@ -70,21 +70,19 @@ TEST(PrintRequest, ReadsOnlyWholeLinesOfAnUntrueCount) {
     bytes[966] = static_cast<uint8_t>(c.storedCount);
     bytes[967] = static_cast<uint8_t>(static_cast<uint16_t>(c.storedCount) >> 8);
     bytes.resize(kPrintRequestHeadSize + c.bodyBytes);
-    PrintRequest decoded;
-    bool complete = true;
-    ASSERT_TRUE(DecodePrintRequest(bytes, decoded, complete));
-    EXPECT_EQ(decoded.lines.size(), c.linesRead) << c.storedCount << " " << c.bodyBytes;
-    EXPECT_EQ(complete, c.complete) << c.storedCount << " " << c.bodyBytes;
+    const Result<PrintRequest> decoded = DecodePrintRequest(bytes);
+    ASSERT_TRUE(decoded) << decoded.Message();
+    EXPECT_EQ(decoded->lines.size(), c.linesRead) << c.storedCount << " " << c.bodyBytes;
+    EXPECT_EQ(HoldsAllItsLines(*decoded), c.complete) << c.storedCount << " " << c.bodyBytes;
   }
 }
 
-TEST(PrintRequest, RefusesAShortHead) {
+TEST(PrintRequest, RefusesAShortHeadSayingSo) {
   std::vector<uint8_t> bytes = EncodePrintRequest(SampleRequest());
   bytes.resize(1127);
-  PrintRequest decoded;
-  bool complete = true;
-  EXPECT_FALSE(DecodePrintRequest(bytes, decoded, complete));
-  EXPECT_FALSE(complete);
+  EXPECT_EQ(DecodePrintRequest(bytes).Message(), "The Print Request Is Too Short");
+  ByteReader in(bytes);
+  EXPECT_EQ(DecodePrintRequestHead(in).Message(), "The Print Request Is Too Short");
 }
 
 TEST(PrintRequest, ListHeadReadsFromTheBodyStartOnItsOwn) {
@@ -104,7 +102,7 @@ TEST(PrintRequest, ListHeadReadsFromTheBodyStartOnItsOwn) {
   EXPECT_EQ(request.lineCount, 3);
   EXPECT_EQ(request.columnHeading, "Particulars");
   ByteReader cut(bytes.Bytes().data(), kPrintListHeadSize - 1);
-  EXPECT_FALSE(DecodePrintListHead(cut, request));
+  EXPECT_EQ(DecodePrintListHead(cut, request).Message(), "The Print Request Is Too Short");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace common;
 
@@ -56,4 +57,77 @@ TEST(Result, AMoveOnlyValueIsHandedOnAndAFailurePassesUpUnchanged) {
   EXPECT_EQ(up.Message(), "Short Reply");
   EXPECT_TRUE(Check(true).Ok());
   EXPECT_EQ(Check(false).Message(), "Can Not Open File");
+}
+
+namespace {
+
+// Each step counts its calls, so a step evaluated twice shows.
+struct Steps {
+  int calls = 0;
+  Result<> Check(bool good) {
+    ++calls;
+    if (!good) return Fail("Can Not Open File");
+    return Done();
+  }
+  Result<std::unique_ptr<int>> Make(bool good) {
+    ++calls;
+    if (!good) return Fail("Short Reply");
+    return std::make_unique<int>(5);
+  }
+};
+
+// A failure of another kind of Result passes up into this one; what follows
+// a good step runs.
+Result<std::string> CheckThenName(Steps& steps, bool good) {
+  ORVANTA_TRY(steps.Check(good));
+  return std::string("done");
+}
+
+// A Result at hand with a value that cannot be copied: passed up, not
+// copied, also when it is const.
+Result<int> MadeAtHand(Steps& steps, bool good) {
+  const Result<std::unique_ptr<int>> made = steps.Make(good);
+  ORVANTA_TRY(made);
+  return **made;
+}
+
+Result<> TakeInto(Steps& steps, bool good, std::unique_ptr<int>& target) {
+  ORVANTA_TRY_ASSIGN(target, steps.Make(good));
+  return Done();
+}
+
+}  // namespace
+
+TEST(Result, TryPassesAFailureUpOnceAndGoesOnAfterAGoodStep) {
+  struct Case {
+    bool good;
+    const char* message;
+  };
+  for (const Case& c : {Case{true, ""}, Case{false, "Can Not Open File"}}) {
+    Steps steps;
+    const Result<std::string> named = CheckThenName(steps, c.good);
+    EXPECT_EQ(named.Ok(), c.good);
+    EXPECT_EQ(named.Message(), c.message);
+    if (c.good) {
+      EXPECT_EQ(*named, "done");
+    }
+    EXPECT_EQ(steps.calls, 1);
+  }
+  Steps steps;
+  EXPECT_EQ(MadeAtHand(steps, true).ValueOr(0), 5);
+  EXPECT_EQ(MadeAtHand(steps, false).Message(), "Short Reply");
+}
+
+TEST(Result, TryAssignTakesTheValueOrLeavesTheTargetAsItWas) {
+  Steps steps;
+  std::unique_ptr<int> target = std::make_unique<int>(1);
+  const Result<> bad = TakeInto(steps, false, target);
+  EXPECT_EQ(bad.Message(), "Short Reply");
+  ASSERT_TRUE(target);
+  EXPECT_EQ(*target, 1);
+
+  EXPECT_TRUE(TakeInto(steps, true, target).Ok());
+  ASSERT_TRUE(target);
+  EXPECT_EQ(*target, 5);
+  EXPECT_EQ(steps.calls, 2);
 }

@@ -224,8 +224,8 @@ TEST_F(PlacementWalk, MovesANewBoxOffTheOneItCovers) {
   std::srand(1);
   ASSERT_TRUE(rpto::AddDesignerBox(fields, rpto::kLineItem, std::string(15, '-')));
   ASSERT_EQ(fields.size(), 2u);
-  std::string message;
-  EXPECT_FALSE(rpto::CheckLayoutOverlaps(fields, message)) << message;
+  const common::Result<> apart = rpto::CheckLayoutOverlaps(fields);
+  EXPECT_TRUE(apart) << apart.Message();
   EXPECT_LE(std::abs(fields[1]->y - 18), 2);
   EXPECT_EQ(Cells(36, 18, 50), std::string(15, '-'));
   EXPECT_EQ(Cells(fields[1]->x + 1, fields[1]->y, fields[1]->x + 15), std::string(15, '-'));

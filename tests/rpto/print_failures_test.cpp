@@ -176,8 +176,11 @@ TEST_F(RptoRun, CountBeyondTheRequestPrintsTheWholeLinesThereAndSaysSo) {
     int16_t storedCount;
     std::size_t cut;  // bytes taken off the end
     int printed;
+    const char* said;
   };
-  for (const Case& c : {Case{250, 0, 200}, Case{200, 40, 199}, Case{-3, 0, 0}}) {
+  for (const Case& c : {Case{250, 0, 200, "Holds 200 Of Its 250 Lines\n"},
+                        Case{200, 40, 199, "Holds 199 Of Its 200 Lines\n"},
+                        Case{-3, 0, 0, "Holds 200 Of Its -3 Lines\n"}}) {
     std::remove((folder_ / "printer.out").c_str());
     std::vector<uint8_t> request = EncodePrintRequest(Request(kReportTrialBalance, 200));
     request[966] = static_cast<uint8_t>(c.storedCount);
@@ -185,7 +188,8 @@ TEST_F(RptoRun, CountBeyondTheRequestPrintsTheWholeLinesThereAndSaysSo) {
     request.resize(request.size() - c.cut);
     fixture::ProgramRun run = Run(request, "key Enter\n" + kPrintToPrinter + kLeave);
     EXPECT_EQ(run.status, 1) << c.storedCount;
-    EXPECT_NE(run.errors.find("Error prn 5 : The Print Request Holds"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(std::string("Error prn 5 : The Print Request ") + c.said), std::string::npos)
+        << run.errors;
     const std::string printed = Printed();
     EXPECT_EQ(Occurrences(printed, "Line "), c.printed) << c.storedCount;
     if (c.printed > 0) {

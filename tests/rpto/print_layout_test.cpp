@@ -155,17 +155,13 @@ TEST(LayoutOverlaps, NameTheFirstPairInFieldOrder) {
   fields.push_back(Field("C", 20, 6, 5));
   fields.push_back(Field("D", 24, 6, 3));   // shares column 24 with C
   fields.push_back(Field("E", 12, 5, 10));  // under A and B
-  std::string message;
-  ASSERT_TRUE(CheckLayoutOverlaps(fields, message));
-  EXPECT_EQ(message, "Error: Box A And Box E");
-  EXPECT_TRUE(FindOverlappingBox(fields, 2, message, false));
-  EXPECT_EQ(message, "Error: Box C And Box D");
-  EXPECT_FALSE(FindOverlappingBox(fields, 3, message, false));
-  EXPECT_TRUE(FindOverlappingBox(fields, 3, message, true));
-  EXPECT_EQ(message, "Error: Box D And Box C");
+  EXPECT_EQ(CheckLayoutOverlaps(fields).Message(), "Error: Box A And Box E");
+  EXPECT_EQ(CheckBoxApart(fields, 2, false).Message(), "Error: Box C And Box D");
+  EXPECT_TRUE(CheckBoxApart(fields, 3, false));
+  EXPECT_EQ(CheckBoxApart(fields, 3, true).Message(), "Error: Box D And Box C");
   fields.pop_back();
   fields.pop_back();
-  EXPECT_FALSE(CheckLayoutOverlaps(fields, message));
+  EXPECT_TRUE(CheckLayoutOverlaps(fields));
 }
 
 TEST(DesignerItems, GiveTheirBoxesTheRequestsTexts) {

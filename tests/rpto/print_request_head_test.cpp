@@ -22,10 +22,10 @@ TEST(PrintRequestHead, LeavesThePasswordSlotsUnread) {
   folder.WriteFile("prsc", bytes);
   fixture::ScopedCurrentDirectory inFolder(folder.Path());
   ASSERT_TRUE(OpenChildExchangeFile());
-  std::string error;
-  PrintRequest head;
-  ASSERT_TRUE(rpto::ReadPrintRequestHead(head, error)) << error;
+  const Result<PrintRequest> read = rpto::ReadPrintRequestHead();
   exchangeStream.Close();
+  ASSERT_TRUE(read) << read.Message();
+  const PrintRequest& head = *read;
   for (const auto& slot : head.company.passwords)
     for (char c : slot) ASSERT_EQ(c, 0);
   EXPECT_EQ(SlotText(head.company.name), "Test Traders");
