@@ -17,8 +17,7 @@ using namespace common;
 
 namespace entries {
 
-dos::File entriesStream;
-EntriesFileCursor entriesFile;
+constinit EntriesState entriesState;
 
 namespace {
 
