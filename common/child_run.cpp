@@ -5,6 +5,7 @@
 
 #include "common/exchange_file.h"
 #include "common/exits.h"
+#include "common/file_names.h"
 #include "common/program_hooks.h"
 #include "platform/dos.h"
 
@@ -31,7 +32,7 @@ std::string ProgramName(const char* programFile) {
 
 bool IsDiskFullFailure(const std::string& failure) { return failure.find(kDiskFullText) != std::string::npos; }
 
-Result<> RunChildProgram(const char* programFile, int16_t commandCode) {
+Result<> RunChildProgram(const char* programFile, int16_t commandCode, const WorkingDates& dates) {
   const std::string notRun = ProgramName(programFile) + " Could Not Be Run";
   const std::string noRoom = notRun + ": " + kDiskFullText;
   // A request not written whole would be taken for this job: no run.
@@ -43,7 +44,11 @@ Result<> RunChildProgram(const char* programFile, int16_t commandCode) {
     ReopenExchangeFile();
     return Fail(dos::IsNoSpaceError(requestError) ? noRoom : notRun);
   }
-  if (!WriteGlbFile(CurrentProgramHooks().glbFileSource(commandCode))) {
+  GlbFile glb = CurrentProgramHooks().glbFileSource(commandCode);
+  glb.periodStart = dates.periodStart;
+  glb.periodEnd = dates.periodEnd;
+  glb.currentDate = dates.currentDate;
+  if (!WriteGlbFile(glb)) {
     // A child would take a stale or missing header for this job: no run.
     const int error = errno;
     ReopenExchangeFile();
@@ -70,6 +75,10 @@ Result<> RunChildProgram(const char* programFile, int16_t commandCode) {
   ReopenExchangeFile();
   if (status != 0) return Fail(ProgramName(programFile) + " Stopped With Error " + std::to_string(status));
   return Done();
+}
+
+Result<> RunChildProgram(ChildCommand command, const WorkingDates& dates) {
+  return RunChildProgram(fileNameTable[command.programFile], command.code, dates);
 }
 
 }  // namespace common

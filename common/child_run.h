@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/child_commands.h"
 #include "common/glbfile.h"
 #include "common/result.h"
+#include "common/working_dates.h"
 
 namespace common {
 
@@ -32,7 +34,13 @@ constexpr int16_t kChildMissingError = 1260;
 // failure, so there is no value.
 // A request or header that could not be written for want of room fails as
 // "vobk Could Not Be Run: The Disk Is Full".
-Result<> RunChildProgram(const char* programFile, int16_t commandCode);
+//
+// The header's working dates are `dates`, the span this run needs; the
+// rest of it comes from the program's header source.
+Result<> RunChildProgram(const char* programFile, int16_t commandCode,
+                         const WorkingDates& dates = CurrentWorkingDates());
+// The same for a command of its own program.
+Result<> RunChildProgram(ChildCommand command, const WorkingDates& dates = CurrentWorkingDates());
 
 constexpr const char* kDiskFullText = "The Disk Is Full";
 // Whether a run's failure is that of a disk without room.

@@ -54,6 +54,15 @@ Result<GlbFileHead> DecodeGlbFileHead(ByteReader& in) {
   return WholeOr(in, head, "GLBFILE is too short");
 }
 
+GlbFile GlbFileOfHead(const GlbFileHead& head) {
+  GlbFile glb;
+  glb.periodStart = head.periodStart;
+  glb.periodEnd = head.periodEnd;
+  glb.currentDate = head.currentDate;
+  glb.commandCode = head.commandCode;
+  return glb;
+}
+
 std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb) {
   ByteWriter out;
   EncodeGlbFileHead(out, {glb.periodStart, glb.periodEnd, glb.currentDate,
@@ -68,11 +77,7 @@ Result<GlbFile> DecodeGlbFile(const std::vector<uint8_t>& bytes) {
   ByteReader in(bytes);
   Result<GlbFileHead> head = DecodeGlbFileHead(in);
   ORVANTA_TRY(head);
-  GlbFile glb;
-  glb.periodStart = head->periodStart;
-  glb.periodEnd = head->periodEnd;
-  glb.currentDate = head->currentDate;
-  glb.commandCode = head->commandCode;
+  GlbFile glb = GlbFileOfHead(*head);
   const int16_t count = head->accountCount;
   if (count < 0 || count > kGlbMaxAccounts) return Fail("GLBFILE holds a bad account count");
   if (bytes.size() < static_cast<std::size_t>(GlbFileSize(count))) return Fail("GLBFILE is too short");

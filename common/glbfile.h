@@ -63,6 +63,8 @@ struct GlbFileHead {
 void EncodeGlbFileHead(ByteWriter& out, const GlbFileHead& head);
 // Fails ("GLBFILE is too short") when the bytes end inside the head.
 Result<GlbFileHead> DecodeGlbFileHead(ByteReader& in);
+// A header of the head's dates and command code, without accounts or company.
+GlbFile GlbFileOfHead(const GlbFileHead& head);
 
 std::vector<uint8_t> EncodeGlbFile(const GlbFile& glb);
 // Refuses a negative count or one above the capacity, and a file too short

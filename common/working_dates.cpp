@@ -7,4 +7,6 @@ PackedDate periodEnd{};
 PackedDate currentDate{};
 PackedDate booksStartDate{};
 
+WorkingDates CurrentWorkingDates() { return {periodStart, periodEnd, currentDate}; }
+
 }  // namespace common

@@ -11,4 +11,13 @@ extern PackedDate currentDate;
 // The books-begin date of the open company (children: from GLBFILE's text).
 extern PackedDate booksStartDate;
 
+// The three dates a child run is given in its GLBFILE.
+struct WorkingDates {
+  PackedDate periodStart{};
+  PackedDate periodEnd{};
+  PackedDate currentDate{};
+};
+// periodStart, periodEnd and currentDate as they stand.
+WorkingDates CurrentWorkingDates();
+
 }  // namespace common

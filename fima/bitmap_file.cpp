@@ -7,6 +7,8 @@
 
 using namespace common;
 
+namespace fima {
+
 namespace {
 
 constexpr uint16_t kBitmapSignature = 0x4D42;  // "BM"
@@ -147,3 +149,5 @@ std::vector<uint8_t> EncodeBitmap16(int width, int height, const std::vector<uin
   }
   return out.Data();
 }
+
+}  // namespace fima

@@ -6,6 +6,8 @@
 
 #include "common/picture_exchange.h"
 
+namespace fima {
+
 constexpr std::size_t kBitmapHeadersSize = 14 + 40;
 constexpr std::size_t kBitmapPaletteSize = 16 * 4;
 
@@ -59,3 +61,5 @@ common::PictureReply BadPictureReply(const std::string& path);
 // A 16-colour bitmap of `pixels` (width x height colour numbers, top row
 // first) with the default EGA palette.
 std::vector<uint8_t> EncodeBitmap16(int width, int height, const std::vector<uint8_t>& pixels);
+
+}  // namespace fima

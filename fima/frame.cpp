@@ -2,6 +2,8 @@
 
 #include "common/byte_codec.h"
 #include "common/calculator_exchange.h"
+#include "common/child_commands.h"
+#include "common/child_intake.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
 #include "common/streams.h"
@@ -21,15 +23,13 @@ namespace {
 // The command code of GLBFILE; false (after the message) when it cannot be
 // opened. A file that ends before the code leaves the default.
 bool ReadCommandCode(int16_t& code) {
-  Result<std::vector<uint8_t>> head = ReadGlbFileStart(kGlbHeadSize);
-  if (!head) {
-    dos::PrintErr("Process GLBFILE : : %s\n", head.Message().c_str());
-    dos::WaitChar();
+  const GlbFileIntake glb = TakeChildGlbFile(GlbFilePart::kHead);
+  if (!glb.opened) {
+    ReportGlbFileFailure(glb.failure);
     return false;
   }
   // A head cut short leaves the default command: the game, which needs no request.
-  ByteReader in(*head);
-  if (Result<GlbFileHead> decoded = DecodeGlbFileHead(in)) code = decoded->commandCode;
+  if (glb.header) code = glb.header->commandCode;
   return true;
 }
 
@@ -41,29 +41,37 @@ int RunCalculatorCommand() {
   return WriteReplyRecord(*slot, &EncodeCalculatorSlot) ? 0 : 1;
 }
 
+struct CommandEntry {
+  FimaCommand command;
+  int (*handler)();
+};
+
+constexpr CommandEntry kCommands[] = {
+    {FimaCommand::kPrepareWorkingEnvironment, &PrepareWorkingEnvironment},
+    {FimaCommand::kBackUpCompany, &BackUpCompany},
+    {FimaCommand::kInspectBackup, &InspectBackup},
+    {FimaCommand::kRestoreCompany, &RestoreCompany},
+    {FimaCommand::kPlayCatchGame, &PlayCatchGame},
+    {FimaCommand::kSendPicture, &SendPicture},
+    {FimaCommand::kCreateOrAlterCompany, &CreateOrAlterCompany},
+    {FimaCommand::kCheckDateText, &CheckDateText},
+    {FimaCommand::kCleanUpOnExit, &CleanUpOnExit},
+    {FimaCommand::kEvaluateExpression, &RunCalculatorCommand},
+};
+
 int RunCommand(int16_t code) {
-  switch (code) {
-    case 1: return PrepareWorkingEnvironment();
-    case 2: return BackUpCompany();
-    case 3: return InspectBackup();
-    case 4: return RestoreCompany();
-    case 5: return PlayCatchGame();
-    case 6: return SendPicture();
-    case 7: return CreateOrAlterCompany();
-    case 8: return CheckDateText();
-    case 9: return CleanUpOnExit();
-    case 10: return RunCalculatorCommand();
-    default:
-      dos::PrintOut("Error 1050");
-      dos::WaitChar();
-      return 1;
+  for (const CommandEntry& entry : kCommands) {
+    if (CodeOf(entry.command) == code) return entry.handler();
   }
+  dos::PrintOut("Error 1050");
+  dos::WaitChar();
+  return 1;
 }
 
 }  // namespace
 
 int RunMaintenanceProgram() {
-  int16_t code = kDefaultCommand;
+  int16_t code = CodeOf(kDefaultCommand);
   Result<> exchange = OpenChildExchangeFile();
   bool exchangeOpen = exchange.Ok();
   if (!exchangeOpen) {
@@ -74,7 +82,7 @@ int RunMaintenanceProgram() {
   if (!ReadCommandCode(code)) return 1;
   // Without its request a command could act on nothing (a company record of
   // zeros, a restore of no file): only the game, which takes none, still runs.
-  int status = exchangeOpen || code == kDefaultCommand ? RunCommand(code) : 1;
+  int status = exchangeOpen || code == CodeOf(kDefaultCommand) ? RunCommand(code) : 1;
   exchangeStream.Close();
   return exchangeOpen ? status : 1;
 }

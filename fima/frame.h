@@ -4,6 +4,7 @@
 // 0 when its reply is complete, 1 after an error it has reported.
 #include <cstdint>
 
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/exchange_file.h"
 #include "platform/dos.h"
@@ -21,21 +22,21 @@ extern int16_t lastValidCompanyNumber;
 extern dos::File pictureStream;
 
 // The command of a run when GLBFILE carries none.
-constexpr int16_t kDefaultCommand = 5;
+constexpr common::FimaCommand kDefaultCommand = common::FimaCommand::kPlayCatchGame;
 
 int RunMaintenanceProgram();
 
-// The commands, by code.
-int PrepareWorkingEnvironment();  // 1
-int BackUpCompany();              // 2
-int InspectBackup();              // 3
-int RestoreCompany();             // 4
-int PlayCatchGame();              // 5
-int SendPicture();                // 6
-int CreateOrAlterCompany();       // 7
-int CheckDateText();              // 8
-int CleanUpOnExit();              // 9
-// Code 10: turns the 80-byte expression into its answer text in place.
+// The commands (common::FimaCommand).
+int PrepareWorkingEnvironment();
+int BackUpCompany();
+int InspectBackup();
+int RestoreCompany();
+int PlayCatchGame();
+int SendPicture();
+int CreateOrAlterCompany();
+int CheckDateText();
+int CleanUpOnExit();
+// kEvaluateExpression: turns the 80-byte expression into its answer text in place.
 int EvaluateExpression(char expression[80]);
 
 // Opens like OpenFileStream with reading added to the mode.

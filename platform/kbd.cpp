@@ -1,6 +1,5 @@
 #include "platform/kbd.h"
 
-#include "platform/headless/script.h"
 #include "platform/machine.h"
 
 namespace kbd {

@@ -21,15 +21,7 @@
 #include "platform/dos.h"
 #include "platform/format_text.h"
 #include "platform/futex.h"
-#include "platform/headless/script.h"
-#include "platform/headless/snapshot.h"
-
-// The window front end, present only in a program that links platform_window
-// (the one that opens the window); the children link the core alone.
-namespace sdlfe {
-__attribute__((weak)) bool Start(pc::Machine& machine);
-__attribute__((weak)) void Stop();
-}  // namespace sdlfe
+#include "platform/front_end.h"
 
 namespace pc {
 namespace {

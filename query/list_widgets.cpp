@@ -34,17 +34,13 @@ constexpr int kQueryCutReach = 44;
 
 }  // namespace
 
-int16_t RunScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2, int16_t fillColour,
-                         int16_t preselected, int16_t lastRow, int16_t lastItem, const char* const* items,
-                         int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t columnWidth, int16_t columnGap,
-                         uint8_t useRowTypes, const uint8_t* rowTypes1, const uint8_t* rowTypes2) {
-  return RunPlainScrollingList(window, x, y, x2, y2, fillColour, preselected, lastRow, lastItem, items, topGap, rowGap,
-                               twoColumns, columnWidth, columnGap, useRowTypes, rowTypes1, rowTypes2, kQueryCutReach);
+int16_t RunScrollingList(const ListWindow& window, const ScrollingListOptions& list) {
+  return RunPlainScrollingList(window, list, kQueryCutReach);
 }
 
 void DrawListItems(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items, int16_t lastRow,
                    int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour) {
-  DrawListItemsCutAt(x, listTop, x2, y2, items, lastRow, topGap, rowGap, twoColumns, fillColour, kQueryCutReach);
+  DrawListItemsCutAt({x, listTop, x2, y2}, items, lastRow, topGap, rowGap, twoColumns, fillColour, kQueryCutReach);
 }
 
 void SortItemsKeepingSelection(const char** items, int16_t count, int16_t& preselected, AccountPermutation* carried) {
@@ -60,10 +56,7 @@ void SortItemsKeepingSelection(const char** items, int16_t count, int16_t& prese
   }
 }
 
-int16_t RunListWindow(ListWindow& window, const char** items, int16_t count, int16_t topGap, int16_t rowGap,
-                      uint8_t spare, int16_t textXOffset, uint8_t titled, const char* title, uint8_t saveBackground,
-                      int16_t preselected, uint8_t twoColumns, int16_t columnWidth, int16_t columnGap,
-                      uint8_t useRowTypes, const uint8_t* rowTypes1, const uint8_t* rowTypes2, uint8_t sorted) {
+int16_t RunListWindow(ListWindow& window, const char** items, int16_t count, ListWindowOptions options) {
   dos::File sortFile;
   if (!sortFile.Open(kListSortFile, dos::OpenMode::ReadWriteTruncate)) {
     dos::PrintOut("Error file open");
@@ -72,29 +65,23 @@ int16_t RunListWindow(ListWindow& window, const char** items, int16_t count, int
   }
   // The caller's order, kept for the way back after a sorted presentation.
   std::vector<std::string> callerOrder;
-  if (sorted) {
+  if (options.sorted) {
     for (int16_t i = 0; i < count; ++i) {
       char slot[kItemSlotSize] = {};
       std::snprintf(slot, sizeof slot, "%s", items[i]);
       sortFile.Write(slot, sizeof slot);
       callerOrder.emplace_back(slot);
     }
-    SortItemsKeepingSelection(items, count, preselected);
+    SortItemsKeepingSelection(items, count, options.preselected);
   }
-  const int rowsFit = (static_cast<int>(window.requestedY2) - static_cast<int>(window.requestedY1) - topGap - 16) /
-                          (rowGap + 8) -
-                      2;
+  const int rowsFit = RowsThatFit(window, options);
   if (rowsFit < 1) StopWithListError();
   const int16_t lastRow = static_cast<int16_t>(std::min(rowsFit, count - 1));
-  window.SetTitle(spare, titled, title, saveBackground);
+  window.SetTitle(options.spare, options.titled, options.title, options.saveBackground);
   window.Open(gfx::kLightGrey);
-  const int16_t x = static_cast<int16_t>(window.requestedX1 + textXOffset);
-  const int16_t y = static_cast<int16_t>(window.requestedY1 + 8);
-  int16_t result = RunScrollingList(window, x, y, static_cast<int16_t>(window.requestedX2),
-                                    static_cast<int16_t>(window.requestedY2), gfx::kLightGrey, preselected, lastRow,
-                                    static_cast<int16_t>(count - 1), items, topGap, rowGap, twoColumns, columnWidth,
-                                    columnGap, useRowTypes, rowTypes1, rowTypes2);
-  if (sorted) {
+  // Qualified: the widgets' own RunScrollingList takes the same arguments.
+  int16_t result = query::RunScrollingList(window, ListInWindow(window, items, count, lastRow, options));
+  if (options.sorted) {
     const std::string picked = result > 0 ? items[result - 1] : "";
     for (int16_t i = 0; i < count; ++i) {
       const int16_t at = FindItemText(items, callerOrder[static_cast<std::size_t>(i)].c_str(), count);

@@ -6,21 +6,20 @@
 
 #include "query/query_state.h"
 #include "widgets/framed_window.h"
+#include "widgets/list_picker.h"
+#include "widgets/scrolling_list.h"
 
 namespace query {
 
 // Opens the window (created, not opened), runs the list in it and answers
 // the 1-based number of the picked item in the caller's order, or -3 for
-// Esc. "SRTFILE" is made for every list and deleted after it.
-int16_t RunListWindow(widgets::ListWindow& window, const char** items, int16_t count, int16_t topGap, int16_t rowGap,
-                      uint8_t spare, int16_t textXOffset, uint8_t titled, const char* title, uint8_t saveBackground,
-                      int16_t preselected, uint8_t twoColumns, int16_t columnWidth, int16_t columnGap,
-                      uint8_t useRowTypes, const uint8_t* rowTypes1, const uint8_t* rowTypes2, uint8_t sorted);
+// Esc. "SRTFILE" is made for every list and deleted after it. The query
+// program has no menu title trail: drawTrail is not read.
+int16_t RunListWindow(widgets::ListWindow& window, const char** items, int16_t count,
+                      widgets::ListWindowOptions options);
 
-int16_t RunScrollingList(const widgets::ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2, int16_t fillColour,
-                         int16_t preselected, int16_t lastRow, int16_t lastItem, const char* const* items,
-                         int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t columnWidth, int16_t columnGap,
-                         uint8_t useRowTypes, const uint8_t* rowTypes1, const uint8_t* rowTypes2);
+// The toolkit's plain list, rows cut as DrawListItems cuts them.
+int16_t RunScrollingList(const widgets::ListWindow& window, const widgets::ScrollingListOptions& list);
 
 // A row is cut (and shown on the status line) where its next character
 // would reach x2 - 16.

@@ -104,8 +104,10 @@ int16_t PickFromWindow(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const cha
   FlushKeyboard();
   ListWindow window;
   ListWindow::Create(&window, x1, y1, x2, y2);
-  const int16_t picked = RunListWindow(window, items, count, 25, 18, 0, 10, 1, title, 1, 0, 0, 0, 0, 0, nullptr,
-                                       nullptr, 0);
+  // Qualified: the widgets' own RunListWindow takes the same arguments.
+  const int16_t picked = query::RunListWindow(
+      window, items, count,
+      {.topGap = 25, .rowGap = 18, .textXOffset = 10, .titled = 1, .title = title, .saveBackground = 1});
   window.Close();
   window.Destroy(0);
   return picked;

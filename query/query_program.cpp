@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "common/chart_tables.h"
-#include "common/exits.h"
+#include "common/child_commands.h"
+#include "common/child_intake.h"
 #include "common/exchange_file.h"
+#include "common/exits.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
 #include "common/keys_mouse.h"
@@ -26,7 +28,6 @@ namespace query {
 
 namespace {
 
-constexpr int16_t kListCommand = 1;
 constexpr std::size_t kCopiedNameLength = kAccountNameSize - 1;
 
 // Stops before anything is shown: the message, a character, status 1.
@@ -35,11 +36,10 @@ int StopWith(const char* message) {
   return 1;
 }
 
-// The dates and the account names (each at most 41 characters, as its
-// slot holds them with their NUL); the books-begin text is not used, the
-// company name only names the company in a notice of the entries journal.
-void TakeHeader(const GlbFile& header) {
-  TakeWorkingDates(header);
+// The account names (each at most 41 characters, as its slot holds them
+// with their NUL); the books-begin text is not used, the company name only
+// names the company in a notice of the entries journal.
+void TakeAccountNames(const GlbFile& header) {
   accountTable.count = static_cast<int16_t>(header.accountNames.size());
   for (std::size_t i = 0; i < header.accountNames.size(); ++i) {
     accountTable.names[i] = header.accountNames[i].substr(0, kCopiedNameLength);
@@ -62,20 +62,16 @@ int RunQueryProgram() {
   gfx::SetBkColour(gfx::kCyan);
   // The exchange file stays open for the run and is never written.
   if (!exchangeStream.Open(fileNameTable[kExchangeFile], dos::OpenMode::ReadWrite)) return StopWith("Error 121");
-  std::vector<uint8_t> bytes;
-  if (!dos::ReadWholeFile(fileNameTable[kGlbFile], bytes)) {
+  const GlbFileIntake glb = TakeChildGlbFile(GlbFilePart::kWhole);
+  if (!glb.header) {
     exchangeStream.Close();
+    if (glb.opened) dos::PrintOut("\n%s\n", glb.failure.c_str());
     return StopWith("Error 1a");
   }
-  const Result<GlbFile> header = DecodeGlbFile(bytes);
-  if (!header) {
-    exchangeStream.Close();
-    dos::PrintOut("\n%s\n", header.Message().c_str());
-    return StopWith("Error 1a");
-  }
-  TakeHeader(*header);
+  const GlbFile& header = *glb.header;
+  TakeAccountNames(header);
   // A change to the entries file that a crash cut short is undone first.
-  const Result<std::string> recovered = RecoverEntriesJournal(header->CompanyNameText());
+  const Result<std::string> recovered = RecoverEntriesJournal(header.CompanyNameText());
   if (!recovered) {
     exchangeStream.Close();
     return StopWith(recovered.Message().c_str());
@@ -89,7 +85,7 @@ int RunQueryProgram() {
       errorShown = true;
     }
   }
-  if (header->commandCode == kListCommand) {
+  if (header.commandCode == CodeOf(QueryCommand::kListVouchers)) {
     ShowVoucherList();
     ClearGraphicsScreen();
   }

@@ -14,10 +14,7 @@ using namespace common;
 
 namespace rpto {
 
-int RunTextEntryForm(int n, const char* const* initialTexts, const char* const* labels, const int16_t* widths,
-                     char (*results)[kFormResultSize], const int16_t* xs, const int16_t* ys,
-                     const uint8_t* inputTypes, const uint8_t* showLabels, const uint8_t* editables,
-                     const int16_t* kinds, const int16_t* rows, int16_t bottom) {
+int RunTextEntryForm(std::span<TextEntryField> entries, int16_t bottom) {
   HideMouseCursor();
   std::vector<uint8_t> saved = SaveScreenCells(10, 4, 70, bottom);
   ShowMouseCursor();
@@ -27,17 +24,17 @@ int RunTextEntryForm(int n, const char* const* initialTexts, const char* const* 
   con::ClrScr();
 
   std::vector<std::unique_ptr<TextField>> fields;
-  for (int i = 0; i < n; ++i) {
-    fields.push_back(TextField::Create(xs[i], ys[i], widths[i], labels[i], editables[i], kinds[i], showLabels[i],
-                                       rows[i], initialTexts[i]));
+  for (const TextEntryField& entry : entries) {
+    fields.push_back(TextField::Create(entry.x, entry.y, entry.width, entry.label, entry.editable, entry.kind,
+                                       entry.showLabel, entry.rows, entry.initialText));
     if (fields.back()) fields.back()->Draw(true);
   }
   do {
-    for (int i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
       if (!fields[i]) continue;
-      const std::string& text = fields[i]->Edit(static_cast<TextInputType>(inputTypes[i]));
-      std::strncpy(results[i], text.c_str(), kFormResultSize - 1);
-      results[i][kFormResultSize - 1] = '\0';
+      const std::string& text = fields[i]->Edit(entries[i].inputType);
+      std::strncpy(entries[i].result, text.c_str(), kFormResultSize - 1);
+      entries[i].result[kFormResultSize - 1] = '\0';
     }
   } while (!ShowTextYesNoBox(30, 10, 60, 15, "Accept"));
 

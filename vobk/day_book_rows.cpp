@@ -14,8 +14,8 @@ std::string DayBookRow(uint32_t voucherNumber, const std::string& accountName, b
   std::snprintf(number, sizeof number, "%u", voucherNumber);
   std::string amountText = FitAmountColumn(AmountText(amount), 12);
   char text[kReportLineSize];
-  std::snprintf(text, sizeof text, "%-*.*s %-*.*s %*.*s %*.*s", 12, 12, number, 30, 30, accountName.c_str(), 12, 12,
-                credit ? "" : amountText.c_str(), 12, 12, credit ? amountText.c_str() : "");
+  std::snprintf(text, sizeof text, "%-12.12s %-30.30s %12.12s %12.12s", number, accountName.c_str(),
+                credit ? "" : amountText.c_str(), credit ? amountText.c_str() : "");
   return text;
 }
 

@@ -71,8 +71,8 @@ std::string MonthlySummaryRow(int month, double debit, double credit, double clo
   std::string closingText =
       FitAmountColumn(AmountText(std::fabs(closing)), 12) + (shownClosing >= 0 ? " Dr" : " Cr");
   char text[kLedgerRowSize];
-  std::snprintf(text, sizeof text, "%-*.*s %*.*s %*.*s %*.*s ", 14, 14, FullMonthName(month).c_str(), 12, 12,
-                debitText.c_str(), 12, 12, creditText.c_str(), 15, 15, closingText.c_str());
+  std::snprintf(text, sizeof text, "%-14.14s %12.12s %12.12s %15.15s ", FullMonthName(month).c_str(),
+                debitText.c_str(), creditText.c_str(), closingText.c_str());
   return text;
 }
 
@@ -88,8 +88,8 @@ std::string MonthVoucherRow(int day, int month, int year, const std::string& acc
   std::snprintf(date, sizeof date, "%d-%d-%d", day, month, year);
   std::string amountText = FitAmountColumn(AmountText(amount), 11);
   char text[kLedgerRowSize];
-  std::snprintf(text, sizeof text, "%-*.*s %*.*s %*.*s %*.*s ", 14, 14, date, 20, 20, accountName.c_str(), 11, 11,
-                credit ? "" : amountText.c_str(), 11, 11, credit ? amountText.c_str() : "");
+  std::snprintf(text, sizeof text, "%-14.14s %20.20s %11.11s %11.11s ", date, accountName.c_str(),
+                credit ? "" : amountText.c_str(), credit ? amountText.c_str() : "");
   return text;
 }
 

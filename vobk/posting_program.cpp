@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "common/child_commands.h"
+#include "common/child_intake.h"
 #include "common/date_text.h"
 #include "common/exchange_file.h"
 #include "common/exits.h"
@@ -41,24 +43,50 @@ std::vector<uint8_t> ReadRequest() {
   return bytes;
 }
 
-// Every command but 15 (and the codes without a command) answers from the
-// entries file.
-bool CommandUsesEntriesFile(int16_t command) {
-  switch (command) {
-    case 1: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
-    case 11: case 12: case 13: case 14: case 17: case 18: case 19: case 20: case 22:
-      return true;
-    default:
-      return false;
+using Handler = void (*)(PostingContext&);
+
+struct CommandEntry {
+  VobkCommand command;
+  Handler handler;
+  // Answers from the entries file: without it the command does not run.
+  bool usesEntriesFile;
+};
+
+// Every command; the codes without one (2, 16, 21, the unknown) do nothing
+// and leave the exchange file as acctmain wrote it.
+constexpr CommandEntry kCommands[] = {
+    {VobkCommand::kLedgerMonths, &SendMonthlySummary, true},
+    {VobkCommand::kDayBook, &SendDayBook, true},
+    {VobkCommand::kDayBookVoucherId, &SendDayBookVoucherId, true},
+    {VobkCommand::kDeleteVoucher, &DeleteDayBookVoucher, true},
+    {VobkCommand::kMonthVouchers, &SendAccountMonthVouchers, true},
+    {VobkCommand::kMonthVoucherId, &SendAccountMonthVoucherId, true},
+    {VobkCommand::kLatestEntryDate, &SendLatestEntryDate, true},
+    {VobkCommand::kAccountBalance, &SendAccountBalance, true},
+    {VobkCommand::kPeriodStartBalances, &SendPeriodStartBalances, true},
+    {VobkCommand::kPostVoucher, &PostVoucher, true},
+    {VobkCommand::kRewriteVoucher, &RewriteVoucher, true},
+    {VobkCommand::kReplaceVoucher, &ReplaceVoucher, true},
+    {VobkCommand::kLoadVoucher, &SendVoucher, true},
+    {VobkCommand::kVoucherQuery, &RunVoucherQuery, false},
+    {VobkCommand::kGroupSummary, &SendGroupSummary, true},
+    {VobkCommand::kProfitAndLoss, &SendProfitAndLoss, true},
+    {VobkCommand::kBalanceSheet, &SendBalanceSheet, true},
+    {VobkCommand::kTrialBalance, &SendTrialBalance, true},
+    {VobkCommand::kNarrationAndBalances, &SendNarrationAndBalances, true},
+};
+
+// The entry of a code; null for a code without a command.
+const CommandEntry* FindCommand(int16_t code) {
+  for (const CommandEntry& entry : kCommands) {
+    if (CodeOf(entry.command) == code) return &entry;
   }
+  return nullptr;
 }
 
 }  // namespace
 
 bool TakeGlbFile(const GlbFile& glb, PostingContext& context, std::string& error) {
-  periodStart = glb.periodStart;
-  periodEnd = glb.periodEnd;
-  currentDate = glb.currentDate;
   context.command = glb.commandCode;
   context.accountNames = glb.accountNames;
   context.companyName = glb.CompanyNameText();
@@ -71,28 +99,7 @@ bool TakeGlbFile(const GlbFile& glb, PostingContext& context, std::string& error
 }
 
 void DispatchCommand(PostingContext& context) {
-  switch (context.command) {
-    case 1: SendMonthlySummary(context); break;
-    case 3: SendDayBook(context); break;
-    case 4: SendDayBookVoucherId(context); break;
-    case 5: DeleteDayBookVoucher(context); break;
-    case 6: SendAccountMonthVouchers(context); break;
-    case 7: SendAccountMonthVoucherId(context); break;
-    case 8: SendLatestEntryDate(context); break;
-    case 9: SendAccountBalance(context); break;
-    case 10: SendPeriodStartBalances(context); break;
-    case 11: PostVoucher(context); break;
-    case 12: RewriteVoucher(context); break;
-    case 13: ReplaceVoucher(context); break;
-    case 14: SendVoucher(context); break;
-    case 15: RunVoucherQuery(context); break;
-    case 17: SendGroupSummary(context); break;
-    case 18: SendProfitAndLoss(context); break;
-    case 19: SendBalanceSheet(context); break;
-    case 20: SendTrialBalance(context); break;
-    case 22: SendNarrationAndBalances(context); break;
-    default: break;  // 2, 16, 21 and unknown codes: nothing, the exchange file untouched
-  }
+  if (const CommandEntry* entry = FindCommand(context.command)) entry->handler(context);
 }
 
 void RunVoucherQuery(PostingContext&) {
@@ -116,16 +123,15 @@ int RunPostingProgram() {
       dos::WaitChar();
       return 1;
     }
-    Result<GlbFile> glb = ReadGlbFile();
-    if (!glb) {
-      dos::PrintErr("Process GLBFILE : : %s\n", glb.Message().c_str());
-      dos::WaitChar();
+    const GlbFileIntake glb = TakeChildGlbFile(GlbFilePart::kWhole);
+    if (!glb.header) {
+      ReportGlbFileFailure(glb.failure);
       exchangeStream.Close();
       return 1;
     }
     PostingContext context;
     std::string error;
-    if (!TakeGlbFile(*glb, context, error)) StopWithText(error);
+    if (!TakeGlbFile(*glb.header, context, error)) StopWithText(error);
     company = context.companyName;
     context.request = ReadRequest();
     // A change that a crash cut short is undone before any command reads
@@ -139,10 +145,11 @@ int RunPostingProgram() {
     if (!opened) ShowEntriesFileFailure(opened.Message());
     // Without the entries file a reply would show an empty file as the
     // books: the open has shown its message, the command does not run.
-    if (!opened && CommandUsesEntriesFile(context.command)) {
+    const CommandEntry* entry = FindCommand(context.command);
+    if (!opened && entry && entry->usesEntriesFile) {
       status = 1;
-    } else {
-      DispatchCommand(context);
+    } else if (entry) {
+      entry->handler(context);
     }
   } catch (const PostingError& e) {
     // A damaged voucher: the books it belongs to, then what is wrong.

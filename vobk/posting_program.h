@@ -11,8 +11,8 @@ namespace vobk {
 
 int RunPostingProgram();
 
-// Takes the run's header: the working dates, the books-begin date, the
-// account names and the company name. False with a message when the
+// Takes the rest of the run's header (its working dates are taken when it
+// is read): the books-begin date, the account names and the company name. False with a message when the
 // books-begin text is no date.
 bool TakeGlbFile(const common::GlbFile& glb, PostingContext& context, std::string& error);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/byte_codec.h"
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/company_record.h"
 #include "common/date_check_exchange.h"
@@ -15,7 +16,6 @@ namespace widgets {
 
 namespace {
 
-constexpr int16_t kDateCheckCommand = 8;
 
 // The decimal number of text[from, from + count), read up to the first
 // non-digit and never past the end of the text.
@@ -47,7 +47,7 @@ DateFieldCheck CheckDateField(char* text, std::string& message) {
   EncodeDateCheckRequest(request, sent);
   ResetExchangeFile();
   if (!WriteExchangeBytes(request.Data())) return DateFieldCheck::NotChecked;
-  if (!RunChildProgram(fileNameTable[kFimaFile], kDateCheckCommand) || !exchangeStream.IsOpen()) {
+  if (!RunChildProgram(FimaCommand::kCheckDateText) || !exchangeStream.IsOpen()) {
     return DateFieldCheck::NotChecked;
   }
   std::vector<uint8_t> bytes(kDateReplySize);

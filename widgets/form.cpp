@@ -5,7 +5,6 @@
 #include "common/keys_mouse.h"
 #include "platform/gfx.h"
 #include "widgets/ask_yes_no.h"
-#include "widgets/input_box.h"
 #include "widgets/key_wait.h"
 #include "widgets/message_box.h"
 #include "widgets/screen_basics.h"
@@ -35,9 +34,9 @@ Repeat RepeatPassword(InputBox& box, int16_t y, const char* password, int32_t lo
     char repeated[kRepeatSize + 2] = {};
     box.PlaceScaled(420, y, 9, 9, "Repeat", 1, 8);
     box.Draw(" ", -1, kTextInput, 0, 0, 0);
-    const int16_t r = box.Edit(kPasswordInput, repeated, 0, 0, 0, 0, 0, 1, 0);
+    const int16_t r = box.Edit(kPasswordInput, repeated, {.showOld = 0});
     if (LoggedOutSince(logOutsAtStart)) return Repeat::LoggedOut;
-    if (r == kKeyEsc) {
+    if (r == kEditEscaped) {
       if (AskQuit(logOutsAtStart)) return Repeat::Quit;
       continue;
     }
@@ -48,32 +47,35 @@ Repeat RepeatPassword(InputBox& box, int16_t y, const char* password, int32_t lo
 
 }  // namespace
 
-int16_t RunForm(int16_t count, const char* const* labels, const int16_t* maxLengths, const int16_t* visibleWidths,
-                char (*values)[kFormValueSize], const int16_t* xs, const int16_t* ys, const uint8_t* kinds,
-                const uint8_t* noEmptyFlags, uint8_t isSettings, uint8_t checkBooks, uint8_t setPeriod) {
-  if (count > kFormFields) count = kFormFields;
+int16_t RunForm(std::span<FormField> fields, const FormOptions& options) {
+  if (fields.size() > kFormFields) fields = fields.first(kFormFields);
+  const int count = static_cast<int>(fields.size());
   const int32_t logOutsAtStart = idleLogOutCount;
   InputBox boxes[kFormFields];
   InputBox repeatBox;
   for (int i = 0; i < count; ++i) {
+    const FormField& field = fields[i];
     // The editor writes at most maxLength + 1 bytes into a value slot.
-    const int16_t maxLength = maxLengths[i] < kFormValueSize - 1 ? maxLengths[i] : kFormValueSize - 1;
-    boxes[i].PlaceScaled(xs[i], ys[i], visibleWidths[i], maxLength, labels[i], 1, 8);
+    const int16_t maxLength = field.maxLength < kFormValueSize - 1 ? field.maxLength : kFormValueSize - 1;
+    boxes[i].PlaceScaled(field.x, field.y, field.visibleWidth, maxLength, field.label, 1, 8);
     boxes[i].Draw(" ", -1, kTextInput, 0, 0, 0);
   }
   for (;;) {
     int i = 0;
     while (i < count) {
-      if (isSettings && i == kSettingsHintField) {
+      FormField& field = fields[i];
+      if (options.isSettings && i == kSettingsHintField) {
         ShowStatusLine("You Can Use Vars eg: %cn=8!3 Is A Counter Initialized To 8 & Increment Of 3");
       }
-      if (kinds[i] == kDateInput) {
+      if (field.kind == kDateInput) {
         HideMouseCursor();
-        gfx::OutTextXY(xs[i], ys[i] - 10, "dd-mm-yy");
+        gfx::OutTextXY(field.x, field.y - 10, "dd-mm-yy");
         ShowMouseCursor();
       }
       upLeavesField = i > 0;
-      const int16_t r = boxes[i].Edit(kinds[i], values[i], 1, noEmptyFlags[i], 0, checkBooks, setPeriod, 1, 0);
+      const int16_t r = boxes[i].Edit(
+          field.kind, field.value,
+          {.noEmpty = field.noEmpty, .checkBooks = options.checkBooks, .setPeriod = options.setPeriod});
       upLeavesField = 0;
       // After the idle log-out nothing more is asked or shown.
       if (LoggedOutSince(logOutsAtStart)) return kQuit;
@@ -81,13 +83,13 @@ int16_t RunForm(int16_t count, const char* const* labels, const int16_t* maxLeng
         --i;
         continue;
       }
-      if (r == kKeyEsc) {
+      if (r == kEditEscaped) {
         if (AskQuit(logOutsAtStart)) return kQuit;
         continue;
       }
-      if (kinds[i] == kYesNoInput && values[i][0] == 'N' && !isSettings) break;
-      if (kinds[i] == kPasswordInput) {
-        const Repeat repeat = RepeatPassword(repeatBox, ys[i], values[i], logOutsAtStart);
+      if (field.kind == kYesNoInput && field.value[0] == 'N' && !options.isSettings) break;
+      if (field.kind == kPasswordInput) {
+        const Repeat repeat = RepeatPassword(repeatBox, field.y, field.value, logOutsAtStart);
         if (repeat != Repeat::Matched) return kQuit;
       }
       ++i;

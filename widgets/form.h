@@ -3,16 +3,37 @@
 // other, with Up to go back, Esc to quit, passwords typed twice and a
 // closing "  Accept" question.
 #include <cstdint>
+#include <span>
+
+#include "widgets/input_box.h"
 
 namespace widgets {
 
 constexpr int kFormFields = 20;
 constexpr int kFormValueSize = 80;
 
+// One field of a form.
+struct FormField {
+  const char* label = "";  // shown left of the box
+  int16_t maxLength = 0;   // the input box's
+  int16_t visibleWidth = 0;
+  // The current value on entry, the edited value on return.
+  char value[kFormValueSize] = {};
+  int16_t x = 0;  // the box's top left corner
+  int16_t y = 0;
+  uint8_t kind = kTextInput;  // an InputKind
+  uint8_t noEmpty = 0;        // passed to the editor
+};
+
+struct FormOptions {
+  uint8_t isSettings = 0;  // the settings screen: its hint, and No does not end the pass
+  uint8_t checkBooks = 0;  // passed to every field's edit
+  uint8_t setPeriod = 0;
+};
+
 // 1 when the form was accepted, -1 when the user quit (or the idle log-out
-// happened). The values are edited in place either way.
-int16_t RunForm(int16_t count, const char* const* labels, const int16_t* maxLengths, const int16_t* visibleWidths,
-                char (*values)[kFormValueSize], const int16_t* xs, const int16_t* ys, const uint8_t* kinds,
-                const uint8_t* noEmptyFlags, uint8_t isSettings, uint8_t checkBooks, uint8_t setPeriod);
+// happened). The values are edited in place either way; fields past the
+// twentieth are left alone.
+int16_t RunForm(std::span<FormField> fields, const FormOptions& options = {});
 
 }  // namespace widgets

@@ -37,6 +37,12 @@ std::vector<char> NumberBuffer(const InputBox& box, const char* digits) {
   return buffer;
 }
 
+// A number is edited on one line, without a minus and without a date's
+// checks, whatever else the caller's options say.
+EditOptions NumberEdit(const EditOptions& options) {
+  return {.showOld = options.showOld, .noEmpty = options.noEmpty, .escOk = options.escOk};
+}
+
 }  // namespace
 
 InputBox* InputBox::Place(InputBox* box, int16_t x, int16_t y, int16_t visibleWidth, int16_t maxLength,
@@ -194,23 +200,23 @@ void ShortenDateText(char* text) {
   text[8] = '\0';
 }
 
-int16_t InputBox::EditLong(uint8_t kind, int32_t& value, uint8_t showOld, uint8_t noEmpty, uint8_t escOk) {
+EditResult InputBox::EditLong(uint8_t kind, int32_t& value, const EditOptions& options) {
   char digits[16] = "";
   if (value != 0) std::snprintf(digits, sizeof digits, "%u", static_cast<uint32_t>(value));
   std::vector<char> text = NumberBuffer(*this, digits);
-  const int16_t result = Edit(kind, text.data(), showOld, noEmpty, 0, 0, 0, escOk, 0);
+  const EditResult result = Edit(kind, text.data(), NumberEdit(options));
   value = static_cast<int32_t>(static_cast<uint32_t>(std::strtoll(text.data(), nullptr, 10)));
   return result;
 }
 
-int16_t InputBox::EditDouble(uint8_t kind, double& value, uint8_t showOld, uint8_t noEmpty, uint8_t escOk) {
+EditResult InputBox::EditDouble(uint8_t kind, double& value, const EditOptions& options) {
   char digits[40] = "";
   if (value != 0) std::snprintf(digits, sizeof digits, "%.16g", value);
   // A value below one is shown without its 0 (".3"): the editor refuses Enter
   // on a number that starts with 0, and an amount shown must be kept by Enter.
   const char* shown = std::strncmp(digits, "0.", 2) == 0 ? digits + 1 : digits;
   std::vector<char> text = NumberBuffer(*this, shown);
-  const int16_t result = Edit(kind, text.data(), showOld, noEmpty, 0, 0, 0, escOk, 0);
+  const EditResult result = Edit(kind, text.data(), NumberEdit(options));
   value = std::strtod(text.data(), nullptr);
   return result;
 }

@@ -19,8 +19,27 @@ enum InputKind : uint8_t {
 };
 
 constexpr int kInputLabelSize = 60;
-// Editor results besides Enter (13) and Esc (27).
-constexpr int16_t kEditUp = 328;
+
+// What InputBox::Edit answers: the key that ended the edit.
+enum EditResult : int16_t {
+  kEditAccepted = 13,  // Enter; the display and Yes/No kinds end with it
+  kEditEscaped = 27,   // Esc with escOk, or the idle log-out
+  kEditUp = 328,       // Up while upLeavesField is set
+};
+
+// How InputBox::Edit treats its field; a call names only what differs
+// from these defaults.
+struct EditOptions {
+  uint8_t showOld = 1;     // start from the given text; 0 starts with an empty field
+  uint8_t noEmpty = 0;     // Enter (and Esc unless escOk) refused on an empty text
+  uint8_t allowMinus = 0;  // number kind: '-' as the first character
+  // Date kind: a books-begin or period date, which may lie outside the
+  // working period, so it is not tested against it.
+  uint8_t checkBooks = 0;
+  uint8_t setPeriod = 0;  // date kind: taken for the callers' sake; changes nothing here
+  uint8_t escOk = 1;      // Esc ends the edit
+  uint8_t multiLine = 0;  // text kind: wrap onto lines below the box instead of scrolling
+};
 
 struct InputBox {
   uint32_t x1 : 10 = 0;
@@ -68,16 +87,13 @@ struct InputBox {
   void PutNumberChar(char* text, int16_t visibleWidth, int16_t& first, int16_t& col, int16_t pos, int16_t& len,
                      char character);
 
-  // Lets the user edit the text by the kind's rules: 13 accepted, 27 Esc
-  // (or the idle log-out), 328 Up while upLeavesField is set. A date is
-  // checked by fima and, unless checkBooks is set (a books-begin or period
-  // date, which may lie outside the working period), against the period;
-  // setPeriod is taken for the callers' sake and changes nothing here.
-  int16_t Edit(uint8_t kind, char* text, uint8_t showOld, uint8_t noEmpty, uint8_t allowMinus, uint8_t checkBooks,
-               uint8_t setPeriod, uint8_t escOk, uint8_t multiLine);
-  // Edit on a whole number or a real number.
-  int16_t EditLong(uint8_t kind, int32_t& value, uint8_t showOld, uint8_t noEmpty, uint8_t escOk);
-  int16_t EditDouble(uint8_t kind, double& value, uint8_t showOld, uint8_t noEmpty, uint8_t escOk);
+  // Lets the user edit the text by the kind's rules. A date is checked by
+  // fima and, unless checkBooks is set, against the period.
+  EditResult Edit(uint8_t kind, char* text, const EditOptions& options = {});
+  // Edit on a whole number or a real number: of the options only showOld,
+  // noEmpty and escOk count; no minus, one line.
+  EditResult EditLong(uint8_t kind, int32_t& value, const EditOptions& options = {});
+  EditResult EditDouble(uint8_t kind, double& value, const EditOptions& options = {});
 };
 
 // Element constructor of an array of boxes: the storage, or a new box.

@@ -25,7 +25,6 @@ namespace widgets {
 
 namespace {
 
-constexpr int16_t kAccepted = 13;
 constexpr int kHintAfterRefusals = 6;
 constexpr int kDateLength = 8;
 constexpr int kTimeLength = 5;
@@ -35,10 +34,10 @@ bool IsDigit(int16_t key, char low, char high) { return key >= low && key <= hig
 // One call of the editor.
 class Editor {
  public:
-  Editor(InputBox& box, uint8_t kind, char* text, uint8_t showOld, uint8_t noEmpty, uint8_t allowMinus,
-         uint8_t checkBooks, uint8_t escOk, uint8_t multiLine)
-      : box_(box), kind_(kind), text_(text), showOld_(showOld), noEmpty_(noEmpty), allowMinus_(allowMinus),
-        checkBooks_(checkBooks), escOk_(escOk), multiLine_(multiLine && kind == kTextInput), given_(text),
+  Editor(InputBox& box, uint8_t kind, char* text, const EditOptions& options)
+      : box_(box), kind_(kind), text_(text), showOld_(options.showOld), noEmpty_(options.noEmpty),
+        allowMinus_(options.allowMinus), checkBooks_(options.checkBooks), escOk_(options.escOk),
+        multiLine_(options.multiLine && kind == kTextInput), given_(text),
         cw_(static_cast<int>(box.charWidth)), width_(static_cast<int16_t>(box.visibleWidth)),
         maxLength_(static_cast<int16_t>(box.maxLength)) {}
 
@@ -145,7 +144,7 @@ class Editor {
   const int16_t width_, maxLength_;
   int16_t pos_ = 0, len_ = 0, first_ = 0, col_ = 0, line_ = 0, linesOpened_ = 0;
   int refused_ = 0;
-  int16_t result_ = kAccepted;
+  int16_t result_ = kEditAccepted;
   bool mouseHidden_ = false;
   const int32_t logOutsAtStart_ = idleLogOutCount;
 };
@@ -180,21 +179,21 @@ int16_t Editor::Start() {
     const std::string shown = std::string(text_).substr(0, width_ > 1 ? width_ - 1 : 0);
     gfx::OutTextXY(CellX(), CellY(), shown.c_str());
     ShowMouseCursor();
-    return kAccepted;
+    return kEditAccepted;
   }
   if (kind_ == kYesNoInput) {
     FillInnerBox();
     box_.Draw("Yes", -1, kTextInput, 0, 0, 0);
     const char* choices[2] = {"Yes", "No."};
-    const int16_t picked = PickFromList(static_cast<int16_t>(box_.x1), static_cast<int16_t>(box_.y1 - 20),
-                                        static_cast<int16_t>(box_.x1 + 120), static_cast<int16_t>(box_.y1 + 90),
-                                        choices, 2, 10, 10, 0, 0, 1, box_.label, 1, 0, 0, 1, 0, "", "", 0, 0,
-                                        nullptr, nullptr, 0, 0, 0, "");
+    const ScreenRect window{static_cast<int16_t>(box_.x1), static_cast<int16_t>(box_.y1 - 20),
+                            static_cast<int16_t>(box_.x1 + 120), static_cast<int16_t>(box_.y1 + 90)};
+    const int16_t picked =
+        PickFromList(window, choices, 2, {.titled = 1, .title = box_.label, .saveBackground = 1, .drawTrail = 1});
     std::strcpy(text_, picked == 0 ? "Y" : "N");
     // After the idle log-out the screen is no longer the box's.
-    if (LoggedOutSince(logOutsAtStart_)) return kKeyEsc;
+    if (LoggedOutSince(logOutsAtStart_)) return kEditEscaped;
     box_.ShowChoice(picked == 0 ? "Yes" : "No");
-    return kAccepted;
+    return kEditAccepted;
   }
   text_[maxLength_] = '\0';
   HideMouseOnce();
@@ -206,7 +205,7 @@ int16_t Editor::Start() {
     if (multiLine_) DrawMultiLine();
     else ShowVisible();
   }
-  result_ = kAccepted;
+  result_ = kEditAccepted;
   return 0;
 }
 
@@ -487,12 +486,12 @@ int16_t Editor::Edit() {
     Turn turn = Turn::Next;
     while (pos_ < maxLength_ && turn == Turn::Next) {
       const int16_t key = WaitForKey();
-      if (key < 0) return kKeyEsc;
+      if (key < 0) return kEditEscaped;
       turn = Take(key);
     }
     if (turn == Turn::Restart) continue;
     ShowStatusLine("");
-    if (result_ == kKeyEsc || result_ == kEditUp) return result_;
+    if (result_ == kEditEscaped || result_ == kEditUp) return result_;
     text_[len_] = '\0';
     if (kind_ == kNumberInput) TrimDecimals(text_, 2);
     if (kind_ == kDateInput && !checkBooks_ &&
@@ -500,16 +499,15 @@ int16_t Editor::Edit() {
       Message("Error: Out Of Period");
       continue;
     }
-    return kAccepted;
+    return kEditAccepted;
   }
 }
 
 }  // namespace
 
-int16_t InputBox::Edit(uint8_t kind, char* text, uint8_t showOld, uint8_t noEmpty, uint8_t allowMinus,
-                       uint8_t checkBooks, uint8_t /*setPeriod*/, uint8_t escOk, uint8_t multiLine) {
-  Editor editor(*this, kind, text, showOld, noEmpty, allowMinus, checkBooks, escOk, multiLine);
-  return editor.Run();
+EditResult InputBox::Edit(uint8_t kind, char* text, const EditOptions& options) {
+  Editor editor(*this, kind, text, options);
+  return static_cast<EditResult>(editor.Run());
 }
 
 }  // namespace widgets

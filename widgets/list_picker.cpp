@@ -43,48 +43,53 @@ int16_t CallersNumber(int16_t result, const char* const* sortedItems, const std:
 
 }  // namespace
 
-int16_t RunListWindow(ListWindow& window, const char** items, int16_t count, int16_t topGap, int16_t rowGap,
-                      uint8_t spare, int16_t textXOffset, uint8_t titled, const char* title, uint8_t saveBackground,
-                      int16_t preselected, uint8_t drawTrail, uint8_t twoColumns, int16_t columnWidth,
-                      int16_t columnGap, uint8_t useRowTypes, const uint8_t* rowTypes1, const uint8_t* rowTypes2,
-                      uint8_t sorted) {
+int RowsThatFit(const ListWindow& window, const ListWindowOptions& options) {
+  const int y1 = window.requestedY1, y2 = window.requestedY2;
+  return (y2 - y1 - options.topGap - 16) / (options.rowGap + 8) - 2;
+}
+
+ScrollingListOptions ListInWindow(const ListWindow& window, const char* const* items, int16_t count,
+                                  int16_t lastRow, const ListWindowOptions& options) {
+  const ScreenRect area{static_cast<int16_t>(window.requestedX1 + options.textXOffset),
+                        static_cast<int16_t>(window.requestedY1 + 8), static_cast<int16_t>(window.requestedX2),
+                        static_cast<int16_t>(window.requestedY2)};
+  return {.area = area, .fillColour = 7, .preselected = options.preselected, .lastRow = lastRow,
+          .lastItem = static_cast<int16_t>(count - 1), .cellSize = 8, .items = items, .topGap = options.topGap,
+          .rowGap = options.rowGap, .twoColumns = options.twoColumns, .columnWidth = options.columnWidth,
+          .columnGap = options.columnGap, .useRowTypes = options.useRowTypes, .rowTypes1 = options.rowTypes1,
+          .rowTypes2 = options.rowTypes2};
+}
+
+int16_t RunListWindow(ListWindow& window, const char** items, int16_t count, ListWindowOptions options) {
   // Nothing to show, nothing to pick.
   if (count < 1) return kListEscaped;
   std::vector<const char*> original;
-  if (sorted) {
+  if (options.sorted) {
     original.assign(items, items + count);
-    SortItemsKeepingSelection(items, count, preselected);
+    SortItemsKeepingSelection(items, count, options.preselected);
   }
-  const int x1 = window.requestedX1, y1 = window.requestedY1, x2 = window.requestedX2, y2 = window.requestedY2;
-  const int rowsFit = (y2 - y1 - topGap - 16) / (rowGap + 8) - 2;
+  const int x1 = window.requestedX1, y1 = window.requestedY1, x2 = window.requestedX2;
+  const int rowsFit = RowsThatFit(window, options);
   if (rowsFit < 1) {
-    if (sorted) std::copy(original.begin(), original.end(), items);
+    if (options.sorted) std::copy(original.begin(), original.end(), items);
     FatalError(kWindowTooLow);
   }
   const int16_t lastRow = MinOf(static_cast<int16_t>(rowsFit), static_cast<int16_t>(count - 1));
-  window.SetTitle(spare, titled, title, saveBackground);
-  if (titleTrailPending && drawTrail && titled) {
-    DrawTitleTrail(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2), title);
+  window.SetTitle(options.spare, options.titled, options.title, options.saveBackground);
+  if (titleTrailPending && options.drawTrail && options.titled) {
+    DrawTitleTrail(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2), options.title);
     titleTrailPending = 0;
   }
   window.Open(7);
-  int16_t result = RunScrollingList(window, static_cast<int16_t>(x1 + textXOffset), static_cast<int16_t>(y1 + 8),
-                                    static_cast<int16_t>(x2), static_cast<int16_t>(y2), 7, preselected, lastRow,
-                                    static_cast<int16_t>(count - 1), 8, items, topGap, rowGap, twoColumns,
-                                    columnWidth, columnGap, useRowTypes, rowTypes1, rowTypes2);
-  if (sorted) {
+  int16_t result = RunScrollingList(window, ListInWindow(window, items, count, lastRow, options));
+  if (options.sorted) {
     result = CallersNumber(result, items, original, count);
     std::copy(original.begin(), original.end(), items);
   }
   return result;
 }
 
-int16_t PickFromList(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char** items, int16_t count,
-                     int16_t topGap, int16_t rowGap, uint8_t spare, int16_t textXOffset, uint8_t titled,
-                     const char* title, uint8_t saveBackground, int16_t preselected, uint8_t sorted,
-                     uint8_t drawTrail, uint8_t print, const char* printTextA, const char* printTextB,
-                     int16_t reportType, uint8_t useRowTypes, const uint8_t* rowTypes1, const uint8_t* rowTypes2,
-                     uint8_t twoColumns, int16_t columnWidth, int16_t columnGap, const char* totalLine) {
+int16_t PickFromList(ScreenRect rect, const char** items, int16_t count, const PickListOptions& options) {
   if (count < 1) {
     DrawTitleBar(1);
     ShowStatusLine("No Option To Display");
@@ -97,26 +102,34 @@ int16_t PickFromList(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char*
   // Lists whose reply carries no heading read past its end: zeros.
   ReadExchangeBytes(heading1, kHeadingLineSize);
   ReadExchangeBytes(heading2, kHeadingLineSize);
-  if (print) {
-    PrintReportList(items, count, title, printTextA, printTextB, reportType, totalLine);
+  if (options.print) {
+    PrintReportList(items, count, options.title, options.printTextA, options.printTextB, options.reportType,
+                    options.totalLine);
     return kListEscaped;
   }
   const int32_t logOutsAtStart = idleLogOutCount;
   ListWindow window;
-  ListWindow::Create(&window, x1, y1, x2, y2);
+  ListWindow::Create(&window, rect.x1, rect.y1, rect.x2, rect.y2);
   const uint8_t panelWas = keyPanelActive;
   keyPanelActive = 0;
-  if (HasReportHeading(reportType)) DrawReportHeading(reportType, totalLine, y1, y2, heading1, heading2);
+  if (HasReportHeading(options.reportType)) {
+    DrawReportHeading(options.reportType, options.totalLine, rect.y1, rect.y2, heading1, heading2);
+  }
   auto release = [&] {
     askQuitOnPickerEsc = 0;
     keyPanelActive = panelWas;
     window.Destroy(0);
   };
+  ListWindowOptions list{.topGap = options.topGap, .rowGap = options.rowGap, .spare = options.spare,
+                         .textXOffset = options.textXOffset, .titled = options.titled, .title = options.title,
+                         .saveBackground = options.saveBackground, .preselected = options.preselected,
+                         .drawTrail = options.drawTrail, .twoColumns = options.twoColumns,
+                         .columnWidth = options.columnWidth, .columnGap = options.columnGap,
+                         .useRowTypes = options.useRowTypes, .rowTypes1 = options.rowTypes1,
+                         .rowTypes2 = options.rowTypes2, .sorted = options.sorted};
   int16_t r = 0;
   for (;;) {
-    r = RunListWindow(window, items, count, topGap, rowGap, spare, textXOffset, titled, title, saveBackground,
-                      preselected, drawTrail, twoColumns, columnWidth, columnGap, useRowTypes, rowTypes1, rowTypes2,
-                      sorted);
+    r = RunListWindow(window, items, count, list);
     // After the idle log-out the screen is no longer this list's.
     if (LoggedOutSince(logOutsAtStart)) {
       release();
@@ -132,9 +145,9 @@ int16_t PickFromList(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char*
       release();
       return kListLoggedOut;
     }
-    preselected = 0;
+    list.preselected = 0;
   }
-  if (HasReportHeading(reportType)) ClearScreen(0);
+  if (HasReportHeading(options.reportType)) ClearScreen(0);
   release();
   return r < 0 ? r : static_cast<int16_t>(r - 1);
 }

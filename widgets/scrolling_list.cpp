@@ -67,16 +67,16 @@ uint8_t StepToChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBelow, con
 
 class ScrollingList {
  public:
-  ScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2, int16_t fillColour,
-                int16_t lastRow, int16_t lastItem, const char* const* items, int16_t topGap, int16_t rowGap,
-                uint8_t twoColumns, int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes,
-                const uint8_t* rowTypes1, const uint8_t* rowTypes2, bool plain, int cutReach)
-      : plain_(plain), cutReach_(cutReach), window_(window), x_(x), x2_(x2), y2_(y2), fillColour_(fillColour),
-        lastRow_(lastRow), lastItem_(lastItem), items_(items), topGap_(topGap), rowGap_(rowGap), twoColumns_(twoColumns),
-        columnWidth_(columnWidth), columnGap_(columnGap), useRowTypes_(useRowTypes), rowTypes1_(rowTypes1),
-        rowTypes2_(rowTypes2), listTop_(static_cast<int16_t>(y + topGap)),
-        totalHidden_(static_cast<int16_t>(lastItem - lastRow)),
-        barChars_(MinOf(GetLongestItemLength(items, lastItem), static_cast<int16_t>((x2 - x) / 8 - 4))) {}
+  // `lastRow` is the list's own, at most its last item.
+  ScrollingList(const ListWindow& window, const ScrollingListOptions& list, int16_t lastRow, bool plain, int cutReach)
+      : plain_(plain), cutReach_(cutReach), window_(window), x_(list.area.x1), x2_(list.area.x2), y2_(list.area.y2),
+        fillColour_(list.fillColour), lastRow_(lastRow), lastItem_(list.lastItem), items_(list.items),
+        topGap_(list.topGap), rowGap_(list.rowGap), twoColumns_(list.twoColumns), columnWidth_(list.columnWidth),
+        columnGap_(list.columnGap), useRowTypes_(list.useRowTypes), rowTypes1_(list.rowTypes1),
+        rowTypes2_(list.rowTypes2), listTop_(static_cast<int16_t>(list.area.y1 + list.topGap)),
+        totalHidden_(static_cast<int16_t>(list.lastItem - lastRow)),
+        barChars_(MinOf(GetLongestItemLength(list.items, list.lastItem),
+                        static_cast<int16_t>((list.area.x2 - list.area.x1) / 8 - 4))) {}
   ~ScrollingList() { bar_.Destroy(0); }
   ScrollingList(const ScrollingList&) = delete;
   ScrollingList& operator=(const ScrollingList&) = delete;
@@ -87,7 +87,7 @@ class ScrollingList {
   int RowTop(int r) const { return ListRowTop(listTop_, topGap_, rowGap_, r); }
   int16_t Count() const { return static_cast<int16_t>(lastItem_ + 1); }
   void Redraw() const {
-    DrawListItemsCutAt(x_, listTop_, x2_, y2_, items_ + top_, lastRow_, topGap_, rowGap_, twoColumns_, fillColour_,
+    DrawListItemsCutAt({x_, listTop_, x2_, y2_}, items_ + top_, lastRow_, topGap_, rowGap_, twoColumns_, fillColour_,
                        cutReach_);
   }
   void PlaceBar() {
@@ -368,28 +368,22 @@ int16_t ScrollingList::Run(int16_t preselected) {
 
 }  // namespace
 
-int16_t RunScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2, int16_t fillColour,
-                         int16_t preselected, int16_t lastRow, int16_t lastItem, int16_t /*cellSize*/,
-                         const char* const* items, int16_t topGap, int16_t rowGap, uint8_t twoColumns,
-                         int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes, const uint8_t* rowTypes1,
-                         const uint8_t* rowTypes2) {
-  if (lastItem < 0 || lastRow < 0) return kListEscaped;
-  if (lastRow > lastItem) lastRow = lastItem;
-  ScrollingList list(window, x, y, x2, y2, fillColour, lastRow, lastItem, items, topGap, rowGap, twoColumns,
-                     columnWidth, columnGap, useRowTypes, rowTypes1, rowTypes2, false, kToolkitCutReach);
-  return list.Run(preselected);
+namespace {
+
+int16_t RunList(const ListWindow& window, const ScrollingListOptions& list, bool plain, int cutReach) {
+  if (list.lastItem < 0 || list.lastRow < 0) return kListEscaped;
+  ScrollingList running(window, list, std::min(list.lastRow, list.lastItem), plain, cutReach);
+  return running.Run(list.preselected);
 }
 
-int16_t RunPlainScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2,
-                              int16_t fillColour, int16_t preselected, int16_t lastRow, int16_t lastItem,
-                              const char* const* items, int16_t topGap, int16_t rowGap, uint8_t twoColumns,
-                              int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes, const uint8_t* rowTypes1,
-                              const uint8_t* rowTypes2, int cutReach) {
-  if (lastItem < 0 || lastRow < 0) return kListEscaped;
-  if (lastRow > lastItem) lastRow = lastItem;
-  ScrollingList list(window, x, y, x2, y2, fillColour, lastRow, lastItem, items, topGap, rowGap, twoColumns,
-                     columnWidth, columnGap, useRowTypes, rowTypes1, rowTypes2, true, cutReach);
-  return list.Run(preselected);
+}  // namespace
+
+int16_t RunScrollingList(const ListWindow& window, const ScrollingListOptions& list) {
+  return RunList(window, list, false, kToolkitCutReach);
+}
+
+int16_t RunPlainScrollingList(const ListWindow& window, const ScrollingListOptions& list, int cutReach) {
+  return RunList(window, list, true, cutReach);
 }
 
 int16_t GetListRowAtMousePress(const ListWindow& window, int16_t x, int16_t listTop, int16_t x2, int16_t lastRow,
@@ -472,12 +466,12 @@ void DrawRow(int x, int x2, int rowTop, int rowGap, const char* text, int cutRea
 
 void DrawListItems(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items, int16_t lastRow,
                    int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour) {
-  DrawListItemsCutAt(x, listTop, x2, y2, items, lastRow, topGap, rowGap, twoColumns, fillColour, kToolkitCutReach);
+  DrawListItemsCutAt({x, listTop, x2, y2}, items, lastRow, topGap, rowGap, twoColumns, fillColour, kToolkitCutReach);
 }
 
-void DrawListItemsCutAt(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items,
-                        int16_t lastRow, int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour,
-                        int cutReach) {
+void DrawListItemsCutAt(ScreenRect area, const char* const* items, int16_t lastRow, int16_t topGap, int16_t rowGap,
+                        uint8_t twoColumns, int16_t fillColour, int cutReach) {
+  const int16_t x = area.x1, listTop = area.y1, x2 = area.x2, y2 = area.y2;
   HideMouseCursor();
   gfx::SetColour(gfx::kBlue);
   FillBar(x + 8, listTop + 8, x2 - 8, y2 - 8, fillColour);

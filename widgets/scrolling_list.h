@@ -5,6 +5,7 @@
 // it waits; and the painting and searching of its rows.
 #include <cstdint>
 
+#include "common/screen_rects.h"
 #include "widgets/framed_window.h"
 
 namespace widgets {
@@ -22,23 +23,37 @@ constexpr int16_t kListCompanyChanged = -4;
 extern int16_t lastTakenPressX;
 extern int16_t lastTakenPressY;
 
+// What RunScrollingList shows and how; a call names only what differs
+// from these defaults.
+struct ScrollingListOptions {
+  // x1, y1: the text origin (the window's requested x1 + the text offset,
+  // its requested y1 + 8); x2, y2: the window's requested right and bottom.
+  common::ScreenRect area;
+  int16_t fillColour = 7;   // the window's inside
+  int16_t preselected = 0;  // the item the bar starts on
+  int16_t lastRow = 0;      // the last visible row (rows that fit - 1)
+  int16_t lastItem = 0;     // number of items - 1
+  int16_t cellSize = 8;     // the text cell; every list has 8 x 8
+  const char* const* items = nullptr;
+  int16_t topGap = 10;  // pixels above the first row
+  int16_t rowGap = 10;  // rows are 8 pixels plus this apart
+  uint8_t twoColumns = 0;
+  int16_t columnWidth = 0;  // a column's bar, two-column mode
+  int16_t columnGap = 0;
+  uint8_t useRowTypes = 0;  // the cursor keys (and Enter in one column) consult the row types
+  const uint8_t* rowTypes1 = nullptr;  // ListRowType per item, first column
+  const uint8_t* rowTypes2 = nullptr;  // second column
+};
+
 // The 1-based number of the picked item (two columns: column x count +
 // number), or one of the answers above.
-int16_t RunScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2, int16_t fillColour,
-                         int16_t preselected, int16_t lastRow, int16_t lastItem, int16_t cellSize,
-                         const char* const* items, int16_t topGap, int16_t rowGap, uint8_t twoColumns,
-                         int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes, const uint8_t* rowTypes1,
-                         const uint8_t* rowTypes2);
+int16_t RunScrollingList(const ListWindow& window, const ScrollingListOptions& list);
 
 // The same list for a program without the company's services: no clock,
 // idle time or log-out, no key panel, no calculator key, no Ctrl+A copy, no
 // Home and End; a row is cut where x + (shown characters) x 8 + cutReach
 // passes x2 (DrawListItemsCutAt).
-int16_t RunPlainScrollingList(const ListWindow& window, int16_t x, int16_t y, int16_t x2, int16_t y2,
-                              int16_t fillColour, int16_t preselected, int16_t lastRow, int16_t lastItem,
-                              const char* const* items, int16_t topGap, int16_t rowGap, uint8_t twoColumns,
-                              int16_t columnWidth, int16_t columnGap, uint8_t useRowTypes, const uint8_t* rowTypes1,
-                              const uint8_t* rowTypes2, int cutReach);
+int16_t RunPlainScrollingList(const ListWindow& window, const ScrollingListOptions& list, int cutReach);
 
 // The view row under a press made since the last look, or -1; `column`
 // receives the column it fell in.
@@ -67,12 +82,11 @@ constexpr int ListRowTop(int listTop, int topGap, int rowGap, int row) { return 
 // whole on the status line.
 void DrawListItems(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items, int16_t lastRow,
                    int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour);
-// The same with the cut of a long row where x + (shown characters) x 8 +
-// cutReach passes x2.
+// The same in the area (x, listTop)-(x2, y2), with the cut of a long row
+// where x + (shown characters) x 8 + cutReach passes x2.
 constexpr int kToolkitCutReach = 36;  // DrawListItems: the next cell past x2 - 16
-void DrawListItemsCutAt(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const char* const* items,
-                        int16_t lastRow, int16_t topGap, int16_t rowGap, uint8_t twoColumns, int16_t fillColour,
-                        int cutReach);
+void DrawListItemsCutAt(common::ScreenRect area, const char* const* items, int16_t lastRow, int16_t topGap,
+                        int16_t rowGap, uint8_t twoColumns, int16_t fillColour, int cutReach);
 // The count as "%3.3d..." at (x, y) over a bar in the fill colour.
 void DrawHiddenRowCount(int16_t x, int16_t y, int16_t count, int16_t fillColour);
 // 1 + the greatest text length among items 0 to lastItem.

@@ -4,6 +4,8 @@
 // screens and the printing menu.
 #include <cstdint>
 
+#include "common/working_dates.h"
+
 namespace acctmain {
 
 // Groups and accounts masters.
@@ -21,11 +23,14 @@ void BrowseGroup(int16_t group);
 int16_t SelectLedger(uint8_t print);
 int16_t SelectGroupSummary();
 
-// Report screens. LoadPeriodBalances runs the first two compute-only.
-int16_t FetchProfitAndLoss(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park);
+// Report screens. LoadPeriodBalances runs the first two compute-only, over
+// the span before the period (`span`: the dates of vobk's GLBFILE).
+int16_t FetchProfitAndLoss(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park,
+                           const common::WorkingDates& span = common::CurrentWorkingDates());
 int16_t ShowProfitAndLoss(uint8_t print);
 int16_t FetchBalanceSheet(int16_t& pickedGroup, int16_t& profitAndLossRow, double profitAndLossNet, uint8_t print,
-                          double& result, uint8_t computeOnly, uint8_t& side);
+                          double& result, uint8_t computeOnly, uint8_t& side,
+                          const common::WorkingDates& span = common::CurrentWorkingDates());
 int16_t ShowBalanceSheet(uint8_t print);
 int16_t ShowTrialBalance(uint8_t print);
 void BrowseTrialBalance(uint8_t print);

@@ -2,10 +2,12 @@
 #include "acctmain/books/index_stack.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
-#include "common/chart_tables.h"
 #include "common/chart_block.h"
+#include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
@@ -18,7 +20,6 @@ using namespace widgets;
 namespace acctmain {
 
 namespace {
-constexpr int16_t kGroupSummaryCommand = 17;
 
 bool IsGroupOfChart(int16_t group) { return group >= 0 && group < groupTable.count; }
 }  // namespace
@@ -27,18 +28,20 @@ int16_t ShowGroupSummary(int16_t group, int16_t& picked, uint8_t& isGroup) {
   if (!IsGroupOfChart(group)) return -1;
   ByteWriter request;
   EncodeGroupSummaryRequest(request, {ChartBlockOfTables(group), showPercentInGroupSummary, groupSummaryScale});
-  std::vector<uint8_t> bytes;
-  if (!RunReport(kGroupSummaryCommand, request.Data(), bytes)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kGroupSummary, request.Data());
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<GroupSummaryReply> decoded = DecodeGroupSummary(in, groupTable.count, accountTable.count);
   if (!ReplyUsable(decoded)) return -1;
   const GroupSummaryReply& reply = *decoded;
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.lines);
-  const int16_t r = PickFromList(1, 110, 678, 412, rows.data(), static_cast<int16_t>(rows.size()), 12, 12, 0, 5, 1,
-                                 reply.listTitle.c_str(), 0, 0, 0, 0, 0,
-                                 groupTable.names[static_cast<std::size_t>(group)].c_str(), "Group Summary",
-                                 kGroupSummaryList, 0, nullptr, nullptr, 0, 0, 0, reply.totalLine.c_str());
+  const int16_t r = PickFromList({1, 110, 678, 412}, rows.data(), static_cast<int16_t>(rows.size()),
+                                 {.topGap = 12, .rowGap = 12, .textXOffset = 5, .titled = 1,
+                                  .title = reply.listTitle.c_str(),
+                                  .printTextA = groupTable.names[static_cast<std::size_t>(group)].c_str(),
+                                  .printTextB = "Group Summary", .reportType = kGroupSummaryList,
+                                  .totalLine = reply.totalLine.c_str()});
   if (r < 0) return r;
   const std::size_t row = static_cast<std::size_t>(r);
   isGroup = row < reply.groups.size();
@@ -48,7 +51,7 @@ int16_t ShowGroupSummary(int16_t group, int16_t& picked, uint8_t& isGroup) {
 
 void BrowseGroup(int16_t group) {
   if (!IsGroupOfChart(group)) {
-    ShowReportMessage("Report Does Not Fit Chart");
+    ShowNotice("Report Does Not Fit Chart");
     return;
   }
   const int32_t logOuts = idleLogOutCount;
@@ -99,8 +102,9 @@ int16_t SelectGroupSummary() {
     const int16_t count = groupTable.count > 1 ? static_cast<int16_t>(groupTable.count - 1) : 0;
     std::vector<const char*> names;
     for (int16_t i = 1; i <= count; ++i) names.push_back(groupTable.names[static_cast<std::size_t>(i)].c_str());
-    const int16_t r = PickFromList(206, 73, 460, 456, names.data(), count, 15, 12, 0, 15, 1, "Select Group", 0, 0, 1,
-                                   1, 0, "", "", kPlainList, 0, nullptr, nullptr, 0, 0, 0, "");
+    const int16_t r = PickFromList({206, 73, 460, 456}, names.data(), count,
+                                   {.topGap = 15, .rowGap = 12, .textXOffset = 15, .titled = 1, .title = "Select Group",
+                                    .sorted = 1, .drawTrail = 1});
     if (r < 0) return r;
     BrowseGroup(static_cast<int16_t>(r + 1));
     if (CompanyClosedSince(logOuts)) return -1;

@@ -1,14 +1,15 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
+#include "acctmain/company/program_calls.h"
 #include "common/byte_codec.h"
+#include "common/child_commands.h"
 #include "common/exchange_file.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
-#include "widgets/screen_basics.h"
-#include "acctmain/company/program_calls.h"
 #include "widgets/list_picker.h"
 #include "widgets/report_heading.h"
+#include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
 
 using namespace common;
@@ -16,17 +17,12 @@ using namespace widgets;
 
 namespace acctmain {
 
-namespace {
-constexpr int16_t kMonthVouchersCommand = 6;
-constexpr int16_t kMonthVoucherIdCommand = 7;
-}  // namespace
-
 int16_t PickMonthVoucher(int16_t monthRow, int32_t& voucherId, int16_t account) {
   ByteWriter request;
   EncodeMonthVouchersRequest(request, {monthRow, account});
-  std::vector<uint8_t> bytes;
-  if (!RunReport(kMonthVouchersCommand, request.Data(), bytes)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kMonthVouchers, request.Data());
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<MonthVouchersReply> decoded = DecodeMonthVouchers(in);
   if (!ReplyUsable(decoded)) return -1;
   const MonthVouchersReply& reply = *decoded;
@@ -39,14 +35,15 @@ int16_t PickMonthVoucher(int16_t monthRow, int32_t& voucherId, int16_t account) 
   if (screenDirty == 1) DrawStatusPanel();
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.lines);
-  const int16_t r = PickFromList(8, 96, 540, 380, rows.data(), static_cast<int16_t>(rows.size()), 15, 12, 0, 10, 1,
-                                 reply.title.c_str(), 1, 0, 0, 1, 0, "", "", kPlainList, 0, nullptr, nullptr, 0, 0,
-                                 0, "");
+  const int16_t r = PickFromList({8, 96, 540, 380}, rows.data(), static_cast<int16_t>(rows.size()),
+                                 {.topGap = 15, .rowGap = 12, .textXOffset = 10, .titled = 1,
+                                  .title = reply.title.c_str(), .saveBackground = 1, .drawTrail = 1});
   if (r < 0) return r;
   ByteWriter idRequest;
   EncodeMonthVoucherRequest(idRequest, {r, monthRow, account});
-  if (!RunReport(kMonthVoucherIdCommand, idRequest.Data(), bytes)) return -1;
-  ByteReader idReply(bytes);
+  const Result<std::vector<uint8_t>> idBytes = RunReport(VobkCommand::kMonthVoucherId, idRequest.Data());
+  if (!idBytes) return -1;
+  ByteReader idReply(*idBytes);
   const Result<VoucherIdReply> id = DecodeVoucherId(idReply);
   if (!ReplyUsable(id)) return -1;
   voucherId = id->voucherId;

@@ -1,15 +1,17 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
+#include "acctmain/company/notice.h"
+#include "acctmain/company/program_calls.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/exits.h"
 #include "common/keys_mouse.h"
 #include "common/report_requests.h"
 #include "common/screen_rects.h"
 #include "platform/gfx.h"
 #include "widgets/fatal_error.h"
-#include "acctmain/company/program_calls.h"
 #include "widgets/key_wait.h"
 #include "widgets/list_picker.h"
 #include "widgets/message_box.h"
@@ -23,7 +25,6 @@ namespace acctmain {
 
 namespace {
 
-constexpr int16_t kLedgerMonthsCommand = 1;
 constexpr int16_t kAccountOutOfRange = 320;
 
 void DrawGraph(const LedgerMonthsReply& reply) {
@@ -48,21 +49,23 @@ int16_t ShowLedgerMonths(int16_t account, uint8_t print) {
   if (account < 0 || account >= accountTable.count) return -1;
   ByteWriter request;
   EncodeLedgerMonthsRequest(request, {account, accountTable.broughtForward[static_cast<std::size_t>(account)]});
-  std::vector<uint8_t> bytes;
-  if (!RunReport(kLedgerMonthsCommand, request.Data(), bytes)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kLedgerMonths, request.Data());
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<LedgerMonthsReply> decoded = DecodeLedgerMonths(in);
   if (!ReplyUsable(decoded)) return -1;
   const LedgerMonthsReply& reply = *decoded;
-  if (reply.cutToLimit) ShowMessageBox("Limit Of Maxyears", 200, 200, 450, 260);
+  if (reply.cutToLimit) ShowNotice("Limit Of Maxyears");
   if (!print) DrawGraph(reply);
   if (screenDirty == 1) DrawStatusPanel();
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.lines);
-  const int16_t r = PickFromList(8, 80, 540, 360, rows.data(), static_cast<int16_t>(rows.size()), 13, 20, 0, 12, 1,
-                                 reply.title.c_str(), 1, 0, 0, 1, print, reply.title.c_str(),
-                                 accountTable.names[static_cast<std::size_t>(account)].c_str(), kLedgerMonthsList,
-                                 0, nullptr, nullptr, 0, 0, 0, "Total Unknown");
+  const int16_t r =
+      PickFromList({8, 80, 540, 360}, rows.data(), static_cast<int16_t>(rows.size()),
+                   {.topGap = 13, .rowGap = 20, .textXOffset = 12, .titled = 1, .title = reply.title.c_str(),
+                    .saveBackground = 1, .drawTrail = 1, .print = print, .printTextA = reply.title.c_str(),
+                    .printTextB = accountTable.names[static_cast<std::size_t>(account)].c_str(),
+                    .reportType = kLedgerMonthsList, .totalLine = "Total Unknown"});
   FillBar(8, 360, 540, 480, static_cast<int16_t>(gfx::BkColour()));
   return r;
 }
@@ -88,8 +91,9 @@ int16_t SelectLedger(uint8_t print) {
     const int16_t count = accountTable.count;
     std::vector<const char*> names;
     for (int16_t i = 0; i < count; ++i) names.push_back(accountTable.names[static_cast<std::size_t>(i)].c_str());
-    const int16_t r = PickFromList(300, 95, 510, 440, names.data(), count, 15, 12, 0, 15, 1, "Select Ledger", 1, 0,
-                                   1, 1, 0, "", "", kPlainList, 0, nullptr, nullptr, 0, 0, 0, "");
+    const int16_t r = PickFromList({300, 95, 510, 440}, names.data(), count,
+                                   {.topGap = 15, .rowGap = 12, .textXOffset = 15, .titled = 1,
+                                    .title = "Select Ledger", .saveBackground = 1, .sorted = 1, .drawTrail = 1});
     if (r < 0) return r;
     BrowseLedger(r, print);
     if (CompanyClosedSince(logOuts)) return -1;

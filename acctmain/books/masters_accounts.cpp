@@ -7,6 +7,7 @@
 #include "acctmain/books/masters.h"
 #include "acctmain/books/masters_frame.h"
 #include "acctmain/books/pick_one.h"
+#include "acctmain/company/notice.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
 #include "common/number_text.h"
@@ -48,16 +49,16 @@ bool IsBuiltIn(int account) { return account >= 0 && account < kBuiltInAccountCo
 // empty, and then keeps its old name.
 bool EditAccountName(InputBox& box, char* name, int self, uint8_t modify) {
   for (;;) {
-    const int16_t result = box.Edit(kTextInput, name, 1, modify ? 0 : 1, 0, 0, 0, 1, 0);
+    const int16_t result = box.Edit(kTextInput, name, {.noEmpty = !modify});
     if (LoggedOut()) return false;
-    if (result == 27) {
+    if (result == kEditEscaped) {
       if (AskQuit()) return false;
       continue;
     }
     if (modify && name[0] == '\0') return true;
     if (NameExists(accountTable.names.data(), accountTable.count, name, self)) {
       Beep();
-      ShowMastersMessage("Error Account Exists");
+      ShowNotice("Error Account Exists");
       continue;
     }
     if (NameExists(groupTable.names.data(), groupTable.count, name, -1) &&
@@ -100,7 +101,7 @@ void EditAccounts(uint8_t modify, std::span<double> openings) {
   char balance[kBalanceTextSize + 1] = "";
   for (;;) {
     if (!modify && accountTable.count >= accountCapacity) {
-      ShowMastersMessage("No More Accounts Can Be Created");
+      ShowNotice("No More Accounts Can Be Created");
       return;
     }
     FillBar(0, 90, 640, 470, static_cast<int16_t>(gfx::BkColour()));
@@ -108,7 +109,8 @@ void EditAccounts(uint8_t modify, std::span<double> openings) {
     double oldOpening = 0;
     if (modify) {
       const int16_t picked =
-          PickOne(220, 80, 420, 400, AccountItems(), 15, 12, 15, "Select Account To Modify", 0, 0, 1);
+          PickOne({220, 80, 420, 400}, AccountItems(),
+                  {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = "Select Account To Modify", .sorted = 1});
       if (picked < 0 || LoggedOut()) return;
       account = picked;
       SetBuffer(name, sizeof name, accountTable.names[account]);
@@ -123,8 +125,9 @@ void EditAccounts(uint8_t modify, std::span<double> openings) {
     boxes.group.Draw(modify ? groupTable.names[group].c_str() : "", -1, kTextInput, 1, 0, 0);
     if (!(modify && IsBuiltIn(account))) {
       askQuitOnPickerEsc = 1;
-      const int16_t picked = PickOne(350, 73, 600, 456, GroupItems(1), 15, 12, 15, "Under Group", 0,
-                                     static_cast<int16_t>(modify ? group - 1 : 0), 1);
+      const int16_t picked = PickOne({350, 73, 600, 456}, GroupItems(1),
+                                     {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = "Under Group",
+                                      .preselected = static_cast<int16_t>(modify ? group - 1 : 0), .sorted = 1});
       askQuitOnPickerEsc = 0;
       if (picked < 0 || LoggedOut()) return;
       group = static_cast<int16_t>(picked + 1);
@@ -132,12 +135,13 @@ void EditAccounts(uint8_t modify, std::span<double> openings) {
     boxes.group.Draw(groupTable.names[group].c_str(), -1, kTextInput, 1, 0, 0);
     // The editor draws the box, not its label.
     boxes.balance.Draw(balance, -1, kTextInput, 1, 0, 0);
-    boxes.balance.Edit(kNumberInput, balance, 1, 0, 1, 0, 0, 0, 0);
+    boxes.balance.Edit(kNumberInput, balance, {.allowMinus = 1, .escOk = 0});
     if (LoggedOut()) return;
     if (balance[0] != '\0') {
       boxes.side.Draw(kSideLabels[side], -1, kTextInput, 1, 0, 0);
       askQuitOnPickerEsc = 1;
-      const int16_t picked = PickOne(300, 200, 400, 300, {kSideLabels[0], kSideLabels[1]}, 10, 10, 0, "Type", 1, side, 0);
+      const int16_t picked = PickOne({300, 200, 400, 300}, {kSideLabels[0], kSideLabels[1]},
+                                     {.title = "Type", .saveScreen = 1, .preselected = side});
       askQuitOnPickerEsc = 0;
       if (picked < 0 || LoggedOut()) return;
       side = picked;
@@ -171,7 +175,9 @@ void ShowAccounts(std::span<const double> openings) {
   InputBox::Place(&boxes.group, 100, 160, 24, 25, "UNDER", 1);
   for (;;) {
     ClearScreen(1);
-    const int16_t account = PickOne(220, 80, 420, 400, AccountItems(), 15, 12, 15, "Select Account", 0, 0, 1);
+    const int16_t account = PickOne({220, 80, 420, 400}, AccountItems(),
+                                    {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = "Select Account",
+                                     .sorted = 1});
     if (account < 0 || LoggedOut()) {
       ClearScreen(1);
       return;
@@ -198,7 +204,7 @@ void RunAccountsMenu() {
   AccountRecord record;
   const Result<> loaded = TakenWhole(LoadAccounts(record, openings));
   if (!loaded) {
-    ShowMastersMessage(loaded.Message().c_str());
+    ShowNotice(loaded.Message());
     return;
   }
   const ChartOwner owner;

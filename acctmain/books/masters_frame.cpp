@@ -38,7 +38,8 @@ void RunMastersMenu(const char* title, const std::function<void(int16_t)>& act) 
       DrawStatusPanel();
     }
     const int16_t answer =
-        RunListWindow(window, items, 4, 25, 20, 0, 15, 1, title, 0, 0, 1, 0, 0, 0, 0, nullptr, nullptr, 0);
+        RunListWindow(window, items, 4,
+                      {.topGap = 25, .rowGap = 20, .textXOffset = 15, .titled = 1, .title = title, .drawTrail = 1});
     window.Close();
     if (answer <= 0 || answer == 4 || !companyOpen) break;
     act(answer);
@@ -60,8 +61,6 @@ void RunMastersMenu(const char* title, const std::function<void(int16_t)>& act) 
 uint8_t AskQuit() { return AskMasters("    Quit Y/N"); }
 
 uint8_t AskMasters(const char* text) { return AskYesNo(text, 190, 200, 450, 280, 7, 11); }
-
-void ShowMastersMessage(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
 
 std::vector<const char*> GroupItems(int first) {
   std::vector<const char*> items;

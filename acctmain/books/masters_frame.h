@@ -29,9 +29,8 @@ void RunMastersMenu(const char* title, const std::function<void(int16_t)>& act);
 
 // "    Quit Y/N": 1 for Yes.
 uint8_t AskQuit();
-// The masters' questions and messages, in their rectangles.
+// The masters' questions, in their rectangle.
 uint8_t AskMasters(const char* text);
-void ShowMastersMessage(const char* text);
 
 // The chart's names as picker items.
 std::vector<const char*> GroupItems(int first);

@@ -5,6 +5,7 @@
 #include "acctmain/books/masters.h"
 #include "acctmain/books/masters_frame.h"
 #include "acctmain/books/pick_one.h"
+#include "acctmain/company/notice.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
 #include "widgets/fatal_error.h"
@@ -51,7 +52,7 @@ enum class NameCheck { Taken, Accepted, Refused };
 NameCheck CheckGroupName(const char* name, int self) {
   if (NameExists(groupTable.names.data(), groupTable.count, name, self)) {
     Beep();
-    ShowMastersMessage("Error Group Exists");
+    ShowNotice("Error Group Exists");
     return NameCheck::Taken;
   }
   if (NameExists(accountTable.names.data(), accountTable.count, name, -1) &&
@@ -65,9 +66,9 @@ NameCheck CheckGroupName(const char* name, int self) {
 bool EditGroupName(InputBox& box, char* name, int self) {
   box.Draw(name, -1, kTextInput, 1, 0, 0);
   for (;;) {
-    const int16_t result = box.Edit(kTextInput, name, 1, 1, 0, 0, 0, 1, 0);
+    const int16_t result = box.Edit(kTextInput, name, {.noEmpty = 1});
     if (LoggedOut()) return false;
-    if (result == 27) {
+    if (result == kEditEscaped) {
       if (AskQuit()) return false;
       continue;
     }
@@ -80,12 +81,14 @@ bool EditGroupName(InputBox& box, char* name, int self) {
 int16_t PickParent(const char* title, int16_t x1, int16_t preselected, int group) {
   for (;;) {
     askQuitOnPickerEsc = 1;
-    const int16_t parent = PickOne(x1, 73, 600, 456, GroupItems(0), 15, 12, 15, title, 0, preselected, 1);
+    const int16_t parent = PickOne({x1, 73, 600, 456}, GroupItems(0),
+                                   {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = title,
+                                    .preselected = preselected, .sorted = 1});
     askQuitOnPickerEsc = 0;
     if (parent < 0 || LoggedOut()) return -1;
     if (group < 0 || !WouldMakeCycle(group, parent)) return parent;
     Beep();
-    ShowMastersMessage("Group Can Not Be Under Itself");
+    ShowNotice("Group Can Not Be Under Itself");
     preselected = parent;
   }
 }
@@ -93,7 +96,9 @@ int16_t PickParent(const char* title, int16_t x1, int16_t preselected, int group
 int16_t PickNature(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t topGap, int16_t rowGap, const char* title,
                    int16_t preselected) {
   askQuitOnPickerEsc = 1;
-  const int16_t nature = PickOne(x1, y1, x2, y2, NatureItems(), topGap, rowGap, 15, title, 1, preselected, 0);
+  const int16_t nature = PickOne({x1, y1, x2, y2}, NatureItems(),
+                                 {.topGap = topGap, .rowGap = rowGap, .textOffset = 15, .title = title,
+                                  .saveScreen = 1, .preselected = preselected});
   askQuitOnPickerEsc = 0;
   return LoggedOut() ? -1 : nature;
 }
@@ -119,7 +124,8 @@ void PlaceViewBoxes(GroupBoxes& boxes, int16_t nameMax) {
 // boxes; -1 when the screen ends.
 int PickShownGroup(GroupBoxes& boxes, int first) {
   ClearScreen(1);
-  const int16_t picked = PickOne(220, 73, 420, 456, GroupItems(first), 15, 12, 15, "Select Group", 0, 0, 1);
+  const int16_t picked = PickOne({220, 73, 420, 456}, GroupItems(first),
+                                 {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = "Select Group", .sorted = 1});
   if (picked < 0 || LoggedOut()) return -1;
   ShowGroupBoxes(boxes.name, boxes.parent, boxes.nature, picked + first);
   return picked + first;
@@ -156,7 +162,7 @@ void CreateGroups() {
     SaveGroupsIfOpen();
     name[0] = '\0';
   }
-  ShowMastersMessage("No More Groups Can Be Created");
+  ShowNotice("No More Groups Can Be Created");
 }
 
 void ShowGroups() {
@@ -206,7 +212,7 @@ void RunGroupsMenu() {
   const Result<> loaded = TakenWhole(LoadGroups(GroupRecordBuffer::Create(buffer)));
   if (!loaded) {
     // A chart read in part must not be written back over the file.
-    ShowMastersMessage(loaded.Message().c_str());
+    ShowNotice(loaded.Message());
     return;
   }
   const ChartOwner owner;

@@ -6,9 +6,11 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/modify_routes.h"
 #include "acctmain/company/log_in.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
 #include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/file_names.h"
 #include "common/keys_mouse.h"
@@ -45,8 +47,9 @@ class MenuWindow {
   // Runs the list once and closes the window.
   int16_t Run(const char* title, std::vector<const char*> items, MenuSpacing spacing) {
     const int16_t answer =
-        RunListWindow(window_, items.data(), static_cast<int16_t>(items.size()), spacing.topGap, spacing.rowGap, 0,
-                      spacing.textOffset, 1, title, 0, 0, 1, 0, 0, 0, 0, nullptr, nullptr, 0);
+        RunListWindow(window_, items.data(), static_cast<int16_t>(items.size()),
+                      {.topGap = spacing.topGap, .rowGap = spacing.rowGap, .textXOffset = spacing.textOffset,
+                       .titled = 1, .title = title, .drawTrail = 1});
     window_.Close();
     return answer;
   }
@@ -184,15 +187,14 @@ uint8_t ChooseModifyRoute() {
 
 void RunVoucherQuery() {
   screenDirty = 1;
-  const Result<> run = RunChildProgram(fileNameTable[kQueryFile], 1);
+  const Result<> run = RunChildProgram(QueryCommand::kListVouchers);
   if (run) return;
   // query draws in graphics mode and lists in text mode: one that stopped
   // midway may have left the text screen up. The next menu repaints.
   if (!gfx::IsGraphicsMode()) gfx::ResumeGraphics();
   gfx::SetBkColour(3);
   ShowMouseCursor();
-  const std::string said = "The Voucher Query Failed: " + run.Message();
-  ShowMessageBox(said.c_str(), 200, 200, 450, 260);
+  ShowNotice("The Voucher Query Failed: " + run.Message());
 }
 
 }  // namespace acctmain

@@ -6,13 +6,13 @@ using namespace widgets;
 
 namespace acctmain {
 
-int16_t PickOne(int16_t x1, int16_t y1, int16_t x2, int16_t y2, std::vector<const char*> items, int16_t topGap,
-                int16_t rowGap, int16_t textOffset, const char* title, uint8_t saveScreen, int16_t preselected,
-                uint8_t sorted) {
+int16_t PickOne(common::ScreenRect rect, std::vector<const char*> items, const PickOneOptions& options) {
   const int16_t count = static_cast<int16_t>(items.size());
-  if (preselected < 0 || preselected >= count) preselected = 0;
-  return PickFromList(x1, y1, x2, y2, items.data(), count, topGap, rowGap, 0, textOffset, 1, title, saveScreen,
-                      preselected, sorted, 0, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, 0, 0, nullptr);
+  const int16_t preselected = options.preselected < 0 || options.preselected >= count ? 0 : options.preselected;
+  return PickFromList(rect, items.data(), count,
+                      {.topGap = options.topGap, .rowGap = options.rowGap, .textXOffset = options.textOffset,
+                       .titled = 1, .title = options.title, .saveBackground = options.saveScreen,
+                       .preselected = preselected, .sorted = options.sorted});
 }
 
 }  // namespace acctmain

@@ -3,12 +3,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/screen_rects.h"
+
 namespace acctmain {
+
+// How PickOne lays out its list; a call names only what differs.
+struct PickOneOptions {
+  int16_t topGap = 10;
+  int16_t rowGap = 10;
+  int16_t textOffset = 0;
+  const char* title = "";
+  uint8_t saveScreen = 0;
+  int16_t preselected = 0;  // out of range starts on the first item
+  uint8_t sorted = 0;
+};
 
 // The index of the picked item in `items` (the caller's order), or the
 // picker's negative answer (-3 Esc, -1 nothing to pick or the idle log-out).
-int16_t PickOne(int16_t x1, int16_t y1, int16_t x2, int16_t y2, std::vector<const char*> items, int16_t topGap,
-                int16_t rowGap, int16_t textOffset, const char* title, uint8_t saveScreen, int16_t preselected,
-                uint8_t sorted);
+int16_t PickOne(common::ScreenRect rect, std::vector<const char*> items, const PickOneOptions& options);
 
 }  // namespace acctmain

@@ -5,8 +5,10 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
@@ -27,7 +29,6 @@ namespace {
 const char* printingMenuItems[] = {"%Balance Sheet", "%trial Balance", "%day Book", "%Ledger", "%P&L Account",
                                    "B%ack"};
 constexpr int16_t kBackItem = 6;
-constexpr int16_t kPrintCommand = 1;
 constexpr std::size_t kHeadStart = 2 * kPrintTitleSize;
 constexpr std::size_t kHeadEnd = kPrintBodyStart + 2;
 }  // namespace
@@ -48,8 +49,9 @@ void RunPrintingMenu() {
   ListWindow window;
   ListWindow::Create(&window, 300, static_cast<int16_t>(100 + 14 * titleTrailDepth), 500, 360);
   for (;;) {
-    const int16_t r = RunListWindow(window, printingMenuItems, 6, 25, 20, 0, 25, 1, "Printing Menu", 0, 0, 1, 0, 0,
-                                    0, 0, nullptr, nullptr, 0);
+    const int16_t r = RunListWindow(
+        window, printingMenuItems, 6,
+        {.topGap = 25, .rowGap = 20, .textXOffset = 25, .titled = 1, .title = "Printing Menu", .drawTrail = 1});
     window.Close();
     if (r < 0 || r == kBackItem) break;
     switch (r) {
@@ -82,17 +84,17 @@ void PrintReportList(const char* const* rows, int16_t count, const char* title, 
                        WritePrintRequestHead(activeCompany, reportType, count) &&
                        WriteExchangeBytes(bytes.data() + kHeadEnd, bytes.size() - kHeadEnd);
   if (!written) {
-    ShowReportMessage("Can Not Write Print Request");
+    ShowNotice("Can Not Write Print Request");
     return;
   }
   // rpto works in text mode; the next list or menu repaints the screen.
   gfx::CloseGraphics();
   screenDirty = 1;
-  const Result<> run = RunChildProgram(fileNameTable[kRptoFile], kPrintCommand);
+  const Result<> run = RunChildProgram(RptoCommand::kPrintReportList);
   gfx::ResumeGraphics();
   gfx::SetBkColour(3);
   ShowMouseCursor();
-  if (!run) ShowReportMessage("Report Not Printed");
+  if (!run) ShowNotice("Report Not Printed");
 }
 
 }  // namespace acctmain

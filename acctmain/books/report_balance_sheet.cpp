@@ -4,6 +4,7 @@
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_block.h"
+#include "common/child_commands.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/report_heading.h"
@@ -15,7 +16,6 @@ using namespace widgets;
 namespace acctmain {
 
 namespace {
-constexpr int16_t kBalanceSheetCommand = 19;
 
 BalanceSheetRequest SheetRequest(double profitAndLossNet) {
   return {ChartBlockOfTables(1), balanceSheetSideFlag, profitAndLossNet, showPercentInBalanceSheet, balanceSheetScale};
@@ -23,14 +23,14 @@ BalanceSheetRequest SheetRequest(double profitAndLossNet) {
 }  // namespace
 
 int16_t FetchBalanceSheet(int16_t& pickedGroup, int16_t& profitAndLossRow, double profitAndLossNet, uint8_t print,
-                          double& result, uint8_t computeOnly, uint8_t& side) {
+                          double& result, uint8_t computeOnly, uint8_t& side, const WorkingDates& span) {
   result = 0;
   side = balanceSheetSideFlag;
   ByteWriter request;
   EncodeBalanceSheetRequest(request, SheetRequest(profitAndLossNet));
-  std::vector<uint8_t> bytes;
-  if (!RunReport(kBalanceSheetCommand, request.Data(), bytes)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kBalanceSheet, request.Data(), span);
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<TwoSidedReply> decoded = DecodeBalanceSheet(in, computeOnly != 0);
   if (!ReplyUsable(decoded)) return -1;
   const TwoSidedReply& reply = *decoded;

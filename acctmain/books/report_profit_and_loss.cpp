@@ -4,6 +4,7 @@
 #include "acctmain/books/saved_balances.h"
 #include "common/byte_codec.h"
 #include "common/chart_block.h"
+#include "common/child_commands.h"
 #include "common/report_requests.h"
 #include "widgets/key_wait.h"
 #include "widgets/report_heading.h"
@@ -13,21 +14,17 @@ using namespace widgets;
 
 namespace acctmain {
 
-namespace {
-constexpr int16_t kProfitAndLossCommand = 18;
-}
-
 int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park,
-                               bool& made) {
+                               bool& made, const WorkingDates& span) {
   made = false;
   netResult = 0;
   ParkedBalances parked;
   if (park) parked.Park(kBalanceSheetParkFile);
   ByteWriter request;
   EncodeChartBlock(request, ChartBlockOfTables(1));
-  std::vector<uint8_t> bytes;
-  if (!RunReport(kProfitAndLossCommand, request.Data(), bytes)) return -1;
-  ByteReader in(bytes);
+  const Result<std::vector<uint8_t>> bytes = RunReport(VobkCommand::kProfitAndLoss, request.Data(), span);
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
   const Result<TwoSidedReply> decoded = DecodeProfitAndLoss(in);
   if (!ReplyUsable(decoded)) return -1;
   const TwoSidedReply& reply = *decoded;
@@ -42,9 +39,10 @@ int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t 
   return r < m ? r : static_cast<int16_t>(r - m + 1);
 }
 
-int16_t FetchProfitAndLoss(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park) {
+int16_t FetchProfitAndLoss(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park,
+                           const WorkingDates& span) {
   bool made = false;
-  return FetchProfitAndLossMade(pickedGroup, netResult, show, print, park, made);
+  return FetchProfitAndLossMade(pickedGroup, netResult, show, print, park, made, span);
 }
 
 int16_t ShowProfitAndLoss(uint8_t print) {

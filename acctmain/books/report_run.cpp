@@ -1,42 +1,30 @@
 #include "acctmain/books/report_run.h"
 
-#include "common/child_run.h"
+#include <utility>
+
+#include "acctmain/company/child_reply.h"
+#include "acctmain/company/notice.h"
 #include "common/exchange_file.h"
-#include "common/file_names.h"
 #include "widgets/key_wait.h"
-#include "widgets/message_box.h"
 
 using namespace common;
 using namespace widgets;
 
 namespace acctmain {
 
-bool RunReport(int16_t commandCode, std::vector<uint8_t>& reply) {
-  reply.clear();
-  if (!RunChildProgram(fileNameTable[kVobkFile], commandCode) || !exchangeStream.IsOpen()) {
-    ShowReportMessage("Report Could Not Be Made");
-    return false;
-  }
-  const int64_t size = exchangeStream.Size();
-  if (size > 0) {
-    reply.resize(static_cast<std::size_t>(size));
-    const std::size_t got = exchangeStream.Read(reply.data(), reply.size());
-    reply.resize(got);
-  }
-  exchangeStream.Clear();
-  exchangeStream.Seek(0);
-  return true;
-}
-
 namespace {
-bool RequestWritten(bool written) {
-  if (!written) ShowReportMessage("Report Could Not Be Made");
-  return written;
-}
+constexpr const char* kReportFailure = "Report Could Not Be Made";
 }  // namespace
 
-bool RunReport(int16_t commandCode, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply) {
-  return RequestWritten(ResetExchangeFile() && WriteExchangeBytes(request)) && RunReport(commandCode, reply);
+Result<std::vector<uint8_t>> RunReport(VobkCommand command, const std::vector<uint8_t>& request,
+                                       const WorkingDates& span) {
+  if (!ResetExchangeFile() || !WriteExchangeBytes(request)) {
+    ShowNotice(kReportFailure);
+    return Fail(kReportFailure);
+  }
+  Result<std::vector<uint8_t>> run = RunChild({.command = command, .failureText = kReportFailure, .dates = span});
+  if (!run) ShowNotice(run.Message());
+  return run;
 }
 
 void ReadHeadingsFrom(std::size_t position) {
@@ -52,7 +40,5 @@ std::vector<const char*> RowTexts(const std::vector<std::string>& rows) {
 }
 
 bool CompanyClosedSince(int32_t logOutsAtStart) { return LoggedOutSince(logOutsAtStart); }
-
-void ShowReportMessage(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
 
 }  // namespace acctmain

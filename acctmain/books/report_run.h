@@ -7,17 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "acctmain/company/notice.h"
+#include "common/child_commands.h"
 #include "common/report_replies.h"
 #include "common/result.h"
+#include "common/working_dates.h"
 
 namespace acctmain {
 
-// Runs vobk on the request written since ResetExchangeFile and takes the
-// whole reply. A run that did not succeed shows its message and answers
-// false; nothing of the reply is used then.
-bool RunReport(int16_t commandCode, std::vector<uint8_t>& reply);
-// The same on a fresh exchange file holding only `request`.
-bool RunReport(int16_t commandCode, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply);
+// Runs vobk on a fresh exchange file holding only `request` and answers the
+// whole reply. A run that did not succeed shows "Report Could Not Be Made"
+// and fails; nothing of the reply is used then. The run's GLBFILE carries
+// `span`.
+common::Result<std::vector<uint8_t>> RunReport(common::VobkCommand command, const std::vector<uint8_t>& request,
+                                               const common::WorkingDates& span = common::CurrentWorkingDates());
 // False after showing what is wrong with a reply that cannot be used.
 template <class T>
 bool ReplyUsable(const common::Result<T>& decoded);
@@ -33,12 +36,9 @@ std::vector<const char*> RowTexts(const std::vector<std::string>& rows);
 // (idleLogOutCount): the screen must end without another run.
 bool CompanyClosedSince(int32_t logOutsAtStart);
 
-// The message box of the report screens.
-void ShowReportMessage(const char* text);
-
 template <class T>
 bool ReplyUsable(const common::Result<T>& decoded) {
-  if (!decoded.Ok()) ShowReportMessage(decoded.Message().c_str());
+  if (!decoded.Ok()) ShowNotice(decoded.Message());
   return decoded.Ok();
 }
 

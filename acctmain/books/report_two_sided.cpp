@@ -20,9 +20,11 @@ int16_t Entry(const std::vector<int16_t>& list, int16_t row) {
 int16_t PickTwoSided(const TwoSidedReply& reply, int16_t bottom, uint8_t print, const char* printTextA,
                      int16_t reportType) {
   std::vector<const char*> rows = RowTexts(reply.lines);
-  return PickFromList(1, 110, 678, bottom, rows.data(), reply.Rows(), 12, 12, 0, 5, 0, reply.listTitle.c_str(), 0,
-                      0, 0, 0, print, printTextA, "Empty", reportType, 1, reply.leftTypes.data(),
-                      reply.rightTypes.data(), 1, kColumnWidth, kColumnGap, reply.totalLine.c_str());
+  return PickFromList({1, 110, 678, bottom}, rows.data(), reply.Rows(),
+                      {.topGap = 12, .rowGap = 12, .textXOffset = 5, .title = reply.listTitle.c_str(), .print = print,
+                       .printTextA = printTextA, .printTextB = "Empty", .reportType = reportType, .useRowTypes = 1,
+                       .rowTypes1 = reply.leftTypes.data(), .rowTypes2 = reply.rightTypes.data(), .twoColumns = 1,
+                       .columnWidth = kColumnWidth, .columnGap = kColumnGap, .totalLine = reply.totalLine.c_str()});
 }
 
 int16_t GroupOfTwoSidedPick(const TwoSidedReply& reply, int16_t pick) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/report_replies.h"
+#include "common/working_dates.h"
 
 namespace acctmain {
 
@@ -21,6 +22,6 @@ namespace acctmain {
 // ran and its reply could be used), so that no balance sheet is built on
 // a result that never came.
 int16_t FetchProfitAndLossMade(int16_t& pickedGroup, double& netResult, uint8_t show, uint8_t print, uint8_t park,
-                               bool& made);
+                               bool& made, const common::WorkingDates& span = common::CurrentWorkingDates());
 
 }  // namespace acctmain

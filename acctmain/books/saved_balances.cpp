@@ -3,6 +3,7 @@
 #include <string>
 
 #include "acctmain/books/report_run.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
@@ -29,7 +30,7 @@ void ParkedBalances::Park(const char* fileName) {
   file.Close();
   if (!later) return;
   if (!written) {
-    ShowReportMessage((std::string("Can Not Write ") + fileName).c_str());
+    ShowNotice((std::string("Can Not Write ") + fileName));
     return;
   }
   saved_.assign(accountTable.broughtForward.begin(), accountTable.broughtForward.begin() + count);

@@ -2,8 +2,10 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/modify_routes.h"
 #include "acctmain/books/voucher_exchange.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "common/byte_codec.h"
+#include "common/child_commands.h"
 #include "common/voucher_requests.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/key_wait.h"
@@ -23,14 +25,13 @@ uint8_t Ask(const char* text) { return AskYesNo(text, 190, 200, 450, 280, 7, 11)
 bool DeletePickedVoucher(int16_t row, int32_t voucherId) {
   if (row < 0 || voucherId < 0) {
     // A voucher that went since the day book was listed: never id -1.
-    ShowMessageBox("Voucher Not Found", 200, 200, 450, 260);
+    ShowNotice("Voucher Not Found");
     return false;
   }
   ByteWriter request;
   EncodeDeleteVoucherRequest(request, {row, voucherId});
   if (!Ask("Sure To Delete This Transaction?")) return false;
-  std::vector<uint8_t> reply;
-  return RunVoucherCommand(kDeleteVoucherCommand, request, reply);
+  return RunVoucherCommand(VobkCommand::kDeleteVoucher, request).Ok();
 }
 
 int16_t DeleteVouchers() {

@@ -7,10 +7,12 @@
 #include "acctmain/books/voucher_amounts.h"
 #include "acctmain/books/voucher_exchange.h"
 #include "acctmain/books/voucher_screen.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/screen_rects.h"
 #include "common/voucher_requests.h"
 #include "common/working_dates.h"
@@ -39,12 +41,12 @@ bool FetchCurrentBalances(std::vector<double>& balances, char* narration) {
   EncodeCurrentBalancesRequest(
       request, {StandardNarrationText(),
                 std::vector<double>(accountTable.broughtForward.begin(), accountTable.broughtForward.begin() + count)});
-  std::vector<uint8_t> reply;
-  if (!RunVoucherCommand(kCurrentBalancesCommand, request, reply)) return false;
-  ByteReader in(reply);
+  const Result<std::vector<uint8_t>> reply = RunVoucherCommand(VobkCommand::kNarrationAndBalances, request);
+  if (!reply) return false;
+  ByteReader in(*reply);
   const Result<CurrentBalancesReply> decoded = DecodeCurrentBalancesReply(in, count);
   if (!decoded.Ok()) {
-    ShowMessageBox(decoded.Message().c_str(), 200, 200, 450, 260);
+    ShowNotice(decoded.Message());
     return false;
   }
   balances = decoded->balances;
@@ -61,9 +63,9 @@ bool PostVoucher(VoucherScreen& screen) {
   StoreLineAtCursor(screen.list, currentEntryLine);
   ByteWriter request;
   EncodePostVoucherRequest(request, {screen.LinesToSend(nextVoucherNumber, currentDate, -1), StandardNarrationText()});
-  std::vector<uint8_t> reply;
-  if (!RunVoucherCommand(kPostVoucherCommand, request, reply)) return false;
-  ByteReader in(reply);
+  const Result<std::vector<uint8_t>> reply = RunVoucherCommand(VobkCommand::kPostVoucher, request);
+  if (!reply) return false;
+  ByteReader in(*reply);
   const Result<NarrationReply> decoded = DecodeNarrationReply(in);
   if (decoded.Ok()) {
     const std::string& text = decoded->narration;
@@ -109,20 +111,20 @@ void EnterVouchers() {
       for (;;) {
         const int16_t result = screen.EditAmount(amount, 1);
         if (screen.LoggedOut()) return;
-        if (result == 27) {
+        if (result == kEditEscaped) {
           if (AskYesNo("    Quit Y/N", 190, 200, 450, 280, 7, 11)) return;
           continue;
         }
         balances[account] += sign * amount;
         screen.ShowBalance(balances[account]);
         if (account == 0 && AmountToCents(balances[account]) < 0) {
-          ShowMessageBox("Warning!!! Negative Cash", 200, 200, 450, 260);
+          ShowNotice("Warning!!! Negative Cash");
         }
         currentEntryLine.amount = amount;
         bool counted = false;
         if (result != kEditUp) {
           if (screen.lineCount >= kVoucherLineCapacity && screen.DifferenceWith(currentEntryLine) != 0) {
-            ShowMessageBox("No More Lines In A Voucher", 200, 200, 450, 260);
+            ShowNotice("No More Lines In A Voucher");
           } else {
             counted = screen.CountLine(currentEntryLine);
           }

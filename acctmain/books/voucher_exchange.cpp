@@ -1,58 +1,45 @@
 #include "acctmain/books/voucher_exchange.h"
 
-#include <cstdio>
 #include <string>
+#include <utility>
 
+#include "acctmain/company/child_reply.h"
+#include "acctmain/company/notice.h"
 #include "common/exchange_file.h"
-#include "common/file_names.h"
-#include "platform/dos.h"
-#include "widgets/message_box.h"
 
 using namespace common;
-using namespace widgets;
 
 namespace acctmain {
 
 namespace {
 
-const char* WhatFailed(int16_t code) {
+const char* WhatFailed(VobkCommand code) {
   switch (code) {
-    case kDeleteVoucherCommand:
+    case VobkCommand::kDeleteVoucher:
       return "Voucher Not Deleted";
-    case kLoadVoucherCommand:
+    case VobkCommand::kLoadVoucher:
       return "Voucher Not Read";
-    case kCurrentBalancesCommand:
+    case VobkCommand::kNarrationAndBalances:
       return "Balances Not Read";
     default:
       return "Voucher Not Saved";
   }
 }
 
-void ShowFailure(int16_t code, const char* why) {
-  char text[120];
-  std::snprintf(text, sizeof text, "%s:\r%s", WhatFailed(code), why);
-  ShowMessageBox(text, 200, 200, 450, 260);
-}
-
 }  // namespace
 
-bool RunVoucherCommand(int16_t code, const ByteWriter& request, std::vector<uint8_t>& reply) {
-  reply.clear();
+Result<std::vector<uint8_t>> RunVoucherCommand(VobkCommand code, const ByteWriter& request) {
+  const std::string failure = std::string(WhatFailed(code)) + ":";
   if (!ResetExchangeFile() || !WriteExchangeBytes(request.Data())) {
     exchangeStream.Close();
-    ShowFailure(code, "Exchange File Not Written");
-    return false;
+    const std::string notWritten = failure + "\rExchange File Not Written";
+    ShowNotice(notWritten);
+    return Fail(notWritten);
   }
-  const Result<> run = RunChildProgram(fileNameTable[kVobkFile], code);
-  if (!run) {
-    // What vobk could not do it has said on its console; the reply is not its answer.
-    ShowFailure(code, run.Message().c_str());
-    return false;
-  }
-  exchangeStream.Close();
-  if (!dos::ReadWholeFile(fileNameTable[kExchangeFile], reply)) reply.clear();
-  ReopenExchangeFile();
-  return true;
+  // What vobk could not do it has said on its console; the reply is not its answer.
+  Result<std::vector<uint8_t>> run = RunChild({.command = code, .failureText = failure, .failureGivesReason = true});
+  if (!run) ShowNotice(run.Message());
+  return run;
 }
 
 }  // namespace acctmain

@@ -5,22 +5,14 @@
 #include <vector>
 
 #include "common/byte_codec.h"
-#include "common/child_run.h"
+#include "common/child_commands.h"
+#include "common/result.h"
 
 namespace acctmain {
 
-enum VobkVoucherCommand : int16_t {
-  kDeleteVoucherCommand = 5,
-  kPostVoucherCommand = 11,
-  kRewriteVoucherCommand = 12,
-  kReplaceVoucherCommand = 13,
-  kLoadVoucherCommand = 14,
-  kCurrentBalancesCommand = 22,
-};
-
-// Runs vobk on the request; `reply` gets the exchange file after a run
-// that succeeded. False (after a message naming what was not done) when
-// the request could not be written or the child did not succeed.
-bool RunVoucherCommand(int16_t code, const common::ByteWriter& request, std::vector<uint8_t>& reply);
+// Runs vobk on the request written into an emptied exchange file and
+// answers the whole reply. A request that could not be written or a run
+// that did not succeed fails, after a message naming what was not done.
+common::Result<std::vector<uint8_t>> RunVoucherCommand(common::VobkCommand code, const common::ByteWriter& request);
 
 }  // namespace acctmain

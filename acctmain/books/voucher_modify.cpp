@@ -8,8 +8,10 @@
 #include "acctmain/books/voucher_amounts.h"
 #include "acctmain/books/voucher_exchange.h"
 #include "acctmain/books/voucher_screen.h"
+#include "acctmain/company/notice.h"
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/keys_mouse.h"
 #include "common/screen_rects.h"
 #include "common/voucher_requests.h"
@@ -28,18 +30,16 @@ namespace acctmain {
 
 namespace {
 
-void ShowModifyMessage(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
-
 // Command 14: the voucher's lines, checked before the screen takes them.
 bool LoadVoucher(int32_t voucherId, std::vector<EntryLine>& lines) {
   ByteWriter request;
   EncodeVoucherIdRequest(request, {voucherId});
-  std::vector<uint8_t> reply;
-  if (!RunVoucherCommand(kLoadVoucherCommand, request, reply)) return false;
-  ByteReader in(reply);
+  const Result<std::vector<uint8_t>> reply = RunVoucherCommand(VobkCommand::kLoadVoucher, request);
+  if (!reply) return false;
+  ByteReader in(*reply);
   const Result<LoadedVoucherReply> loaded = DecodeLoadedVoucherReply(in, kVoucherLineCapacity);
   if (!loaded.Ok()) {
-    ShowModifyMessage(loaded.Message().c_str());
+    ShowNotice(loaded.Message());
     return false;
   }
   lines.clear();
@@ -47,11 +47,11 @@ bool LoadVoucher(int32_t voucherId, std::vector<EntryLine>& lines) {
     EntryLine line = BlockToLine(block);
     const int account = LineAccount(line);
     if (account < 0 || account >= accountTable.count) {
-      ShowModifyMessage("Voucher Names An Unknown Account");
+      ShowNotice("Voucher Names An Unknown Account");
       return false;
     }
     if (!LineAmountFits(line.amount)) {
-      ShowModifyMessage("Voucher Amount Too Large");
+      ShowNotice("Voucher Amount Too Large");
       return false;
     }
     lines.push_back(line);
@@ -104,14 +104,14 @@ void ModifyVoucher(int32_t voucherId) {
       screen.PlaceAmount(line, amount);
       for (;;) {
         const int16_t result = screen.EditAmount(amount, 0);
-        if (screen.LoggedOut() || result == 27) return;
+        if (screen.LoggedOut() || result == kEditEscaped) return;
         line.amount = amount;
         if (result == kEditUp) {
           if (!screen.EditNumberAndDate(number, date)) return;
           continue;
         }
         if (screen.lineCount >= kVoucherLineCapacity && screen.DifferenceWith(line) != 0) {
-          ShowModifyMessage("No More Lines In A Voucher");
+          ShowNotice("No More Lines In A Voucher");
           continue;
         }
         if (screen.CountLine(line)) break;
@@ -146,9 +146,9 @@ void ModifyVoucher(int32_t voucherId) {
     while (screen.lineCount >= 2 && AskYesNo("  Accept", 190, 200, 450, 280, 7, 11)) {
       ByteWriter request;
       EncodeStoreVoucherRequest(request, {voucherId, screen.LinesToSend(number, date, 6)});
-      const int16_t code = screen.lineCount == storedCount ? kRewriteVoucherCommand : kReplaceVoucherCommand;
-      std::vector<uint8_t> reply;
-      if (RunVoucherCommand(code, request, reply)) return;
+      const VobkCommand code =
+          screen.lineCount == storedCount ? VobkCommand::kRewriteVoucher : VobkCommand::kReplaceVoucher;
+      if (RunVoucherCommand(code, request)) return;
     }
     ClearArea(20, 100, 560, 380);
     EntryLineList::ResetCursors(screen.list);
@@ -165,7 +165,7 @@ void ModifyVoucherByDate() {
   if (row < 0) return;
   if (voucherId < 0) {
     // The voucher went since the day book was listed.
-    ShowModifyMessage("Voucher Not Found");
+    ShowNotice("Voucher Not Found");
     return;
   }
   ModifyVoucher(voucherId);
@@ -176,8 +176,9 @@ void ModifyVoucherByAccount() {
   std::vector<const char*> items;
   for (int i = 0; i < accountTable.count; ++i) items.push_back(accountTable.names[i].c_str());
   const int16_t account =
-      PickFromList(300, 100, 540, 380, items.data(), static_cast<int16_t>(items.size()), 10, 10, 0, 2, 1,
-                   "Select Entry Account No", 1, 0, 1, 1, 0, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, 0, 0, nullptr);
+      PickFromList({300, 100, 540, 380}, items.data(), static_cast<int16_t>(items.size()),
+                   {.textXOffset = 2, .titled = 1, .title = "Select Entry Account No", .saveBackground = 1, .sorted = 1,
+                    .drawTrail = 1});
   if (account >= 0) BrowseLedger(account, 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "acctmain/books/pick_one.h"
 #include "acctmain/books/voucher_amounts.h"
+#include "acctmain/company/notice.h"
 #include "common/chart_tables.h"
 #include "common/exits.h"
 #include "common/keys_mouse.h"
@@ -122,23 +123,23 @@ bool VoucherScreen::EditNumberAndDate(uint32_t& number, PackedDate& date) {
   for (;;) {
     std::vector<char> digits(static_cast<std::size_t>(numberBox_.maxLength) + 32, '\0');
     if (number != 0) std::snprintf(digits.data(), digits.size(), "%u", number);
-    numberBox_.Edit(kNumberInput, digits.data(), 1, 1, 0, 0, 0, 0, 0);
+    numberBox_.Edit(kNumberInput, digits.data(), {.noEmpty = 1, .escOk = 0});
     if (LoggedOut()) return false;
     const std::optional<uint32_t> typed = ParseVoucherNumber(digits.data());
     if (typed) {
       number = *typed;
       break;
     }
-    ShowMessageBox("Voucher No. Too Large", 200, 200, 450, 260);
+    ShowNotice("Voucher No. Too Large");
     ShowNumber(number);
   }
   ShowNumber(number);
   char text[12];
   DateText(date, text);
-  const int16_t result = dateBox_.Edit(kDateInput, text, 1, 1, 0, 0, 0, 1, 0);
+  const int16_t result = dateBox_.Edit(kDateInput, text, {.noEmpty = 1});
   if (LoggedOut()) return false;
   int day = 0, month = 0, year = 0;
-  if (result != 27 && std::sscanf(text, "%d-%d-%d", &day, &month, &year) == 3) {
+  if (result != kEditEscaped && std::sscanf(text, "%d-%d-%d", &day, &month, &year) == 3) {
     if (year < 100) year += year < 80 ? 2000 : 1900;
     date = PackedDate{static_cast<uint16_t>(year), static_cast<uint8_t>(day), static_cast<uint8_t>(month)};
   }
@@ -151,8 +152,9 @@ bool VoucherScreen::PickSide(EntryLine& line) {
   sideBox_.Move(20, static_cast<int16_t>(100 + row));
   sideBox_.Draw(kSideLabels[side], -1, kTextInput, 1, 0, 0);
   askQuitOnPickerEsc = 1;
-  const int16_t picked = PickOne(80, static_cast<int16_t>(80 + row), 140, static_cast<int16_t>(180 + row),
-                                 {kSideLabels[0], kSideLabels[1]}, 10, 10, 0, "Type", 1, static_cast<int16_t>(side), 0);
+  const int16_t picked = PickOne({80, static_cast<int16_t>(80 + row), 140, static_cast<int16_t>(180 + row)},
+                                 {kSideLabels[0], kSideLabels[1]},
+                                 {.title = "Type", .saveScreen = 1, .preselected = static_cast<int16_t>(side)});
   askQuitOnPickerEsc = 0;
   if (picked < 0 || LoggedOut()) return false;
   line.SetCredit(picked == 1);
@@ -169,7 +171,8 @@ bool VoucherScreen::PickAccount(EntryLine& line, int16_t pickerBottom, bool show
   for (int i = 0; i < accountTable.count; ++i) items.push_back(accountTable.names[i].c_str());
   askQuitOnPickerEsc = 1;
   const int16_t picked =
-      PickOne(220, 100, 420, pickerBottom, items, 10, 10, 0, "Select Account", 1, static_cast<int16_t>(account), 1);
+      PickOne({220, 100, 420, pickerBottom}, items,
+              {.title = "Select Account", .saveScreen = 1, .preselected = static_cast<int16_t>(account), .sorted = 1});
   askQuitOnPickerEsc = 0;
   if (picked < 0 || LoggedOut()) return false;
   SetLineAccount(line, picked);
@@ -192,9 +195,9 @@ void VoucherScreen::PlaceAmount(const EntryLine& line, double amount) {
 int16_t VoucherScreen::EditAmount(double& amount, uint8_t escOk) {
   for (;;) {
     upLeavesField = 1;
-    const int16_t result = amountBox_.EditDouble(kNumberInput, amount, 1, 1, escOk);
+    const int16_t result = amountBox_.EditDouble(kNumberInput, amount, {.noEmpty = 1, .escOk = escOk});
     upLeavesField = 0;
-    if (LoggedOut()) return 27;
+    if (LoggedOut()) return kEditEscaped;
     const bool fits = LineAmountFits(amount);
     if (fits) {
       // The editor leaves the first characters that fit in the box: an
@@ -202,9 +205,9 @@ int16_t VoucherScreen::EditAmount(double& amount, uint8_t escOk) {
       const std::string shown = BoxAmountText(AmountToCents(amount), ShownWidth(amountBox_));
       if (shown != CentsText(AmountToCents(amount))) amountBox_.Draw(shown.c_str(), -1, kTextInput, 1, 0, 0);
     }
-    if (result == 27) return 27;
+    if (result == kEditEscaped) return kEditEscaped;
     if (fits) return result;
-    ShowMessageBox("Amount Too Large", 200, 200, 450, 260);
+    ShowNotice("Amount Too Large");
     amount = 0;
   }
 }
@@ -218,7 +221,7 @@ bool VoucherScreen::CountLine(const EntryLine& line) {
   const int64_t cents = AmountToCents(line.amount);
   int64_t& total = line.IsCredit() ? creditCents : debitCents;
   if (total + cents > kMaxTotalCents) {
-    ShowMessageBox("Total Too Large", 200, 200, 450, 260);
+    ShowNotice("Total Too Large");
     return false;
   }
   total += cents;
@@ -259,7 +262,7 @@ void VoucherScreen::EditNarration() {
   narrationBox_.SetMaxLength(static_cast<int16_t>(room));
   // The editor keeps to the box's length; a longer text from before is cut to it.
   if (static_cast<int>(strnlen(narration, kNarrationBufferSize)) >= room) narration[room - 1] = '\0';
-  narrationBox_.Edit(kTextInput, narration, 1, 0, 0, 0, 0, 0, 1);
+  narrationBox_.Edit(kTextInput, narration, {.escOk = 0, .multiLine = 1});
   const std::size_t length = strnlen(narration, kNarrationBufferSize - 1);
   std::memset(narration + length, 0, kNarrationBufferSize - length);
 }

@@ -42,7 +42,7 @@ class VoucherScreen {
   bool PickAccount(entries::EntryLine& line, int16_t pickerBottom, bool showName);
   // The amount and balance boxes of the line's side, the amount shown.
   void PlaceAmount(const entries::EntryLine& line, double amount);
-  // 13 accepted, 27 Esc, kEditUp; a typed amount the voucher cannot hold
+  // The editor's answer (kEditAccepted, kEditEscaped, kEditUp); a typed amount the voucher cannot hold
   // is refused with a message.
   int16_t EditAmount(double& amount, uint8_t escOk);
   void ShowBalance(double balance);

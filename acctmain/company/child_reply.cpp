@@ -1,72 +1,75 @@
 #include "acctmain/company/child_reply.h"
 
-#include <cstdio>
-
+#include "acctmain/company/notice.h"
+#include "common/child_commands.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "platform/gfx.h"
-#include "widgets/message_box.h"
 
 using namespace common;
-using namespace widgets;
 
 namespace acctmain {
+
+namespace {
+
+// The exchange file read whole from offset 0; the stream is left at 0.
+std::vector<uint8_t> ExchangeFileContent() {
+  std::vector<uint8_t> bytes;
+  if (!exchangeStream.IsOpen()) return bytes;
+  exchangeStream.Clear();
+  const int64_t size = exchangeStream.Size();
+  if (size > 0 && exchangeStream.Seek(0)) {
+    bytes.resize(static_cast<std::size_t>(size));
+    bytes.resize(exchangeStream.Read(bytes.data(), bytes.size()));
+  }
+  exchangeStream.Clear();
+  exchangeStream.Seek(0);
+  return bytes;
+}
+
+}  // namespace
 
 void WriteRequest(const ByteWriter& request) {
   ResetExchangeFile();
   WriteExchangeBytes(request.Data());
 }
 
-void ShowNotice(const char* text) { ShowMessageBox(text, 200, 200, 450, 260); }
+std::string NoAnswerText(int programFile) { return std::string(fileNameTable[programFile]) + " Did Not Answer"; }
 
-void ShowWideNotice(const std::string& text) { ShowMessageBox(text.c_str(), 100, 190, 540, 270); }
-
-namespace {
-
-// The failure of the last run that could not start for want of room; the
-// child never ran, so it did not "not answer".
-std::string lastRunWithoutRoom;
-
-}  // namespace
-
-std::string ChildFailureText(int programFile) {
-  if (!lastRunWithoutRoom.empty()) return lastRunWithoutRoom;
-  return std::string(fileNameTable[programFile]) + " Did Not Answer";
+void ShowChildFailure(const std::string& failure) {
+  if (gfx::IsGraphicsMode()) ShowNotice("Error: " + failure);
 }
 
-void ShowChildFailure(int programFile) {
-  // Before graphics start (and after they end) the child's own message stands.
-  if (gfx::IsGraphicsMode()) ShowNotice("Error: " + ChildFailureText(programFile));
-}
-
-void ShowFailedReply(int programFile, const std::string& message, bool wide) {
-  if (!message.empty() && message[0] >= 32 && message[0] < 127 && gfx::IsGraphicsMode()) {
-    if (wide) {
-      ShowWideNotice(message);
-    } else {
-      ShowNotice(message);
-    }
-    return;
+void ShowFailedReply(const Result<std::vector<uint8_t>>& run, const std::string& message, bool wide) {
+  const bool isMessage = !message.empty() && message[0] >= 32 && message[0] < 127;
+  if (!isMessage) return ShowChildFailure(run.Message());
+  if (!gfx::IsGraphicsMode()) return;
+  if (wide) {
+    ShowWideNotice(message);
+  } else {
+    ShowNotice(message);
   }
-  ShowChildFailure(programFile);
 }
 
-bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySize, std::vector<uint8_t>& reply,
-                      bool showFailure) {
-  reply.clear();
-  const Result<> run = RunChildProgram(fileNameTable[programFile], commandCode);
-  lastRunWithoutRoom = !run && IsDiskFullFailure(run.Message()) ? run.Message() : std::string();
-  if (exchangeStream.IsOpen()) {
-    const int64_t size = exchangeStream.Size();
-    if (size > 0) {
-      reply.resize(static_cast<std::size_t>(size));
-      if (!ReadExchangeBytes(reply.data(), reply.size())) reply.clear();
-      exchangeStream.Seek(0);
-    }
+Result<std::vector<uint8_t>> RunChild(const ChildRun& run) {
+  const Result<> ran = RunChildProgram(run.command, run.dates);
+  std::string reason = ran.Message();
+  std::vector<uint8_t> reply;
+  // A child that ended well has done its job; only a reply it owes is missing.
+  if (ran && !exchangeStream.IsOpen() && run.replySize > 0) reason = "Exchange File Missing";
+  if (reason.empty()) {
+    reply = ExchangeFileContent();
+    if (reply.size() < run.replySize) reason = "Reply Cut Short";
   }
-  if (run && reply.size() >= replySize) return true;
-  if (showFailure) ShowChildFailure(programFile);
-  return false;
+  if (reason.empty()) return reply;
+  // A child that could not start for want of room never ran: it did not "not answer".
+  const std::string noAnswer = IsDiskFullFailure(ran.Message()) ? ran.Message() : NoAnswerText(run.command.programFile);
+  const std::string text = run.failureText.empty() ? noAnswer : run.failureText;
+  return Fail(run.failureGivesReason ? text + "\r" + reason : text);
+}
+
+std::vector<uint8_t> LeftByRun(const Result<std::vector<uint8_t>>& run) {
+  return run ? *run : ExchangeFileContent();
 }
 
 }  // namespace acctmain

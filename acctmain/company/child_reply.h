@@ -7,37 +7,61 @@
 #include <vector>
 
 #include "common/byte_codec.h"
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/result.h"
+#include "common/working_dates.h"
 
 namespace acctmain {
 
 // Empties the exchange file and writes the request.
 void WriteRequest(const common::ByteWriter& request);
 
-// Runs the child (entry of fileNameTable) and reads the whole exchange file
-// into `reply`. True when the child ended with status 0 and the reply holds
-// at least `replySize` bytes; otherwise, with `showFailure`, a box says the
-// child failed (what it wrote on the console is on the screen already).
-bool RunChildForReply(int programFile, int16_t commandCode, std::size_t replySize, std::vector<uint8_t>& reply,
-                      bool showFailure = true);
+// One run of a child, as its caller wants it told.
+struct ChildRun {
+  common::ChildCommand command;
+  // What a failed run answers; the caller shows it. Empty: NoAnswerText of
+  // the command's program.
+  std::string failureText = {};
+  // The failure then goes on, after a line break ("\r"), with the run's own
+  // reason ("vobk Stopped With Error 1").
+  bool failureGivesReason = false;
+  // The least a whole reply holds; a shorter one is a failure.
+  std::size_t replySize = 0;
+  // The dates of the run's GLBFILE: the working period, or the span a
+  // computation of its own needs (the opening of a period).
+  common::WorkingDates dates = common::CurrentWorkingDates();
+};
 
-// A message box at the usual place, (200,200)-(450,260).
-void ShowNotice(const char* text);
-inline void ShowNotice(const std::string& text) { ShowNotice(text.c_str()); }
-// A wider box, (100,190)-(540,270), for a text of several parts.
-void ShowWideNotice(const std::string& text);
+// Runs the command on the request the caller has written since
+// ResetExchangeFile and answers the whole exchange file, the reply at its
+// offset 0; the stream stays open at offset 0 (the report screens read their
+// headings on from there). A child that could not be run, that ended with
+// another status than 0, or that left less than replySize bytes (or no
+// exchange file where a reply is owed), fails with the caller's text; its
+// reply is not its answer.
+common::Result<std::vector<uint8_t>> RunChild(const ChildRun& run);
 
-// The box shown for a child that did not answer, and its text: "fima.dat
-// Did Not Answer", or, when the last run could not start for want of room,
-// "fima Could Not Be Run: The Disk Is Full".
-void ShowChildFailure(int programFile);
-std::string ChildFailureText(int programFile);
+// What a run left in the exchange file: the reply of a run that succeeded,
+// else the bytes the failed child wrote (fima's commands answer their own
+// error there) or whatever the file held.
+std::vector<uint8_t> LeftByRun(const common::Result<std::vector<uint8_t>>& run);
+
+// "fima.dat Did Not Answer": the failure of a child that answered nothing
+// usable. A run without a text of its own that could not start for want of
+// room fails instead with "fima Could Not Be Run: The Disk Is Full": the
+// child never ran.
+std::string NoAnswerText(int programFile);
+// The box of a failed run, "Error: " and the failure; before graphics start
+// (and after they end) the child's own message on the console stands
+// instead.
+void ShowChildFailure(const std::string& failure);
 
 // After a failed run: the message the child wrote into its reply, else the
-// failure box. A text that does not begin with a printable character is
+// run's failure. A text that does not begin with a printable character is
 // not a message.
-void ShowFailedReply(int programFile, const std::string& message, bool wide = false);
+// `wide`: the message in the wider box (ShowWideNotice).
+void ShowFailedReply(const common::Result<std::vector<uint8_t>>& run, const std::string& message, bool wide = false);
 // The message of a decoded reply that carries an error flag: the reply's
 // when it came whole with the flag 1, else none.
 template <class Reply>

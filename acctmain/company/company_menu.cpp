@@ -1,5 +1,6 @@
 #include "acctmain/company/company_menu.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +9,7 @@
 #include "acctmain/books/menus.h"
 #include "acctmain/company/child_reply.h"
 #include "acctmain/company/log_in.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
 #include "acctmain/company/working_state.h"
@@ -31,22 +33,24 @@ using namespace widgets;
 namespace acctmain {
 namespace {
 
-const char* const kFormLabels[kCompanyFormValueCount] = {
-    "Company Name", "Address", "Tax Number", "Books Begin From", "Currency Symbol", "Use Security", "User Name",
-    "Password"};
-const int16_t kFormMaxLengths[kCompanyFormValueCount] = {50, 79, 40, 11, 3, 5, 20, 9};
-const int16_t kFormWidths[kCompanyFormValueCount] = {38, 48, 16, 11, 3, 4, 15, 9};
-const int16_t kFormXs[kCompanyFormValueCount] = {200, 200, 200, 200, 200, 200, 200, 200};
-const int16_t kFormYs[kCompanyFormValueCount] = {70, 120, 155, 190, 230, 270, 310, 340};
-const uint8_t kFormKinds[kCompanyFormValueCount] = {kTextInput, kTextInput, kTextInput,  kDateInput,
-                                                    kTextInput, kYesNoInput, kTextInput, kPasswordInput};
-const uint8_t kFormNoEmpty[kCompanyFormValueCount] = {1, 0, 0, 0, 0, 0, 1, 1};
+using CompanyForm = std::array<FormField, kCompanyFormValueCount>;
 
-using FormValues = char[kCompanyFormValueCount][kFormValueSize];
+// The creation and alteration screens' fields, empty.
+const CompanyForm kCompanyForm = {{
+    {.label = "Company Name", .maxLength = 50, .visibleWidth = 38, .x = 200, .y = 70, .noEmpty = 1},
+    {.label = "Address", .maxLength = 79, .visibleWidth = 48, .x = 200, .y = 120},
+    {.label = "Tax Number", .maxLength = 40, .visibleWidth = 16, .x = 200, .y = 155},
+    {.label = "Books Begin From", .maxLength = 11, .visibleWidth = 11, .x = 200, .y = 190, .kind = kDateInput},
+    {.label = "Currency Symbol", .maxLength = 3, .visibleWidth = 3, .x = 200, .y = 230},
+    {.label = "Use Security", .maxLength = 5, .visibleWidth = 4, .x = 200, .y = 270, .kind = kYesNoInput},
+    {.label = "User Name", .maxLength = 20, .visibleWidth = 15, .x = 200, .y = 310, .noEmpty = 1},
+    {.label = "Password", .maxLength = 9, .visibleWidth = 9, .x = 200, .y = 340, .kind = kPasswordInput,
+     .noEmpty = 1},
+}};
 
-void FillRecordFromForm(CompanyRecord& record, FormValues& values, int16_t count) {
+void FillRecordFromForm(CompanyRecord& record, const CompanyForm& form, int16_t count) {
   const char* pointers[kCompanyFormValueCount];
-  for (int i = 0; i < kCompanyFormValueCount; ++i) pointers[i] = values[i];
+  for (int i = 0; i < kCompanyFormValueCount; ++i) pointers[i] = form[i].value;
   FillCompanyRecord(record, pointers, count);
 }
 
@@ -83,8 +87,9 @@ void RunCompanyMenu() {
     }
     ClearScreen(1);
     keyPanelActive = 0;
-    const int16_t answer = RunListWindow(window, items, 4, 25, 18, 0, 10, 1, "Company Menu", 0, 0, 0, 0, 0, 0, 0,
-                                         nullptr, nullptr, 0);
+    const int16_t answer = RunListWindow(window, items, 4,
+                                         {.topGap = 25, .rowGap = 18, .textXOffset = 10, .titled = 1,
+                                          .title = "Company Menu"});
     keyPanelActive = 1;
     window.Close();
     if (answer == 1) {
@@ -104,16 +109,16 @@ void RunCompanyMenu() {
 void RunCompanyCreationScreen() {
   // Refused before anything is asked or made.
   if (!RoomForCompany()) return;
-  FormValues values = {};
-  std::snprintf(values[kFormBooksBegin], kFormValueSize, "%02d-%02d-%4d", 1, 4, TodayPackedDate().year);
-  if (RunCompanyForm(values, "Company Creation Screen") == -1) return;
+  CompanyForm form = kCompanyForm;
+  std::snprintf(form[kFormBooksBegin].value, kFormValueSize, "%02d-%02d-%4d", 1, 4, TodayPackedDate().year);
+  if (RunCompanyForm(form, "Company Creation Screen") == -1) return;
   CompanyRecord record = CompanyRecord::Create();
   std::memset(record.name, 0, sizeof record.name);
-  FillRecordFromForm(record, values, 0);
+  FillRecordFromForm(record, form, 0);
   CreateCompany(record);
 }
 
-int16_t RunCompanyForm(char (*values)[kFormValueSize], const char* title) {
+int16_t RunCompanyForm(std::span<FormField> fields, const char* title) {
   ClearScreen(1);
   HideMouseCursor();
   gfx::SetColour(gfx::kBrown);
@@ -122,8 +127,7 @@ int16_t RunCompanyForm(char (*values)[kFormValueSize], const char* title) {
   gfx::OutTextXY(422, 43, title);
   ShowMouseCursor();
   const int32_t logOutsAtStart = idleLogOutCount;
-  const int16_t answer = RunForm(kCompanyFormValueCount, kFormLabels, kFormMaxLengths, kFormWidths, values, kFormXs,
-                                 kFormYs, kFormKinds, kFormNoEmpty, 0, 1, 0);
+  const int16_t answer = RunForm(fields, {.checkBooks = 1});
   // After the idle log-out the menu that follows draws its own screen.
   if (!LoggedOutSince(logOutsAtStart)) ClearScreen(1);
   return answer;
@@ -151,15 +155,15 @@ void AlterCompany(int16_t index) {
     ShowNotice("Only The First User Can Alter The Company");
     return;
   }
-  FormValues values = {};
-  CopyText(values[kFormName], SlotText(record.name));
-  CopyText(values[kFormAddress], SlotText(record.address));
-  CopyText(values[kFormTaxNumber], SlotText(record.taxNumber));
-  CopyText(values[kFormBooksBegin], SlotText(record.booksBegin));
-  CopyText(values[kFormCurrency], SlotText(record.currency));
-  CopyText(values[kFormUserName], SlotText(record.userNames[0]));
-  if (RunCompanyForm(values, "  Alter Company Screen") == -1) return;
-  FillRecordFromForm(record, values, record.userCount);
+  CompanyForm form = kCompanyForm;
+  CopyText(form[kFormName].value, SlotText(record.name));
+  CopyText(form[kFormAddress].value, SlotText(record.address));
+  CopyText(form[kFormTaxNumber].value, SlotText(record.taxNumber));
+  CopyText(form[kFormBooksBegin].value, SlotText(record.booksBegin));
+  CopyText(form[kFormCurrency].value, SlotText(record.currency));
+  CopyText(form[kFormUserName].value, SlotText(record.userNames[0]));
+  if (RunCompanyForm(form, "  Alter Company Screen") == -1) return;
+  FillRecordFromForm(record, form, record.userCount);
   if (SaveCompanyRecord(record, number, 0, 1) != 0) return;
   companyList.Update(index, SlotText(record.name).c_str(), SlotText(record.booksBegin).c_str());
   SaveCompanyList();
@@ -174,8 +178,9 @@ int16_t PickCompany(const char* title) {
   }
   std::vector<const char*> items;
   for (const std::string& text : texts) items.push_back(text.c_str());
-  return PickFromList(86, 150, 513, 350, items.data(), static_cast<int16_t>(items.size()), 10, 10, 0, 2, 1, title, 1,
-                      0, 0, 1, 0, "", "", 0, 0, nullptr, nullptr, 0, 0, 0, "Total Unknown");
+  return PickFromList({86, 150, 513, 350}, items.data(), static_cast<int16_t>(items.size()),
+                      {.textXOffset = 2, .titled = 1, .title = title, .saveBackground = 1, .drawTrail = 1,
+                       .totalLine = "Total Unknown"});
 }
 
 }  // namespace acctmain

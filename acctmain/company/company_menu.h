@@ -2,6 +2,7 @@
 // The company menu and its screens: creating, selecting and altering a
 // company.
 #include <cstdint>
+#include <span>
 
 #include "common/company_record.h"
 #include "widgets/form.h"
@@ -12,7 +13,7 @@ namespace acctmain {
 [[noreturn]] void RunCompanyMenu();
 void RunCompanyCreationScreen();
 // 1 accepted, -1 quit.
-int16_t RunCompanyForm(char (*values)[widgets::kFormValueSize], const char* title);
+int16_t RunCompanyForm(std::span<widgets::FormField> fields, const char* title);
 // Numbers the company, stores it through fima, adds it to the list; -1.
 int16_t CreateCompany(const common::CompanyRecord& record);
 void AlterCompany(int16_t index);

@@ -1,6 +1,7 @@
 #include "acctmain/company/key_panel_actions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +12,13 @@
 #include "acctmain/company/child_reply.h"
 #include "acctmain/company/company_menu.h"
 #include "acctmain/company/log_in.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
 #include "common/backup_exchange.h"
 #include "common/calculator_exchange.h"
+#include "common/child_commands.h"
 #include "common/child_run.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
@@ -50,16 +53,21 @@ const int16_t kCodes[kPanelEntries] = {kKeyF1, kKeyF2, kKeyF3,   kKeyF4, kKeyF5,
                                        kKeyF7, kKeyF8, kKeyAltC, kKeyF9, kKeyF10};
 
 constexpr int kSettingsFields = 7;
-const char* const kSettingsLabels[kSettingsFields] = {"Log Out After Min",    "Scale Bal Sheet To",
-                                                      "Scale Grp Summary To", "Show % In Bal Sheet",
-                                                      "Show % In Grp Summary", "Std. Narration", "Alarm"};
-const int16_t kSettingsMax[kSettingsFields] = {5, 10, 10, 5, 5, 79, 6};
-const int16_t kSettingsWidths[kSettingsFields] = {5, 5, 5, 5, 5, 16, 6};
-const int16_t kSettingsXs[kSettingsFields] = {320, 320, 320, 320, 320, 320, 320};
-const int16_t kSettingsYs[kSettingsFields] = {130, 170, 190, 220, 240, 270, 290};
-const uint8_t kSettingsKinds[kSettingsFields] = {kNumberInput, kNumberInput, kNumberInput, kYesNoInput,
-                                                 kYesNoInput,  kTextInput,   kTimeInput};
-const uint8_t kSettingsNoEmpty[kSettingsFields] = {1, 1, 1, 1, 1, 0, 0};
+// The settings screen's fields, empty.
+const std::array<FormField, kSettingsFields> kSettingsForm = {{
+    {.label = "Log Out After Min", .maxLength = 5, .visibleWidth = 5, .x = 320, .y = 130, .kind = kNumberInput,
+     .noEmpty = 1},
+    {.label = "Scale Bal Sheet To", .maxLength = 10, .visibleWidth = 5, .x = 320, .y = 170, .kind = kNumberInput,
+     .noEmpty = 1},
+    {.label = "Scale Grp Summary To", .maxLength = 10, .visibleWidth = 5, .x = 320, .y = 190, .kind = kNumberInput,
+     .noEmpty = 1},
+    {.label = "Show % In Bal Sheet", .maxLength = 5, .visibleWidth = 5, .x = 320, .y = 220, .kind = kYesNoInput,
+     .noEmpty = 1},
+    {.label = "Show % In Grp Summary", .maxLength = 5, .visibleWidth = 5, .x = 320, .y = 240, .kind = kYesNoInput,
+     .noEmpty = 1},
+    {.label = "Std. Narration", .maxLength = 79, .visibleWidth = 16, .x = 320, .y = 270},
+    {.label = "Alarm", .maxLength = 6, .visibleWidth = 6, .x = 320, .y = 290, .kind = kTimeInput},
+}};
 
 bool loggingOut = false;
 
@@ -69,15 +77,16 @@ void BackUpCompany() {
   ByteWriter request;
   EncodeBackupRequest(request, BackupRequest{currentCompanyNumber, SlotText(homeDataPath), name});
   WriteRequest(request);
-  std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(kFimaFile, 2, kBackupReplySize, reply, false);
+  const Result<std::vector<uint8_t>> run =
+      RunChild({.command = FimaCommand::kBackUpCompany, .replySize = kBackupReplySize});
+  const std::vector<uint8_t> reply = LeftByRun(run);
   ByteReader in(reply);
   const Result<BackupReply> backedUp = DecodeBackupReply(in);
-  if (!answered) {
-    ShowFailedReply(kFimaFile, backedUp.Ok() ? backedUp->message : std::string());
+  if (!run) {
+    ShowFailedReply(run, backedUp.Ok() ? backedUp->message : std::string());
     return;
   }
-  ShowNotice(backedUp->message.c_str());
+  ShowNotice(backedUp->message);
 }
 
 // The list entry of a restored company, from its restored "cole.dat" (the
@@ -108,12 +117,13 @@ int16_t RestoreCompany() {
   ByteWriter inspect;
   EncodeInspectRequest(inspect, InspectRequest{name, currentCompanyNumber});
   WriteRequest(inspect);
-  std::vector<uint8_t> reply;
-  const bool inspected = RunChildForReply(kFimaFile, 3, kInspectReplySize, reply, false);
+  const Result<std::vector<uint8_t>> inspected =
+      RunChild({.command = FimaCommand::kInspectBackup, .replySize = kInspectReplySize});
+  const std::vector<uint8_t> reply = LeftByRun(inspected);
   ByteReader in(reply);
   const Result<InspectReply> look = DecodeInspectReply(in);
   if (!inspected) {
-    ShowFailedReply(kFimaFile, FlaggedMessage(look));
+    ShowFailedReply(inspected, FlaggedMessage(look));
     return -1;
   }
   const int16_t number = look->companyNumber;
@@ -135,14 +145,16 @@ int16_t RestoreCompany() {
   ByteWriter restore;
   EncodeRestoreRequest(restore, RestoreRequest{SlotText(homeDataPath), name});
   WriteRequest(restore);
-  const bool restored = RunChildForReply(kFimaFile, 4, kRestoreReplySize, reply, false);
-  ByteReader out(reply);
+  const Result<std::vector<uint8_t>> restored =
+      RunChild({.command = FimaCommand::kRestoreCompany, .replySize = kRestoreReplySize});
+  const std::vector<uint8_t> restoreReply = LeftByRun(restored);
+  ByteReader out(restoreReply);
   const Result<RestoreReply> answer = DecodeRestoreReply(out);
   if (!restored) {
     // fima puts the restored files in place only when all are whole: what
     // it refused or failed left the company's files untouched.
     const std::string failure = answer.Ok() ? SlotText(answer->message) : std::string();
-    ShowFailedReply(kFimaFile, failure.empty() ? failure : failure + "\rThe Books Are As They Were", true);
+    ShowFailedReply(restored, failure.empty() ? failure : failure + "\rThe Books Are As They Were", true);
     EnterHomeDataFolder();
     return -4;
   }
@@ -239,23 +251,23 @@ bool IsWholeNumberFromOne(const char* text, long long largest) {
 
 void RunSettingsScreen() {
   const int32_t logOutsAtStart = idleLogOutCount;
-  char values[kSettingsFields][kFormValueSize] = {};
-  std::snprintf(values[0], kFormValueSize, "%d", logOutMinutes);
-  std::snprintf(values[1], kFormValueSize, "%u", balanceSheetScale);
-  std::snprintf(values[2], kFormValueSize, "%u", groupSummaryScale);
-  SetSlotText(values[5], kFormValueSize, standardNarration);
-  std::snprintf(values[6], kFormValueSize, "%2u:%2u", screenClock.alarmHour, screenClock.alarmMinute);
+  std::array<FormField, kSettingsFields> form = kSettingsForm;
+  std::snprintf(form[0].value, kFormValueSize, "%d", logOutMinutes);
+  std::snprintf(form[1].value, kFormValueSize, "%u", balanceSheetScale);
+  std::snprintf(form[2].value, kFormValueSize, "%u", groupSummaryScale);
+  SetSlotText(form[5].value, kFormValueSize, standardNarration);
+  std::snprintf(form[6].value, kFormValueSize, "%2u:%2u", screenClock.alarmHour, screenClock.alarmMinute);
   FramedWindow window;
   FramedWindow::Create(&window, 120, 100, 520, 360);
   window.SetTitle(0, 1, "Settings", 1);
   window.Open(7);
   int16_t answer = -1;
   for (;;) {
-    answer = RunForm(kSettingsFields, kSettingsLabels, kSettingsMax, kSettingsWidths, values, kSettingsXs,
-                     kSettingsYs, kSettingsKinds, kSettingsNoEmpty, 1, 0, 0);
+    answer = RunForm(form, {.isSettings = 1});
     if (answer != 1 || LoggedOutSince(logOutsAtStart)) break;
-    const bool whole = IsWholeNumberFromOne(values[0], INT16_MAX) && IsWholeNumberFromOne(values[1], UINT32_MAX) &&
-                       IsWholeNumberFromOne(values[2], UINT32_MAX);
+    const bool whole = IsWholeNumberFromOne(form[0].value, INT16_MAX) &&
+                       IsWholeNumberFromOne(form[1].value, UINT32_MAX) &&
+                       IsWholeNumberFromOne(form[2].value, UINT32_MAX);
     if (whole) break;
     ShowNotice("Enter Whole Numbers From 1");
   }
@@ -268,15 +280,15 @@ void RunSettingsScreen() {
   window.Destroy(0);
   ShowMouseCursor();
   if (answer != 1) return;
-  logOutMinutes = static_cast<int16_t>(std::atoi(values[0]));
-  balanceSheetScale = static_cast<uint32_t>(std::strtoul(values[1], nullptr, 10));
-  groupSummaryScale = static_cast<uint32_t>(std::strtoul(values[2], nullptr, 10));
-  showPercentInBalanceSheet = values[3][0] == 'Y';
-  showPercentInGroupSummary = values[4][0] == 'Y';
-  std::snprintf(standardNarration, sizeof standardNarration, "%s", values[5]);
-  if (values[6][0]) {
-    screenClock.alarmHour = static_cast<uint8_t>(std::atoi(std::string(values[6], 2).c_str()));
-    screenClock.alarmMinute = static_cast<uint8_t>(std::atoi(values[6] + 3));
+  logOutMinutes = static_cast<int16_t>(std::atoi(form[0].value));
+  balanceSheetScale = static_cast<uint32_t>(std::strtoul(form[1].value, nullptr, 10));
+  groupSummaryScale = static_cast<uint32_t>(std::strtoul(form[2].value, nullptr, 10));
+  showPercentInBalanceSheet = form[3].value[0] == 'Y';
+  showPercentInGroupSummary = form[4].value[0] == 'Y';
+  std::snprintf(standardNarration, sizeof standardNarration, "%s", form[5].value);
+  if (form[6].value[0]) {
+    screenClock.alarmHour = static_cast<uint8_t>(std::atoi(std::string(form[6].value, 2).c_str()));
+    screenClock.alarmMinute = static_cast<uint8_t>(std::atoi(form[6].value + 3));
   }
 }
 
@@ -287,14 +299,18 @@ void RunCalculator() {
   field.Draw(" ", -1, kTextInput, 0, 0, 0);
   for (;;) {
     char expression[kFormValueSize] = {};
-    if (field.Edit(kTextInput, expression, 0, 1, 0, 0, 0, 1, 0) == 27) break;
+    if (field.Edit(kTextInput, expression, {.showOld = 0, .noEmpty = 1}) == kEditEscaped) break;
     if (LoggedOutSince(logOutsAtStart)) return;
     ByteWriter request;
     EncodeCalculatorSlot(request, CalculatorRequestFor(expression));
     WriteRequest(request);
-    std::vector<uint8_t> reply;
-    if (!RunChildForReply(kFimaFile, 10, kCalculatorSlotSize, reply)) continue;
-    ByteReader in(reply);
+    const Result<std::vector<uint8_t>> reply =
+        RunChild({.command = FimaCommand::kEvaluateExpression, .replySize = kCalculatorSlotSize});
+    if (!reply) {
+      ShowChildFailure(reply.Message());
+      continue;
+    }
+    ByteReader in(*reply);
     const Result<CalculatorSlot> answer = DecodeCalculatorReply(in);
     if (answer.Ok()) ShowStatusLine(CalculatorSlotText(*answer).c_str());
   }
@@ -314,7 +330,7 @@ uint8_t LogOutIfIdle() {
   idleSeconds = 0;
   gfx::CloseGraphics();
   screenDirty = 1;
-  static_cast<void>(RunChildProgram(fileNameTable[kFimaFile], 5));
+  static_cast<void>(RunChildProgram(FimaCommand::kPlayCatchGame));
   gfx::ResumeGraphics();
   gfx::SetBkColour(3);
   ShowMouseCursor();

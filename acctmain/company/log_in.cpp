@@ -8,12 +8,14 @@
 
 #include "acctmain/company/books_check.h"
 #include "acctmain/company/child_reply.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/start_up.h"
 #include "acctmain/company/working_state.h"
 #include "common/byte_codec.h"
 #include "common/chart_files.h"
+#include "common/child_commands.h"
 #include "common/company_save_exchange.h"
 #include "common/current_directory.h"
 #include "common/exits.h"
@@ -63,13 +65,13 @@ bool LoadChart() {
   AccountRecord scratch{};
   const Result<> accounts = TakenWhole(LoadAccounts(scratch, openings));
   if (!accounts) {
-    ShowNotice(accounts.Message().c_str());
+    ShowNotice(accounts.Message());
     return false;
   }
   GroupRecordBuffer buffer{};
   const Result<> groups = TakenWhole(LoadGroups(buffer));
   if (!groups) {
-    ShowNotice(groups.Message().c_str());
+    ShowNotice(groups.Message());
     return false;
   }
   return true;
@@ -150,7 +152,7 @@ int16_t PromptLogin(char (&name)[kLoginNameSize], char (&password)[kLoginPasswor
   int16_t answer = 0;
   for (;;) {
     name[0] = '\0';
-    if (user.Edit(kTextInput, name, 0, 1, 0, 0, 0, 1, 0) == 27) {
+    if (user.Edit(kTextInput, name, {.showOld = 0, .noEmpty = 1}) == kEditEscaped) {
       if (AskQuit(" Quit (Y/n)", logOutsAtStart)) {
         answer = 1;
         break;
@@ -158,7 +160,7 @@ int16_t PromptLogin(char (&name)[kLoginNameSize], char (&password)[kLoginPasswor
       continue;
     }
     password[0] = '\0';
-    if (secret.Edit(kPasswordInput, password, 0, 1, 0, 0, 0, 1, 0) == 27) {
+    if (secret.Edit(kPasswordInput, password, {.showOld = 0, .noEmpty = 1}) == kEditEscaped) {
       if (AskQuit("    Quit Y/N", logOutsAtStart)) {
         answer = 1;
         break;
@@ -182,7 +184,7 @@ int16_t PromptPassword(char (&password)[kLoginPasswordSize], const char* title) 
   int16_t answer = 0;
   for (;;) {
     password[0] = '\0';
-    if (secret.Edit(kPasswordInput, password, 0, 1, 0, 0, 0, 1, 0) != 27) break;
+    if (secret.Edit(kPasswordInput, password, {.showOld = 0, .noEmpty = 1}) != kEditEscaped) break;
     if (AskQuit("    Quit Y/N", logOutsAtStart)) {
       answer = 1;
       break;
@@ -200,9 +202,9 @@ int16_t PromptFileName(char (&text)[kFileNameSize], int16_t maxLength, const cha
   InputBox field;
   InputBox::Place(&field, 235, 200, 18, maxLength, "File:", 1);
   field.Draw(" ", -1, kTextInput, 0, 0, 0);
-  const int16_t r = field.Edit(kTextInput, text, 1, 1, 0, 0, 0, 1, 0);
+  const int16_t r = field.Edit(kTextInput, text, {.noEmpty = 1});
   window.Destroy(0);
-  return r == 27 ? 0 : 1;
+  return r == kEditEscaped ? 0 : 1;
 }
 
 int16_t OpenCompany(CompanyRecord& target, int16_t number) {
@@ -242,22 +244,23 @@ uint8_t SaveCompanyRecord(CompanyRecord record, int16_t number, uint8_t create, 
   ByteWriter request;
   EncodeCompanySaveRequest(request, CompanySaveRequest{record, number, create, SlotText(homeDataPath)});
   WriteRequest(request);
-  std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(kFimaFile, 7, kCompanySaveReplySize, reply, false);
+  const Result<std::vector<uint8_t>> run =
+      RunChild({.command = FimaCommand::kCreateOrAlterCompany, .replySize = kCompanySaveReplySize});
+  const std::vector<uint8_t> reply = LeftByRun(run);
   ByteReader in(reply);
   const Result<CompanySaveReply> saved = DecodeCompanySaveReply(in);
-  if (!answered) {
-    ShowFailedReply(kFimaFile, FlaggedMessage(saved));
+  if (!run) {
+    ShowFailedReply(run, FlaggedMessage(saved));
     return 1;
   }
-  if (show || saved->errorFlag != 0) ShowNotice(saved->message.c_str());
+  if (show || saved->errorFlag != 0) ShowNotice(saved->message);
   return saved->errorFlag;
 }
 
 bool SaveCompanyList() {
   companyList.currentCompany = currentCompanyNumber;
   const Result<> saved = WriteCompanyListFile(CompanyListPath(), companyList);
-  if (!saved) ShowNotice(saved.Message().c_str());
+  if (!saved) ShowNotice(saved.Message());
   return saved.Ok();
 }
 

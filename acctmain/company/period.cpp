@@ -9,10 +9,12 @@
 #include "acctmain/books/books.h"
 #include "acctmain/books/report_two_sided.h"
 #include "acctmain/company/child_reply.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/working_state.h"
 #include "common/balance_requests.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
+#include "common/child_commands.h"
 #include "common/date_text.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
@@ -54,26 +56,30 @@ std::vector<double> LoadOpenings() {
   return openings;
 }
 
-bool LastEntryBeforePeriod(PackedDate& last) {
+// The date of the last entry before the end of `span` (vobk's latest entry date).
+bool LastEntryBefore(const WorkingDates& span, PackedDate& last) {
   ResetExchangeFile();
-  std::vector<uint8_t> reply;
-  if (!RunChildForReply(kVobkFile, 8, kPackedDateSize, reply, false)) return false;
-  ByteReader in(reply);
+  const Result<std::vector<uint8_t>> reply =
+      RunChild({.command = VobkCommand::kLatestEntryDate, .replySize = kPackedDateSize, .dates = span});
+  if (!reply) return false;
+  ByteReader in(*reply);
   const Result<LatestEntryDateReply> latest = DecodeLatestEntryDateReply(in);
   if (latest.Ok()) last = latest->date;
   return latest.Ok();
 }
 
-// Period balances of vobk (command 10) from the carried result.
-bool TakePeriodBalances(double carried, const std::vector<double>& openings) {
+// The balances at the start of the period of `span`, and the next voucher
+// number, from vobk with the carried result.
+bool TakePeriodBalances(double carried, const std::vector<double>& openings, const WorkingDates& span) {
   ByteWriter request;
   EncodePeriodStartBalancesRequest(
       request, {carried, std::vector<double>(openings.begin(), openings.begin() + accountTable.count)});
   WriteRequest(request);
-  std::vector<uint8_t> reply;
   const std::size_t size = 4 + 8 * static_cast<std::size_t>(accountTable.count);
-  if (!RunChildForReply(kVobkFile, 10, size, reply, false)) return false;
-  ByteReader in(reply);
+  const Result<std::vector<uint8_t>> reply =
+      RunChild({.command = VobkCommand::kPeriodStartBalances, .replySize = size, .dates = span});
+  if (!reply) return false;
+  ByteReader in(*reply);
   const Result<PeriodStartBalancesReply> balances = DecodePeriodStartBalancesReply(in, accountTable.count);
   if (!balances.Ok()) return false;
   nextVoucherNumber = balances->nextVoucherNumber;
@@ -91,8 +97,8 @@ struct DateDialogField {
 bool EditDate(DateDialogField& field, const PackedDate& shown, uint8_t checkBooks, int32_t logOutsAtStart) {
   std::snprintf(field.text, sizeof field.text, "%s", FormatDateText(shown).c_str());
   field.box.Draw(" ", -1, kTextInput, 0, 0, 0);
-  const int16_t r = field.box.Edit(kDateInput, field.text, 1, 1, 0, checkBooks, 0, 1, 0);
-  return r != 27 && !LoggedOutSince(logOutsAtStart);
+  const int16_t r = field.box.Edit(kDateInput, field.text, {.noEmpty = 1, .checkBooks = checkBooks});
+  return r != kEditEscaped && !LoggedOutSince(logOutsAtStart);
 }
 
 void WriteAt(int x, int y, const char* text) {
@@ -153,31 +159,28 @@ bool IsIncomeOrExpenseAccount(int account) {
 
 bool LoadPeriodBalances() {
   const std::vector<double> openings = LoadOpenings();
-  ParseFullDateText(currentDate, SlotText(activeCompany.booksBegin).c_str());
-  const PackedDate booksBegin = currentDate;
-  const PackedDate start = periodStart, end = periodEnd;
-  periodStart = booksBegin;
-  periodEnd = start;
+  PackedDate booksBegin{};
+  ParseFullDateText(booksBegin, SlotText(activeCompany.booksBegin).c_str());
+  // Each run is given the span it needs; the working period itself stays.
   PackedDate last = booksBegin;
-  bool answered = LastEntryBeforePeriod(last);
+  bool answered = LastEntryBefore({booksBegin, periodStart, booksBegin}, last);
   double carried = 0;
   if (answered) {
-    periodEnd = last;
-    currentDate = periodEnd;
+    // The result made from the books' beginning up to the last entry before the period.
+    const WorkingDates beforePeriod{booksBegin, last, last};
     int16_t pickedGroup = -1, profitAndLossRow = -1;
     double profitAndLoss = 0;
     uint8_t side = balanceSheetSideFlag;
     bool made = false;
-    FetchProfitAndLossMade(pickedGroup, profitAndLoss, 0, 0, 0, made);
-    answered = made && FetchBalanceSheet(pickedGroup, profitAndLossRow, profitAndLoss, 0, carried, 1, side) == 0;
+    FetchProfitAndLossMade(pickedGroup, profitAndLoss, 0, 0, 0, made, beforePeriod);
+    answered =
+        made && FetchBalanceSheet(pickedGroup, profitAndLossRow, profitAndLoss, 0, carried, 1, side, beforePeriod) == 0;
     if (answered) balanceSheetSideFlag = side;
     // The sheet answers the size of the result and its side; "P&L A/C"
     // carries it signed, a profit on the credit side, so the books tie.
     if (side == 1) carried = -carried;
+    if (answered) answered = TakePeriodBalances(carried, openings, {periodStart, periodEnd, last});
   }
-  periodStart = start;
-  periodEnd = end;
-  if (answered) answered = TakePeriodBalances(carried, openings);
   // A later period starts the income and expense accounts from nothing, so
   // that its reports tie.
   if (answered && PackedDate::IsAfter(periodStart, booksBegin)) {

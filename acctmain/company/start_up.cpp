@@ -8,9 +8,11 @@
 #include "acctmain/company/child_reply.h"
 #include "acctmain/company/company_menu.h"
 #include "acctmain/company/key_panel_actions.h"
+#include "acctmain/company/notice.h"
 #include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/company/working_state.h"
+#include "common/child_commands.h"
 #include "common/company_record.h"
 #include "common/current_directory.h"
 #include "common/environment_exchange.h"
@@ -147,8 +149,10 @@ void StartUpMainProgram() {
   EnterDataFolder();
   HoldTheBooks();
   ResetExchangeFile();
-  std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(kFimaFile, 1, kEnvironmentReplyHeadSize, reply, false);
+  const Result<std::vector<uint8_t>> run =
+      RunChild({.command = FimaCommand::kPrepareWorkingEnvironment, .replySize = kEnvironmentReplyHeadSize});
+  const std::vector<uint8_t> reply = LeftByRun(run);
+  const bool answered = run.Ok();
   ByteReader in(reply);
   const Result<EnvironmentReply> environment = DecodeEnvironmentReply(in);
   if (answered && environment.Ok() && environment->fatal != 0) {
@@ -162,8 +166,8 @@ void StartUpMainProgram() {
   const std::string checking = std::string("Checking The Working Environment With ") + fileNameTable[kFimaFile];
   if (!answered) {
     const std::string message = FlaggedMessage(environment);
-    ShowFailedReply(kFimaFile, message);
-    FatalError(ErrorLine(kEnvironmentError, checking, message.empty() ? ChildFailureText(kFimaFile) : message));
+    ShowFailedReply(run, message);
+    FatalError(ErrorLine(kEnvironmentError, checking, message.empty() ? run.Message() : message));
   }
   if (environment.Ok() && environment->errorFlag != 0) {
     ShowNotice(environment->message);
@@ -209,7 +213,7 @@ void ShutDownMainProgram() {
     ByteWriter request;
     EncodeCleanUpRequest(request, CleanUpRequest{SlotText(homeDataPath)});
     WriteRequest(request);
-    static_cast<void>(RunChildProgram(fileNameTable[kFimaFile], 9));
+    static_cast<void>(RunChildProgram(FimaCommand::kCleanUpOnExit));
   }
   companyListStream.Close();
 }
@@ -239,17 +243,18 @@ void DrawPictureFromChild(const char* fileName, int16_t x, int16_t y) {
   ByteWriter request;
   EncodePictureRequest(request, PictureRequest{fileName, currentCompanyNumber, SlotText(homeDataPath)});
   WriteRequest(request);
-  std::vector<uint8_t> reply;
-  const bool answered = RunChildForReply(kFimaFile, 6, kPictureReplyHeadSize, reply, false);
+  const Result<std::vector<uint8_t>> run =
+      RunChild({.command = FimaCommand::kSendPicture, .replySize = kPictureReplyHeadSize});
+  const std::vector<uint8_t> reply = LeftByRun(run);
   ByteReader in(reply);
   const Result<PictureReply> picture = DecodePictureReply(in);
   // fima's own refusal (no picture file, a bitmap it cannot read) ends the run.
   if (picture.Ok() && picture->errorFlag == 1) {
-    ShowNotice(picture->message.c_str());
+    ShowNotice(picture->message);
     EndProgram(0);
   }
-  if (!answered || !picture.Ok()) {
-    ShowChildFailure(kFimaFile);
+  if (!run || !picture.Ok()) {
+    ShowChildFailure(run ? NoAnswerText(kFimaFile) : run.Message());
     return;
   }
   HideMouseCursor();

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   Canvas canvas;
   DrawLedger(canvas);
   DrawName(canvas);
-  std::vector<uint8_t> file = EncodeBitmap16(kWidth, kHeight, canvas.Cells());
+  std::vector<uint8_t> file = fima::EncodeBitmap16(kWidth, kHeight, canvas.Cells());
   std::FILE* out = std::fopen(argv[1], "wb");
   if (!out) {
     std::perror(argv[1]);

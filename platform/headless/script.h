@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/front_end.h"
 #include "platform/machine.h"
 
 namespace headless {
@@ -36,20 +37,10 @@ constexpr int kButtonHoldPolls = 40;
 // The virtual clock's start when the script sets none: 2025-04-15 10:00:00.
 constexpr int64_t kDefaultStart_ms = 1744711200000LL;
 
-// Reads the script file into this process. `restart`: a new run (the first
-// program, or a test): the position goes to the top, the clock is virtual
-// and starts at the default time or at the script's leading `time` lines,
-// and ORVANTA_SCRIPT names the file for the children; every line is checked
-// first. False when the file cannot be read (the run then has no input).
-bool LoadScript(const char* path, bool restart);
+// LoadScript, Poll and ScriptUsedUp: platform/front_end.h.
 
 // Why a script line cannot be run (a fixed text), or nullptr when it can.
 const char* CheckScriptLine(const std::string& line);
 
-// One empty poll of the keyboard or the mouse (pc::IdlePoll in headless runs).
-void Poll(pc::IdleSource poll);
-
-// True when no event is left (always in a headless run without a script).
-bool ScriptUsedUp();
 
 }  // namespace headless

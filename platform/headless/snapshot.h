@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/front_end.h"
+
 namespace headless {
 
-bool WritePng(const std::string& path);
-bool WriteTextDump(const std::string& path);
-bool WriteTextPng(const std::string& path);
+// WritePng, WriteTextDump and WriteTextPng: platform/front_end.h.
 // The text cells as the dump writes them, lines ended by '\n'.
 std::string TextDump();
 

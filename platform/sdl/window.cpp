@@ -601,7 +601,10 @@ void StopLocked() {
 
 }  // namespace
 
-bool Start(pc::Machine& machine) {
+}  // namespace sdlfe
+
+// Defined under their qualified names: they must match platform/front_end.h.
+bool sdlfe::Start(pc::Machine& machine) {
   if (!DisplayNamed()) return false;
   std::lock_guard lock(lifecycle);
   // A program that ends without stopping the window still closes it before
@@ -622,10 +625,12 @@ bool Start(pc::Machine& machine) {
   return false;
 }
 
-void Stop() {
+void sdlfe::Stop() {
   std::lock_guard lock(lifecycle);
   StopLocked();
 }
+
+namespace sdlfe {
 
 bool Running() {
   std::lock_guard lock(lifecycle);

@@ -5,20 +5,16 @@
 #include <cstdint>
 #include <vector>
 
-namespace pc { struct Machine; }
+#include "platform/front_end.h"
 
 namespace sdlfe {
 
-// Opens the window and starts presenting; false when no display can be opened
-// or SDL has only a driver that shows nothing. The window is 640 x 480 times
+// Start and Stop (platform/front_end.h): the window is 640 x 480 times
 // ORVANTA_SCALE, or without it the largest whole scale that fits about three
 // quarters of the screen; the user may resize it (the picture keeps its 4:3
 // proportion, centred) and toggle full screen with Alt+Enter. ORVANTA_SCALE
 // that cannot be used says so on standard error and gives way to the nearest
 // that fits.
-bool Start(pc::Machine& machine);
-// Closes the window (at the end of the first program).
-void Stop();
 bool Running();
 
 // For tests and benchmarks: renders the machine's screen now and reads the

@@ -82,16 +82,14 @@ void DragBox(BoxFields& fields, int index) {
 
 void EditBoxProperties(TextField& field) {
   const std::string width = std::to_string(field.width);
-  const char* texts[2] = {field.text.c_str(), width.c_str()};
-  static const char* const kLabels[2] = {"Text", "Width"};
-  static const int16_t kWidths[2] = {40, 2}, kXs[2] = {20, 20}, kYs[2] = {2, 4}, kKinds[2] = {-1, -1},
-                       kRows[2] = {1, 1};
-  static const uint8_t kTypes[2] = {1, 0}, kShown[2] = {1, 1}, kEditable[2] = {0, 0};
-  char results[2][kFormResultSize] = {};
-  RunTextEntryForm(2, texts, kLabels, kWidths, results, kXs, kYs, kTypes, kShown, kEditable, kKinds, kRows, 21);
+  TextEntryField entries[2] = {
+      {.initialText = field.text.c_str(), .label = "Text", .width = 40, .x = 20, .y = 2},
+      {.initialText = width.c_str(), .label = "Width", .width = 2, .x = 20, .y = 4,
+       .inputType = TextInputType::Digits}};
+  RunTextEntryForm(entries, 21);
   field.RestoreBackground();
-  field.text = results[0];
-  int wanted = std::atoi(results[1]);
+  field.text = entries[0].result;
+  int wanted = std::atoi(entries[1].result);
   wanted = std::max(wanted, static_cast<int>(field.text.size()) + 1);
   wanted = std::min(wanted, 79 - field.x);
   field.width = static_cast<int16_t>(wanted);
@@ -193,7 +191,7 @@ bool IsPointerOverBox(const TextField& field, int px, int py) {
          py < 8 * (field.y + field.height - 1);
 }
 
-bool HandleBoxMouse(BoxFields& fields, int index, std::string& /*message*/) {
+bool HandleBoxMouse(BoxFields& fields, int index) {
   if ((mouseState.buttons & 1) && IsPointerOverBox(*fields[index], mouseState.x, mouseState.y))
     DragBox(fields, index);
   MouseState now{};
@@ -238,7 +236,7 @@ Result<> DesignLayout(PageLayout& layout, const PageLayout& titleSource) {
     }
     ReadMousePress(mouseState);
     for (int i = 0; i < static_cast<int>(fields.size());)
-      if (!HandleBoxMouse(fields, i, message)) ++i;
+      if (!HandleBoxMouse(fields, i)) ++i;
     if (chosen < 0) continue;
     if (fields.size() >= static_cast<std::size_t>(PageLayout::kCapacity) ||
         !AddDesignerBox(fields, chosen, DesignerItemText(chosen, title, subTitle)))

@@ -60,6 +60,6 @@ bool IsPointerOverBox(const TextField& field, int px, int py);
 
 // One pass of the mouse over field `index`: a drag with the left button, the
 // popup with the right. True when the field was deleted.
-bool HandleBoxMouse(BoxFields& fields, int index, std::string& message);
+bool HandleBoxMouse(BoxFields& fields, int index);
 
 }  // namespace rpto

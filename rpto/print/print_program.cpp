@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/byte_codec.h"
+#include "common/child_intake.h"
 #include "common/exchange_file.h"
 #include "common/exits.h"
 #include "common/file_names.h"
@@ -32,21 +33,9 @@ enum SetupItem { kSettingsItem, kTitlePageItem, kOtherPagesItem, kPrintItem, kBa
 enum PrintItem { kToFileItem, kToPrinterItem };
 
 bool ReadWorkingDates() {
-  Result<std::vector<uint8_t>> bytes = ReadGlbFileStart(kGlbHeadSize);
-  Result<GlbFileHead> head = Fail(bytes.Message());
-  if (bytes) {
-    ByteReader in(*bytes);
-    head = DecodeGlbFileHead(in);
-  }
-  if (!head) {
-    dos::PrintErr("Process GLBFILE : : %s\n", head.Message().c_str());
-    dos::WaitChar();
-    return false;
-  }
-  periodStart = head->periodStart;
-  periodEnd = head->periodEnd;
-  currentDate = head->currentDate;
-  return true;
+  const GlbFileIntake glb = TakeChildGlbFile(GlbFilePart::kHead);
+  if (!glb.header) ReportGlbFileFailure(glb.failure);
+  return glb.header.has_value();
 }
 
 void ShowSetupHelp() {

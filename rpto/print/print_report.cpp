@@ -26,6 +26,14 @@ namespace {
 
 constexpr int kLastHeaderRow = 23;
 const std::string kContinued = " Continued... ";
+// The continuation text ends this many columns before the page's right edge.
+constexpr int kContinuedRightMargin = 3;
+// The double rule's two runs of "=": columns 27 to 34, and the eight
+// columns that end 9 before the right edge (64 to 71 on 80 columns).
+constexpr int kRuleFirstStart = 27, kRuleFirstEnd = 34;
+constexpr int kRuleSecondFromRight = 16, kRuleSecondEndFromRight = 9;
+// The balance sheet's column heading: its two sides and the blanks between.
+constexpr std::size_t kSheetHeadingGap = 44;
 
 void ScreenColours() {
   con::TextColour(15);
@@ -111,8 +119,11 @@ bool PrintLayoutHeader(PrintTarget& target, const PageLayout& layout) {
 
 std::string DoubleRule(int pageWidth) {
   std::string rule;
-  for (int i = 0; i < pageWidth; ++i)
-    rule.push_back((i >= 27 && i <= 34) || (i >= pageWidth - 16 && i <= pageWidth - 9) ? '=' : ' ');
+  for (int i = 0; i < pageWidth; ++i) {
+    const bool first = i >= kRuleFirstStart && i <= kRuleFirstEnd;
+    const bool second = i >= pageWidth - kRuleSecondFromRight && i <= pageWidth - kRuleSecondEndFromRight;
+    rule.push_back(first || second ? '=' : ' ');
+  }
   return rule;
 }
 
@@ -122,7 +133,8 @@ std::string PageBreakText(const PrintSettings& settings, int32_t j, int32_t coun
   int endings = settings.separatorHeight;
   if (settings.showContinued && j < count) {
     std::string number = settings.continuedWithNumber ? std::to_string(j / settings.rowsPerPage + 1) : "";
-    int blanks = std::max<int>(0, settings.pageWidth - 17 - static_cast<int>(number.size()));
+    const int textWidth = static_cast<int>(kContinued.size()) + kContinuedRightMargin;
+    int blanks = std::max<int>(0, settings.pageWidth - textWidth - static_cast<int>(number.size()));
     // Without separator lines the next body line follows on the same line.
     text += std::string(static_cast<std::size_t>(blanks), ' ') + number + kContinued;
   }
@@ -161,8 +173,9 @@ ListHead ReadListHead(int16_t type, int64_t start) {
   const int16_t storedCount = request.lineCount;
   head.totalLine = request.totalLine;
   head.heading = request.columnHeading;
-  if (type == kReportBalanceSheet) head.heading = "Liabilities" + std::string(44, ' ') + "Assets";
-  head.firstLine = start + 2 + 2 * static_cast<int64_t>(kPrintLineSize);
+  if (type == kReportBalanceSheet) head.heading = "Liabilities" + std::string(kSheetHeadingGap, ' ') + "Assets";
+  // The body follows the count, the total line and the heading.
+  head.firstLine = start + static_cast<int64_t>(kPrintListHeadSize);
   // Only whole lines that are there: a count beyond the file stops at the last.
   const int64_t present = BodyLinesPresent(head.firstLine);
   head.count = static_cast<int32_t>(std::clamp<int64_t>(storedCount, 0, present));

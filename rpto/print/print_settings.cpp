@@ -49,37 +49,34 @@ PrintSettings SettingsFromEntries(const std::string entries[kSettingsFields], bo
 }
 
 void EditPrintSettings() {
-  static const char* const kTexts[kSettingsFields] = {"1", "N", "78", "4", "-", "Y", "N"};
-  static const char* const kLabels[kSettingsFields] = {"No of Copies",         "PrintPageNos (Y/N)",
-                                                       "Page Break After Row", "Page Separator Height",
-                                                       "Page Break With Char", "Show Continued(Y/N)",
-                                                       "Show Continued With Page No's(Y/N)"};
-  static const int16_t kWidths[kSettingsFields] = {7, 2, 4, 3, 2, 2, 2};
-  static const int16_t kXs[kSettingsFields] = {40, 40, 40, 40, 40, 40, 40};
-  static const int16_t kYs[kSettingsFields] = {2, 4, 6, 8, 11, 13, 15};
-  static const uint8_t kTypes[kSettingsFields] = {0, 2, 0, 0, 1, 2, 2};
-  static const uint8_t kShown[kSettingsFields] = {1, 1, 1, 1, 1, 1, 1};
-  static const uint8_t kEditable[kSettingsFields] = {0, 0, 0, 0, 0, 0, 0};
-  static const int16_t kKinds[kSettingsFields] = {-1, -1, -1, -1, -1, -1, -1};
-  static const int16_t kRows[kSettingsFields] = {1, 1, 1, 1, 1, 1, 1};
-  char results[kSettingsFields][kFormResultSize] = {};
-  RunTextEntryForm(kSettingsFields, kTexts, kLabels, kWidths, results, kXs, kYs, kTypes, kShown, kEditable, kKinds,
-                   kRows, kFormBottom);
+  // The same starting texts every time, not the current settings.
+  TextEntryField fields[kSettingsFields] = {
+      {.initialText = "1", .label = "No of Copies", .width = 7, .x = 40, .y = 2, .inputType = TextInputType::Digits},
+      {.initialText = "N", .label = "PrintPageNos (Y/N)", .width = 2, .x = 40, .y = 4,
+       .inputType = TextInputType::YesNo},
+      {.initialText = "78", .label = "Page Break After Row", .width = 4, .x = 40, .y = 6,
+       .inputType = TextInputType::Digits},
+      {.initialText = "4", .label = "Page Separator Height", .width = 3, .x = 40, .y = 8,
+       .inputType = TextInputType::Digits},
+      {.initialText = "-", .label = "Page Break With Char", .width = 2, .x = 40, .y = 11},
+      {.initialText = "Y", .label = "Show Continued(Y/N)", .width = 2, .x = 40, .y = 13,
+       .inputType = TextInputType::YesNo},
+      {.initialText = "N", .label = "Show Continued With Page No's(Y/N)", .width = 2, .x = 40, .y = 15,
+       .inputType = TextInputType::YesNo},
+  };
+  RunTextEntryForm(fields, kFormBottom);
   std::string entries[kSettingsFields];
-  for (int i = 0; i < kSettingsFields; ++i) entries[i] = results[i];
+  for (int i = 0; i < kSettingsFields; ++i) entries[i] = fields[i].result;
   printSettings = SettingsFromEntries(entries, AskManyCopies);
 }
 
 std::string AskPrintFileName() {
-  static const char* const kTexts[1] = {"Report.txt"};
-  static const char* const kLabels[1] = {" File Name: "};
-  static const int16_t kWidths[1] = {43}, kXs[1] = {16}, kYs[1] = {3}, kKinds[1] = {-1}, kRows[1] = {1};
-  static const uint8_t kTypes[1] = {1}, kShown[1] = {1}, kEditable[1] = {0};
   constexpr std::size_t kPathLength = 42;
   for (;;) {
-    char results[1][kFormResultSize] = {};
-    RunTextEntryForm(1, kTexts, kLabels, kWidths, results, kXs, kYs, kTypes, kShown, kEditable, kKinds, kRows, 10);
-    std::string path(results[0], strnlen(results[0], kPathLength));
+    // "Report.txt" every time.
+    TextEntryField name[1] = {{.initialText = "Report.txt", .label = " File Name: ", .width = 43, .x = 16, .y = 3}};
+    RunTextEntryForm(name, 10);
+    std::string path(name[0].result, strnlen(name[0].result, kPathLength));
     if (common::IsSystemFileName(path)) {
       ShowTextMessageBox(common::kSystemFileRefusal, true);
       continue;

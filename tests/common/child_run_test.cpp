@@ -9,11 +9,13 @@
 #include "common/byte_codec.h"
 #include "common/exchange_file.h"
 #include "common/exits.h"
+#include "common/glbfile.h"
 #include "common/working_dates.h"
 #include "platform/dos.h"
 #include "tests/support/forked_run.h"
 #include "tests/support/program_hooks.h"
 #include "tests/support/reply_reader.h"
+#include "tests/support/stand_in_child.h"
 #include "tests/support/temp_folder.h"
 
 using namespace common;
@@ -24,23 +26,8 @@ namespace {
 // folder as the current directory.
 class ChildRun : public testing::Test {
  protected:
-  void SetUp() override {
-    fixture::UseHeadlessMachine();
-    root.MakeFolder("books/data");
-    std::filesystem::copy_file(STAND_IN_CHILD, root / "books/vobk.dat");
-    here.emplace(root / "books/data");
-    std::string home = dos::DosPathOfHost(root / "books/data");
-    ASSERT_FALSE(home.empty());
-    ASSERT_LT(home.size(), sizeof homeDataPath);
-    std::strcpy(homeDataPath, home.c_str());
-    fixture::UseGlbFileSource(&NoCompanyGlbFile);
-    fixture::UseChildRunFatalError(&ExitWithError);
-  }
-  void TearDown() override {
-    exchangeStream.Close();
-    here.reset();
-    fixture::UseChildRunFatalError(&ExitWithError);
-  }
+  void SetUp() override { folder.emplace(root, STAND_IN_CHILD, "vobk.dat"); }
+  void TearDown() override { folder.reset(); }
   // The stand-in's request: the status it ends with, the bytes it replies.
   void Request(int16_t status, int16_t replyLength, std::size_t padding = 0) {
     ASSERT_TRUE(ResetExchangeFile());
@@ -53,7 +40,7 @@ class ChildRun : public testing::Test {
   std::vector<uint8_t> Data(const char* name) { return fixture::ReadHostFile(root / (std::string("books/data/") + name)); }
 
   fixture::TempFolder root{"orvanta-run"};
-  std::optional<fixture::ScopedCurrentDirectory> here;
+  std::optional<fixture::StandInChildFolder> folder;
 };
 
 TEST_F(ChildRun, ProgramPathIsInTheParentOfTheDataFolder) {
@@ -106,6 +93,33 @@ TEST_F(ChildRun, TheHeaderComesFromTheSource) {
   EXPECT_EQ(Data("glbdat").size(), static_cast<std::size_t>(GlbFileSize(3)));
   EXPECT_EQ(ReadExchangeI16(), 20);
   EXPECT_EQ(ReadExchangeI16(), 3);
+}
+
+// A run given its own span writes that span and leaves the working dates
+// as they were.
+TEST_F(ChildRun, TheHeaderCarriesTheDatesOfTheRun) {
+  periodStart = {2024, 1, 4};
+  periodEnd = {2024, 31, 12};
+  currentDate = {2024, 30, 6};
+  const WorkingDates before = CurrentWorkingDates();
+  const WorkingDates span{{2024, 1, 4}, {2024, 20, 7}, {2024, 20, 7}};
+  Request(0, 0);
+  ASSERT_TRUE(RunChildProgram(VobkCommand::kProfitAndLoss, span));
+  const Result<GlbFile> glb = DecodeGlbFile(Data("glbdat"));
+  ASSERT_TRUE(glb.Ok()) << glb.Message();
+  EXPECT_EQ(glb->commandCode, 18);
+  EXPECT_FALSE(PackedDate::Differs(glb->periodStart, span.periodStart));
+  EXPECT_FALSE(PackedDate::Differs(glb->periodEnd, span.periodEnd));
+  EXPECT_FALSE(PackedDate::Differs(glb->currentDate, span.currentDate));
+  EXPECT_FALSE(PackedDate::Differs(periodEnd, before.periodEnd));
+  EXPECT_FALSE(PackedDate::Differs(currentDate, before.currentDate));
+  // Without a span of its own a run carries the working dates.
+  Request(0, 0);
+  ASSERT_TRUE(RunChildProgram(VobkCommand::kTrialBalance));
+  const Result<GlbFile> working = DecodeGlbFile(Data("glbdat"));
+  ASSERT_TRUE(working.Ok());
+  EXPECT_FALSE(PackedDate::Differs(working->periodEnd, before.periodEnd));
+  EXPECT_FALSE(PackedDate::Differs(working->currentDate, before.currentDate));
 }
 
 TEST_F(ChildRun, NoChildRunsWhenTheHeaderCannotBeWritten) {

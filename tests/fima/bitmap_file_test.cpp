@@ -7,6 +7,7 @@
 #include "tests/fima/bitmap_maker.h"
 
 using namespace common;
+using namespace fima;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace common;
+using namespace fima;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::vector<uint8_t> file(data, data + size);

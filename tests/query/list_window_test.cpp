@@ -33,8 +33,9 @@ TEST_P(SortedListWindow, ShowsInOrderAndAnswersTheCallersItem) {
     const char* items[] = {"b", "A", "c"};
     widgets::ListWindow window;
     widgets::ListWindow::Create(&window, 200, 100, 400, 300);
-    const int16_t picked = query::RunListWindow(window, items, 3, 25, 18, 0, 10, 1, "Pick", 1, 2, 0, 0, 0, 0,
-                                                nullptr, nullptr, 1);
+    const int16_t picked = query::RunListWindow(window, items, 3,
+                                                {.topGap = 25, .rowGap = 18, .textXOffset = 10, .titled = 1,
+                                                 .title = "Pick", .saveBackground = 1, .preselected = 2, .sorted = 1});
     window.Close();
     window.Destroy(0);
     probe.Equal(picked, c.picked, "pick");

@@ -11,22 +11,13 @@ namespace {
 using texttest::TextScreenTest;
 
 struct Form {
-  const char* initial[2] = {"Ledger", "1"};
-  const char* labels[2] = {"Title", "Copies"};
-  int16_t widths[2] = {20, 4};
-  char results[2][kFormResultSize] = {};
-  int16_t xs[2] = {12, 12};
-  int16_t ys[2] = {2, 4};
-  uint8_t types[2] = {1, 0};
-  uint8_t showLabels[2] = {1, 1};
-  uint8_t editables[2] = {1, 1};
-  int16_t kinds[2] = {-1, -1};
-  int16_t rows[2] = {1, 1};
+  TextEntryField fields[2] = {
+      {.initialText = "Ledger", .label = "Title", .width = 20, .x = 12, .y = 2, .editable = 1},
+      {.initialText = "1", .label = "Copies", .width = 4, .x = 12, .y = 4, .inputType = TextInputType::Digits,
+       .editable = 1}};
+  const char* results[2] = {fields[0].result, fields[1].result};
 
-  int Run() {
-    return RunTextEntryForm(2, initial, labels, widths, results, xs, ys, types, showLabels, editables, kinds, rows,
-                            12);
-  }
+  int Run() { return RunTextEntryForm(fields, 12); }
 };
 
 TEST_F(TextScreenTest, FormEditsEachFieldAndReturnsTheTexts) {

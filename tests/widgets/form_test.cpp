@@ -40,24 +40,19 @@ void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
 
 // Field i's box at (200, 100 + 30 i), nine characters wide.
 int16_t RunFields(const FormCase& c, std::vector<std::string>& out) {
-  const int16_t n = static_cast<int16_t>(c.fields.size());
-  std::vector<const char*> labels;
-  std::vector<int16_t> maxLengths, widths, xs, ys;
-  std::vector<uint8_t> kinds, noEmpty;
-  char values[kFormFields][kFormValueSize] = {};
-  for (int i = 0; i < n; ++i) {
-    labels.push_back(c.fields[i].label.c_str());
-    maxLengths.push_back(c.fields[i].kind == kDateInput ? 10 : 9);
-    widths.push_back(9);
-    xs.push_back(200);
-    ys.push_back(static_cast<int16_t>(100 + 30 * i));
-    kinds.push_back(c.fields[i].kind);
-    noEmpty.push_back(0);
-    std::snprintf(values[i], kFormValueSize, "%s", c.fields[i].value.c_str());
+  std::vector<FormField> fields;
+  for (std::size_t i = 0; i < c.fields.size(); ++i) {
+    FormField field{.label = c.fields[i].label.c_str(),
+                    .maxLength = static_cast<int16_t>(c.fields[i].kind == kDateInput ? 10 : 9),
+                    .visibleWidth = 9,
+                    .x = 200,
+                    .y = static_cast<int16_t>(100 + 30 * i),
+                    .kind = c.fields[i].kind};
+    std::snprintf(field.value, kFormValueSize, "%s", c.fields[i].value.c_str());
+    fields.push_back(field);
   }
-  const int16_t r = RunForm(n, labels.data(), maxLengths.data(), widths.data(), values, xs.data(), ys.data(),
-                            kinds.data(), noEmpty.data(), c.isSettings, 0, 0);
-  for (int i = 0; i < n; ++i) out.push_back(values[i]);
+  const int16_t r = RunForm(fields, {.isSettings = c.isSettings});
+  for (const FormField& field : fields) out.push_back(field.value);
   return r;
 }
 

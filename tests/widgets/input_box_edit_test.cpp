@@ -60,7 +60,9 @@ int16_t EditIn(const EditCase& c, char* buffer) {
   InputBox box;
   InputBox::Place(&box, kBoxX, kBoxY, static_cast<int16_t>(c.width), static_cast<int16_t>(c.maxLength), "Field", 1);
   box.Draw(" ", -1, kTextInput, 0, 0, 0);
-  return box.Edit(c.kind, buffer, c.showOld, c.noEmpty, c.allowMinus, 0, 0, c.escOk, c.multiLine);
+  return box.Edit(c.kind, buffer,
+                  {.showOld = c.showOld, .noEmpty = c.noEmpty, .allowMinus = c.allowMinus, .escOk = c.escOk,
+                   .multiLine = c.multiLine});
 }
 
 // A text on the screen: whole, typed into the box, or word by word as the
@@ -281,7 +283,7 @@ TEST_P(Clipboard, CopyInOneFieldPasteInAnother) {
     char from[64] = {};
     InputBox a;
     InputBox::Place(&a, kBoxX, kBoxY, 9, 9, "From", 1);
-    a.Edit(c.fromKind, from, 1, 0, 0, 0, 0, 1, 0);
+    a.Edit(c.fromKind, from);
     if (c.fromKind != kPasswordInput) {
       probe.Equal(static_cast<int>(clipboardKind), static_cast<int>(c.fromKind), "clipboard kind");
     }
@@ -290,7 +292,7 @@ TEST_P(Clipboard, CopyInOneFieldPasteInAnother) {
     InputBox b;
     InputBox::Place(&b, kBoxX, kBoxY + 40, static_cast<int16_t>(c.toMaxLength), static_cast<int16_t>(c.toMaxLength),
                     "To", 1);
-    b.Edit(c.toKind, to, 1, 0, 0, 0, 0, 1, 0);
+    b.Edit(c.toKind, to);
     probe.Equal(std::string(to), c.expected, "pasted");
   });
   EXPECT_EQ(run.status, 0);
@@ -316,7 +318,7 @@ TEST(InputBoxEdit, PasswordNeverDrawnInClear) {
     char buffer[32] = {};
     InputBox box;
     InputBox::Place(&box, kBoxX, kBoxY, 9, 9, "Password", 1);
-    probe.Equal(box.Edit(kPasswordInput, buffer, 0, 0, 0, 0, 0, 1, 0), 13, "result");
+    probe.Equal(box.Edit(kPasswordInput, buffer, {.showOld = 0}), 13, "result");
     probe.Equal(std::string(buffer), std::string("qwe"), "text");
   });
   ASSERT_EQ(run.status, 0);
@@ -333,7 +335,7 @@ TEST(InputBoxEdit, UpLeavesTheFieldWhenAllowed) {
     InputBox box;
     InputBox::Place(&box, kBoxX, kBoxY, 9, 9, "Field", 1);
     upLeavesField = 1;
-    probe.Equal(box.Edit(kTextInput, buffer, 1, 0, 0, 0, 0, 1, 0), 328, "result");
+    probe.Equal(box.Edit(kTextInput, buffer), 328, "result");
     probe.Equal(std::string(buffer), std::string("A"), "text as typed so far");
   });
   EXPECT_EQ(run.status, 0);
@@ -349,7 +351,7 @@ TEST(InputBoxEdit, IdleLogOutEndsEveryKindAtOnce) {
       char buffer[32] = {};
       InputBox box;
       InputBox::Place(&box, kBoxX, kBoxY, 9, 10, "Field", 1);
-      probe.Equal(box.Edit(kind, buffer, 1, 0, 0, 0, 0, 0, 0), 27, "result");
+      probe.Equal(box.Edit(kind, buffer, {.escOk = 0}), 27, "result");
       probe.Equal(widget_test::MouseCounter(), mouse, "mouse counter");
     });
     EXPECT_EQ(run.status, 0) << int(kind);
@@ -365,7 +367,7 @@ TEST(InputBoxEdit, CursorBlinksWhileWaiting) {
     char buffer[32] = {};
     InputBox box;
     InputBox::Place(&box, kBoxX, kBoxY, 9, 9, "Field", 1);
-    box.Edit(kTextInput, buffer, 1, 0, 0, 0, 0, 1, 0);
+    box.Edit(kTextInput, buffer);
     // The cell is back in the box's colour after each blink.
     int green = 0;
     for (int y = kBoxY; y <= kBoxY + 18; ++y) {
@@ -387,7 +389,7 @@ TEST(InputBoxEdit, MouseShownInTheChoiceListAfterTheWidthWarning) {
     InputBox::Place(&box, kBoxX, kBoxY, 9, 5, "Field", 1);
     int hiddenWaits = 0;
     widget_test::whileIdle = [&] { hiddenWaits += widget_test::MouseCounter() != 0; };
-    probe.Equal(box.Edit(kYesNoInput, buffer, 1, 0, 0, 0, 0, 1, 0), 13, "result");
+    probe.Equal(box.Edit(kYesNoInput, buffer), 13, "result");
     widget_test::whileIdle = nullptr;
     probe.Equal(std::string(buffer), std::string("Y"), "choice");
     probe.Equal(hiddenWaits, 0, "waits with the mouse cursor hidden");
@@ -422,7 +424,7 @@ TEST(InputBoxEdit, CursorBlinkCoversTheLowestThreeRowsOfItsCell) {
       painted = true;
       for (const Pixel& p : marks) gfx::PutPixel(p.x, p.y, gfx::kGreen);
     };
-    probe.Equal(box.Edit(kTextInput, buffer, 1, 0, 0, 0, 0, 1, 0), 13, "result");
+    probe.Equal(box.Edit(kTextInput, buffer), 13, "result");
     widget_test::whileIdle = nullptr;
     probe.Check(painted, "waited");
     for (const Pixel& p : marks) {

@@ -159,12 +159,12 @@ TEST(InputBox, EditLongAndEditDouble) {
     InputBox box;
     InputBox::Place(&box, 100, 100, 10, 12, "Count", 1);
     int32_t value = 0;
-    probe.Equal(box.EditLong(kNumberInput, value, 1, 0, 1), 13, "empty result");
+    probe.Equal(box.EditLong(kNumberInput, value), 13, "empty result");
     probe.Equal(value, 0, "empty text is 0");
-    probe.Equal(box.EditLong(kNumberInput, value, 1, 0, 1), 13, "typed result");
+    probe.Equal(box.EditLong(kNumberInput, value), 13, "typed result");
     probe.Equal(value, 250, "typed value");
     double amount = 12;
-    probe.Equal(box.EditDouble(kNumberInput, amount, 1, 0, 1), 13, "double result");
+    probe.Equal(box.EditDouble(kNumberInput, amount), 13, "double result");
     probe.Equal(amount, 12.75, "double value");
   });
   EXPECT_EQ(run.status, 0);

@@ -29,9 +29,9 @@ int RowTextY(int row) { return kY1 + 28 + row * 18; }
 
 int16_t Pick(std::vector<const char*>& items, int preselected, uint8_t sorted, int16_t reportType = 0,
              uint8_t print = 0, const char* totalLine = "") {
-  return PickFromList(kX1, kY1, kX2, kY2, items.data(), static_cast<int16_t>(items.size()), 10, 10, 0, 0, 0, "", 1,
-                      static_cast<int16_t>(preselected), sorted, 0, print, "", "", reportType, 0, nullptr, nullptr, 0,
-                      0, 0, totalLine);
+  return PickFromList({kX1, kY1, kX2, kY2}, items.data(), static_cast<int16_t>(items.size()),
+                      {.saveBackground = 1, .preselected = static_cast<int16_t>(preselected), .sorted = sorted,
+                       .print = print, .reportType = reportType, .totalLine = totalLine});
 }
 
 bool Drawn(const std::string& trace, const std::string& text) {
@@ -103,9 +103,7 @@ TEST(ItemSort, ExchangeSortIgnoresCaseAndCarriesTheSelection) {
 TEST(PickFromList, EmptyListWaitsForAKeyAndAnswersMinusOne) {
   auto run = RunHeadless("key x\n", [](Probe& probe) {
     std::vector<const char*> items;
-    probe.Equal(PickFromList(kX1, kY1, kX2, kY2, items.data(), 0, 10, 10, 0, 0, 0, "", 1, 0, 0, 0, 0, "", "", 0, 0,
-                             nullptr, nullptr, 0, 0, 0, ""),
-                -1, "answer");
+    probe.Equal(PickFromList({kX1, kY1, kX2, kY2}, items.data(), 0, {.saveBackground = 1}), -1, "answer");
     probe.Check(pc::ScriptUsedUp(), "waited for the key");
   });
   ASSERT_EQ(run.status, 0);
@@ -120,8 +118,10 @@ TEST(PickFromList, PrintingDrawsNothing) {
     widget_test::PaintPattern();
     const auto before = widget_test::GrabScreen();
     std::vector<const char*> items = {"one", "two"};
-    probe.Equal(PickFromList(kX1, kY1, kX2, kY2, items.data(), 2, 10, 10, 0, 0, 1, "Trial Balance", 1, 0, 0, 0, 1,
-                             "Company", "As On 31-03-2004", 4, 0, nullptr, nullptr, 0, 0, 0, "Total 100"),
+    probe.Equal(PickFromList({kX1, kY1, kX2, kY2}, items.data(), 2,
+                             {.titled = 1, .title = "Trial Balance", .saveBackground = 1, .print = 1,
+                              .printTextA = "Company", .printTextB = "As On 31-03-2004", .reportType = 4,
+                              .totalLine = "Total 100"}),
                 -3, "answer");
     widget_test::ExpectScreenPutBack(probe, before);
     probe.Equal(widget_test::printReportCalls, 1, "lists printed");
@@ -191,8 +191,9 @@ TEST(RunListWindow, TitleTrailOfDepthTwo) {
     std::vector<const char*> items = {"Trial Balance", "Day Book"};
     ListWindow window;
     ListWindow::Create(&window, 300, 128, 500, 388);
-    probe.Equal(RunListWindow(window, items.data(), 2, 25, 20, 0, 0, 1, "Display", 1, 0, 1, 0, 0, 0, 0, nullptr,
-                              nullptr, 0),
+    probe.Equal(RunListWindow(window, items.data(), 2,
+                              {.topGap = 25, .rowGap = 20, .titled = 1, .title = "Display", .saveBackground = 1,
+                               .drawTrail = 1}),
                 -3, "answer");
     window.Close();
     window.Destroy(0);
@@ -250,6 +251,35 @@ TEST(PickFromList, IdleLogOutEndsWithoutTheQuitQuestion) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_EQ(widget_test::TextOnRow(run.trace, 208, 6), "");
+}
+
+// The menu window (300, 100)-(500, 360) with gaps 25 and 20 shows six rows
+// (the last row index is 5); the list is placed from the rectangle the
+// window was asked for, not the one opening gave it (widened for a long
+// title, moved below the title bar).
+TEST(RunListWindow, LaysOutTheListFromTheRequestedRectangle) {
+  ListWindow window;
+  ListWindow::Create(&window, 300, 100, 500, 360);
+  const ListWindowOptions options{.topGap = 25, .rowGap = 20, .textXOffset = 15, .preselected = 2};
+  EXPECT_EQ(RowsThatFit(window, options), 5);
+  window.x2 = 620;  // as Open leaves a titled window
+  window.y1 = 115;
+  const char* items[] = {"a", "b", "c"};
+  const ScrollingListOptions list = ListInWindow(window, items, 3, 2, options);
+  EXPECT_EQ(list.area.x1, 315);
+  EXPECT_EQ(list.area.y1, 108);
+  EXPECT_EQ(list.area.x2, 500);
+  EXPECT_EQ(list.area.y2, 360);
+  EXPECT_EQ(list.lastItem, 2);
+  EXPECT_EQ(list.lastRow, 2);
+  EXPECT_EQ(list.preselected, 2);
+  EXPECT_EQ(list.topGap, 25);
+  EXPECT_EQ(list.rowGap, 20);
+  ListWindow low;
+  ListWindow::Create(&low, 300, 100, 500, 160);
+  EXPECT_LT(RowsThatFit(low, options), 1);
+  window.Destroy(0);
+  low.Destroy(0);
 }
 
 }  // namespace

@@ -64,9 +64,11 @@ int RunList(const std::vector<std::string>& texts, int preselected, const std::v
   ListWindow window;
   ListWindow::Create(&window, x1, y1, x2, y2);
   const uint8_t* types = rowTypes.empty() ? nullptr : rowTypes.data();
-  const int16_t r = RunListWindow(window, items.data(), static_cast<int16_t>(items.size()), 10, 10, 0, 0, 0, "", 1,
-                                  static_cast<int16_t>(preselected), 0, twoColumns, twoColumns ? 290 : 0,
-                                  twoColumns ? 12 : 0, !rowTypes.empty(), types, types, 0);
+  const int16_t r = RunListWindow(window, items.data(), static_cast<int16_t>(items.size()),
+                                  {.saveBackground = 1, .preselected = static_cast<int16_t>(preselected),
+                                   .twoColumns = twoColumns, .columnWidth = static_cast<int16_t>(twoColumns ? 290 : 0),
+                                   .columnGap = static_cast<int16_t>(twoColumns ? 12 : 0),
+                                   .useRowTypes = !rowTypes.empty(), .rowTypes1 = types, .rowTypes2 = types});
   window.Close();
   window.Destroy(0);
   return r;
@@ -246,8 +248,9 @@ TEST(TwoColumns, UnpickableRowsBeep) {
       for (const std::string& t : texts) items.push_back(t.c_str());
       ListWindow window;
       ListWindow::Create(&window, 10, 50, 630, 330);
-      const int16_t r = RunListWindow(window, items.data(), 12, 10, 10, 0, 0, 0, "", 1, 0, 0, 1, 290, 12, 1,
-                                      types.data(), types.data(), 0);
+      const int16_t r = RunListWindow(window, items.data(), 12,
+                                      {.saveBackground = 1, .twoColumns = 1, .columnWidth = 290, .columnGap = 12,
+                                       .useRowTypes = 1, .rowTypes1 = types.data(), .rowTypes2 = types.data()});
       window.Destroy(0);
       probe.Equal(r, script.rfind("key Esc") != std::string::npos ? -3 : 1, "answer");
     });
@@ -301,8 +304,7 @@ TEST(ScrollingList, KeyPanelActsInMenusNotInPickers) {
       widget_test::companyActionAnswer = c.actionAnswer;
       widget_test::companyActionCloses = c.actionCloses;
       std::vector<const char*> items = {"One", "Two"};
-      const int r = c.picker ? PickFromList(kX1, kY1, kX2, kY2, items.data(), 2, 10, 10, 0, 0, 0, "", 1, 0, 0, 0, 0,
-                                            "", "", 0, 0, nullptr, nullptr, 0, 0, 0, "")
+      const int r = c.picker ? PickFromList({kX1, kY1, kX2, kY2}, items.data(), 2, {.saveBackground = 1})
                              : RunList({"One", "Two"}, 0, {});
       probe.Equal(r, c.expected, "answer");
       probe.Equal(widget_test::companyActionCalls, c.actions, "company actions run");
