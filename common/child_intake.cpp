@@ -14,7 +14,7 @@ Result<GlbFile> DecodePart(GlbFilePart part, const std::vector<uint8_t>& bytes) 
   if (part == GlbFilePart::kWhole) return DecodeGlbFile(bytes);
   ByteReader in(bytes);
   Result<GlbFileHead> head = DecodeGlbFileHead(in);
-  if (!head) return std::move(head).TakeFailure();
+  ORVANTA_TRY(head);
   return GlbFileOfHead(*head);
 }
 
