@@ -11,8 +11,6 @@
 
 namespace common {
 
-char homeDataPath[kHomeDataPathSize] = {};
-
 std::string ChildProgramPath(const char* programFile) {
   std::string home(homeDataPath);
   std::size_t cut = home.find_last_of('\\');

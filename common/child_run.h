@@ -7,14 +7,12 @@
 #include "common/child_commands.h"
 #include "common/glbfile.h"
 #include "common/result.h"
+#include "common/shared_state.h"
 #include "common/working_dates.h"
 
 namespace common {
 
-// acctmain's home data path: the data folder "data" inside the program
-// folder, as a DOS path (e.g. "C:\BOOKS\data").
-constexpr int kHomeDataPathSize = 90;
-extern char homeDataPath[kHomeDataPathSize];
+// acctmain's home data path (homeDataPath): shared_state.h.
 
 // The program folder's path of a child: homeDataPath cut after its last
 // backslash, then the program file name.

@@ -4,9 +4,6 @@
 
 namespace common {
 
-int32_t idleStart = 0;
-int32_t idleSeconds = 0;
-
 int32_t Now_s() { return static_cast<int32_t>(clk::Epoch_s()); }
 
 }  // namespace common

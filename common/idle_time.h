@@ -4,13 +4,11 @@
 // with the timing, because a click restarts it in every program.
 #include <cstdint>
 
+#include "common/shared_state.h"
+
 namespace common {
 
-// Seconds of the system clock when the current key wait began, or when the
-// last push-button click was taken.
-extern int32_t idleStart;
-// Whole seconds from idleStart to now, refreshed on every turn of a key wait.
-extern int32_t idleSeconds;
+// idleStart and idleSeconds are fields of the common state (shared_state.h).
 
 // The system clock in whole seconds, as idleStart counts it.
 int32_t Now_s();

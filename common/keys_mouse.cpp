@@ -6,9 +6,6 @@
 
 namespace common {
 
-mouse::Registers mouseRegisters{};
-MouseState mouseState{};
-
 namespace {
 
 void CallDriver(uint16_t function) {

@@ -3,6 +3,7 @@
 // typed ahead, the click beep of a refused key, and the mouse driver calls.
 #include <cstdint>
 
+#include "common/shared_state.h"
 #include "platform/mouse.h"
 
 namespace common {
@@ -59,18 +60,23 @@ void SoundClickBeep();
 
 // The mouse driver calls. Every call loads its function number into AX of
 // the one register record and leaves the driver's reply there.
-struct MouseState {
-  int16_t buttons;  // button bits after a state query; press/release count after those queries
-  int16_t x, y;
-};
-
-extern mouse::Registers mouseRegisters;
-extern MouseState mouseState;
+// MouseState, mouseRegisters and mouseState: shared_state.h.
 
 // Non-zero when a mouse driver is installed.
 int16_t ResetMouse();
 void ShowMouseCursor();
 void HideMouseCursor();
+
+// The cursor hidden for the guard's lifetime: drawing under it leaves no
+// trace of the cursor, and every way out of the drawing shows it again.
+// Guards nest as the driver counts hides and shows.
+class HiddenMouseCursor {
+ public:
+  HiddenMouseCursor() { HideMouseCursor(); }
+  ~HiddenMouseCursor() { ShowMouseCursor(); }
+  HiddenMouseCursor(const HiddenMouseCursor&) = delete;
+  HiddenMouseCursor& operator=(const HiddenMouseCursor&) = delete;
+};
 void ReadMouseState(MouseState& state);
 // Press and release information, always of the left button.
 void ReadMousePress(MouseState& state);

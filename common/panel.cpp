@@ -23,7 +23,7 @@ Panel* Panel::Create(Panel* panel, int16_t x1, int16_t y1, int16_t x2, int16_t y
 }
 
 void Panel::SaveBackground() {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   delete[] image;
   image = new (std::nothrow) uint8_t[gfx::ImageSize(x1, y1, x2, y2 + 1)];
   if (image) {
@@ -31,13 +31,11 @@ void Panel::SaveBackground() {
   } else {
     ReportOutOfMemory();
   }
-  ShowMouseCursor();
 }
 
 void Panel::RestoreBackground() {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   if (image) gfx::PutImage(x1, y1, image, gfx::PutMode::Copy);
-  ShowMouseCursor();
 }
 
 void Panel::Destroy(int16_t flags) {
@@ -50,7 +48,7 @@ void Panel::Destroy(int16_t flags) {
 
 void Panel::Draw(const char* title, int16_t fillColour, uint8_t showTitle, uint8_t border, int16_t) {
   FillBar(x1 + 2, y1 + 2, x2 - 2, y2 - 2, fillColour);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   if (border) {
     gfx::SetColour(gfx::kDarkGrey);
     gfx::Rectangle(x1, y1, x2, y2 - 2);
@@ -59,7 +57,6 @@ void Panel::Draw(const char* title, int16_t fillColour, uint8_t showTitle, uint8
     gfx::FloodFill((x1 + x2) / 2, (y1 + y2) / 2, gfx::kDarkGrey);
   }
   if (showTitle && title) gfx::OutTextXY(x1 + 8, y1 + 8, title);
-  ShowMouseCursor();
 }
 
 }  // namespace common

@@ -66,20 +66,19 @@ void PushButton::Destroy(int16_t flags) {
 void PushButton::Draw(int16_t focusColour, int16_t textColour) {
   const int left = x1, top = y1, right = x2, bottom = y2;
   FillBar(left - 2, top - 2, right + 2, bottom + 2, gfx::kLightGrey);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetColour(gfx::kMagenta);
   gfx::Line(left + 1, bottom - 2, right - 1, bottom - 2);
   gfx::Line(right, top + 1, right, bottom - 1);
   gfx::SetColour(textColour);
   gfx::OutTextXY(left + 5, top + (bottom - top) / 2 - 4, caption);
   if (focused) FrameRect(left - 2, top - 2, right + 2, bottom + 2, focusColour, gfx::LineStyle::Dotted);
-  ShowMouseCursor();
 }
 
 void PushButton::DrawCentred(int16_t focusColour, int16_t textColour, int16_t faceColour) {
   const int left = x1, top = y1, right = x2, bottom = y2;
   FillBar(left - 2, top - 2, right + 2, bottom + 2, faceColour);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetColour(gfx::kMagenta);
   gfx::Line(left + 1, bottom - 2, right - 1, bottom - 2);
   gfx::Line(right - 2, top + 1, right - 2, bottom - 1);
@@ -89,21 +88,18 @@ void PushButton::DrawCentred(int16_t focusColour, int16_t textColour, int16_t fa
   gfx::OutTextXY(left + 3 + slack / 2, top + (bottom - top) / 2 - 4, caption);
   // The children's frame starts two pixels inside on the left, as they have it.
   if (focused) FrameRect(left + 2, top - 2, right + 2, bottom + 2, focusColour, gfx::LineStyle::Dotted);
-  ShowMouseCursor();
 }
 
 void PushButton::Focus(int16_t colour) {
   focused = 1;
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   FrameRect(x1 - 2, y1 - 2, x2 + 2, y2 + 2, colour, gfx::LineStyle::Dotted);
-  ShowMouseCursor();
 }
 
 void PushButton::Unfocus(int16_t colour) {
   focused = 0;
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   FrameRect(x1 - 2, y1 - 2, x2 + 2, y2 + 2, colour, gfx::LineStyle::Solid);
-  ShowMouseCursor();
 }
 
 void PushButton::SaveBackground() {
@@ -113,20 +109,18 @@ void PushButton::SaveBackground() {
     CurrentProgramHooks().buttonMemoryShortage();
     return;
   }
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::GetImage(x1, y1, x2, y2, image);
-  ShowMouseCursor();
 }
 
 void PushButton::RestoreBackground() {
   if (!image) return;
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::PutImage(x1, y1, image, gfx::PutMode::Copy);
-  ShowMouseCursor();
 }
 
 void PushButton::DrawPressed() {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   SaveBackground();
   // Without a saved image the pressed look could not be taken back: skip it.
   if (image) {
@@ -143,7 +137,6 @@ void PushButton::DrawPressed() {
     gfx::Line(left + 1, bottom - 1, right - 1, bottom - 1);
     gfx::Line(right - 1, bottom - 1, right - 1, top + 1);
   }
-  ShowMouseCursor();
 }
 
 void PushButton::ReleaseBackground() {

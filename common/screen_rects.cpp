@@ -7,10 +7,11 @@ namespace common {
 
 void FillBar(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
   gfx::FillSettings saved = gfx::GetFillSettings();
-  HideMouseCursor();
-  gfx::SetFillStyle(gfx::FillPattern::Solid, colour);
-  gfx::Bar(x1, y1, x2, y2);
-  ShowMouseCursor();
+  {
+    const HiddenMouseCursor hidden;
+    gfx::SetFillStyle(gfx::FillPattern::Solid, colour);
+    gfx::Bar(x1, y1, x2, y2);
+  }
   gfx::SetFillStyle(saved.pattern, saved.colour);
 }
 

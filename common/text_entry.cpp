@@ -38,7 +38,7 @@ struct Entry {
   }
 
   void Redraw() {
-    HideMouseCursor();
+    const HiddenMouseCursor hidden;
     FillBar(box.x1 + 2, box.y1 + 2, box.x2 - 2, box.y2 - 2, gfx::kBlue);
     std::string shown = text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(Visible()));
     if (kind == kEntryPassword) shown.assign(shown.size(), '*');
@@ -46,7 +46,6 @@ struct Entry {
     gfx::SetColour(gfx::kYellow);
     gfx::OutTextXY(box.x1 + box.charWidth, box.y1 + 5, shown.c_str());
     gfx::SetColour(colour);
-    ShowMouseCursor();
   }
 
   // The cursor cell: the lowest pixel rows of the character cell.
@@ -54,11 +53,10 @@ struct Entry {
     const int left = box.x1 + box.charWidth + (pos - first) * box.charWidth;
     const int top = static_cast<int>(box.y2) - static_cast<int>(box.charWidth);
     const int bottom = static_cast<int>(box.y2) - 5;
-    HideMouseCursor();
+    const HiddenMouseCursor hidden;
     RecolourRect(left, top, left + 8, bottom, gfx::kGreen, gfx::kBlue);
     clk::Delay(kBlinkLength_ms);
     RecolourRect(left, top, left + 8, bottom, gfx::kBlue, gfx::kGreen);
-    ShowMouseCursor();
   }
 
   bool Accepts(int c) const {

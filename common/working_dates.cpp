@@ -2,11 +2,6 @@
 
 namespace common {
 
-PackedDate periodStart{};
-PackedDate periodEnd{};
-PackedDate currentDate{};
-PackedDate booksStartDate{};
-
 WorkingDates CurrentWorkingDates() { return {periodStart, periodEnd, currentDate}; }
 
 }  // namespace common

@@ -1,15 +1,12 @@
 #pragma once
 // The working dates every program holds: acctmain sets them, writes them
 // into GLBFILE, and each child takes them from there.
+// periodStart, periodEnd, currentDate and booksStartDate are fields of the
+// common state (shared_state.h).
 #include "common/packed_date.h"
+#include "common/shared_state.h"
 
 namespace common {
-
-extern PackedDate periodStart;
-extern PackedDate periodEnd;
-extern PackedDate currentDate;
-// The books-begin date of the open company (children: from GLBFILE's text).
-extern PackedDate booksStartDate;
 
 // The three dates a child run is given in its GLBFILE.
 struct WorkingDates {

@@ -17,8 +17,7 @@ using namespace common;
 
 namespace entries {
 
-dos::File entriesStream;
-EntriesFileCursor entriesFile;
+constinit EntriesState entriesState;
 
 namespace {
 
@@ -268,25 +267,48 @@ int32_t FindNthVoucherOfAccountInMonth(EntriesFileCursor& cursor, int16_t n, int
 }
 
 PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limit) {
-  const uint32_t booksKey = DateKey(booksStartDate);
+  const uint32_t booksKey = OrderKey(booksStartDate);
   uint32_t latestKey = booksKey;
-  const uint32_t limitKey = DateKey(limit);
+  const uint32_t limitKey = OrderKey(limit);
   // Every live record, first and further alike (the unfinished last voucher
   // too). The later date is taken by a choice, not a jump.
-  ScanLayout(cursor, [&](const VoucherSpan& v) {
-    uint32_t latest = latestKey;
-    for (int i = 0; i < v.count; ++i) {
-      const RecordView r = v[i];
-      const uint32_t key = r.Key();
-      const bool later = !r.IsDeleted() & (key < limitKey) & (key > latest);
-      latest = later ? key : latest;
-    }
-    latestKey = latest;
-    return true;
-  });
+  const auto later = [limitKey](RecordView r, uint32_t latest) {
+    const uint32_t key = r.OrderKey();
+    return !r.IsDeleted() & (key < limitKey) & (key > latest) ? key : latest;
+  };
+  // One loop over the records; a live voucher that the damage check may
+  // refuse sends the pass to the checked walk, which names the damage.
+  bool suspect = false;
+  const int chart = cursor.chartAccounts;
+  ScanWholeVouchers(
+      cursor,
+      [&](const uint8_t* bytes, std::size_t records) {
+        uint32_t latest = latestKey;
+        bool odd = false;
+        for (const uint8_t* p = bytes; p != bytes + records * kEntryRecordSize; p += kEntryRecordSize) {
+          const RecordView r(p);
+          odd |= r.Suspect(chart);
+          latest = later(r, latest);
+        }
+        latestKey = latest;
+        suspect |= odd && chart >= 0 && HoldsSuspectLiveVoucher(bytes, records, chart);
+      },
+      [&](const uint8_t* bytes, std::size_t records) {
+        for (std::size_t i = 0; i < records; ++i) latestKey = later(RecordView(bytes + i * kEntryRecordSize), latestKey);
+      });
+  cursor.damage.clear();
+  if (suspect) {
+    latestKey = booksKey;
+    ScanLayout(cursor, [&](const VoucherSpan& v) {
+      uint32_t latest = latestKey;
+      for (int i = 0; i < v.count; ++i) latest = later(v[i], latest);
+      latestKey = latest;
+      return true;
+    });
+  }
   if (latestKey == booksKey) return booksStartDate;
   PackedDate latest;
-  latest.year = static_cast<uint16_t>(latestKey >> 9);
+  latest.year = static_cast<uint16_t>(latestKey >> 17);
   latest.month = static_cast<uint8_t>(latestKey >> 5 & 0xF);
   latest.day = static_cast<uint8_t>(latestKey & 0x1F);
   return latest;

@@ -17,8 +17,6 @@
 
 namespace entries {
 
-extern dos::File entriesStream;
-
 struct EntriesFileCursor {
   EntryRecord record;
   uint8_t atEnd;
@@ -52,8 +50,21 @@ struct EntriesFileCursor {
   int64_t RecordCount() const;
 };
 
-// The program's cursor, built at start-up by the programs that read the file.
-extern EntriesFileCursor entriesFile;
+// The entries library's program-wide state, one instance made at compile
+// time; the programs name its fields as they always have.
+struct EntriesState {
+  // The one stream on "ensif.dat".
+  dos::File entriesStream;
+  // The program's cursor, built at start-up by the programs that read the file.
+  EntriesFileCursor entriesFile{};
+  // The posting program's buffer through which a voucher is sent.
+  EntryLine currentEntryLine{};
+};
+extern constinit EntriesState entriesState;
+
+inline dos::File& entriesStream = entriesState.entriesStream;
+inline EntriesFileCursor& entriesFile = entriesState.entriesFile;
+inline EntryLine& currentEntryLine = entriesState.currentEntryLine;
 
 // Opens the file for a cursor built in place (the program's start-up); a
 // program that only reads it opens it with dos::OpenMode::Read. A file that

@@ -34,6 +34,16 @@ static_assert(std::endian::native == std::endian::little, "records are read in p
 inline uint32_t DateKey(uint32_t year, uint32_t month, uint32_t day) { return year << 9 | month << 5 | day; }
 inline uint32_t DateKey(const common::PackedDate& d) { return DateKey(d.year, d.month, d.day); }
 
+// The date's order from the 32 bits at offset 28 of a record (the flags'
+// high byte, then the date): turned by 9 bits, the year lies above the
+// month above the day, and the flags' bits are cleared. Cheaper than DateKey
+// where a pass only compares dates.
+inline uint32_t OrderKey(uint32_t bitsAt28) { return (bitsAt28 << 9 | bitsAt28 >> 23) & 0xFFFE01FFu; }
+inline uint32_t OrderKey(const common::PackedDate& d) {
+  return OrderKey((static_cast<uint32_t>(d.year) | static_cast<uint32_t>(d.day) << 15 |
+                   static_cast<uint32_t>(d.month) << 20) << 8);
+}
+
 // One record of the file, read in place.
 class RecordView {
  public:
@@ -48,10 +58,12 @@ class RecordView {
   int Year() const { return Load16(29) & 0x7FFF; }
   int Day() const { return static_cast<int>(DateBits() >> 15 & 0x1F); }
   int Month() const { return p_[31] >> 4; }
+  // DateKey of the date: the 24 bits turned by 9, year above month above day.
   uint32_t Key() const {
     const uint32_t v = DateBits();
-    return DateKey(v & 0x7FFF, v >> 20, v >> 15 & 0x1F);
+    return (v << 9 | v >> 15) & 0xFFFFFF;
   }
+  uint32_t OrderKey() const { return entries::OrderKey(Load32(28)); }
   common::PackedDate Date() const {
     common::PackedDate d;
     d.year = static_cast<uint16_t>(Year());
@@ -71,10 +83,22 @@ class RecordView {
   }
   // The amount's exponent bits all set: infinite or not a number.
   bool AmountNotFinite() const { return (Load16(38) & 0x7FF0) == 0x7FF0; }
+  // The damage check's quick test, without a jump: true when CheckRecord
+  // may find a fault.
+  bool Suspect(int chartAccounts) const {
+    // Months 0 and 13-15 are bits 0 and 13-15 of 0xE001.
+    return (static_cast<int>(Flags() >> kEntryAccountShift) >= chartAccounts) | (0xE001u >> Month() & 1) |
+           AmountNotFinite();
+  }
 
  private:
   uint16_t Load16(int at) const {
     uint16_t v;
+    std::memcpy(&v, p_ + at, sizeof v);
+    return v;
+  }
+  uint32_t Load32(int at) const {
+    uint32_t v;
     std::memcpy(&v, p_ + at, sizeof v);
     return v;
   }
@@ -101,6 +125,20 @@ inline RecordFault CheckRecord(RecordView r, int chartAccounts) {
   if (month < 1 || month > 12) return kMonthOutOfRange;
   if (r.AmountNotFinite()) return kAmountNotFinite;
   return kRecordSound;
+}
+
+// Whether runs of whole vouchers hold a live voucher (by its first record)
+// with a record that the quick test refuses: the passes test every record
+// and look again only where one fails.
+inline bool HoldsSuspectLiveVoucher(const uint8_t* bytes, std::size_t records, int chartAccounts) {
+  bool more = false, live = false;
+  for (std::size_t i = 0; i < records; ++i) {
+    const RecordView r(bytes + i * static_cast<std::size_t>(kEntryRecordSize));
+    live = more ? live : !r.IsDeleted();
+    if (live && r.Suspect(chartAccounts)) return true;
+    more = r.HasMoreRecords();
+  }
+  return false;
 }
 
 // The message for the first damaged voucher.
@@ -144,8 +182,7 @@ bool ScanLayout(EntriesFileCursor& cursor, Layout&& layout, std::size_t bufferBy
     while (end + R <= have) {
       const RecordView r(buffer.data() + end);
       const uint16_t flags = r.Flags();
-      const uint32_t month = static_cast<uint32_t>(r.Month());
-      suspect |= (static_cast<int>(flags >> kEntryAccountShift) >= chart) | (month - 1 > 11) | r.AmountNotFinite();
+      suspect |= r.Suspect(chart);
       end += R;
       if (!(flags & kEntryMoreRecords)) {
         ended = true;
@@ -186,6 +223,47 @@ bool ScanLayout(EntriesFileCursor& cursor, Layout&& layout, std::size_t bufferBy
   }
   RewindEntriesFile(cursor);
   return true;
+}
+
+// The records of the whole file in runs of whole vouchers, for a pass that
+// carries its state from record to record in one loop rather than voucher
+// by voucher: `whole(bytes, records)` gets runs that begin at a voucher's
+// first record and end after a record without the more-records bit, in
+// file order; `cut(bytes, records)` gets, once at the end, the records of a
+// last voucher that runs into the end of the file (none when the file ends
+// after a whole voucher; a piece shorter than a record is no record). No
+// voucher is checked: the pass does that itself. The cursor is rewound
+// before and after.
+template <class Whole, class Cut>
+void ScanWholeVouchers(EntriesFileCursor& cursor, Whole&& whole, Cut&& cut,
+                       std::size_t bufferBytes = kScanBufferBytes) {
+  RewindEntriesFile(cursor);
+  if (!cursor.opened || !entriesStream.IsOpen()) return;
+  constexpr std::size_t R = static_cast<std::size_t>(kEntryRecordSize);
+  std::vector<uint8_t> buffer(bufferBytes / R > 0 ? bufferBytes / R * R : R);
+  std::size_t have = 0;  // bytes in the buffer, the first of them a voucher's first record
+  entriesStream.Clear();
+  entriesStream.Seek(0);
+  for (;;) {
+    if (buffer.size() - have < R) buffer.resize(buffer.size() * 2);  // one voucher fills the buffer
+    const std::size_t want = buffer.size() - have;
+    const std::size_t got = entriesStream.Read(buffer.data() + have, want);
+    have += got;
+    const std::size_t records = have / R;
+    // The last record without the more-records bit ends the last whole voucher.
+    std::size_t wholeRecords = records;
+    while (wholeRecords > 0 && (buffer[(wholeRecords - 1) * R + 27] & kEntryMoreRecords)) --wholeRecords;
+    const uint8_t* const bytes = buffer.data();
+    if (wholeRecords > 0) whole(bytes, wholeRecords);
+    if (got < want) {
+      if (records > wholeRecords) cut(bytes + wholeRecords * R, records - wholeRecords);
+      break;
+    }
+    // The voucher begun at the end moves to the front; the next read follows it.
+    std::memmove(buffer.data(), buffer.data() + wholeRecords * R, have - wholeRecords * R);
+    have -= wholeRecords * R;
+  }
+  RewindEntriesFile(cursor);
 }
 
 // The vouchers the readers yield. `each(RecordView)` sees every record in

@@ -10,8 +10,6 @@ using namespace common;
 
 namespace entries {
 
-EntryLine currentEntryLine{};
-
 EntryLine* EntryLine::Create(EntryLine* storage) {
   EntryLine* line = storage ? storage : new (std::nothrow) EntryLine;
   if (!line) return nullptr;

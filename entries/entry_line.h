@@ -43,7 +43,7 @@ void EncodeEntryLine(const EntryLine& line, bool moreLines, uint8_t bytes[kEntry
 // the sender's next field was non-zero. The text is always terminated.
 EntryLine DecodeEntryLine(const uint8_t bytes[kEntryLineSize], bool& moreLines);
 
-// The posting program's buffer through which a voucher is sent.
-extern EntryLine currentEntryLine;
+// The posting program's buffer through which a voucher is sent,
+// currentEntryLine, is part of the entries state (entries_file.h).
 
 }  // namespace entries

@@ -185,7 +185,7 @@ int InspectBackup() {
   Result<InspectRequest> request = ReadRequestRecord(kInspectRequestSize, &DecodeInspectRequest);
   if (!request.Ok()) return 1;
   const std::string& source = request->source;
-  currentCompanyNumber = request->companyNumber;
+  fimaState.currentCompanyNumber = request->companyNumber;
 
   std::vector<uint8_t> bytes;
   if (!dos::ReadWholeFile(source, bytes)) {
@@ -199,7 +199,7 @@ int InspectBackup() {
     WriteInspectReply(1, number, "File Is Not In The Right Format!!. Error - Not Generated With Orvanta");
     return 1;
   }
-  if (check == BackupCheck::Whole && number != currentCompanyNumber) {
+  if (check == BackupCheck::Whole && number != fimaState.currentCompanyNumber) {
     WriteInspectReply(1, number, "Error: Not Backup Of Current Company");
     return 1;
   }

@@ -17,11 +17,6 @@ using namespace rpto;
 
 namespace fima {
 
-int32_t gameScore = 0;
-int32_t gameHits = 0;
-int32_t gameTurns = 0;
-uint8_t gameSoundOn = 1;
-int64_t lastStepTime = 0;
 
 namespace {
 
@@ -42,7 +37,8 @@ void WriteAt(int column, int row, const char* text) {
 
 void WriteStatus() {
   char status[80];
-  std::snprintf(status, sizeof status, "Turn: %d Hits: %d  Score: %d", gameTurns, gameHits, gameScore);
+  std::snprintf(status, sizeof status, "Turn: %d Hits: %d  Score: %d", fimaState.gameTurns, fimaState.gameHits,
+                fimaState.gameScore);
   WriteAt(40, 24, status);
 }
 
@@ -64,26 +60,26 @@ int TickLength(int32_t score) {
 
 void CheckLanding(TextField& label, TextField& paddle, int points) {
   if (label.y < kLandingRow) return;
-  ++gameTurns;
+  ++fimaState.gameTurns;
   WriteAt(8, 24, std::string(72, ' ').c_str());
   // Some column of the label over some column of the paddle, both as wide as the label.
   const bool caught = label.x < paddle.x + label.width && paddle.x < label.x + label.width;
   if (caught) {
-    gameScore += points;
-    ++gameHits;
+    fimaState.gameScore += points;
+    ++fimaState.gameHits;
     WriteStatus();
-    if (gameSoundOn) PlayCatchTones();
+    if (fimaState.gameSoundOn) PlayCatchTones();
     snd::NoSound();
     label.Draw();
     label.movingDown = 0;
   } else {
-    gameScore -= 1;
+    fimaState.gameScore -= 1;
     WriteStatus();
   }
 }
 
 void StepLabel(TextField& label, TextField& paddle, int points) {
-  lastStepTime = clk::Epoch_s();
+  fimaState.lastStepTime = clk::Epoch_s();
   int dx = 0, dy = 0;
   if (label.movingRight) {
     if (label.x < 78 - label.width) {
@@ -130,7 +126,7 @@ void DragPaddle(TextField& paddle, TextField& labelA, TextField& labelB) {
       previousX = mouseState.x;
     }
     // Landings are tested only when the labels step, so one landing is one turn.
-    if (clk::Epoch_s() - lastStepTime >= 1) {
+    if (clk::Epoch_s() - fimaState.lastStepTime >= 1) {
       StepLabel(labelA, paddle, 1);
       StepLabel(labelB, paddle, 1);
     }
@@ -171,14 +167,14 @@ int PlayCatchGame() {
       lastKey = ReadKey();
       if (lastKey == kKeyLeft) paddle->Move(-kPaddleStep, 0);
       else if (lastKey == kKeyRight) paddle->Move(kPaddleStep, 0);
-      else if (lastKey == kKeyF2) gameSoundOn = !gameSoundOn;
+      else if (lastKey == kKeyF2) fimaState.gameSoundOn = !fimaState.gameSoundOn;
       FlushKeyboard();
     }
     ReadMousePress(mouseState);
     DragPaddle(*paddle, *labelA, *labelB);
     StepLabel(*labelA, *paddle, 4);
     StepLabel(*labelB, *paddle, 4);
-    tick_ms = TickLength(gameScore);
+    tick_ms = TickLength(fimaState.gameScore);
   }
   return 0;
 }

@@ -7,12 +7,6 @@
 
 namespace fima {
 
-extern int32_t gameScore;
-extern int32_t gameHits;
-extern int32_t gameTurns;
-extern uint8_t gameSoundOn;
-extern int64_t lastStepTime;  // seconds
-
 // One step of a label, then its landing test.
 void StepLabel(rpto::TextField& label, rpto::TextField& paddle, int points);
 // Scores a label that has reached the bottom rows.

@@ -14,9 +14,7 @@ using namespace common;
 
 namespace fima {
 
-int16_t currentCompanyNumber = 0;
-int16_t lastValidCompanyNumber = 0;
-dos::File pictureStream;
+MaintenanceState fimaState;
 
 namespace {
 

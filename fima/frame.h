@@ -16,10 +16,23 @@ namespace fima {
 using common::exchangeStream;
 // acctmain's home data path (the working folder), the common one.
 using common::homeDataPath;
-extern int16_t currentCompanyNumber;
-extern int16_t lastValidCompanyNumber;
-// The bitmap opened by command 6.
-extern dos::File pictureStream;
+// fima's program-wide state, one instance.
+struct MaintenanceState {
+  // The company a backup, restore or picture request names.
+  int16_t currentCompanyNumber = 0;
+  // The last company that command 1 kept in the company list (0: none).
+  int16_t lastValidCompanyNumber = 0;
+  // The bitmap opened by command 6.
+  dos::File pictureStream;
+  // The idle game (command 5): its figures on the status line, the catch
+  // tones (F2 toggles them) and when a label last stepped, in seconds.
+  int32_t gameScore = 0;
+  int32_t gameHits = 0;
+  int32_t gameTurns = 0;
+  uint8_t gameSoundOn = 1;
+  int64_t lastStepTime = 0;
+};
+extern MaintenanceState fimaState;
 
 // The command of a run when GLBFILE carries none.
 constexpr common::FimaCommand kDefaultCommand = common::FimaCommand::kPlayCatchGame;

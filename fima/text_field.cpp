@@ -31,9 +31,8 @@ void TextField::Draw() {
 }
 
 void TextField::Move(int dx, int dy) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   if (Relocate(dx, dy)) Draw();
-  ShowMouseCursor();
 }
 
 }  // namespace fima

@@ -167,7 +167,7 @@ bool ValidateCompanyList(dos::File& listFile) {
       continue;
     }
     cleaned.Add(number, stored.names[i], stored.booksBegin[i]);
-    lastValidCompanyNumber = number;
+    fimaState.lastValidCompanyNumber = number;
     if (number == stored.currentCompany) found = true;
   }
   cleaned.currentCompany = found ? stored.currentCompany : -1;
@@ -175,7 +175,7 @@ bool ValidateCompanyList(dos::File& listFile) {
   EnvironmentReply reply;
   reply.message = "No Error";
   reply.list = cleaned;
-  reply.lastValidCompanyNumber = lastValidCompanyNumber;
+  reply.lastValidCompanyNumber = fimaState.lastValidCompanyNumber;
   bool written = WriteReplyRecord(reply, &EncodeEnvironmentReply);
   dos::ChangeDirectory(remembered);
   return written;

@@ -25,13 +25,12 @@ void DefaultText() { gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horiz
 }  // namespace
 
 void ClearGraphicsScreen() {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::ClearDevice();
-  ShowMouseCursor();
 }
 
 void DrawListHeader(int16_t x0, int16_t y0) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetColour(gfx::kBlue);
   FillBar(0, 25, 639, 45, gfx::kLightGrey);
   DefaultText();
@@ -40,11 +39,10 @@ void DrawListHeader(int16_t x0, int16_t y0) {
   for (int dx : {5, 105, 280, 430}) gfx::Line(x0 + dx, 47, x0 + dx, y0 + 370);
   gfx::Line(1, y0 + 371, 639, y0 + 371);
   gfx::Line(1, y0 + 373, 639, y0 + 373);
-  ShowMouseCursor();
 }
 
 void DrawSortOrder() {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   DefaultText();
   const int background = gfx::kBlack;
   FillBar(10, 455, static_cast<int16_t>(18 + gfx::TextWidth(kSortOrderLabel)), 465, background);
@@ -52,8 +50,7 @@ void DrawSortOrder() {
   gfx::SetColour(gfx::kBrown);
   gfx::OutTextXY(10, 455, kSortOrderLabel);
   gfx::SetColour(gfx::kDarkGrey);
-  gfx::OutTextXY(130, 455, sortAscending ? "Ascending" : "Descending");
-  ShowMouseCursor();
+  gfx::OutTextXY(130, 455, queryState.sortAscending ? "Ascending" : "Descending");
 }
 
 void DrawDisplayOrder(uint8_t queryScreen, uint8_t kind) {
@@ -66,21 +63,19 @@ void DrawDisplayOrder(uint8_t queryScreen, uint8_t kind) {
   gfx::OutTextXY(130, 445, displayOrderLabels[kind < 5 ? kind : static_cast<uint8_t>(kFileOrder)]);
   gfx::SetLineStyle(gfx::LineStyle::Solid, gfx::kNormalWidth);
   DrawSortOrder();
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetColour(gfx::kDarkGrey);
   gfx::Line(230, 443, 230, 480);
   gfx::Line(232, 443, 232, 480);
-  ShowMouseCursor();
 }
 
 void DrawPageFigures(uint32_t first, uint32_t last, uint32_t total) {
   char text[64];
   std::snprintf(text, sizeof text, "From %u-%u Of %u", first, last, total);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   DefaultText();
   gfx::SetColour(gfx::kBlue);
   gfx::OutTextXY(450, 15, text);
-  ShowMouseCursor();
 }
 
 std::string RowAmountText(double amount, int width) { return FitAmountColumn(AmountText(amount), width); }

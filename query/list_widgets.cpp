@@ -47,7 +47,7 @@ void SortItemsKeepingSelection(const char** items, int16_t count, int16_t& prese
   for (int16_t i = 0; i + 1 < count; ++i) {
     for (int16_t j = static_cast<int16_t>(i + 1); j < count; ++j) {
       const int order = strcasecmp(items[i], items[j]);
-      if (sortAscending ? order <= 0 : order >= 0) continue;
+      if (queryState.sortAscending ? order <= 0 : order >= 0) continue;
       SwapItems(items, i, j);
       if (carried && static_cast<std::size_t>(j) < carried->size()) std::swap((*carried)[i], (*carried)[j]);
       if (preselected == i) preselected = j;

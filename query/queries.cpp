@@ -121,13 +121,14 @@ bool AskQueryOptions(typename Family::Value& value1, typename Family::Value& val
   for (int i = 0; i < 8; ++i) operators[i] = queryOperatorTexts[i];
   const int16_t picked = PickFromWindow(50, 50, 250, 350, "Query With Option", operators, 8);
   const uint8_t op = picked > 0 ? static_cast<uint8_t>(picked - 1) : static_cast<uint8_t>(kAll);
-  HideMouseCursor();
-  gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
-  gfx::SetColour(gfx::kBlue);
-  gfx::OutTextXY(100, 105, queryOperatorTexts[op]);
-  queryOperator = op;
+  {
+    const HiddenMouseCursor hidden;
+    gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
+    gfx::SetColour(gfx::kBlue);
+    gfx::OutTextXY(100, 105, queryOperatorTexts[op]);
+  }
+  queryState.queryOperator = op;
   const int16_t x = static_cast<int16_t>(gfx::TextWidth(queryOperatorTexts[op]) + gfx::TextWidth("Value     :") + 124);
-  ShowMouseCursor();
   TextBox first, second;
   TextBox::Place(&first, x, 100, 9, 9, "Value     :", 1, 8);
   TextBox::Place(&second, x, 140, 9, 9, "End Value :", 1, 8);
@@ -141,14 +142,14 @@ bool AskQueryOptions(typename Family::Value& value1, typename Family::Value& val
   }
   const char* outputs[3] = {"Screen", "Printer", "File"};
   const int16_t output = PickFromWindow(250, 200, 450, 420, "Output To:", outputs, 3);
-  queryOutput = static_cast<uint8_t>(output - 1);
+  queryState.queryOutput = static_cast<uint8_t>(output - 1);
   return true;
 }
 
 // An error shown in the Ok box: the run ends with status 1.
 void ShowQueryError(const char* text) {
   ShowOkBox(text, 200, 200, 450, 260);
-  errorShown = true;
+  queryState.errorShown = true;
 }
 
 template <typename Family>
@@ -163,7 +164,7 @@ int32_t IndexMatchingVouchers(SortIndex<typename Family::KeyKind>& index, uint8_
     const int32_t offset = readnextfullentry(entriesFile, list, kPeriodAll);
     if (offset == -1 || entriesFile.atEnd) break;
     const typename Family::Value key = Family::KeyOf(list.firstLine, kind);
-    if (!Holds<Family>(queryOperator, key, value1, value2)) continue;
+    if (!Holds<Family>(queryState.queryOperator, key, value1, value2)) continue;
     index.Add(key, offset);
     ++matches;
   }
@@ -393,14 +394,14 @@ void ListVouchers(Index& index, Key& key, int32_t& offset, EntryLineList& list, 
   gfx::CloseGraphics();
   std::string name = "prn";
   bool named = true;
-  if (queryOutput == kToFile) named = AskOutputFileName(name);
+  if (queryState.queryOutput == kToFile) named = AskOutputFileName(name);
   ReplacedFile file;
   bool failed = false;
   if (!named || !file.Open(name)) {
     dos::PrintOut("Can Not Open Device For Output: ");
     std::fflush(stdout);
     dos::WaitChar();
-    errorShown = true;
+    queryState.errorShown = true;
   } else {
     Listing listing(file.Stream());
     failed = !WriteListing(listing, index, key, offset, list, names) || index.Failed() || !file.PutInPlace();
@@ -439,10 +440,10 @@ void RunQuery(uint8_t kind, const std::vector<const char*>& nameTable, AccountPe
     else WaitForAnyKey();
   } else {
     LoadVoucherAt(entriesFile, list, offset);
-    if (queryOutput == kToScreen) {
+    if (queryState.queryOutput == kToScreen) {
       ResultScreen screen(kind, matches, names, bar);
       screen.Run(index, key, offset, list);
-    } else if (queryOutput == kToPrinter || queryOutput == kToFile) {
+    } else if (queryState.queryOutput == kToPrinter || queryState.queryOutput == kToFile) {
       ListVouchers(index, key, offset, list, names);
     }
   }

@@ -82,7 +82,7 @@ int RunQueryProgram() {
     // No entries file yet is a company without vouchers: the empty list.
     if (entriesStream.LastError() != ENOENT) {
       ShowEntriesFileFailure(opened.Message());
-      errorShown = true;
+      queryState.errorShown = true;
     }
   }
   if (header.commandCode == CodeOf(QueryCommand::kListVouchers)) {
@@ -91,7 +91,7 @@ int RunQueryProgram() {
   }
   entriesStream.Close();
   exchangeStream.Close();
-  return errorShown ? 1 : 0;
+  return queryState.errorShown ? 1 : 0;
 }
 
 }  // namespace query

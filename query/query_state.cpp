@@ -6,11 +6,8 @@ using namespace common;
 
 namespace query {
 
-uint8_t sortAscending = 1;
-uint8_t queryOperator = 0;
-uint8_t queryOutput = 0;
 const char* const displayOrderLabels[5] = {"Vchr Sort", "Date Sort", "A/C Sort", "Amt Sort", "Random"};
-bool errorShown = false;
+constinit QueryState queryState;
 
 AccountPermutation IdentityPermutation() {
   AccountPermutation permutation(static_cast<std::size_t>(accountTable.count));

@@ -10,15 +10,21 @@ namespace query {
 // What a query sorts by; kFileOrder is the voucher list's own order.
 enum QueryKeyKind : uint8_t { kVoucherKey = 0, kDateKey = 1, kAccountKey = 2, kAmountKey = 3, kFileOrder = 4 };
 
-// 1 ascending, 0 descending; flipped by ToggleSort for the rest of the run.
-extern uint8_t sortAscending;
-extern uint8_t queryOperator;
-extern uint8_t queryOutput;
 extern const char* const displayOrderLabels[5];
-// Set by every error query shows (an output that cannot be opened or
-// written, a sort file that fails, an entries file that cannot be read):
-// the run then ends with status 1.
-extern bool errorShown;
+
+// The query program's state, one instance.
+struct QueryState {
+  // 1 ascending, 0 descending; flipped by ToggleSort for the rest of the run.
+  uint8_t sortAscending = 1;
+  // The answers of the query dialog: the condition and where the result goes.
+  uint8_t queryOperator = 0;
+  uint8_t queryOutput = 0;
+  // Set by every error query shows (an output that cannot be opened or
+  // written, a sort file that fails, an entries file that cannot be read):
+  // the run then ends with status 1.
+  bool errorShown = false;
+};
+extern constinit QueryState queryState;
 
 // The account table's name slots as the sorts see them: slot k holds the
 // account number of the name at position k.

@@ -61,7 +61,7 @@ template <typename KeyKind>
 SortIndex<KeyKind>* SortIndex<KeyKind>::Create(SortIndex* storage) {
   SortIndex* index = storage ? storage : new (std::nothrow) SortIndex;
   if (!index) return nullptr;
-  index->ascending_ = sortAscending;
+  index->ascending_ = queryState.sortAscending;
   const bool second = OpenEmptied(index->streamSecond_, index->runB_);
   const bool first = OpenEmptied(index->streamFirst_, index->runA_);
   index->failed_ = !first || !second;

@@ -173,7 +173,7 @@ int Editor::WaitForKey() const {
 int16_t Editor::Run(std::string& text) {
   if (box_.maxLength < box_.visibleWidth) ShowOkBox("Input-Box Error", 200, 200, 450, 260);
   text_ = Cut(text.c_str(), box_.maxLength);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   FillBar(static_cast<int16_t>(box_.x1 + 2), static_cast<int16_t>(box_.y1 + 2), static_cast<int16_t>(box_.x2 - 2),
           static_cast<int16_t>(box_.y2 - 2), gfx::kBlue);
   int16_t result = kKeyEnter;
@@ -227,7 +227,6 @@ int16_t Editor::Run(std::string& text) {
   }
   ReplaceColourInRect(box_.x1, box_.y1, static_cast<int16_t>(box_.x2 + 1), static_cast<int16_t>(box_.y2 + 1),
                       gfx::kBlue, gfx::kBlack);
-  ShowMouseCursor();
   if (result == kKeyEnter) text = text_;
   return result;
 }
@@ -261,7 +260,7 @@ void TextBox::Draw(const char* text, int16_t labelOffset, int16_t style, uint8_t
   const std::string shown = Cut(text, visibleWidth - 1);
   if (labelOffset == -1) labelOffset = static_cast<int16_t>(std::strlen(label) * charWidth + 15);
   const int size = charWidth / 8;
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   if (showLabel) DrawTextAt(x1 - labelOffset, y1 + 5, size, gfx::kMagenta, label);
   if (style == kPlainStyle) {
     if (eraseOld)
@@ -281,7 +280,6 @@ void TextBox::Draw(const char* text, int16_t labelOffset, int16_t style, uint8_t
     DrawTextAt(x1 + charWidth, y1 + 5, size, colour, shown);
   }
   gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
-  ShowMouseCursor();
 }
 
 void TextBox::ShowNumber(uint32_t value, int16_t labelOffset, int16_t style, int16_t colour) {
@@ -319,7 +317,7 @@ int16_t TextBox::EditDate(uint8_t kind, PackedDate& value) {
 }
 
 void DrawTextBoxContent(const TextBox& box, const std::string& text, int16_t visibleWidth, int16_t offset) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   const gfx::FillSettings fill = gfx::GetFillSettings();
   gfx::Bar(box.x1 + 2, box.y1 + 2, box.x2 - 2, box.y2 - 2);
   gfx::SetFillStyle(fill.pattern, fill.colour);
@@ -328,7 +326,6 @@ void DrawTextBoxContent(const TextBox& box, const std::string& text, int16_t vis
   DrawTextAt(box.x1 + box.charWidth, box.y1 + 5, box.charWidth / 8, gfx::GetColour(),
              Cut(from.c_str(), visibleWidth - 1));
   gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
-  ShowMouseCursor();
 }
 
 void SoundKeyBeep() {

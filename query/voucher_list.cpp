@@ -4,6 +4,7 @@
 
 #include "common/exits.h"
 #include "common/keys_mouse.h"
+#include "entries/entries_file.h"
 #include "platform/gfx.h"
 #include "query/key_panel.h"
 #include "query/list_screen.h"
@@ -151,7 +152,7 @@ uint8_t HandleSortButton(int16_t& pressed) {
     case kByAccount: RunAccountQueryWithNameSort(permutation); break;
     case kByAmount: RunNumberQuery(kAmountKey, permutation); break;
     case kToggleSort:
-      sortAscending = sortAscending ? 0 : 1;
+      queryState.sortAscending = queryState.sortAscending ? 0 : 1;
       DrawSortOrder();
       return 0;
     default: break;

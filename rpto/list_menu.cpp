@@ -49,10 +49,9 @@ std::unique_ptr<ListMenu> ListMenu::Create(int16_t left, int16_t top, int16_t bo
 }
 
 void ListMenu::SaveScreen() {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   savedScreen = SaveWindowCells(left, top, right, bottom);
   flags &= static_cast<uint8_t>(~1u);
-  ShowMouseCursor();
 }
 
 void ListMenu::Show() {
@@ -131,10 +130,9 @@ void ListMenu::Redraw() {
 }
 
 void ListMenu::RestoreBackground() {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   RestoreWindowCells(left, top, right, bottom, savedScreen);
   flags |= 1;
-  ShowMouseCursor();
 }
 
 void ListMenu::Collapse() {

@@ -40,9 +40,10 @@ void OpenBox(int left, int top, int right, int bottom) {
 }
 
 void CloseBox(int left, int top, int right, int bottom, const std::vector<uint8_t>& saved, const TextWindow& previous) {
-  HideMouseCursor();
-  RestoreScreenCells(left, top, right, bottom, saved);
-  ShowMouseCursor();
+  {
+    const HiddenMouseCursor hidden;
+    RestoreScreenCells(left, top, right, bottom, saved);
+  }
   SetTextWindow(previous);
   con::TextBackground(kBackgroundAfterBox);
 }

@@ -15,9 +15,11 @@ using namespace common;
 namespace rpto {
 
 int RunTextEntryForm(std::span<TextEntryField> entries, int16_t bottom) {
-  HideMouseCursor();
-  std::vector<uint8_t> saved = SaveScreenCells(10, 4, 70, bottom);
-  ShowMouseCursor();
+  std::vector<uint8_t> saved;
+  {
+    const HiddenMouseCursor hidden;
+    saved = SaveScreenCells(10, 4, 70, bottom);
+  }
   SetTextWindow(10, 4, 70, bottom);
   con::TextColour(8);
   con::TextBackground(7);

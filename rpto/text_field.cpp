@@ -51,7 +51,7 @@ void TextField::WriteText(const std::string& shown) {
 }
 
 void TextField::Draw(bool saveFirst) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   if (saveFirst) SaveBackground();
   WriteText(text);
   if (showLabel) {
@@ -59,7 +59,6 @@ void TextField::Draw(bool saveFirst) {
     con::PutS(label.c_str());
   }
   con::GotoXY(x + 1, y);
-  ShowMouseCursor();
 }
 
 void TextField::SaveBackground() { savedCells = SaveWindowCells(x, y, x + width, y + height - 1); }
@@ -69,7 +68,7 @@ void TextField::RestoreBackground() { RestoreWindowCells(x, y, x + width, y + he
 const std::string& TextField::Edit(TextInputType inputType) {
   con::TextColour(kFieldColour);
   con::TextBackground(kFieldBackground);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   if (showLabel) {
     con::GotoXY(labelColumn, y);
     con::PutS(label.c_str());
@@ -77,7 +76,6 @@ const std::string& TextField::Edit(TextInputType inputType) {
   con::GotoXY(x + 1, y);
   int16_t key = WaitKey();
   if (key == kKeyEnter) {
-    ShowMouseCursor();
     return text;
   }
   text.clear();
@@ -95,7 +93,6 @@ const std::string& TextField::Edit(TextInputType inputType) {
       }
       SoundErrorBeep();
     }
-    ShowMouseCursor();
     return text;
   }
 
@@ -133,7 +130,6 @@ const std::string& TextField::Edit(TextInputType inputType) {
     con::GotoXY(x + 1 + p, y);
   }
   for (int i = p; i < width; ++i) PutCellAt(x + 1 + i, y, ' ');
-  ShowMouseCursor();
   return text;
 }
 
@@ -146,9 +142,8 @@ bool TextField::Relocate(int dx, int dy) {
 }
 
 void TextField::Move(int dx, int dy) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   if (Relocate(dx, dy)) Draw(true);
-  ShowMouseCursor();
 }
 
 bool TextField::IsMouseOver() const {

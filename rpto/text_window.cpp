@@ -5,13 +5,18 @@
 namespace rpto {
 
 namespace {
-TextWindow currentWindow;
-}
+// The text-mode widgets' state, one instance: the window the console
+// writes into, as last set.
+struct TextWidgetState {
+  TextWindow currentWindow;
+};
+TextWidgetState textWidgetState;
+}  // namespace
 
-TextWindow CurrentTextWindow() { return currentWindow; }
+TextWindow CurrentTextWindow() { return textWidgetState.currentWindow; }
 
 void SetTextWindow(const TextWindow& window) {
-  currentWindow = window;
+  textWidgetState.currentWindow = window;
   con::Window(window.left, window.top, window.right, window.bottom);
 }
 
@@ -33,17 +38,17 @@ void RestoreScreenCells(int left, int top, int right, int bottom, const std::vec
 }
 
 std::vector<uint8_t> SaveWindowCells(int left, int top, int right, int bottom) {
-  const int dx = currentWindow.left - 1, dy = currentWindow.top - 1;
+  const int dx = textWidgetState.currentWindow.left - 1, dy = textWidgetState.currentWindow.top - 1;
   return SaveScreenCells(left + dx, top + dy, right + dx, bottom + dy);
 }
 
 void RestoreWindowCells(int left, int top, int right, int bottom, const std::vector<uint8_t>& cells) {
-  const int dx = currentWindow.left - 1, dy = currentWindow.top - 1;
+  const int dx = textWidgetState.currentWindow.left - 1, dy = textWidgetState.currentWindow.top - 1;
   RestoreScreenCells(left + dx, top + dy, right + dx, bottom + dy, cells);
 }
 
 void PutCellAt(int column, int row, uint8_t character) {
-  const int x = currentWindow.left - 1 + column, y = currentWindow.top - 1 + row;
+  const int x = textWidgetState.currentWindow.left - 1 + column, y = textWidgetState.currentWindow.top - 1 + row;
   uint8_t cell[2] = {character, static_cast<uint8_t>(con::Attribute())};
   con::PutText(x, y, x, y, cell);
 }

@@ -37,7 +37,7 @@ double AmountIf(double amount, bool counts) {
 template <class Passes, bool kToPeriodEnd, bool kHighest>
 bool AddVouchers(EntriesFileCursor& cursor, Passes passes, int first, std::vector<MonthTotals>& totals,
                  uint32_t& highest, std::size_t bufferBytes) {
-  const uint32_t endKey = DateKey(periodEnd);
+  const uint32_t endKey = OrderKey(periodEnd);
   const unsigned n = static_cast<unsigned>(totals.size());
   MonthTotals* const table = totals.data();
   return ScanLayout(
@@ -52,7 +52,7 @@ bool AddVouchers(EntriesFileCursor& cursor, Passes passes, int first, std::vecto
             run |= live;
             if (run) highest = std::max(highest, line.VoucherNumber());
           }
-          const uint32_t key = line.Key();
+          const uint32_t key = line.OrderKey();
           counting |= live & passes(key, line);
           if constexpr (kToPeriodEnd) stopped |= counting & (key > endKey);
           const unsigned index = static_cast<unsigned>((flags >> kEntryAccountShift & kEntryAccountMask) - first);
@@ -65,11 +65,85 @@ bool AddVouchers(EntriesFileCursor& cursor, Passes passes, int first, std::vecto
       bufferBytes);
 }
 
+// The same totals in one loop over the records, the state carried from
+// record to record: a voucher's first record (the one after a record
+// without the more-records bit) starts it afresh. The totals are kept 32
+// to an account, 16 months by 2 sides, and one account more: a line beyond
+// the accounts or with a month outside 1-12 adds to a slot that is thrown
+// away. Answers false when a live voucher holds a record that the damage
+// check may refuse: the caller then takes the checked pass, which names the
+// damage (or finds none and gives these same totals).
+template <class Passes, bool kToPeriodEnd, bool kHighest>
+bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector<MonthTotals>& totals,
+                uint32_t& highest, std::size_t bufferBytes) {
+  constexpr std::size_t R = static_cast<std::size_t>(kEntryRecordSize);
+  const uint32_t endKey = OrderKey(periodEnd);
+  const uint32_t n = static_cast<uint32_t>(totals.size());
+  std::vector<double> slots((static_cast<std::size_t>(n) + 1) * 32);
+  double* const table = slots.data();
+  const int chart = cursor.chartAccounts;
+  const bool checking = chart >= 0;
+  bool suspect = false;
+  uint32_t top = highest;
+  ScanWholeVouchers(
+      cursor,
+      [&](const uint8_t* bytes, std::size_t records) {
+        bool more = false, run = false, counting = false, stopped = false, odd = false;
+        uint32_t high = top;
+        for (const uint8_t* p = bytes; p != bytes + records * R; p += R) {
+          const RecordView line(p);
+          const uint16_t flags = line.Flags();
+          const uint32_t key = line.OrderKey();
+          const uint32_t month = static_cast<uint32_t>(line.Month());
+          const bool live = !(flags & kEntryDeleted);
+          counting = (counting & more) | (live & passes(key, line));
+          if constexpr (kToPeriodEnd) stopped = (stopped & more) | (counting & (key > endKey));
+          if constexpr (kHighest) {
+            run = (run & more) | live;
+            high = std::max(high, run ? line.VoucherNumber() : 0u);
+          }
+          const uint32_t account = static_cast<uint32_t>(flags >> kEntryAccountShift);
+          const uint32_t index = std::min(account - static_cast<uint32_t>(first), n);
+          odd |= line.Suspect(chart);
+          table[index << 5 | month << 1 | (flags >> 1 & 1)] += AmountIf(line.Amount(), counting & !stopped);
+          more = flags & kEntryMoreRecords;
+        }
+        top = high;
+        suspect |= odd && checking && HoldsSuspectLiveVoucher(bytes, records, chart);
+      },
+      [&](const uint8_t* bytes, std::size_t records) {
+        // The unfinished last voucher adds nothing but its voucher numbers.
+        if constexpr (kHighest) {
+          bool run = false;
+          for (std::size_t i = 0; i < records; ++i) {
+            const RecordView r(bytes + i * R);
+            run |= !r.IsDeleted();
+            if (run) top = std::max(top, r.VoucherNumber());
+          }
+        }
+      },
+      bufferBytes);
+  if (suspect) return false;
+  cursor.damage.clear();
+  highest = top;
+  for (uint32_t a = 0; a < n; ++a)
+    for (std::size_t m = 0; m < 12; ++m) {
+      totals[a].debit[m] = table[a << 5 | (m + 1) << 1];
+      totals[a].credit[m] = table[a << 5 | (m + 1) << 1 | 1];
+    }
+  return true;
+}
+
 template <class Passes, bool kToPeriodEnd>
 bool AddVouchersOf(EntriesFileCursor& cursor, Passes passes, int first, std::vector<MonthTotals>& totals,
                    uint32_t* highest, std::size_t bufferBytes) {
-  if (highest) return AddVouchers<Passes, kToPeriodEnd, true>(cursor, passes, first, totals, *highest, bufferBytes);
+  if (highest) {
+    if (AddRecords<Passes, kToPeriodEnd, true>(cursor, passes, first, totals, *highest, bufferBytes)) return true;
+    *highest = 0;
+    return AddVouchers<Passes, kToPeriodEnd, true>(cursor, passes, first, totals, *highest, bufferBytes);
+  }
   uint32_t unused = 0;
+  if (AddRecords<Passes, kToPeriodEnd, false>(cursor, passes, first, totals, unused, bufferBytes)) return true;
   return AddVouchers<Passes, kToPeriodEnd, false>(cursor, passes, first, totals, unused, bufferBytes);
 }
 
@@ -79,11 +153,15 @@ std::vector<MonthTotals> CollectMonthTotals(EntriesFileCursor& cursor, uint8_t p
                                             uint32_t* highestVoucherNumber, std::size_t bufferBytes) {
   std::vector<MonthTotals> totals(static_cast<std::size_t>(count > 0 ? count : 0));
   if (highestVoucherNumber) *highestVoucherNumber = 0;
-  const uint32_t start = DateKey(periodStart), current = DateKey(currentDate);
+  const uint32_t start = OrderKey(periodStart), current = OrderKey(currentDate);
   // The filters of the balance types, each compiled into its own pass.
   const auto all = [](uint32_t, RecordView) { return true; };
   const auto before = [start](uint32_t key, RecordView) { return key < start; };
-  const auto toDate = [start, current](uint32_t key, RecordView) { return (key >= start) & (key <= current); };
+  // From the period's start to today, one comparison: the key's distance
+  // past the start; a period that starts after today holds nothing.
+  const uint32_t span = current - start;
+  const auto toDate = [start, span](uint32_t key, RecordView) { return key - start <= span; };
+  const auto none = [](uint32_t, RecordView) { return false; };
   VoucherFilter filter;
   filter.type = periodType;
   const PreparedFilter prepared(filter);
@@ -97,7 +175,11 @@ std::vector<MonthTotals> CollectMonthTotals(EntriesFileCursor& cursor, uint8_t p
       sound = AddVouchersOf<decltype(before), false>(cursor, before, first, totals, highestVoucherNumber, bufferBytes);
       break;
     case kPeriodToDate:
-      sound = AddVouchersOf<decltype(toDate), false>(cursor, toDate, first, totals, highestVoucherNumber, bufferBytes);
+      if (current < start)
+        sound = AddVouchersOf<decltype(none), false>(cursor, none, first, totals, highestVoucherNumber, bufferBytes);
+      else
+        sound =
+            AddVouchersOf<decltype(toDate), false>(cursor, toDate, first, totals, highestVoucherNumber, bufferBytes);
       break;
     default:
       sound = AddVouchersOf<decltype(other), false>(cursor, other, first, totals, highestVoucherNumber, bufferBytes);

@@ -1,6 +1,8 @@
 #include "vobk/reports.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "common/amount_text.h"
 #include "common/byte_codec.h"
@@ -32,7 +34,11 @@ void WriteSavedBalances(const std::vector<double>& broughtForward, bool afterBoo
   ByteWriter bytes;
   if (afterBooksBegin)
     for (double b : broughtForward) bytes.F64(b);
-  // A failed write loses nothing: the balances stay in memory.
+  // A file that holds these bytes already is left as it is (the next sheet
+  // of the same period writes the same); a failed write loses nothing: the
+  // balances stay in memory.
+  std::vector<uint8_t> held;
+  if (dos::ReadWholeFile(kSavedBalancesFile, held) && held == bytes.Data()) return;
   dos::WriteFileAtomically(kSavedBalancesFile, bytes.Data().data(), bytes.Size());
 }
 

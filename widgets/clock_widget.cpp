@@ -18,7 +18,6 @@ using namespace common;
 namespace widgets {
 
 const char* const weekdayNames[7] = {" Sunday", " Monday", "Tuesday", "Wednesday", "Thursday", " Friday", "Saturday"};
-char clockDayText[10] = {};
 // Made before anything runs: its first update draws at once.
 ClockWidget screenClock = [] {
   ClockWidget clock;
@@ -54,16 +53,15 @@ void ClockWidget::Update() {
     ShowMessageBox(message, 200, 200, 450, 260);
   }
   if (screenDirty == 0) {
-    HideMouseCursor();
+    const HiddenMouseCursor hidden;
     FillBar(x, y, x + 80, y + 25, gfx::kDarkGrey);
     savedColour = static_cast<int16_t>(gfx::GetColour());
     gfx::SetColour(gfx::kBlue);
     const int weekday = time.weekday >= 0 && time.weekday < 7 ? time.weekday : 0;
-    std::snprintf(clockDayText, sizeof clockDayText, "%s", weekdayNames[weekday]);
-    gfx::OutTextXY(x, y + 2, clockDayText);
+    std::snprintf(widgetState.clockDayText, sizeof widgetState.clockDayText, "%s", weekdayNames[weekday]);
+    gfx::OutTextXY(x, y + 2, widgetState.clockDayText);
     gfx::OutTextXY(x + 16, y + 15, text);
     gfx::SetColour(savedColour);
-    ShowMouseCursor();
   }
   lastTick = now;
 }

@@ -30,8 +30,6 @@ struct ClockWidget {
 
 // Day names by the DOS weekday number (0 Sunday).
 extern const char* const weekdayNames[7];
-// The day's name as last drawn.
-extern char clockDayText[10];
 // acctmain's clock at (546, 36).
 extern ClockWidget screenClock;
 

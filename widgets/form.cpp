@@ -68,9 +68,8 @@ int16_t RunForm(std::span<FormField> fields, const FormOptions& options) {
         ShowStatusLine("You Can Use Vars eg: %cn=8!3 Is A Counter Initialized To 8 & Increment Of 3");
       }
       if (field.kind == kDateInput) {
-        HideMouseCursor();
+        const HiddenMouseCursor hidden;
         gfx::OutTextXY(field.x, field.y - 10, "dd-mm-yy");
-        ShowMouseCursor();
       }
       upLeavesField = i > 0;
       const int16_t r = boxes[i].Edit(

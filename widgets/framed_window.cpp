@@ -58,7 +58,7 @@ void FramedWindow::SetTitle(uint8_t spareFlag, uint8_t isTitled, const char* tex
 }
 
 void FramedWindow::Open(int16_t fillColour) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   const char* text = title ? title : "";
   const int textWidth = gfx::TextWidth(text);
   if (titled && textWidth > static_cast<int>(x2) - static_cast<int>(x1)) x2 = x1 + textWidth + 8;
@@ -74,7 +74,6 @@ void FramedWindow::Open(int16_t fillColour) {
   // A window one or two rows high has no inside; filling the turned-round
   // rectangle would paint above it, outside what was saved.
   if (x2 >= x1 + 2 && y2 >= y1 + 2) FillBar(x1 + 1, y1 + 1, x2 - 1, y2 - 1, fillColour);
-  ShowMouseCursor();
 }
 
 void FramedWindow::SaveBackground() {
@@ -89,14 +88,13 @@ void FramedWindow::SaveBackground() {
       ShowNotEnoughMemory();
       std::exit(0);
     }
-    HideMouseCursor();
+    const HiddenMouseCursor hidden;
     gfx::GetImage(x1, top, x2, top + h, strips[k]);
-    ShowMouseCursor();
   }
 }
 
 void FramedWindow::Close() {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   if (titled) y1 = y1 - kTitleBarHeight;
   if (saveBackground) {
     if (backgroundSaved) {
@@ -108,7 +106,6 @@ void FramedWindow::Close() {
   } else {
     FillBar(x1, y1, x2, y2, static_cast<int16_t>(gfx::BkColour()));
   }
-  ShowMouseCursor();
 }
 
 void FramedWindow::Destroy(int16_t flags) {

@@ -67,12 +67,11 @@ void HighlightBar::AllocateImage() {
 void HighlightBar::Show() {
   const BarRect r = CurrentRect(*this);
   if (!EnsureImage(*this, r)) return;
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::GetImage(r.left, r.top, r.right, r.bottom, image);
   imageHeld = true;
   FillBar(r.left, r.top, r.right, r.bottom, r.colour);
   gfx::PutImage(r.left, r.top, image, gfx::PutMode::Xor);
-  ShowMouseCursor();
 }
 
 void HighlightBar::ShowInColumn(int16_t newColumn) {
@@ -83,9 +82,8 @@ void HighlightBar::ShowInColumn(int16_t newColumn) {
 void HighlightBar::Hide() {
   if (!image || !imageHeld) return;
   const BarRect r = CurrentRect(*this);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::PutImage(r.left, r.top, image, gfx::PutMode::Copy);
-  ShowMouseCursor();
 }
 
 void HighlightBar::MoveTo(int16_t left, int16_t top, int16_t right, int16_t bottom) {

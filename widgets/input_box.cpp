@@ -86,7 +86,7 @@ int16_t InputBox::LabelLeft() const {
 
 void InputBox::Draw(const char* text, int16_t labelOffset, uint8_t kind, uint8_t eraseOld, uint8_t wrap,
                     int16_t wrapEvery) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   const std::string copy = wrap ? std::string(text ? text : "") : Cut(text, static_cast<int>(visibleWidth) - 1);
   const int cw = static_cast<int>(charWidth);
   const int offset = labelOffset == -1 ? static_cast<int>(x1) - LabelLeft() : labelOffset;
@@ -103,7 +103,6 @@ void InputBox::Draw(const char* text, int16_t labelOffset, uint8_t kind, uint8_t
     x2 = static_cast<uint32_t>(x1 + visibleWidth * 10 + 2 * charWidth);
     gfx::SetColour(gfx::kYellow);
     gfx::OutTextXY(static_cast<int>(x1) + cw, static_cast<int>(y1) + 6, copy.c_str());
-    ShowMouseCursor();
     return;
   }
   gfx::MoveTo(static_cast<int>(x1) + cw, static_cast<int>(y1) - 5);
@@ -126,7 +125,6 @@ void InputBox::Draw(const char* text, int16_t labelOffset, uint8_t kind, uint8_t
     FillBar(static_cast<int16_t>(x1 + 2), static_cast<int16_t>(y1 + 2), static_cast<int16_t>(x2 - 2),
             static_cast<int16_t>(y2 - 2), gfx::kBlue);
   }
-  ShowMouseCursor();
 }
 
 void InputBox::ShowNumber(double value, uint8_t kind, uint8_t eraseOld) {
@@ -139,10 +137,9 @@ void InputBox::ShowChoice(const char* text) {
   FillBar(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2), static_cast<int16_t>(y2),
           static_cast<int16_t>(gfx::BkColour()));
   const std::string copy = Cut(text, static_cast<int>(visibleWidth) - 1);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetColour(gfx::kYellow);
   gfx::OutTextXY(static_cast<int>(x1 + charWidth), static_cast<int>(y1) + 5, copy.c_str());
-  ShowMouseCursor();
 }
 
 void InputBox::DrawVisibleText(const char* text, int16_t shownWidth, int16_t first) {

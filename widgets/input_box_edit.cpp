@@ -1,6 +1,7 @@
 // The input box editor: keys into a box by the rules of its kind.
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/keys_mouse.h"
@@ -63,15 +64,9 @@ class Editor {
     }
   }
   void HideMouseOnce() {
-    if (mouseHidden_) return;
-    HideMouseCursor();
-    mouseHidden_ = true;
+    if (!hiddenCursor_) hiddenCursor_.emplace();
   }
-  void ShowMouseAgain() {
-    if (!mouseHidden_) return;
-    ShowMouseCursor();
-    mouseHidden_ = false;
-  }
+  void ShowMouseAgain() { hiddenCursor_.reset(); }
   void Refuse() {
     Beep();
     ++refused_;
@@ -145,7 +140,8 @@ class Editor {
   int16_t pos_ = 0, len_ = 0, first_ = 0, col_ = 0, line_ = 0, linesOpened_ = 0;
   int refused_ = 0;
   int16_t result_ = kEditAccepted;
-  bool mouseHidden_ = false;
+  // Held from the key loop's start to the edit's end, let go around a message.
+  std::optional<HiddenMouseCursor> hiddenCursor_;
   const int32_t logOutsAtStart_ = idleLogOutCount;
 };
 
@@ -174,11 +170,10 @@ int16_t Editor::Start() {
   gfx::SetColour(gfx::kWhite);
   PlaceCursor();
   if (kind_ == kDisplayInput) {
-    HideMouseCursor();
+    const HiddenMouseCursor hidden;
     FillInnerBox();
     const std::string shown = std::string(text_).substr(0, width_ > 1 ? width_ - 1 : 0);
     gfx::OutTextXY(CellX(), CellY(), shown.c_str());
-    ShowMouseCursor();
     return kEditAccepted;
   }
   if (kind_ == kYesNoInput) {

@@ -9,8 +9,6 @@ using namespace common;
 
 namespace widgets {
 
-int32_t idleLogOutCount = 0;
-
 int16_t GetKey() {
   idleStart = Now_s();
   while (!kbd::KeyWaiting()) {

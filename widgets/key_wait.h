@@ -5,14 +5,16 @@
 // back Esc, that it must end at once.
 #include <cstdint>
 
+#include "widgets/screen_state.h"
+
 namespace widgets {
 
 // Waits for a key, counting idle seconds and letting the idle log-out act;
 // the key code, or 27 when the log-out happened.
 int16_t GetKey();
 
-// Log-outs seen so far by the widgets' waits.
-extern int32_t idleLogOutCount;
+// Log-outs seen so far by the widgets' waits: idleLogOutCount, with the
+// widgets' state (screen_state.h).
 
 // LogOutIfIdle, counted: 1 when it logged out.
 uint8_t LoggedOutWhileIdle();

@@ -182,9 +182,8 @@ void DrawTitleTrail(int16_t x1, int16_t y1, int16_t x2, const char* title) {
   FillBar(x1, static_cast<int16_t>(y1 - depth * 14), x2, y1, static_cast<int16_t>(gfx::BkColour()));
   std::strncpy(titleTrail[depth], title ? title : "", kTitleTrailLength - 1);
   titleTrail[depth][kTitleTrailLength - 1] = '\0';
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   for (int i = 0; i < depth; ++i) gfx::OutTextXY(x1, y1 - (depth - i) * 14 - 12, titleTrail[i]);
-  ShowMouseCursor();
 }
 
 }  // namespace widgets

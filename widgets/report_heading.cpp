@@ -15,7 +15,7 @@ void DrawReportHeading(int16_t reportType, const char* totalLine, int16_t listTo
                        const char* heading1, const char* heading2) {
   ClearScreen(1);
   FillBar(1, 55, 639, listTop, gfx::kBlue);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetColour(gfx::kCyan);
   gfx::OutTextXY(18, 65, heading1);
   gfx::OutTextXY(18, 85, heading2);
@@ -25,7 +25,6 @@ void DrawReportHeading(int16_t reportType, const char* totalLine, int16_t listTo
     gfx::SetColour(gfx::kBlue);
     gfx::OutTextXY(4, listBottom + 6, totalLine);
   }
-  ShowMouseCursor();
 }
 
 }  // namespace widgets

@@ -18,18 +18,18 @@ void Beep() {
 }
 
 void ClearScreen(uint8_t withTitleBar) {
-  HideMouseCursor();
-  gfx::ClearDevice();
-  ShowMouseCursor();
+  {
+    const HiddenMouseCursor hidden;
+    gfx::ClearDevice();
+  }
   screenDirty = 1;
   if (withTitleBar) DrawTitleBar(1);
 }
 
 void ShowStatusLine(const char* text) {
   FillBar(0, 464, 640, 480, gfx::kCyan);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::OutTextXY(10, 469, text);
-  ShowMouseCursor();
 }
 
 void DrawCharAt(char character, int16_t x, int16_t y) {

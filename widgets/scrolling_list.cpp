@@ -21,8 +21,6 @@ using namespace common;
 
 namespace widgets {
 
-int16_t lastTakenPressX = 0;
-int16_t lastTakenPressY = 0;
 
 namespace {
 
@@ -397,8 +395,8 @@ int16_t GetListRowAtMousePress(const ListWindow& window, int16_t x, int16_t list
   for (int i = 0; i <= lastRow; ++i) {
     const int rowTop = ListRowTop(listTop, topGap, rowGap, i);
     if (x < pressX && pressX < x2 && rowTop < pressY && pressY < rowTop + 8) {
-      lastTakenPressX = static_cast<int16_t>(pressX);
-      lastTakenPressY = static_cast<int16_t>(pressY);
+      widgetState.lastTakenPressX = static_cast<int16_t>(pressX);
+      widgetState.lastTakenPressY = static_cast<int16_t>(pressY);
       column = twoColumns && pressX > static_cast<int>(window.requestedX1) + kSecondColumnFrom ? 1 : 0;
       return static_cast<int16_t>(i);
     }
@@ -472,7 +470,7 @@ void DrawListItems(int16_t x, int16_t listTop, int16_t x2, int16_t y2, const cha
 void DrawListItemsCutAt(ScreenRect area, const char* const* items, int16_t lastRow, int16_t topGap, int16_t rowGap,
                         uint8_t twoColumns, int16_t fillColour, int cutReach) {
   const int16_t x = area.x1, listTop = area.y1, x2 = area.x2, y2 = area.y2;
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetColour(gfx::kBlue);
   FillBar(x + 8, listTop + 8, x2 - 8, y2 - 8, fillColour);
   for (int i = 0; i <= lastRow; ++i) {
@@ -484,16 +482,14 @@ void DrawListItemsCutAt(ScreenRect area, const char* const* items, int16_t lastR
     gfx::Line(x + kColumnSeparator, listTop - topGap - 8, x + kColumnSeparator, y2 + 1);
     gfx::SetLineStyle(gfx::LineStyle::Solid, gfx::kNormalWidth);
   }
-  ShowMouseCursor();
 }
 
 void DrawHiddenRowCount(int16_t x, int16_t y, int16_t count, int16_t fillColour) {
   FillBar(x, y, x + 48, y + 8, fillColour);
   char text[16];
   std::snprintf(text, sizeof text, "%3.3d...", count);
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::OutTextXY(x, y, text);
-  ShowMouseCursor();
 }
 
 int16_t GetLongestItemLength(const char* const* items, int16_t lastItem) {

@@ -19,10 +19,6 @@ constexpr int16_t kListLoggedOut = -1;   // idle log-out, or the company was clo
 constexpr int16_t kListEscaped = -3;
 constexpr int16_t kListCompanyChanged = -4;
 
-// Where the last press taken as a pick was.
-extern int16_t lastTakenPressX;
-extern int16_t lastTakenPressY;
-
 // What RunScrollingList shows and how; a call names only what differs
 // from these defaults.
 struct ScrollingListOptions {

@@ -16,7 +16,7 @@ int16_t GetWordLength(const char* blank) {
 
 void DrawWrappedText(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t lineGap,
                      const char* text) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   const int savedX = gfx::GetX(), savedY = gfx::GetY();
   gfx::MoveTo(x1 + 8, y1 + 8);
   gfx::SetColour(colour);
@@ -61,7 +61,6 @@ void DrawWrappedText(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t col
     if (y >= y2 - 8) break;
   }
   gfx::MoveTo(savedX, savedY);
-  ShowMouseCursor();
 }
 
 }  // namespace widgets

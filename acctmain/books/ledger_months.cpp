@@ -28,7 +28,7 @@ namespace {
 constexpr int16_t kAccountOutOfRange = 320;
 
 void DrawGraph(const LedgerMonthsReply& reply) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetColour(gfx::kMagenta);
   for (const LedgerBar& bar : reply.bars) {
     FillBar(bar.x, bar.topY, bar.centreX, bar.baseY, gfx::kBrown);
@@ -40,7 +40,6 @@ void DrawGraph(const LedgerMonthsReply& reply) {
   gfx::OutTextXY(20, 450, reply.scaleLine.c_str());
   gfx::Line(8, 420, 540, 420);
   gfx::Line(8, 360, 8, 460);
-  ShowMouseCursor();
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "acctmain/books/menu_window.h"
 #include "acctmain/books/status_panel.h"
 #include "acctmain/state/working_state.h"
 #include "common/chart_tables.h"
 #include "common/current_directory.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/key_wait.h"
-#include "widgets/list_picker.h"
 #include "widgets/message_box.h"
 #include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
@@ -28,30 +28,25 @@ bool ChartOwner::StillOpen() const {
 }
 
 void RunMastersMenu(const char* title, const std::function<void(int16_t)>& act) {
-  static const char* items[] = {"%new", "%show Old", "%modify", "%Back"};
-  ++titleTrailDepth;
-  ListWindow window;
-  ListWindow::Create(&window, 300, static_cast<int16_t>(100 + 14 * titleTrailDepth), 500, 360);
-  for (;;) {
-    titleTrailPending = 1;
-    if (screenDirty == 1) {
-      ClearScreen(0);
-      DrawStatusPanel();
+  {
+    SubMenuDepth depth;
+    MenuWindow menu;
+    for (;;) {
+      titleTrailPending = 1;
+      if (screenDirty == 1) {
+        ClearScreen(0);
+        DrawStatusPanel();
+      }
+      const int16_t answer = menu.Run(title, {"%new", "%show Old", "%modify", "%Back"}, kSubMenuSpacing);
+      if (answer <= 0 || answer == 4 || !companyOpen) break;
+      act(answer);
+      // Logged out inside the screen: not the menu again without a company.
+      if (!companyOpen) break;
+      // A screen may end on a partial clear (the accounts' form area), which
+      // does not mark the screen: the menu comes back on a whole one.
+      screenDirty = 1;
     }
-    const int16_t answer =
-        RunListWindow(window, items, 4,
-                      {.topGap = 25, .rowGap = 20, .textXOffset = 15, .titled = 1, .title = title, .drawTrail = 1});
-    window.Close();
-    if (answer <= 0 || answer == 4 || !companyOpen) break;
-    act(answer);
-    // Logged out inside the screen: not the menu again without a company.
-    if (!companyOpen) break;
-    // A screen may end on a partial clear (the accounts' form area), which
-    // does not mark the screen: the menu comes back on a whole one.
-    screenDirty = 1;
   }
-  --titleTrailDepth;
-  window.Destroy(0);
   // The menu above comes back on a whole screen, the key panel with it.
   if (companyOpen) {
     ClearScreen(0);

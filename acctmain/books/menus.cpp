@@ -1,10 +1,10 @@
 #include "acctmain/books/menus.h"
 
 #include <string>
-#include <vector>
 
 #include "acctmain/books/books.h"
 #include "acctmain/books/company_calls.h"
+#include "acctmain/books/menu_window.h"
 #include "acctmain/books/modify_routes.h"
 #include "acctmain/books/status_panel.h"
 #include "acctmain/state/notice.h"
@@ -16,8 +16,6 @@
 #include "common/keys_mouse.h"
 #include "platform/gfx.h"
 #include "widgets/ask_yes_no.h"
-#include "widgets/framed_window.h"
-#include "widgets/list_picker.h"
 #include "widgets/message_box.h"
 #include "widgets/screen_basics.h"
 #include "widgets/screen_state.h"
@@ -28,53 +26,12 @@ using namespace widgets;
 namespace acctmain {
 namespace {
 
-constexpr int16_t kMenuLeft = 300, kMenuRight = 500, kMenuBottom = 360;
-
-struct MenuSpacing {
-  int16_t topGap, rowGap, textOffset;
-};
-constexpr MenuSpacing kSubMenuSpacing = {25, 20, 15};
-constexpr MenuSpacing kWideSubMenuSpacing = {25, 20, 25};
-
-// A menu's window for its lifetime at the depth it was opened at.
-class MenuWindow {
- public:
-  MenuWindow() { ListWindow::Create(&window_, kMenuLeft, MenuTop(), kMenuRight, kMenuBottom); }
-  ~MenuWindow() { window_.Destroy(0); }
-  MenuWindow(const MenuWindow&) = delete;
-  MenuWindow& operator=(const MenuWindow&) = delete;
-
-  // Runs the list once and closes the window.
-  int16_t Run(const char* title, std::vector<const char*> items, MenuSpacing spacing) {
-    const int16_t answer =
-        RunListWindow(window_, items.data(), static_cast<int16_t>(items.size()),
-                      {.topGap = spacing.topGap, .rowGap = spacing.rowGap, .textXOffset = spacing.textOffset,
-                       .titled = 1, .title = title, .drawTrail = 1});
-    window_.Close();
-    return answer;
-  }
-
- private:
-  ListWindow window_;
-};
-
-// One level deeper in the cascade while it lives.
-class SubMenuDepth {
- public:
-  SubMenuDepth() { ++titleTrailDepth; }
-  ~SubMenuDepth() { --titleTrailDepth; }
-  SubMenuDepth(const SubMenuDepth&) = delete;
-  SubMenuDepth& operator=(const SubMenuDepth&) = delete;
-};
-
 // Not after the company was closed underneath: the company menu draws next.
 void RedrawIfDirty() {
   if (screenDirty && companyOpen) DrawStatusPanel();
 }
 
 }  // namespace
-
-int16_t MenuTop() { return static_cast<int16_t>(100 + 14 * titleTrailDepth); }
 
 void RunMainMenu() {
   ClearScreen(0);

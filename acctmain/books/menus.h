@@ -12,7 +12,4 @@ void RunDisplayMenu();
 uint8_t ChooseModifyRoute();
 void RunVoucherQuery();
 
-// The top of a menu window at the current depth.
-int16_t MenuTop();
-
 }  // namespace acctmain

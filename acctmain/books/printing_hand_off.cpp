@@ -2,7 +2,10 @@
 // print request written into the exchange file, rpto run in text mode,
 // graphics back for the next screen to repaint. Kept in one file with the
 // menu so that a program with the menu links the hook the picker calls.
+#include <vector>
+
 #include "acctmain/books/books.h"
+#include "acctmain/books/menu_window.h"
 #include "acctmain/books/report_run.h"
 #include "acctmain/books/report_screens.h"
 #include "acctmain/books/status_panel.h"
@@ -15,9 +18,7 @@
 #include "common/keys_mouse.h"
 #include "common/print_request.h"
 #include "platform/gfx.h"
-#include "widgets/framed_window.h"
 #include "widgets/key_wait.h"
-#include "widgets/list_picker.h"
 #include "widgets/screen_state.h"
 
 using namespace common;
@@ -26,8 +27,8 @@ using namespace widgets;
 namespace acctmain {
 
 namespace {
-const char* printingMenuItems[] = {"%Balance Sheet", "%trial Balance", "%day Book", "%Ledger", "%P&L Account",
-                                   "B%ack"};
+const std::vector<const char*> kPrintingMenuItems = {"%Balance Sheet", "%trial Balance", "%day Book",
+                                                     "%Ledger",        "%P&L Account",   "B%ack"};
 constexpr int16_t kBackItem = 6;
 constexpr std::size_t kHeadStart = 2 * kPrintTitleSize;
 constexpr std::size_t kHeadEnd = kPrintBodyStart + 2;
@@ -44,15 +45,11 @@ bool WritePrintRequestHead(CompanyRecord company, int16_t reportType, int16_t co
 
 void RunPrintingMenu() {
   const int32_t logOuts = idleLogOutCount;
-  ++titleTrailDepth;
+  SubMenuDepth depth;
   titleTrailPending = 1;
-  ListWindow window;
-  ListWindow::Create(&window, 300, static_cast<int16_t>(100 + 14 * titleTrailDepth), 500, 360);
+  MenuWindow menu;
   for (;;) {
-    const int16_t r = RunListWindow(
-        window, printingMenuItems, 6,
-        {.topGap = 25, .rowGap = 20, .textXOffset = 25, .titled = 1, .title = "Printing Menu", .drawTrail = 1});
-    window.Close();
+    const int16_t r = menu.Run("Printing Menu", kPrintingMenuItems, kWideSubMenuSpacing);
     if (r < 0 || r == kBackItem) break;
     switch (r) {
       case 1: ShowBalanceSheet(1); break;
@@ -65,8 +62,6 @@ void RunPrintingMenu() {
     if (CompanyClosedSince(logOuts)) break;
     if (screenDirty) DrawStatusPanel();
   }
-  --titleTrailDepth;
-  window.Destroy(0);
 }
 
 void PrintReportList(const char* const* rows, int16_t count, const char* title, const char* printTextA,

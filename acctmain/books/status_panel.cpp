@@ -18,7 +18,7 @@ using namespace widgets;
 namespace acctmain {
 
 void DrawTitleBar(uint8_t withLogo) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kBlue);
   gfx::Bar(1, 1, 639, 16);
   gfx::SetColour(gfx::kWhite);
@@ -35,11 +35,10 @@ void DrawTitleBar(uint8_t withLogo) {
     gfx::Line(0, 56, screenDirty ? 640 : 540, 56);
     gfx::SetLineStyle(gfx::LineStyle::Solid, gfx::kNormalWidth);
   }
-  ShowMouseCursor();
 }
 
 void DrawStatusPanel() {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   DrawTitleBar(1);
   gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kDarkGrey);
   gfx::Bar(540, 16, 639, 83);
@@ -62,7 +61,6 @@ void DrawStatusPanel() {
   keyPanel.Draw();
   keyPanelActive = 1;
   screenDirty = 0;
-  ShowMouseCursor();
 }
 
 }  // namespace acctmain

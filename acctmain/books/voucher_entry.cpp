@@ -16,6 +16,7 @@
 #include "common/screen_rects.h"
 #include "common/voucher_requests.h"
 #include "common/working_dates.h"
+#include "entries/entries_file.h"
 #include "platform/gfx.h"
 #include "widgets/ask_yes_no.h"
 #include "widgets/message_box.h"

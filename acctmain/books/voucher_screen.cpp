@@ -41,7 +41,7 @@ int ShownWidth(const InputBox& box) { return static_cast<int>(box.visibleWidth) 
 }  // namespace
 
 void DrawVoucherHeading(int16_t x, int16_t y) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   FillBar(0, 25, 639, 45, 7);
   gfx::SetColour(gfx::kBlue);
   gfx::OutTextXY(4, 31, "   TYPE      PARTICULARS                      DEBIT           CREDIT");
@@ -49,7 +49,6 @@ void DrawVoucherHeading(int16_t x, int16_t y) {
   gfx::Line(x + 380, y + 320, x + 580, y + 320);
   gfx::Line(x + 380, y + 345, x + 580, y + 345);
   gfx::Line(x + 380, y + 348, x + 580, y + 348);
-  ShowMouseCursor();
 }
 
 void ClearArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -57,7 +56,7 @@ void ClearArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 void MoveScreenRegion(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   const int h = (y2 - y1 + 3) / 8;
   uint8_t* strips[8] = {};
   const std::size_t size = gfx::ImageSize(x1, 0, x2, h + 2);
@@ -72,7 +71,6 @@ void MoveScreenRegion(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx
     gfx::PutImage(dx, dy + i * (h + 1), strips[i], gfx::PutMode::Copy);
     delete[] strips[i];
   }
-  ShowMouseCursor();
 }
 
 void SliceNarration(const char* narration, int from, char (&text)[kEntryLineTextSize]) {

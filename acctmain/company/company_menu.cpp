@@ -120,12 +120,13 @@ void RunCompanyCreationScreen() {
 
 int16_t RunCompanyForm(std::span<FormField> fields, const char* title) {
   ClearScreen(1);
-  HideMouseCursor();
-  gfx::SetColour(gfx::kBrown);
-  gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kYellow);
-  gfx::Bar(420, 41, 608, 53);
-  gfx::OutTextXY(422, 43, title);
-  ShowMouseCursor();
+  {
+    const HiddenMouseCursor hidden;
+    gfx::SetColour(gfx::kBrown);
+    gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kYellow);
+    gfx::Bar(420, 41, 608, 53);
+    gfx::OutTextXY(422, 43, title);
+  }
   const int32_t logOutsAtStart = idleLogOutCount;
   const int16_t answer = RunForm(fields, {.checkBooks = 1});
   // After the idle log-out the menu that follows draws its own screen.

@@ -69,8 +69,6 @@ const std::array<FormField, kSettingsFields> kSettingsForm = {{
     {.label = "Alarm", .maxLength = 6, .visibleWidth = 6, .x = 320, .y = 290, .kind = kTimeInput},
 }};
 
-bool loggingOut = false;
-
 void BackUpCompany() {
   char name[kFileNameSize] = "c:\\data.bak";
   if (PromptFileName(name, 75, "Backup To") == 0) return;
@@ -315,16 +313,15 @@ void RunCalculator() {
     if (answer.Ok()) ShowStatusLine(CalculatorSlotText(*answer).c_str());
   }
   if (LoggedOutSince(logOutsAtStart)) return;
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
   // The label stands left of the box: it goes too.
   gfx::Bar(std::min<int>(60, field.LabelLeft()), 447, 410, 464);
-  ShowMouseCursor();
 }
 
 uint8_t LogOutIfIdle() {
-  if (loggingOut || idleSeconds / 60 < logOutMinutes) return 0;
-  loggingOut = true;
+  if (workingState.loggingOut || idleSeconds / 60 < logOutMinutes) return 0;
+  workingState.loggingOut = true;
   CloseCompany();
   EnterHomeDataFolder();
   idleSeconds = 0;
@@ -335,7 +332,7 @@ uint8_t LogOutIfIdle() {
   gfx::SetBkColour(3);
   ShowMouseCursor();
   idleStart = Now_s();
-  loggingOut = false;
+  workingState.loggingOut = false;
   return 1;
 }
 

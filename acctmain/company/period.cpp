@@ -20,6 +20,7 @@
 #include "common/group_record.h"
 #include "common/keys_mouse.h"
 #include "common/working_dates.h"
+#include "entries/entries_file.h"
 #include "platform/gfx.h"
 #include "widgets/framed_window.h"
 #include "widgets/input_box.h"
@@ -101,10 +102,9 @@ bool EditDate(DateDialogField& field, const PackedDate& shown, uint8_t checkBook
 }
 
 void WriteAt(int x, int y, const char* text) {
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   gfx::SetColour(gfx::kBrown);
   gfx::OutTextXY(x, y, text);
-  ShowMouseCursor();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "common/keys_mouse.h"
 #include "common/picture_exchange.h"
 #include "common/program_hooks.h"
+#include "entries/entries_file.h"
 #include "entries/entry_line.h"
 #include "platform/clock.h"
 #include "platform/dos.h"
@@ -43,11 +44,6 @@ namespace {
 
 constexpr const char* kDataFolderName = "\\data";
 constexpr int kBannerDelay_ms = 5000;
-
-// "main.ppk", open from start-up to shut-down.
-dos::File companyListStream;
-std::string companyListPath;
-bool shutDownDone = false;
 
 // The data folder beside the programs: the folder acctmain started in,
 // followed by "\data", when it fits its slot.
@@ -123,7 +119,7 @@ void StartGraphics() {
 
 GlbFile GlbFileOfAcctmainRun(int16_t commandCode) { return GlbFileOfRun(commandCode, activeCompany); }
 
-const char* CompanyListPath() { return companyListPath.c_str(); }
+const char* CompanyListPath() { return workingState.companyListPath.c_str(); }
 
 void ConstructGlobals() {
   common::ProgramHooks commonHooks = common::CurrentProgramHooks();
@@ -146,7 +142,7 @@ void ConstructGlobals() {
 void StartUpMainProgram() {
   CompanyList::Create(companyList);
   FixHomeDataPath();
-  companyListPath = std::string(homeDataPath) + "\\" + kCompanyListFileName;
+  workingState.companyListPath = std::string(homeDataPath) + "\\" + kCompanyListFileName;
   EnterDataFolder();
   HoldTheBooks();
   ResetExchangeFile();
@@ -179,8 +175,9 @@ void StartUpMainProgram() {
   ShowMouseCursor();
   gfx::SetTextStyle(gfx::Font::Default, gfx::Direction::Horizontal, 1);
   gfx::SetBkColour(3);
-  if (!companyListStream.Open(companyListPath, dos::OpenMode::ReadWrite))
-    FatalError(ErrorLine(kCompanyListFileError, "Opening " + companyListPath));
+  if (!workingState.companyListStream.Open(workingState.companyListPath, dos::OpenMode::ReadWrite)) {
+    FatalError(ErrorLine(kCompanyListFileError, "Opening " + workingState.companyListPath));
+  }
   // fima's reply is the cleaned list; the file itself is only written.
   if (!environment.Ok()) {
     ShowNotice(environment.Message());
@@ -216,13 +213,13 @@ void ShutDownMainProgram() {
     WriteRequest(request);
     static_cast<void>(RunChildProgram(FimaCommand::kCleanUpOnExit));
   }
-  companyListStream.Close();
+  workingState.companyListStream.Close();
 }
 
 void ShutDownGlobals() {
   // A fatal error inside the shut-down (fima missing) must not start it again.
-  if (shutDownDone) return;
-  shutDownDone = true;
+  if (workingState.shutDownDone) return;
+  workingState.shutDownDone = true;
   ShutDownMainProgram();
   for (PushButton& button : keyPanel.buttons) button.Destroy(0);
   exchangeStream.Close();
@@ -258,12 +255,11 @@ void DrawPictureFromChild(const char* fileName, int16_t x, int16_t y) {
     ShowChildFailure(run ? NoAnswerText(kFimaFile) : run.Message());
     return;
   }
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   for (int row = 0; row < picture->rows; ++row) {
     for (int column = 0; column < picture->columns; ++column)
       gfx::PutPixel(x + column, y + row, picture->At(row, column));
   }
-  ShowMouseCursor();
 }
 
 }  // namespace acctmain

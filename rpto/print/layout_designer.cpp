@@ -150,7 +150,7 @@ bool AddDesignerBox(BoxFields& fields, int item, const std::string& text) {
 }
 
 std::string DesignerItemText(int item, const std::string& title, const std::string& subTitle) {
-  const CompanyRecord& company = activeCompany;
+  const CompanyRecord& company = rptoState.activeCompany;
   const clk::DateTime now = clk::Now();
   switch (item) {
     case kCompanyNameItem: return RightAligned(OrUnknown(SlotText(company.name)), 30);
@@ -242,11 +242,10 @@ Result<> DesignLayout(PageLayout& layout, const PageLayout& titleSource) {
         !AddDesignerBox(fields, chosen, DesignerItemText(chosen, title, subTitle)))
       ShowTextMessageBox(kNoMoreBoxes, false);
   }
-  HideMouseCursor();
+  const HiddenMouseCursor hidden;
   layout.count = static_cast<int16_t>(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->ToLayoutBox(layout.boxes[i]);
   fields.clear();
-  ShowMouseCursor();
   return Done();
 }
 

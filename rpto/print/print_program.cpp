@@ -64,7 +64,8 @@ std::optional<std::string> ChoosePrintPath(ListMenu& printMenu) {
 
 // A print that was quit is no failure; a failed one was reported.
 Result<> PrintTo(const std::string& path) {
-  switch (PrintReport(path, reportType, bodyStart, titleLayout, otherLayout)) {
+  switch (
+      PrintReport(path, rptoState.reportType, rptoState.bodyStart, rptoState.titleLayout, rptoState.otherLayout)) {
     case PrintOutcome::CannotOpen: return Fail("Can Not Open Device For Output");
     case PrintOutcome::Failed: return Fail("Can Not Write To Device");
     default: return Done();
@@ -84,10 +85,10 @@ Result<> RunPrintSetupMenu() {
   // The first error reported outside a print; it gives the run its status
   // whatever the prints do.
   Result<> reported = Done();
-  activeCompany = head.company;
-  subTitleText = head.subTitleText;
-  reportType = head.reportType;
-  bodyStart = static_cast<int64_t>(kPrintBodyStart);
+  rptoState.activeCompany = head.company;
+  rptoState.subTitleText = head.subTitleText;
+  rptoState.reportType = head.reportType;
+  rptoState.bodyStart = static_cast<int64_t>(kPrintBodyStart);
   const int64_t present = BodyLinesPresent(static_cast<int64_t>(kPrintRequestHeadSize));
   if (head.lineCount < 0 || head.lineCount > present) {
     // Printed as far as the whole lines go; the run still says it was not all.
@@ -96,8 +97,9 @@ Result<> RunPrintSetupMenu() {
     dos::PrintErr("Error prn 5 : %s\n", reported.Message().c_str());
     dos::WaitChar();
   }
-  BuildDefaultTitleLayout(titleLayout, activeCompany, subTitleText, reportType, periodStart, periodEnd, currentDate);
-  otherLayout.count = 0;
+  BuildDefaultTitleLayout(rptoState.titleLayout, rptoState.activeCompany, rptoState.subTitleText, rptoState.reportType,
+                          periodStart, periodEnd, currentDate);
+  rptoState.otherLayout.count = 0;
 
   static const char* const kSetupItems[] = {"Print Settings", "Title Page Setup", "Other Pages Setup", "Print",
                                             "Back"};
@@ -116,8 +118,8 @@ Result<> RunPrintSetupMenu() {
     ShowSetupHelp();
     switch (ChooseFromMenu(*setupMenu)) {
       case kSettingsItem: EditPrintSettings(); break;
-      case kTitlePageItem: designed(DesignLayout(titleLayout, titleLayout)); break;
-      case kOtherPagesItem: designed(DesignLayout(otherLayout, titleLayout)); break;
+      case kTitlePageItem: designed(DesignLayout(rptoState.titleLayout, rptoState.titleLayout)); break;
+      case kOtherPagesItem: designed(DesignLayout(rptoState.otherLayout, rptoState.titleLayout)); break;
       case kPrintItem:
         if (const std::optional<std::string> path = ChoosePrintPath(*printMenu)) lastPrint = PrintTo(*path);
         break;

@@ -209,7 +209,7 @@ bool PrintBody(PrintTarget& target, const PrintSettings& settings, const ListHea
 
 PrintOutcome PrintReport(const std::string& path, int16_t type, int64_t start, const PageLayout& title,
                          const PageLayout& other) {
-  const PrintSettings& settings = printSettings;
+  const PrintSettings& settings = rptoState.printSettings;
   // The printer is a stream; a file is written beside the old one and put
   // in its place when whole.
   const bool toFile = !dos::IsPrinterName(path);

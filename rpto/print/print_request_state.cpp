@@ -9,12 +9,7 @@ using namespace common;
 
 namespace rpto {
 
-CompanyRecord activeCompany = CompanyRecord::Create();
-std::string subTitleText;
-int16_t reportType = 0;
-int64_t bodyStart = static_cast<int64_t>(kPrintBodyStart);
-PageLayout titleLayout;
-PageLayout otherLayout;
+PrintProgramState rptoState;
 
 namespace {
 

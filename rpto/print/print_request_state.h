@@ -8,18 +8,25 @@
 #include "common/print_request.h"
 #include "common/result.h"
 #include "rpto/print/page_layout.h"
+#include "rpto/print/print_settings.h"
 
 namespace rpto {
 
-// The copy of the company record in the request (its password slots are
-// never read: they stay zero here).
-extern common::CompanyRecord activeCompany;
-extern std::string subTitleText;
-extern int16_t reportType;
-// The first byte after the report type: where every print reads from.
-extern int64_t bodyStart;
-extern PageLayout titleLayout;
-extern PageLayout otherLayout;
+// rpto's state for its run, one instance.
+struct PrintProgramState {
+  // The copy of the company record in the request (its password slots are
+  // never read: they stay zero here).
+  common::CompanyRecord activeCompany = common::CompanyRecord::Create();
+  std::string subTitleText;
+  int16_t reportType = 0;
+  // The first byte after the report type: where every print reads from.
+  int64_t bodyStart = static_cast<int64_t>(common::kPrintBodyStart);
+  PageLayout titleLayout;
+  PageLayout otherLayout;
+  // The settings of the next print, reset at every start.
+  PrintSettings printSettings;
+};
+extern PrintProgramState rptoState;
 
 // The title of a report type ("Balance Sheet" ... "Day Book"); empty for
 // any other value.

@@ -6,12 +6,12 @@
 #include "common/replaced_file.h"
 #include "common/system_files.h"
 #include "platform/dos.h"
+#include "rpto/print/print_request_state.h"
 #include "rpto/text_boxes.h"
 #include "rpto/text_entry_form.h"
 
 namespace rpto {
 
-PrintSettings printSettings;
 
 namespace {
 
@@ -67,7 +67,7 @@ void EditPrintSettings() {
   RunTextEntryForm(fields, kFormBottom);
   std::string entries[kSettingsFields];
   for (int i = 0; i < kSettingsFields; ++i) entries[i] = fields[i].result;
-  printSettings = SettingsFromEntries(entries, AskManyCopies);
+  rptoState.printSettings = SettingsFromEntries(entries, AskManyCopies);
 }
 
 std::string AskPrintFileName() {

@@ -16,9 +16,6 @@ struct PrintSettings {
   uint8_t printPageNumbers = 0;
 };
 
-// The settings of the run; they start afresh at every run.
-extern PrintSettings printSettings;
-
 // The settings form: seven fields that always start from the start values.
 void EditPrintSettings();
 // The settings from the form's entries, in the form's order ("Y" answers as

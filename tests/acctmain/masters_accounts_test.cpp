@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "acctmain/books/books.h"
+#include "acctmain/books/masters.h"
 #include "common/chart_tables.h"
 #include "common/file_names.h"
 #include "tests/acctmain/books_screen.h"
@@ -103,6 +104,28 @@ TEST(AccountsMaster, DamagedFileIsReportedAndLeftAsItWas) {
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(Shown(run.trace, "acf.dat Is Damaged"));
   EXPECT_EQ(folder.ReadFile(fileNameTable[kAccountsFile]), std::vector<uint8_t>({0xFF, 0xFF}));
+}
+
+TEST(AccountsMaster, OpeningsAreTheObjectsOwnAndGrowWithANewAccount) {
+  fixture::CompanyFolder folder;
+  folder.WriteAccounts(books_test::SampleAccounts());
+  const std::string script = "text Debtor A\nkey Enter\n" + kToSundryDebtors + "key Enter\ntext 250\nkey Enter\n" +
+                             "key Down\nkey Enter\nkey y\nwait 1\nkey Esc\nkey y\n";
+  const auto run = RunBooksScreen(folder, script, [](books_test::Probe& probe) {
+    acctmain::AccountsMaster master;
+    probe.Check(static_cast<bool>(master.Load()), "loaded");
+    probe.Equal(master.Openings()[books_test::kCapital], -5000.0, "stored opening");
+    master.Edit(0);
+    probe.Equal(master.Openings()[5], -250.0, "new opening");
+    // A second master reads the file afresh, with the new account in it.
+    acctmain::AccountsMaster again;
+    probe.Check(static_cast<bool>(again.Load()), "loaded again");
+    probe.Equal(again.Openings()[5], -250.0, "opening read back");
+    probe.Equal(again.Openings()[6], 0.0, "no opening past the accounts");
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  EXPECT_EQ(StoredAt(folder.ReadFile(fileNameTable[kAccountsFile]), 5).opening, "-250");
 }
 
 }  // namespace

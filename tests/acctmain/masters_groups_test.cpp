@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "acctmain/books/books.h"
+#include "acctmain/books/masters.h"
 #include "acctmain/books/masters_frame.h"
 #include "acctmain/state/working_state.h"
 #include "common/chart_tables.h"
@@ -136,6 +137,21 @@ TEST_F(GroupsMaster, AcceptedGroupIsSavedAtOnceAndNothingAfterTheLogOut) {
   EXPECT_EQ(groups[0].name, "Branch Debtors");
   EXPECT_EQ(groups[0].parent, 1);
   EXPECT_FALSE(Shown(run.trace, "Quit Y/N"));
+}
+
+TEST_F(GroupsMaster, CreateScreenOnItsOwnObjectSavesWhatItAccepts) {
+  // No menu around it: the object holds the company the chart was read for.
+  const auto run = RunBooksScreen(folder, "text Branch Debtors\nkey Enter\nkey Enter\nkey y\nkey Esc\nkey y\n",
+                                  [](books_test::Probe& probe) {
+                                    acctmain::GroupsMaster master;
+                                    probe.Check(static_cast<bool>(master.Load()), "loaded");
+                                    master.Create();
+                                  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  const auto groups = StoredGroups(GroupsFile());
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].name, "Branch Debtors");
 }
 
 // The cycle test of the parent pickers, on the chart tables alone.

@@ -48,6 +48,9 @@ TEST_F(Menus, EachSubMenuOpensOneStepLowerAndComesBack) {
   EXPECT_EQ(TitleRow(run, "Transactions Menu"), mainRow + 14);
   EXPECT_EQ(TitleRow(run, "Select Entry Through"), mainRow + 28);
   EXPECT_EQ(TitleRow(run, "Display Menu"), mainRow + 14);
+  // The masters' and the printing menu's windows come from the same cascade.
+  EXPECT_EQ(TitleRow(run, "Groups"), mainRow + 28);
+  EXPECT_EQ(TitleRow(run, "Printing Menu"), mainRow + 14);
   // F8 did nothing while the route was chosen.
   EXPECT_FALSE(run.Drew("Settings"));
   // Esc in the main menu asked, No kept the menu; the quit then came from it.

@@ -7,8 +7,10 @@
 
 #include "acctmain/company/key_panel_actions.h"
 #include "acctmain/company/period.h"
+#include "acctmain/state/working_state.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
+#include "entries/entries_file.h"
 
 using namespace common;
 using namespace entries;
@@ -88,6 +90,28 @@ TEST(LaterPeriod, IncomeAndExpenseAccountsAreThoseUnderSuchTopGroups) {
   EXPECT_FALSE(acctmain::IsIncomeOrExpenseAccount(0));  // Cash
   EXPECT_TRUE(acctmain::IsIncomeOrExpenseAccount(2));
   EXPECT_FALSE(acctmain::IsIncomeOrExpenseAccount(3));
+}
+
+// The reset gives a fresh program's working state, the start-up's own
+// marks (shut-down done, log-out running, the list's path) included.
+TEST(WorkingStateReset, LeavesAFreshProgram) {
+  acctmain::companyOpen = 1;
+  acctmain::currentCompanyNumber = 4;
+  acctmain::logOutMinutes = 5;
+  std::strcpy(acctmain::standardNarration, "Rent %cn=1!1");
+  acctmain::workingState.loggingOut = true;
+  acctmain::workingState.shutDownDone = true;
+  acctmain::workingState.companyListPath = "C:\\BOOKS\\data\\main.ppk";
+  EXPECT_EQ(acctmain::workingState.companyOpen, 1);
+  acctmain::ResetWorkingState();
+  EXPECT_EQ(acctmain::companyOpen, 0);
+  EXPECT_EQ(acctmain::currentCompanyNumber, -1);
+  EXPECT_EQ(acctmain::logOutMinutes, 60);
+  EXPECT_STREQ(acctmain::standardNarration, "");
+  EXPECT_FALSE(acctmain::workingState.loggingOut);
+  EXPECT_FALSE(acctmain::workingState.shutDownDone);
+  EXPECT_EQ(acctmain::workingState.companyListPath, "");
+  EXPECT_FALSE(acctmain::workingState.companyListStream.IsOpen());
 }
 
 }  // namespace

@@ -127,4 +127,38 @@ TEST(ClickBeep, IsA30MillisecondTone) {
   EXPECT_NE(text.find("tone 100 30"), std::string::npos) << text;
 }
 
+// Draws under a hidden cursor and leaves early for a negative width, as a
+// drawing routine with a guard does.
+int16_t CounterWhileDrawing(int width) {
+  const HiddenMouseCursor hidden;
+  if (width < 0) return pc::Get().mouseShowCounter;
+  FillBar(10, 10, static_cast<int16_t>(10 + width), 20, 4);
+  return pc::Get().mouseShowCounter;
+}
+
+TEST_F(KeysAndMouse, HiddenCursorGuardShowsItAgainOnEveryWayOut) {
+  ResetMouse();
+  ShowMouseCursor();
+  ASSERT_EQ(pc::Get().mouseShowCounter, 0);
+  {
+    const HiddenMouseCursor outer;
+    EXPECT_EQ(pc::Get().mouseShowCounter, -1);
+    {
+      const HiddenMouseCursor inner;
+      EXPECT_EQ(pc::Get().mouseShowCounter, -2);
+    }
+    EXPECT_EQ(pc::Get().mouseShowCounter, -1);
+  }
+  EXPECT_EQ(pc::Get().mouseShowCounter, 0);
+  for (const int width : {30, -1}) {
+    SCOPED_TRACE(width);
+    EXPECT_EQ(CounterWhileDrawing(width), -1);
+    EXPECT_EQ(pc::Get().mouseShowCounter, 0);
+  }
+  // A cursor already hidden stays hidden after a guard.
+  HideMouseCursor();
+  CounterWhileDrawing(5);
+  EXPECT_EQ(pc::Get().mouseShowCounter, -1);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "entries/entries_file.h"
+#include "entries/entries_scan.h"
 #include "tests/entries/entries_fixture.h"
 
 using namespace common;
@@ -310,3 +311,30 @@ TEST_F(EntriesReaders, AMonthWithoutItsYearStopsTheAccountReader) {
 
 }  // namespace
 }  // namespace entriestest
+
+// The passes compare dates by a key turned out of a record's bytes: it
+// orders dates as PackedDate does, whatever the flags' byte before the date.
+TEST(EntriesOrderKey, OrdersDatesAsTheirFieldsDo) {
+  uint32_t seed = 7;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+  auto date = [&] {
+    common::PackedDate d{};
+    d.year = static_cast<uint16_t>(next() & 0x7FFF);
+    d.day = static_cast<uint8_t>(next() & 0x1F);
+    d.month = static_cast<uint8_t>(next() & 0xF);
+    return d;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const common::PackedDate a = date(), b = i % 3 ? date() : a;
+    EXPECT_EQ(entries::OrderKey(a) < entries::OrderKey(b), entries::DateKey(a) < entries::DateKey(b));
+    EXPECT_EQ(entries::OrderKey(a) == entries::OrderKey(b), entries::DateKey(a) == entries::DateKey(b));
+    EntryRecord r{};
+    r.flags = static_cast<uint16_t>(next());
+    r.date = a;
+    uint8_t bytes[kEntryRecordSize];
+    EncodeEntryRecord(r, bytes);
+    const entries::RecordView view(bytes);
+    ASSERT_EQ(view.OrderKey(), entries::OrderKey(a)) << "flags " << r.flags;
+    ASSERT_EQ(view.Key(), entries::DateKey(a));
+  }
+}

@@ -29,7 +29,7 @@ class SortedListWindow : public ::testing::TestWithParam<SortedCase> {};
 TEST_P(SortedListWindow, ShowsInOrderAndAnswersTheCallersItem) {
   const SortedCase c = GetParam();
   const auto run = RunHeadless(c.keys, [&](Probe& probe) {
-    query::sortAscending = c.ascending;
+    query::queryState.sortAscending = c.ascending;
     const char* items[] = {"b", "A", "c"};
     widgets::ListWindow window;
     widgets::ListWindow::Create(&window, 200, 100, 400, 300);

@@ -164,7 +164,7 @@ class SortIndexOracleTest : public ::testing::TestWithParam<IndexCase> {
     const IndexCase c = GetParam();
     fixture::TempFolder folder("query-index");
     fixture::ScopedCurrentDirectory here(folder.Path());
-    query::sortAscending = c.ascending ? 1 : 0;
+    query::queryState.sortAscending = c.ascending ? 1 : 0;
     std::mt19937 random(static_cast<unsigned>(c.count * 7 + c.ascending));
     std::vector<typename KeyKind::Key> keys;
     std::vector<TestKey> testKeys;
@@ -254,7 +254,7 @@ TEST(SortIndexAddAfterReading, MergesWithTheRunOnDisk) {
     SCOPED_TRACE(memoryBytes);
     fixture::TempFolder folder("query-index");
     fixture::ScopedCurrentDirectory here(folder.Path());
-    query::sortAscending = 1;
+    query::queryState.sortAscending = 1;
     SortIndex<NumberKey> index;
     SortIndex<NumberKey>::Create(&index);
     if (memoryBytes > 0) index.SetMemoryBudget(memoryBytes);

@@ -166,7 +166,7 @@ TEST(LayoutOverlaps, NameTheFirstPairInFieldOrder) {
 
 TEST(DesignerItems, GiveTheirBoxesTheRequestsTexts) {
   fixture::UseHeadlessMachine();  // the report date and time come from the machine's clock
-  CompanyRecord& company = rpto::activeCompany;
+  CompanyRecord& company = rpto::rptoState.activeCompany;
   company = CompanyRecord::Create();
   SetSlotText(company.name, "Test Traders");
   SetSlotText(company.address, "12 Main Road");

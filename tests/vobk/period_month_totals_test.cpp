@@ -105,6 +105,13 @@ TEST_F(PeriodMonthTotalsTest, EqualsTheFullReaderBitForBit) {
   }
 }
 
+TEST_F(PeriodMonthTotalsTest, APeriodThatStartsAfterTodayHoldsNothing) {
+  currentDate = Date(31, 3, 2003);
+  ExpectSameTotals(AwkwardBooks(6, 300), "today before the period");
+  currentDate = periodStart;
+  ExpectSameTotals(AwkwardBooks(7, 300), "today the period's first day");
+}
+
 TEST_F(PeriodMonthTotalsTest, CutTailAndUnfinishedLastVoucherDoNotCount) {
   std::vector<uint8_t> bytes = AwkwardBooks(5, 50);
   // A last voucher in the period whose chain the end of the file cuts off,

@@ -79,6 +79,18 @@ TEST_F(WorkedExample, BalanceSheetExplainsTheProfit) {
   EXPECT_TRUE(ReadFile("PLtmp2.ppk").empty());
 }
 
+TEST_F(WorkedExample, BalanceSheetReplacesParkedBalancesOfAnotherPeriod) {
+  // What an earlier sheet of a later period parked gives way to this
+  // period's (none, from the books' beginning); the same bytes stay.
+  for (const std::vector<uint8_t>& before : {std::vector<uint8_t>(8 * 4, 0x41), std::vector<uint8_t>{}}) {
+    WriteFile("PLtmp2.ppk", before);
+    TwoSidedReply bs;
+    ASSERT_EQ(RunBalanceSheet(-300, bs), 0) << output;
+    EXPECT_EQ(bs.rows[1], FourColumns("Net Profit", "300.00", " ", " "));
+    EXPECT_TRUE(ReadFile("PLtmp2.ppk").empty()) << before.size() << " bytes before";
+  }
+}
+
 TEST_F(WorkedExample, BalanceSheetWithAResultOfTheWrongSignHasNoExplanation) {
   TwoSidedReply bs;
   ASSERT_EQ(RunBalanceSheet(300, bs), 0) << output;

@@ -77,7 +77,7 @@ TEST(ClockWidget, DrawsOnADarkGreyFaceAndKeepsTheDrawingColour) {
     probe.Equal(gfx::GetPixel(180, 125), 8, "face bottom right");
     probe.Equal(gfx::GetPixel(181, 125), 0, "right of the face");
     probe.Equal(gfx::GetPixel(180, 126), 0, "below the face");
-    probe.Equal(std::string(clockDayText), std::string("Tuesday"), "day text");
+    probe.Equal(std::string(widgetState.clockDayText), std::string("Tuesday"), "day text");
   });
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");

@@ -21,3 +21,23 @@ TEST(ScreenState, ResetLeavesAFreshProgram) {
   EXPECT_EQ(upLeavesField, 0);
   EXPECT_EQ(idleLogOutCount, 0);
 }
+
+// Every field of the widgets' state, the ones a reset written out by hand
+// would forget included, comes back as a fresh program has it.
+TEST(ScreenState, ResetRestoresEveryField) {
+  const WidgetState fresh;
+  widgetState.keyPanelActive = 1;
+  widgetState.titleTrailPending = 1;
+  widgetState.askQuitOnPickerEsc = 1;
+  widgetState.titleTrail[3][0] = 'X';
+  widgetState.lastTakenPressX = 12;
+  widgetState.lastTakenPressY = 34;
+  widgetState.clockDayText[0] = 'M';
+  EXPECT_FALSE(widgetState == fresh);
+  ResetScreenState();
+  EXPECT_TRUE(widgetState == fresh);
+  // The names the screens use are the fields themselves.
+  screenDirty = 0;
+  EXPECT_EQ(widgetState.screenDirty, 0);
+  EXPECT_EQ(&idleLogOutCount, &widgetState.idleLogOutCount);
+}
