@@ -17,7 +17,7 @@ using namespace common;
 
 namespace entries {
 
-constinit EntriesState entriesState;
+EntriesState entriesState;
 
 namespace {
 
@@ -274,7 +274,7 @@ PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limi
   // too). The later date is taken by a choice, not a jump.
   const auto later = [limitKey](RecordView r, uint32_t latest) {
     const uint32_t key = r.OrderKey();
-    return !r.IsDeleted() & (key < limitKey) & (key > latest) ? key : latest;
+    return (!r.IsDeleted() & (key < limitKey) & (key > latest)) ? key : latest;
   };
   // One loop over the records; a live voucher that the damage check may
   // refuse sends the pass to the checked walk, which names the damage.

@@ -50,8 +50,8 @@ struct EntriesFileCursor {
   int64_t RecordCount() const;
 };
 
-// The entries library's program-wide state, one instance made at compile
-// time; the programs name its fields as they always have.
+// The entries library's program-wide state, one instance; the programs
+// name its fields as they always have.
 struct EntriesState {
   // The one stream on "ensif.dat".
   dos::File entriesStream;
@@ -60,7 +60,7 @@ struct EntriesState {
   // The posting program's buffer through which a voucher is sent.
   EntryLine currentEntryLine{};
 };
-extern constinit EntriesState entriesState;
+extern EntriesState entriesState;
 
 inline dos::File& entriesStream = entriesState.entriesStream;
 inline EntriesFileCursor& entriesFile = entriesState.entriesFile;

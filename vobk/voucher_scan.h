@@ -34,7 +34,7 @@ class PreparedFilter {
     switch (type_) {
       case entries::kPeriodAll: return true;
       case entries::kPeriodBefore: return key < start_;
-      case entries::kPeriodMonth: return (r.Month() == month_) & (r.Year() == year_) & (key <= current_);
+      case entries::kPeriodMonth: return (int{r.Month() == month_} & int{r.Year() == year_} & int{key <= current_}) != 0;
       case entries::kPeriodCurrentDate: return key == current_;
       default: return (key >= start_) & (key <= current_);
     }
