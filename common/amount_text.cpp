@@ -22,8 +22,7 @@ std::string AmountText(double value, int significantDigits) {
   if (rounded == 0) rounded = 0;  // no "-0"
   // As many decimals as the significant digits leave, at most the 6 kept.
   int decimals = 0;
-  if (rounded != 0)
-    decimals = significantDigits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
+  if (rounded != 0) decimals = significantDigits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
   if (decimals < 0) decimals = 0;
   if (decimals > 6) decimals = 6;
   char buffer[400];

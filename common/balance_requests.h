@@ -17,7 +17,7 @@ class ByteWriter;
 
 inline constexpr const char* kBalancesReplyShortText = "Reply Too Short";
 
-constexpr std::size_t kAccountBalanceRequestSize = 11;  // account, period type, opening
+constexpr std::size_t kAccountBalanceRequestSize = 11;   // account, period type, opening
 constexpr std::size_t kPeriodStartBalancesHeadSize = 4;  // the next voucher number, before the balances
 static_assert(2 + 1 + 8 == kAccountBalanceRequestSize);
 static_assert(sizeof(uint32_t) == kPeriodStartBalancesHeadSize);

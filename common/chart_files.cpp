@@ -105,8 +105,7 @@ Result<ChartRecords<AccountRecord>> DecodeAccountsFile(const std::vector<uint8_t
     ParseOpeningText(record.opening, &finite);
     return terminated && groupOk && finite;
   };
-  return DecodeChartFile<AccountRecord>(bytes, fileNameTable[kAccountsFile], accountCapacity, kAccountRecordSize,
-                                        take);
+  return DecodeChartFile<AccountRecord>(bytes, fileNameTable[kAccountsFile], accountCapacity, kAccountRecordSize, take);
 }
 
 std::vector<uint8_t> EncodeGroupsFile(const std::vector<GroupRecord>& records) {
@@ -125,18 +124,18 @@ std::vector<uint8_t> EncodeAccountsFile(const std::vector<AccountRecord>& record
 
 Result<ChartLoad> LoadGroups(GroupRecordBuffer& buffer) {
   GroupRecordBuffer::Create(buffer);
-  return LoadChartFile<GroupRecord>(
-      fileNameTable[kGroupsFile], DecodeGroupsFile, [&](const std::vector<GroupRecord>& records) {
-        buffer.count = static_cast<int16_t>(records.size());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-          buffer.record = records[i];
-          // Groups already in the table stay as they are: a second load adds nothing.
-          if (kReservedGroupCount + static_cast<int>(i) >= groupTable.count) {
-            AddGroup(buffer.record.name, static_cast<uint8_t>(buffer.record.parent),
-                     static_cast<uint8_t>(buffer.record.nature & 0xFF));
-          }
-        }
-      });
+  return LoadChartFile<GroupRecord>(fileNameTable[kGroupsFile], DecodeGroupsFile,
+                                    [&](const std::vector<GroupRecord>& records) {
+                                      buffer.count = static_cast<int16_t>(records.size());
+                                      for (std::size_t i = 0; i < records.size(); ++i) {
+                                        buffer.record = records[i];
+                                        // Groups already in the table stay as they are: a second load adds nothing.
+                                        if (kReservedGroupCount + static_cast<int>(i) >= groupTable.count) {
+                                          AddGroup(buffer.record.name, static_cast<uint8_t>(buffer.record.parent),
+                                                   static_cast<uint8_t>(buffer.record.nature & 0xFF));
+                                        }
+                                      }
+                                    });
 }
 
 Result<> SaveGroups(GroupRecordBuffer& buffer) {
@@ -151,18 +150,18 @@ Result<> SaveGroups(GroupRecordBuffer& buffer) {
 }
 
 Result<ChartLoad> LoadAccounts(AccountRecord& record, std::span<double> openings) {
-  return LoadChartFile<AccountRecord>(
-      fileNameTable[kAccountsFile], DecodeAccountsFile, [&](const std::vector<AccountRecord>& records) {
-        for (std::size_t i = 0; i < records.size(); ++i) {
-          record = records[i];
-          if (static_cast<int>(i) < accountTable.count) {
-            // The account is in the table already: only its stored opening is wanted.
-            if (i < openings.size()) openings[i] = ParseOpeningText(record.opening);
-          } else {
-            AddAccount(record.name, record.group, record.opening, openings);
-          }
-        }
-      });
+  return LoadChartFile<AccountRecord>(fileNameTable[kAccountsFile], DecodeAccountsFile,
+                                      [&](const std::vector<AccountRecord>& records) {
+                                        for (std::size_t i = 0; i < records.size(); ++i) {
+                                          record = records[i];
+                                          if (static_cast<int>(i) < accountTable.count) {
+                                            // The account is in the table already: only its stored opening is wanted.
+                                            if (i < openings.size()) openings[i] = ParseOpeningText(record.opening);
+                                          } else {
+                                            AddAccount(record.name, record.group, record.opening, openings);
+                                          }
+                                        }
+                                      });
 }
 
 Result<> SaveAccounts(AccountRecord& record, std::span<const double> balances) {

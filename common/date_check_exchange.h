@@ -29,7 +29,7 @@ struct DateCheckRequest {
 struct DateCheckReply {
   std::string dateText;  // expanded when valid, as received when not
   uint8_t errorFlag = 0;
-  std::string message;   // only when errorFlag is 1
+  std::string message;  // only when errorFlag is 1
 };
 
 // The request for a typed field: its first 8 bytes.

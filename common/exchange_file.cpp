@@ -26,9 +26,7 @@ Result<> OpenChildExchangeFile() {
 
 bool WriteExchangeBytes(const void* data, std::size_t n) { return exchangeStream.Write(data, n); }
 
-bool WriteExchangeBytes(const std::vector<uint8_t>& bytes) {
-  return exchangeStream.Write(bytes.data(), bytes.size());
-}
+bool WriteExchangeBytes(const std::vector<uint8_t>& bytes) { return exchangeStream.Write(bytes.data(), bytes.size()); }
 
 bool ReadExchangeBytes(void* data, std::size_t n) {
   std::size_t got = exchangeStream.Read(data, n);

@@ -8,13 +8,9 @@
 
 namespace common {
 
-std::string ErrorLine(int16_t code) {
-  return "Error: " + std::to_string(code) + " " + dos::ErrorText(errno);
-}
+std::string ErrorLine(int16_t code) { return "Error: " + std::to_string(code) + " " + dos::ErrorText(errno); }
 
-std::string ErrorLine(int16_t code, const std::string& doing) {
-  return ErrorLine(code, doing, dos::ErrorText(errno));
-}
+std::string ErrorLine(int16_t code, const std::string& doing) { return ErrorLine(code, doing, dos::ErrorText(errno)); }
 
 std::string ErrorLine(int16_t code, const std::string& doing, const std::string& why) {
   return "Error: " + std::to_string(code) + " " + doing + ": " + why;

@@ -32,9 +32,7 @@ std::string GlbFile::BooksBeginText() const { return SlotText(booksBegin, kBooks
 std::string GlbFile::CompanyNameText() const { return SlotText(companyName, kGlbCompanyNameSize); }
 
 void GlbFile::SetBooksBegin(const char* slot, std::size_t n) { CopySlot(booksBegin, kBooksBeginSize, slot, n); }
-void GlbFile::SetCompanyName(const char* slot, std::size_t n) {
-  CopySlot(companyName, kGlbCompanyNameSize, slot, n);
-}
+void GlbFile::SetCompanyName(const char* slot, std::size_t n) { CopySlot(companyName, kGlbCompanyNameSize, slot, n); }
 
 void EncodeGlbFileHead(ByteWriter& out, const GlbFileHead& head) {
   WritePackedDate(out, head.periodStart);

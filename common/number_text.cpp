@@ -14,8 +14,7 @@ void TruncateDecimals(char* text, int16_t n) {
 
 int32_t TextToLong(const char* text) {
   if (!text) return 0;
-  while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r' || *text == '\v' || *text == '\f')
-    ++text;
+  while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r' || *text == '\v' || *text == '\f') ++text;
   bool negative = false;
   if (*text == '+' || *text == '-') negative = *text++ == '-';
   uint32_t value = 0;  // wraps as the 32-bit run time did, never overflows

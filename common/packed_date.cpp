@@ -76,8 +76,8 @@ PackedDate ReadPackedDate(ByteReader& in) {
 PackedDate TodayPackedDate() {
   clk::DateTime now = clk::Now();
   PackedDate date;
-  PackedDate::SetFromDosDate(date, DosDate{static_cast<int16_t>(now.year), static_cast<int8_t>(now.day),
-                                           static_cast<int8_t>(now.month)});
+  PackedDate::SetFromDosDate(
+      date, DosDate{static_cast<int16_t>(now.year), static_cast<int8_t>(now.day), static_cast<int8_t>(now.month)});
   return date;
 }
 

@@ -40,7 +40,7 @@ struct PrintRequest {
   std::string subTitleText;  // the account name of a ledger
   CompanyRecord company = CompanyRecord::Create();
   int16_t reportType = 0;
-  int16_t lineCount = 0;     // N as stored; may disagree with lines.size() in a damaged request
+  int16_t lineCount = 0;  // N as stored; may disagree with lines.size() in a damaged request
   std::string totalLine;
   std::string columnHeading;
   std::vector<std::string> lines;  // each at most 79 characters

@@ -33,20 +33,18 @@ bool StrictlyInside(const PushButton& b, int x, int y) {
 
 }  // namespace
 
-PushButton* PushButton::Create(PushButton* button, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                               const char* caption, uint8_t focused, uint8_t disabled) {
+PushButton* PushButton::Create(PushButton* button, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption,
+                               uint8_t focused, uint8_t disabled) {
   if (!button) button = new (std::nothrow) PushButton;
   if (!button) return nullptr;
   button->Init(x1, y1, x2, y2, caption, focused, disabled);
   return button;
 }
 
-PushButton* PushButton::Allocate(PushButton* storage) {
-  return storage ? storage : new (std::nothrow) PushButton;
-}
+PushButton* PushButton::Allocate(PushButton* storage) { return storage ? storage : new (std::nothrow) PushButton; }
 
-void PushButton::Init(int16_t left, int16_t top, int16_t right, int16_t bottom, const char* text,
-                      uint8_t isFocused, uint8_t isDisabled) {
+void PushButton::Init(int16_t left, int16_t top, int16_t right, int16_t bottom, const char* text, uint8_t isFocused,
+                      uint8_t isDisabled) {
   built = 1;
   focused = isFocused & 1;
   disabled = isDisabled & 1;

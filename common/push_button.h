@@ -20,12 +20,11 @@ struct PushButton {
   uint8_t* image = nullptr;
 
   // Fills `button` (a new one when null) and returns it.
-  static PushButton* Create(PushButton* button, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                            const char* caption, uint8_t focused, uint8_t disabled);
+  static PushButton* Create(PushButton* button, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption,
+                            uint8_t focused, uint8_t disabled);
   // The storage itself, or a new empty button when none is given.
   static PushButton* Allocate(PushButton* storage);
-  void Init(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption, uint8_t focused,
-            uint8_t disabled);
+  void Init(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption, uint8_t focused, uint8_t disabled);
   // Frees a held image, and the button itself when bit 0 of flags is set.
   void Destroy(int16_t flags);
 

@@ -34,8 +34,8 @@ constexpr int16_t kProfitAndLossRowsShown = 117;
 constexpr int16_t kBalanceSheetRowsShown = 113;
 
 // What acctmain shows for a reply it cannot use.
-inline constexpr const char* kReplyShortText = "Report Incomplete";          // ends before its last field
-inline constexpr const char* kReplyBadCountText = "Too Many Rows In Report";  // a count below 0 or too large
+inline constexpr const char* kReplyShortText = "Report Incomplete";             // ends before its last field
+inline constexpr const char* kReplyBadCountText = "Too Many Rows In Report";    // a count below 0 or too large
 inline constexpr const char* kReplyBadIndexText = "Report Does Not Fit Chart";  // an index outside the chart
 
 // One bar of the ledger's graph, 12 bytes.

@@ -19,7 +19,7 @@ inline Failure Fail(std::string message) { return Failure{std::move(message)}; }
 template <class T = void>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : value_(std::move(value)) {}  // NOLINT: a value is a good result
+  Result(T value) : value_(std::move(value)) {}                      // NOLINT: a value is a good result
   Result(Failure failure) : failure_(std::move(failure.message)) {}  // NOLINT
 
   bool Ok() const { return value_.has_value(); }
@@ -75,17 +75,17 @@ inline Result<void> Done() { return {}; }
 // Passes a step's failure up: the function around it returns the failure
 // (as its own Result, of any type) when `step` failed. `step` is a call or a
 // Result at hand (const or not), which is not copied.
-#define ORVANTA_TRY(step)                                                     \
-  do {                                                                        \
-    auto&& orvantaStep_ = (step);                                             \
-    if (!orvantaStep_) return ::common::Fail(orvantaStep_.Message());         \
+#define ORVANTA_TRY(step)                                             \
+  do {                                                                \
+    auto&& orvantaStep_ = (step);                                     \
+    if (!orvantaStep_) return ::common::Fail(orvantaStep_.Message()); \
   } while (0)
 
 // The same for a call with a value: `target` takes the value when the call
 // came through.
-#define ORVANTA_TRY_ASSIGN(target, call)                                      \
-  do {                                                                        \
-    auto&& orvantaStep_ = (call);                                             \
-    if (!orvantaStep_) return ::common::Fail(orvantaStep_.Message());         \
-    (target) = std::move(orvantaStep_).Value();                               \
+#define ORVANTA_TRY_ASSIGN(target, call)                              \
+  do {                                                                \
+    auto&& orvantaStep_ = (call);                                     \
+    if (!orvantaStep_) return ::common::Fail(orvantaStep_.Message()); \
+    (target) = std::move(orvantaStep_).Value();                       \
   } while (0)

@@ -15,13 +15,27 @@ namespace {
 // The names beside fileNameTable's.
 constexpr const char* kOtherSystemFiles[] = {
     // the program that is started and the installation's own files
-    "acctmain", "acctmain.exe", "main.ppk", "ab01.dat", "Readme.TXT", "logo",
+    "acctmain",
+    "acctmain.exe",
+    "main.ppk",
+    "ab01.dat",
+    "Readme.TXT",
+    "logo",
     // report temporaries and the parked balances
-    "PLtmp3.ppk", "PLtmp2.ppk", "PAndLtmp.ppk", "tempfil3",
+    "PLtmp3.ppk",
+    "PLtmp2.ppk",
+    "PAndLtmp.ppk",
+    "tempfil3",
     // the list sort, the query's name sort and run files, and their spill files
-    "SRTFILE", "SRTFILE2", "srt23", "srt126tm", "srtspill", "srtspil2",
+    "SRTFILE",
+    "SRTFILE2",
+    "srt23",
+    "srt126tm",
+    "srtspill",
+    "srtspil2",
     // the entries journal and the lock of the books
-    "ensif.jnl", "orvanta.lck",
+    "ensif.jnl",
+    "orvanta.lck",
 };
 
 std::string LastComponent(const std::string& path, const char* separators) {
@@ -30,9 +44,7 @@ std::string LastComponent(const std::string& path, const char* separators) {
 }
 
 bool IsOwnName(const std::string& name) {
-  auto same = [&](const char* own) {
-    return strcasecmp(name.c_str(), own) == 0 || dos::IsTemporaryOf(name, own);
-  };
+  auto same = [&](const char* own) { return strcasecmp(name.c_str(), own) == 0 || dos::IsTemporaryOf(name, own); };
   for (const char* own : fileNameTable)
     if (same(own)) return true;
   for (const char* own : kOtherSystemFiles)

@@ -18,7 +18,6 @@ namespace common {
 
 namespace {
 
-
 struct Entry {
   TextEntryBox& box;
   uint8_t kind;
@@ -75,8 +74,7 @@ struct Entry {
   // Returns the key that ends the entry, or 0 to go on.
   int16_t Take(int16_t key) {
     switch (key) {
-      case kKeyEsc:
-        return key;
+      case kKeyEsc: return key;
       case kKeyEnter:
         if (kind == kEntryNumber || kind == kEntryText) return key;
         break;
@@ -86,12 +84,8 @@ struct Entry {
       case kKeyRight:
         if (pos < static_cast<int>(text.size())) return ++pos, 0;
         break;
-      case kKeyHome:
-        pos = 0;
-        return 0;
-      case kKeyEnd:
-        pos = static_cast<int>(text.size());
-        return 0;
+      case kKeyHome: pos = 0; return 0;
+      case kKeyEnd: pos = static_cast<int>(text.size()); return 0;
       case kKeyBackspace:
         if (pos > 0) return text.erase(static_cast<std::size_t>(--pos), 1), 0;
         break;

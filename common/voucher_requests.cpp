@@ -26,8 +26,8 @@ Result<std::vector<LineBlock>> DecodeLineSequence(ByteReader& in, std::size_t ma
     in.Bytes(block.data(), block.size());
     if (check) ORVANTA_TRY(check(block));
     lines.push_back(block);
-    const bool more = block[kLineNextOffset] | block[kLineNextOffset + 1] | block[kLineNextOffset + 2] |
-                      block[kLineNextOffset + 3];
+    const bool more =
+        block[kLineNextOffset] | block[kLineNextOffset + 1] | block[kLineNextOffset + 2] | block[kLineNextOffset + 3];
     if (!more) return lines;
   }
 }

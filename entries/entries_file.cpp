@@ -26,9 +26,7 @@ constexpr int64_t kBufferRecords = 1489;
 
 using Date = PackedDate;
 
-bool InPeriodToDate(const Date& d) {
-  return Date::IsNotBefore(d, periodStart) && Date::IsNotAfter(d, currentDate);
-}
+bool InPeriodToDate(const Date& d) { return Date::IsNotBefore(d, periodStart) && Date::IsNotAfter(d, currentDate); }
 
 bool InMonth(const Date& d, int16_t month, int16_t year) {
   return d.month == month && d.year == year && Date::IsNotAfter(d, currentDate);
@@ -52,8 +50,7 @@ bool PassesFullEntryFilter(const EntryRecord& r, uint8_t type) {
     case kPeriodAll: return true;
     case kPeriodToDate: return InPeriodToDate(r.date);
     case kPeriodCurrentDate: return !Date::Differs(r.date, currentDate);
-    default:
-      StopWithMessage("\nCode not written for this period type in readnextfullentry", 1);
+    default: StopWithMessage("\nCode not written for this period type in readnextfullentry", 1);
   }
 }
 
@@ -294,7 +291,8 @@ PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limi
         suspect |= odd && chart >= 0 && HoldsSuspectLiveVoucher(bytes, records, chart);
       },
       [&](const uint8_t* bytes, std::size_t records) {
-        for (std::size_t i = 0; i < records; ++i) latestKey = later(RecordView(bytes + i * kEntryRecordSize), latestKey);
+        for (std::size_t i = 0; i < records; ++i)
+          latestKey = later(RecordView(bytes + i * kEntryRecordSize), latestKey);
       });
   cursor.damage.clear();
   if (suspect) {
@@ -328,7 +326,8 @@ uint32_t FindHighestVoucherNumber(EntriesFileCursor& cursor) {
 }
 
 bool CheckEntriesFile(EntriesFileCursor& cursor) {
-  return ScanVouchers(cursor, [](RecordView) { return false; }, [](const VoucherSpan&) { return true; });
+  return ScanVouchers(
+      cursor, [](RecordView) { return false; }, [](const VoucherSpan&) { return true; });
 }
 
 std::string DamageMessage(int32_t offset, RecordView record, RecordFault fault, int chartAccounts) {

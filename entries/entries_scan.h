@@ -40,8 +40,8 @@ inline uint32_t DateKey(const common::PackedDate& d) { return DateKey(d.year, d.
 // where a pass only compares dates.
 inline uint32_t OrderKey(uint32_t bitsAt28) { return (bitsAt28 << 9 | bitsAt28 >> 23) & 0xFFFE01FFu; }
 inline uint32_t OrderKey(const common::PackedDate& d) {
-  return OrderKey((static_cast<uint32_t>(d.year) | static_cast<uint32_t>(d.day) << 15 |
-                   static_cast<uint32_t>(d.month) << 20) << 8);
+  return OrderKey(
+      (static_cast<uint32_t>(d.year) | static_cast<uint32_t>(d.day) << 15 | static_cast<uint32_t>(d.month) << 20) << 8);
 }
 
 // One record of the file, read in place.
@@ -294,7 +294,8 @@ bool ScanVouchers(EntriesFileCursor& cursor, Each&& each, Starts&& starts, Visit
 template <class Starts, class Visit>
 bool ScanVouchers(EntriesFileCursor& cursor, Starts&& starts, Visit&& visit,
                   std::size_t bufferBytes = kScanBufferBytes) {
-  return ScanVouchers(cursor, [](RecordView) {}, starts, visit, bufferBytes);
+  return ScanVouchers(
+      cursor, [](RecordView) {}, starts, visit, bufferBytes);
 }
 
 }  // namespace entries

@@ -72,10 +72,8 @@ bool ReadRaw(int64_t offset, std::vector<uint8_t>& bytes) {
 // Sets or clears the deleted bit of every record in the bytes.
 void SetDeletedBits(std::vector<uint8_t>& raw, bool deleted) {
   for (std::size_t at = kEntryTextSize; at < raw.size(); at += kEntryRecordSize) {
-    if (deleted)
-      raw[at] |= kEntryDeleted;
-    else
-      raw[at] &= static_cast<uint8_t>(~kEntryDeleted);
+    if (deleted) raw[at] |= kEntryDeleted;
+    else raw[at] &= static_cast<uint8_t>(~kEntryDeleted);
   }
 }
 

@@ -14,17 +14,17 @@ namespace {
 constexpr uint16_t kBitmapSignature = 0x4D42;  // "BM"
 
 // The EGA default colours (red, green, blue); the palette stores them blue first.
-constexpr uint8_t kEgaPalette[16][3] = {
-    {0, 0, 0},       {0, 0, 170},    {0, 170, 0},    {0, 170, 170},  {170, 0, 0},    {170, 0, 170},
-    {170, 85, 0},    {170, 170, 170}, {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
+constexpr uint8_t kEgaPalette[16][3] = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+                                        {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+                                        {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+                                        {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
 
 }  // namespace
 
 bool BitmapHeaders::IsReadable() const {
   // A picture we cannot read is refused instead of sent as noise.
-  return signature == kBitmapSignature && Width() > 0 && Height() > 0 && bitsPerPixel == 4 &&
-         compression == 0 && PixelOffset() >= kBitmapHeadersSize;
+  return signature == kBitmapSignature && Width() > 0 && Height() > 0 && bitsPerPixel == 4 && compression == 0 &&
+         PixelOffset() >= kBitmapHeadersSize;
 }
 
 bool DecodeBitmapHeaders(const uint8_t* data, std::size_t n, BitmapHeaders& h) {
@@ -48,9 +48,7 @@ bool DecodeBitmapHeaders(const uint8_t* data, std::size_t n, BitmapHeaders& h) {
   return in.Ok();
 }
 
-int FirstNeededStoredRow(const BitmapHeaders& headers) {
-  return std::max(0, headers.Height() - kPictureMaxRows);
-}
+int FirstNeededStoredRow(const BitmapHeaders& headers) { return std::max(0, headers.Height() - kPictureMaxRows); }
 
 PictureReply ReadBitmapPixels(const BitmapHeaders& headers, int firstStoredRow, const std::vector<uint8_t>& pixels) {
   const int height = headers.Height();
@@ -140,8 +138,7 @@ std::vector<uint8_t> EncodeBitmap16(int width, int height, const std::vector<uin
       uint8_t byte = 0;
       for (int half = 0; half < 2; ++half) {
         const int column = static_cast<int>(2 * b) + half;
-        const uint8_t colour =
-            column < width ? pixels[static_cast<std::size_t>(row) * width + column] & 0x0F : 0;
+        const uint8_t colour = column < width ? pixels[static_cast<std::size_t>(row) * width + column] & 0x0F : 0;
         byte = static_cast<uint8_t>(byte | (half == 0 ? colour << 4 : colour));
       }
       out.U8(byte);

@@ -52,7 +52,8 @@ int FirstNeededStoredRow(const BitmapHeaders& headers);
 // file's bytes from that row's start, possibly cut short), into a success
 // reply of at most 200 rows and 250 columns. Cells the data never reaches
 // stay 0.
-common::PictureReply ReadBitmapPixels(const BitmapHeaders& headers, int firstStoredRow, const std::vector<uint8_t>& pixels);
+common::PictureReply ReadBitmapPixels(const BitmapHeaders& headers, int firstStoredRow,
+                                      const std::vector<uint8_t>& pixels);
 
 // A whole file in memory to its reply; `path` names it in a failure message.
 common::PictureReply DecodeBitmapFile(const std::vector<uint8_t>& file, const std::string& path);

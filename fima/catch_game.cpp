@@ -17,7 +17,6 @@ using namespace rpto;
 
 namespace fima {
 
-
 namespace {
 
 constexpr const char* kHelpLine = "F2 - Sound On/Off; Leftkey,Rightkey - Move ; Esc,Enter - Quit";

@@ -7,8 +7,8 @@
 
 #include "common/current_directory.h"
 #include "entries/entries_journal.h"
-#include "platform/dos.h"
 #include "fima/frame.h"
+#include "platform/dos.h"
 
 using namespace common;
 

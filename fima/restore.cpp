@@ -168,14 +168,9 @@ int RestoreCompany() {
   }
   CompanyBackup backup;
   switch (DecodeCompanyBackup(bytes, backup)) {
-    case BackupCheck::Whole:
-      break;
-    case BackupCheck::WrongMagic:
-      WriteRestoreReply(0, defaultRecord, "File Is Not In The Right Format!!");
-      return 1;
-    case BackupCheck::Damaged:
-      WriteRestoreReply(0, defaultRecord, "Backup File Is Damaged Or Cut Short");
-      return 1;
+    case BackupCheck::Whole: break;
+    case BackupCheck::WrongMagic: WriteRestoreReply(0, defaultRecord, "File Is Not In The Right Format!!"); return 1;
+    case BackupCheck::Damaged: WriteRestoreReply(0, defaultRecord, "Backup File Is Damaged Or Cut Short"); return 1;
   }
   bytes.clear();
 

@@ -10,7 +10,7 @@ bool ShowTextYesNoBox(int left, int top, int right, int bottom, const char* mess
   // The print program's box in its older manners: the pointer stays shown
   // while the screen is saved, and the cursor stays where the box left it.
   return rpto::ShowTextYesNoBox(left, top, right, bottom, message,
-                            YesNoBoxManners{.hidePointerWhileSaving = false, .restoreCursor = false});
+                                YesNoBoxManners{.hidePointerWhileSaving = false, .restoreCursor = false});
 }
 
 }  // namespace fima

@@ -27,8 +27,7 @@ PictureReply ReadPicture(const std::string& path) {
   fimaState.pictureStream.Clear();
   if (fimaState.pictureStream.Seek(static_cast<int64_t>(headers.StoredRowOffset(first))))
     pixels.resize(fimaState.pictureStream.Read(pixels.data(), pixels.size()));
-  else
-    pixels.clear();
+  else pixels.clear();
   return ReadBitmapPixels(headers, first, pixels);
 }
 

@@ -26,8 +26,8 @@ DateTime Now() {
   struct tm t = {};
   if (m.virtualClock) gmtime_r(&seconds, &t);
   else localtime_r(&seconds, &t);
-  return DateTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec,
-                  int(ms % 1000 / 10), t.tm_wday};
+  return DateTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,           t.tm_hour,
+                  t.tm_min,         t.tm_sec,     int(ms % 1000 / 10), t.tm_wday};
 }
 
 void Delay(int delay_ms) {
@@ -39,8 +39,7 @@ void Delay(int delay_ms) {
     return;
   }
   struct timespec pause = {delay_ms / 1000, long(delay_ms % 1000) * 1000000};
-  while (nanosleep(&pause, &pause) != 0) {
-  }
+  while (nanosleep(&pause, &pause) != 0) {}
 }
 
 }  // namespace clk

@@ -6,9 +6,9 @@
 namespace clk {
 
 struct DateTime {
-  int year, month, day;            // month 1-12
+  int year, month, day;  // month 1-12
   int hour, minute, second, hundredths;
-  int weekday;                     // 0 Sunday
+  int weekday;  // 0 Sunday
 };
 
 DateTime Now();

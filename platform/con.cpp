@@ -31,8 +31,7 @@ void ScrollUp() {
   pc::Machine& m = pc::Get();
   int width = console.right - console.left + 1;
   for (int row = console.top; row < console.bottom; ++row)
-    std::memmove(&m.text[row - 1][console.left - 1], &m.text[row][console.left - 1],
-                 sizeof(pc::TextCell) * width);
+    std::memmove(&m.text[row - 1][console.left - 1], &m.text[row][console.left - 1], sizeof(pc::TextCell) * width);
   Blank(&m.text[console.bottom - 1][console.left - 1], width, console.attribute);
 }
 
@@ -63,12 +62,8 @@ void Write(int c, int& column, int& row) {
     case '\b':
       if (column > console.left) --column;
       return;
-    case '\r':
-      column = console.left;
-      return;
-    case '\n':
-      ++row;
-      break;
+    case '\r': column = console.left; return;
+    case '\n': ++row; break;
     default:
       m.text[row - 1][column - 1] = {uint8_t(c), uint8_t(console.attribute)};
       if (++column > console.right) {
@@ -84,8 +79,7 @@ void Write(int c, int& column, int& row) {
 }
 
 bool ValidRectangle(int left, int top, int right, int bottom) {
-  return left >= 1 && top >= 1 && right <= kTextColumns && bottom <= kTextRows && left <= right &&
-         top <= bottom;
+  return left >= 1 && top >= 1 && right <= kTextColumns && bottom <= kTextRows && left <= right && top <= bottom;
 }
 
 }  // namespace
@@ -116,9 +110,7 @@ int WhereY() { return pc::Get().cursorRow + 1 - console.top + 1; }
 
 void TextColour(int colour) { console.attribute = (console.attribute & 0x70) | (colour & 0x8F); }
 
-void TextBackground(int colour) {
-  console.attribute = (console.attribute & 0x8F) | ((colour & 0x07) << 4);
-}
+void TextBackground(int colour) { console.attribute = (console.attribute & 0x8F) | ((colour & 0x07) << 4); }
 
 void TextAttr(int attribute) { console.attribute = attribute & 0xFF; }
 int Attribute() { return console.attribute; }

@@ -19,9 +19,9 @@ void TextBackground(int colour);  // 0-7
 void TextAttr(int attribute);
 int Attribute();
 void PutCh(int c);
-void PutS(const char* text);      // no line end added
+void PutS(const char* text);  // no line end added
 int Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void ClrScr();   // the window, in the current attribute; cursor to (1,1)
+void ClrScr();  // the window, in the current attribute; cursor to (1,1)
 void ClrEol();
 // Cell rectangles in absolute 1-based screen coordinates, 2 bytes a cell
 // (character, attribute), row by row. Return false when out of the screen.

@@ -33,7 +33,7 @@ std::string DriveProblem();
 // A change to a folder of another drive makes that drive current; the host
 // process follows, so children start there.
 int ChangeDirectory(const std::string& path);
-int MakeDirectory(const std::string& path);  // fails when it exists
+int MakeDirectory(const std::string& path);    // fails when it exists
 int RemoveDirectory(const std::string& path);  // an empty folder only
 int RemoveFile(const std::string& path);
 int RenameFile(const std::string& from, const std::string& to);  // replaces `to`
@@ -59,9 +59,9 @@ enum class OpenMode {
   ReadWriteCreate,  // created when missing, not truncated
   WriteTruncate,    // created when missing, truncated
   ReadWriteTruncate,
-  TextOut,          // write, truncated, text with the platform's line ends
-  Append,           // write at the end, created when missing
-  CreateNew,        // write, created exclusively: fails when the file exists
+  TextOut,    // write, truncated, text with the platform's line ends
+  Append,     // write at the end, created when missing
+  CreateNew,  // write, created exclusively: fails when the file exists
 };
 
 // A file stream with one position for reading and writing, and the fail, bad

@@ -182,12 +182,9 @@ bool File::Write(const void* data, std::size_t n) {
   std::size_t done = 0;
   while (done < n) {
     ssize_t put;
-    if (pipe_)
-      put = WriteWithoutSigpipe(fd_, in + done, n - done);
-    else if (append_)
-      put = write(fd_, in + done, n - done);
-    else
-      put = pwrite(fd_, in + done, n - done, position_ + static_cast<int64_t>(done));
+    if (pipe_) put = WriteWithoutSigpipe(fd_, in + done, n - done);
+    else if (append_) put = write(fd_, in + done, n - done);
+    else put = pwrite(fd_, in + done, n - done, position_ + static_cast<int64_t>(done));
     if (put < 0) {
       if (errno == EINTR) continue;
       bad_ = true;

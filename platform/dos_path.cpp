@@ -36,10 +36,8 @@ std::string Upper(std::string text) {
 }
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
@@ -193,8 +191,7 @@ std::string MatchEntry(const std::string& hostDir, const std::string& name) {
   std::vector<std::string> matches;
   while (dirent* entry = readdir(dir)) {
     std::string entryName = entry->d_name;
-    if (entryName != "." && entryName != ".." && SameIgnoringCase(entryName, name))
-      matches.push_back(entryName);
+    if (entryName != "." && entryName != ".." && SameIgnoringCase(entryName, name)) matches.push_back(entryName);
   }
   closedir(dir);
   if (matches.empty()) return {};
@@ -236,8 +233,8 @@ std::string DriveProblem() {
     if (!setting || !*setting) continue;
     struct stat st;
     if (stat(setting, &st) != 0)
-      return std::string("the folder ") + setting + " of drive " + letter + ": (" + name + ") cannot be used: " +
-             std::strerror(errno);
+      return std::string("the folder ") + setting + " of drive " + letter + ": (" + name +
+             ") cannot be used: " + std::strerror(errno);
     if (!S_ISDIR(st.st_mode))
       return std::string("the folder ") + setting + " of drive " + letter + ": (" + name + ") is not a folder";
   }

@@ -3,8 +3,8 @@
 #include "platform/dos_printer.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cctype>

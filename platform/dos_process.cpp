@@ -69,8 +69,8 @@ std::string FindHostCommand(const std::string& name) {
   return {};
 }
 
-pid_t StartProcess(const std::string& file, const std::vector<std::string>& argv, int stdinFd,
-                   int stdoutFd, int stderrFd) {
+pid_t StartProcess(const std::string& file, const std::vector<std::string>& argv, int stdinFd, int stdoutFd,
+                   int stderrFd) {
   if (!IsExecutableFile(file)) return -1;
   // Everything the child needs is built before the fork: after it, only
   // async-signal-safe calls.

@@ -21,8 +21,8 @@ std::string FindHostCommand(const std::string& name);
 // descriptor >= 0 becomes the child's standard input, output or error. Returns the
 // child's pid, or -1 with errno when it could not be started; a failed exec is
 // reported back, so -1 means nothing ran.
-pid_t StartProcess(const std::string& file, const std::vector<std::string>& argv, int stdinFd = -1,
-                   int stdoutFd = -1, int stderrFd = -1);
+pid_t StartProcess(const std::string& file, const std::vector<std::string>& argv, int stdinFd = -1, int stdoutFd = -1,
+                   int stderrFd = -1);
 
 // Waits for a child of StartProcess: its exit status, 128 + the signal that
 // ended it, or -1 with errno.

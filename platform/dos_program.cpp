@@ -28,8 +28,7 @@ bool IsRegularFile(const std::string& hostPath) {
 // A host path, as SearchPath returns it: it starts with a slash, names no
 // drive, holds no backslash, and is there on the host.
 bool IsHostPath(const std::string& path) {
-  return !path.empty() && path[0] == '/' && path.find('\\') == std::string::npos &&
-         IsRegularFile(path);
+  return !path.empty() && path[0] == '/' && path.find('\\') == std::string::npos && IsRegularFile(path);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ std::string Format(const char* format, va_list args) {
 
 int Emit(int fd, std::FILE* stream, const std::string& text) {
   int savedErrno = errno;  // the message may itself report errno's text
-  std::fflush(stream);      // keeps order with anything written through stdio
+  std::fflush(stream);     // keeps order with anything written through stdio
   const char* data = text.data();
   std::size_t left = text.size();
   while (left > 0) {
@@ -66,7 +66,7 @@ int WaitChar() {
     if (pc::ScriptUsedUp() && !kbd::KeyWaiting()) return EOF;
   }
   int key = kbd::ReadKey();
-  if (key >= 0x100) return 0;  // a key without a character
+  if (key >= 0x100) return 0;       // a key without a character
   return key == '\r' ? '\n' : key;  // the run time's text-mode standard input
 }
 

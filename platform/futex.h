@@ -18,8 +18,7 @@ template <typename T>
 inline void WaitWhile(const T& field, T value, int timeout_ms) {
   static_assert(sizeof(T) == 4);
   struct timespec timeout = {timeout_ms / 1000, static_cast<long>(timeout_ms % 1000) * 1000000L};
-  syscall(SYS_futex, &field, FUTEX_WAIT, static_cast<uint32_t>(value), timeout_ms < 0 ? nullptr : &timeout,
-          nullptr, 0);
+  syscall(SYS_futex, &field, FUTEX_WAIT, static_cast<uint32_t>(value), timeout_ms < 0 ? nullptr : &timeout, nullptr, 0);
 }
 
 // Wakes every waiter on `field`.

@@ -71,9 +71,7 @@ void PatternLine(int x1, int y1, int x2, int y2, int colour, uint16_t pattern, i
 
 bool Huge(int v, int limit) { return v < -limit || v > 2 * limit; }
 
-uint8_t FillColour() {
-  return uint8_t(state.fill.pattern == FillPattern::Solid ? state.fill.colour & 15 : 0);
-}
+uint8_t FillColour() { return uint8_t(state.fill.pattern == FillPattern::Solid ? state.fill.colour & 15 : 0); }
 
 void ResetSettings() { state = GraphicsState{}; }
 

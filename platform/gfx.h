@@ -9,8 +9,22 @@
 namespace gfx {
 
 enum Colour : int {
-  kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kLightGrey,
-  kDarkGrey, kLightBlue, kLightGreen, kLightCyan, kLightRed, kLightMagenta, kYellow, kWhite
+  kBlack,
+  kBlue,
+  kGreen,
+  kCyan,
+  kRed,
+  kMagenta,
+  kBrown,
+  kLightGrey,
+  kDarkGrey,
+  kLightBlue,
+  kLightGreen,
+  kLightCyan,
+  kLightRed,
+  kLightMagenta,
+  kYellow,
+  kWhite
 };
 
 enum class LineStyle : int { Solid = 0, Dotted = 1 };
@@ -21,9 +35,19 @@ enum class Font : int { Default = 0, Triplex = 1 };
 enum class Direction : int { Horizontal = 0, Vertical = 1 };
 enum class PutMode : int { Copy = 0, Xor = 1 };
 
-struct LineSettings { LineStyle style; int thickness; };
-struct FillSettings { FillPattern pattern; int colour; };
-struct TextSettings { Font font; Direction direction; int size; };
+struct LineSettings {
+  LineStyle style;
+  int thickness;
+};
+struct FillSettings {
+  FillPattern pattern;
+  int colour;
+};
+struct TextSettings {
+  Font font;
+  Direction direction;
+  int size;
+};
 
 // Graphics mode on, by detection: 0 on success, a negative error code else.
 int OpenGraphics();
@@ -55,7 +79,7 @@ int GetY();
 void Line(int x1, int y1, int x2, int y2);  // current colour and line style
 void LineTo(int x, int y);                  // from the current position, which moves there
 void Rectangle(int x1, int y1, int x2, int y2);
-void Bar(int x1, int y1, int x2, int y2);  // filled, no outline, fill settings
+void Bar(int x1, int y1, int x2, int y2);        // filled, no outline, fill settings
 void FloodFill(int x, int y, int borderColour);  // fill settings
 
 void SetLineStyle(LineStyle style, int thickness);

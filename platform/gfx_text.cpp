@@ -12,16 +12,13 @@ namespace gfx {
 namespace {
 
 // The stroked fonts' size steps, as multiples of size 4, the face's own size.
-constexpr double kStrokeSizeRatio[11] = {0,       3.0 / 5, 2.0 / 3, 3.0 / 4, 1.0, 4.0 / 3,
-                                         5.0 / 3, 2.0,     5.0 / 2, 3.0,     4.0};
+constexpr double kStrokeSizeRatio[11] = {0, 3.0 / 5, 2.0 / 3, 3.0 / 4, 1.0, 4.0 / 3, 5.0 / 3, 2.0, 5.0 / 2, 3.0, 4.0};
 // Pixels a font unit at size 1: the capitals (21 units) come out 8 pixels tall.
 constexpr double kTriplexUnitAtSize1 = 8.0 / 21.0;
 
 int ClampSize(int size) { return size < 1 ? 1 : size > 10 ? 10 : size; }
 
-double TriplexScale(int size) {
-  return kTriplexUnitAtSize1 * kStrokeSizeRatio[ClampSize(size)] / kStrokeSizeRatio[1];
-}
+double TriplexScale(int size) { return kTriplexUnitAtSize1 * kStrokeSizeRatio[ClampSize(size)] / kStrokeSizeRatio[1]; }
 
 int TriplexAdvanceUnits(const char* text) {
   int units = 0;
@@ -78,9 +75,7 @@ void DrawTriplex(int x, int y, const char* text, int colour, int size, bool vert
 
 }  // namespace
 
-void SetTextStyle(Font font, Direction direction, int size) {
-  State().text = {font, direction, ClampSize(size)};
-}
+void SetTextStyle(Font font, Direction direction, int size) { State().text = {font, direction, ClampSize(size)}; }
 
 TextSettings GetTextSettings() { return State().text; }
 

@@ -4,8 +4,8 @@
 
 namespace kbd {
 
-bool KeyWaiting();        // an empty answer counts as an idle poll
-uint16_t ReadKeyWord();   // waits for a key; the full BIOS word
+bool KeyWaiting();       // an empty answer counts as an idle poll
+uint16_t ReadKeyWord();  // waits for a key; the full BIOS word
 // The key as the programs read it: the character code, or 0x100 + scan code
 // for a key without one. Waits.
 int ReadKey();

@@ -13,9 +13,33 @@ enum Modifier : unsigned { kShift = 1, kCtrl = 2, kAlt = 4 };
 // Keys without a character of their own (and Enter, Esc, Tab, Backspace and
 // Space, whose key words depend on Ctrl and Alt).
 enum class Key : int {
-  Enter = 0x100, Esc, Tab, Backspace, Space,
-  Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12
+  Enter = 0x100,
+  Esc,
+  Tab,
+  Backspace,
+  Space,
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  PgUp,
+  PgDn,
+  Ins,
+  Del,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12
 };
 
 // The key word of a printable ASCII character as typed ('a', 'A', '!'),

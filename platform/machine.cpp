@@ -20,8 +20,8 @@
 #include "platform/con.h"
 #include "platform/dos.h"
 #include "platform/format_text.h"
-#include "platform/futex.h"
 #include "platform/front_end.h"
+#include "platform/futex.h"
 
 namespace pc {
 namespace {
@@ -117,8 +117,7 @@ void Create() {
     fd = shm_open(segmentName, O_RDWR | O_CREAT | O_EXCL, 0600);
   }
   if (fd < 0 || ftruncate(fd, sizeof(Machine)) != 0 || !(machine = Map(fd))) {
-    std::fprintf(stderr, "Orvanta: cannot create the machine's shared memory: %s\n",
-                 std::strerror(errno));
+    std::fprintf(stderr, "Orvanta: cannot create the machine's shared memory: %s\n", std::strerror(errno));
     std::exit(1);
   }
   close(fd);
@@ -421,8 +420,7 @@ void ScriptExhausted() {
   if (machine && machine->scripted)
     std::fprintf(stderr, "Orvanta: the input script is used up while %s waits for input\n", program);
   else
-    std::fprintf(stderr, "Orvanta: %s waits for input, and a headless run without ORVANTA_SCRIPT has none\n",
-                 program);
+    std::fprintf(stderr, "Orvanta: %s waits for input, and a headless run without ORVANTA_SCRIPT has none\n", program);
   std::exit(2);
 }
 

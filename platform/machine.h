@@ -4,9 +4,9 @@
 // creates it; every child it starts attaches to the same segment through the
 // layer's own environment variable. Per-process state (current directory, open
 // files) stays in the process.
+#include <pthread.h>
 #include <cstddef>
 #include <cstdint>
-#include <pthread.h>
 
 namespace pc {
 
@@ -35,7 +35,7 @@ struct Machine {
   pthread_mutex_t lock;  // process-shared; guards the input rings and counters
   FrontEnd frontEnd;
   uint8_t firstPid_unused[3];
-  int32_t ownerPid;      // the program that created the machine
+  int32_t ownerPid;  // the program that created the machine
 
   // video
   VideoMode mode;
@@ -54,36 +54,36 @@ struct Machine {
 
   // mouse
   uint8_t mouseInstalled;
-  uint8_t pressesUnseen;   // buttons pressed that no state query has yet shown down (bit 0 left)
-  int16_t mouseX, mouseY;  // pixels of the screen shown (text mode: 640 x 400, 8 x 16 cells)
-  uint16_t mouseButtons;   // bit 0 left, bit 1 right
+  uint8_t pressesUnseen;     // buttons pressed that no state query has yet shown down (bit 0 left)
+  int16_t mouseX, mouseY;    // pixels of the screen shown (text mode: 640 x 400, 8 x 16 cells)
+  uint16_t mouseButtons;     // bit 0 left, bit 1 right
   int16_t mouseShowCounter;  // visible at 0; hide nests below it
   ButtonEvents presses[2];
   ButtonEvents releases[2];
 
   // speaker
-  int32_t tone_hz;        // 0 when silent
+  int32_t tone_hz;  // 0 when silent
   int64_t toneStart_ms;
 
   // clock
   uint8_t virtualClock;  // 1 in scripted runs
   uint8_t reserved2[7];
-  int64_t virtual_ms;     // milliseconds since the epoch (local time), scripted runs
+  int64_t virtual_ms;  // milliseconds since the epoch (local time), scripted runs
 
   // script position, shared by parent and children
-  int32_t scriptLine;    // next line to run (0-based)
-  int32_t scriptColumn;  // next character of a `text` line
-  uint8_t scriptDone;    // script used up
+  int32_t scriptLine;      // next line to run (0-based)
+  int32_t scriptColumn;    // next character of a `text` line
+  uint8_t scriptDone;      // script used up
   uint8_t pendingRelease;  // a click's release still to deliver (button + 1)
   uint8_t scripted;        // a headless run driven by a script file
   uint8_t traceRefused;    // the trace file could not be written (said once a run)
   uint8_t reserved3[4];
   int64_t waitUntil_ms;     // a script `wait` in progress until this virtual time, else 0
-  int32_t heldPolls;       // polls that kept an event back while a key was unread
-  int32_t buttonHoldPolls; // polls still to pass before the event after a button change
-  int32_t childGroup;      // process group of the run's children, 0 before the first
+  int32_t heldPolls;        // polls that kept an event back while a key was unread
+  int32_t buttonHoldPolls;  // polls still to pass before the event after a button change
+  int32_t childGroup;       // process group of the run's children, 0 before the first
   int64_t offeredSince_ms;  // when a poll first found the next line and left it, else 0
-  int32_t exhaustedPolls;  // empty polls since the script was used up
+  int32_t exhaustedPolls;   // empty polls since the script was used up
   int64_t exhaustedAt_ms;   // when the script was found used up
   int64_t origin_ms;        // clock at the start of the run: trace times count from it
 
@@ -92,10 +92,10 @@ struct Machine {
   uint8_t reserved4[4];
 
   // input arriving from the window: idle polls sleep on inputSerial (a futex)
-  uint32_t inputSerial;    // bumped by every key, pointer move and button change
-  uint8_t pressesShown;    // of pressesUnseen, those a state query has answered down
+  uint32_t inputSerial;  // bumped by every key, pointer move and button change
+  uint8_t pressesShown;  // of pressesUnseen, those a state query has answered down
   uint8_t reserved6[3];
-  int64_t pressSeen_ms;    // when the front end saw the oldest unseen press
+  int64_t pressSeen_ms;  // when the front end saw the oldest unseen press
 };
 
 // Attaches to the machine of this run, creating it (and the front end) when

@@ -70,9 +70,7 @@ void Interrupt(Registers& regs) {
       idle = regs.ax == 3 || regs.ax == 5 || regs.ax == 6;
     } else {
       switch (regs.ax) {
-        case 0:
-          Reset(m, regs);
-          break;
+        case 0: Reset(m, regs); break;
         case 1:
           if (m.mouseShowCounter < 0) ++m.mouseShowCounter;
           pc::Touch();
@@ -85,24 +83,17 @@ void Interrupt(Registers& regs) {
           regs.bx = m.mouseButtons;
           // A press let go before this query is shown down, to every look
           // of the program's round (each button of a panel looks).
-          if (m.pressesUnseen != 0 && clk::Now_ms() - m.pressSeen_ms > kUnseenPressKept_ms)
-            m.pressesUnseen = 0;
+          if (m.pressesUnseen != 0 && clk::Now_ms() - m.pressSeen_ms > kUnseenPressKept_ms) m.pressesUnseen = 0;
           regs.bx |= m.pressesUnseen;
           m.pressesShown = uint8_t(m.pressesShown | m.pressesUnseen);
           regs.cx = UnitsX(m, m.mouseX);
           regs.dx = UnitsY(m, m.mouseY);
-          idle = lastState.valid && lastState.buttons == regs.bx && lastState.x == regs.cx &&
-                 lastState.y == regs.dx;
+          idle = lastState.valid && lastState.buttons == regs.bx && lastState.x == regs.cx && lastState.y == regs.dx;
           lastState = {true, regs.bx, regs.cx, regs.dx};
           break;
-        case 5:
-          idle = !Events(m, regs, m.presses);
-          break;
-        case 6:
-          idle = !Events(m, regs, m.releases);
-          break;
-        default:
-          break;
+        case 5: idle = !Events(m, regs, m.presses); break;
+        case 6: idle = !Events(m, regs, m.releases); break;
+        default: break;
       }
     }
   }

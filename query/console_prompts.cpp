@@ -48,9 +48,7 @@ bool ReadWord(std::string& word) {
   }
 }
 
-bool IsRegularFile(const std::string& name) {
-  return dos::IsFile(name);
-}
+bool IsRegularFile(const std::string& name) { return dos::IsFile(name); }
 
 }  // namespace
 

@@ -32,14 +32,9 @@ using namespace widgets;
 
 namespace query {
 
-const char* const queryOperatorTexts[8] = {"All",
-                                           "Between",
-                                           "Less Than",
-                                           "Greater Than",
-                                           "Less Than Equal To",
-                                           "Greater Than Equal To",
-                                           "Equal To",
-                                           "Not Equal To"};
+const char* const queryOperatorTexts[8] = {
+    "All",      "Between",     "Less Than", "Greater Than", "Less Than Equal To", "Greater Than Equal To",
+    "Equal To", "Not Equal To"};
 
 namespace {
 
@@ -185,8 +180,8 @@ void WaitForAnyKey() { ReadKey(); }
 // its first (entry 2). True when a new page is to be shown from the
 // voucher it loaded.
 template <typename Index, typename Key>
-bool HandlePageButton(int16_t& pressed, Index& index, int32_t readThisPage, Key& key, int32_t& offset,
-                      PageState& page, EntryLineList& list) {
+bool HandlePageButton(int16_t& pressed, Index& index, int32_t readThisPage, Key& key, int32_t& offset, PageState& page,
+                      EntryLineList& list) {
   const int16_t entry = pressed;
   pressed = -1;
   int32_t delta = 0;
@@ -467,9 +462,7 @@ void RunNumberQuery(uint8_t kind, AccountPermutation& permutation) {
   RunQuery<NumberFamily>(kind, AccountNameTable(), permutation);
 }
 
-void RunDateQuery(AccountPermutation& permutation) {
-  RunQuery<DateFamily>(kDateKey, AccountNameTable(), permutation);
-}
+void RunDateQuery(AccountPermutation& permutation) { RunQuery<DateFamily>(kDateKey, AccountNameTable(), permutation); }
 
 void RunAccountQuery(AccountPermutation& permutation) {
   RunQuery<AccountFamily>(kAccountKey, AccountNameTable(), permutation);

@@ -41,9 +41,7 @@ void AccountKey::Encode(Key key, uint8_t* out) { PutLittleEndian(static_cast<uin
 void NumberKey::EncodeOrder(uint32_t order, uint8_t* out) { Encode(order, out); }
 void AccountKey::EncodeOrder(uint32_t order, uint8_t* out) { Encode(static_cast<int16_t>(order ^ 0x8000u), out); }
 
-uint32_t DateKey::Order(const Key& key) {
-  return (key.year & 0x7FFFu) << 9 | (key.month & 15u) << 5 | (key.day & 31u);
-}
+uint32_t DateKey::Order(const Key& key) { return (key.year & 0x7FFFu) << 9 | (key.month & 15u) << 5 | (key.day & 31u); }
 
 void DateKey::EncodeOrder(uint32_t order, uint8_t* out) {
   PackedDate date{};

@@ -113,10 +113,10 @@ class SortIndex {
   int16_t count_ = 0;
   uint8_t ascending_ = 1;
   std::unique_ptr<SpillSort> sort_ = std::make_unique<SpillSort>();
-  std::size_t total_ = 0;    // entries in the run
+  std::size_t total_ = 0;  // entries in the run
   bool runWritten_ = true;
   bool failed_ = false;
-  std::size_t reading_ = 0;  // entries read since the start of the run
+  std::size_t reading_ = 0;      // entries read since the start of the run
   std::vector<uint8_t> window_;  // entries of the run from windowFirst_ on
   std::size_t windowFirst_ = 0;
 };

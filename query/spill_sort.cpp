@@ -145,8 +145,7 @@ void SpillSort::AddOrderedRun(const SortRecord* records, std::size_t count) {
   }
   if (failed_ || count == 0) return;
   std::vector<uint8_t> bytes;
-  if (!OpenSpill(spill_, kSpillFile) ||
-      !WriteRecords(spill_, ordered_.first + ordered_.count, records, count, bytes)) {
+  if (!OpenSpill(spill_, kSpillFile) || !WriteRecords(spill_, ordered_.first + ordered_.count, records, count, bytes)) {
     failed_ = true;
     return;
   }
@@ -191,11 +190,14 @@ bool SpillSort::MergeRuns(dos::File& from, const Run* runs, int count, Output& o
   for (int i = 0; i < count; ++i) readers.emplace_back(from, runs[i].first, runs[i].count, readRecords_);
   // Smallest order first; on equal orders the later run (the later batches).
   using Head = std::pair<uint32_t, int>;
-  auto after = [](const Head& a, const Head& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; };
+  auto after = [](const Head& a, const Head& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  };
   std::priority_queue<Head, std::vector<Head>, decltype(after)> heads(after);
   bool failed = false;
   for (int i = 0; i < count; ++i)
-    if (RunReader& reader = readers[static_cast<std::size_t>(i)]; reader.Fill(failed)) heads.push({reader.Current().order, i});
+    if (RunReader& reader = readers[static_cast<std::size_t>(i)]; reader.Fill(failed))
+      heads.push({reader.Current().order, i});
   while (!heads.empty() && !failed) {
     const int i = heads.top().second;
     heads.pop();

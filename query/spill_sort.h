@@ -66,15 +66,15 @@ class SpillSort {
   bool OpenSpill(dos::File& file, const char* name);
   bool MergeRuns(dos::File& from, const Run* runs, int count, Output& out);
 
-  std::size_t capacity_;       // records the buffer holds
-  std::size_t readRecords_;    // records read at once from each run while merging
+  std::size_t capacity_;     // records the buffer holds
+  std::size_t readRecords_;  // records read at once from each run while merging
   std::vector<Item> buffer_;
   uint32_t batchesInBuffer_ = 0;
-  std::vector<Run> runs_;      // the spilled runs, oldest first
+  std::vector<Run> runs_;  // the spilled runs, oldest first
   dos::File spill_, secondSpill_;
   bool spillOpen_ = false, secondOpen_ = false;
   bool failed_ = false;
-  Run ordered_{0, 0};          // the ordered run being added
+  Run ordered_{0, 0};  // the ordered run being added
   bool orderedOpen_ = false;
 };
 

@@ -233,8 +233,8 @@ int16_t Editor::Run(std::string& text) {
 
 }  // namespace
 
-TextBox* TextBox::Place(TextBox* box, int16_t x, int16_t y, int16_t visibleWidth, int16_t maxLength,
-                        const char* label, uint8_t showLabel, int16_t charWidth) {
+TextBox* TextBox::Place(TextBox* box, int16_t x, int16_t y, int16_t visibleWidth, int16_t maxLength, const char* label,
+                        uint8_t showLabel, int16_t charWidth) {
   if (!box) box = new TextBox;
   box->x1 = x;
   box->y1 = y;

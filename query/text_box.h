@@ -24,8 +24,8 @@ struct TextBox {
   uint8_t showLabel = 0;
   char label[kTextBoxLabelSize] = {};
 
-  static TextBox* Place(TextBox* box, int16_t x, int16_t y, int16_t visibleWidth, int16_t maxLength,
-                        const char* label, uint8_t showLabel, int16_t charWidth);
+  static TextBox* Place(TextBox* box, int16_t x, int16_t y, int16_t visibleWidth, int16_t maxLength, const char* label,
+                        uint8_t showLabel, int16_t charWidth);
   // A new corner; the label stays when the text given is "No Change".
   void Move(int16_t x, int16_t y, const char* newLabel);
   // labelOffset -1: the label's width + 15 to the left of the box.

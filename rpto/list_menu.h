@@ -15,7 +15,7 @@ struct ListMenu {
   static constexpr int kEscaped = -1;
   static constexpr int kNothingYet = -2;
 
-  std::vector<std::string> items;  // owned copies, at most 100
+  std::vector<std::string> items;    // owned copies, at most 100
   std::vector<uint8_t> savedScreen;  // cells of (left, top)-(right, bottom)
   int16_t left = 0, top = 0, right = 0, bottom = 0;
   int16_t count = 0;

@@ -17,7 +17,7 @@ struct TextEntryField {
   const char* label = "";
   int16_t width = 0;
   char result[kFormResultSize] = {};  // receives the entered text
-  int16_t x = 0;  // relative to the form's window
+  int16_t x = 0;                      // relative to the form's window
   int16_t y = 0;
   TextInputType inputType = TextInputType::AnyKey;
   uint8_t showLabel = 1;

@@ -33,9 +33,8 @@ TextField::TextField(int16_t fieldX, int16_t fieldY, int16_t fieldWidth, const c
   BuildPopupItems();
 }
 
-std::unique_ptr<TextField> TextField::Create(int16_t x, int16_t y, int16_t width, const char* label,
-                                             uint8_t editable, int16_t kind, uint8_t showLabel, int16_t rows,
-                                             const char* text) {
+std::unique_ptr<TextField> TextField::Create(int16_t x, int16_t y, int16_t width, const char* label, uint8_t editable,
+                                             int16_t kind, uint8_t showLabel, int16_t rows, const char* text) {
   try {
     return std::unique_ptr<TextField>(new TextField(x, y, width, label, editable, kind, showLabel, rows, text));
   } catch (const std::bad_alloc&) {

@@ -25,9 +25,9 @@ struct TextField {
   int16_t x = 0;  // the column just left of the text
   int16_t y = 0;
   int16_t labelColumn = 2;
-  std::string label;  // at most 39 characters
+  std::string label;                // at most 39 characters
   std::vector<uint8_t> savedCells;  // columns x to x + width of its rows
-  std::string text;   // at most 359 characters
+  std::string text;                 // at most 359 characters
   int16_t maxX = 0, maxY = 24, minX = 0, minY = 0;
   uint8_t showLabel = 0;
   uint8_t editable = 0;
@@ -36,8 +36,8 @@ struct TextField {
   std::array<std::string, kPopupCapacity> popupItems;
   int16_t kind = -1;
 
-  TextField(int16_t x, int16_t y, int16_t width, const char* label, uint8_t editable, int16_t kind,
-            uint8_t showLabel, int16_t rows, const char* text);
+  TextField(int16_t x, int16_t y, int16_t width, const char* label, uint8_t editable, int16_t kind, uint8_t showLabel,
+            int16_t rows, const char* text);
   // None when the memory cannot be had.
   static std::unique_ptr<TextField> Create(int16_t x, int16_t y, int16_t width, const char* label, uint8_t editable,
                                            int16_t kind, uint8_t showLabel, int16_t rows, const char* text);

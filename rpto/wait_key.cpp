@@ -8,8 +8,7 @@ using namespace common;
 namespace rpto {
 
 int16_t WaitKey() {
-  while (!kbd::KeyWaiting()) {
-  }
+  while (!kbd::KeyWaiting()) {}
   return ReadKey();
 }
 

@@ -112,17 +112,13 @@ int16_t AddProfitAndLossRows(const ProfitAndLossRow& row, double openingDifferen
   const int pickRow = rowSide.Count();
   rowSide.Add(row.profitSide ? "Net Profit" : "Net Loss", RoundedAmountText(std::fabs(row.amount), kAmountWidth),
               kProfitAndLossRowIndex, 1);
-  if (row.profitSide)
-    columns.leftTotal += row.amount;
-  else
-    columns.rightTotal += std::fabs(row.amount);
+  if (row.profitSide) columns.leftTotal += row.amount;
+  else columns.rightTotal += std::fabs(row.amount);
   if (row.explained)
     for (int i = 0; i < 3; ++i) rowSide.Add(ExplanationLine(kLabels[i], row.figures[i], nameWidth), "", 0, 2);
   const double d = openingDifference;
-  if (RoundedAmount(d) >= 0)
-    columns.left.Add("Opn Bal Diff", RoundedAmountText(d, kAmountWidth), 0, 2);
-  else
-    columns.right.Add("Opn Bal Diff", RoundedAmountText(-d, kAmountWidth), 0, 2);
+  if (RoundedAmount(d) >= 0) columns.left.Add("Opn Bal Diff", RoundedAmountText(d, kAmountWidth), 0, 2);
+  else columns.right.Add("Opn Bal Diff", RoundedAmountText(-d, kAmountWidth), 0, 2);
   return static_cast<int16_t>(pickRow);
 }
 
@@ -142,8 +138,8 @@ void AddSheetTexts(TwoSidedReply& reply, double total, bool percent, uint32_t sc
   if (scale == 1)
     reply.headings.push_back(FormatText("Balance Sheet                     %-*.*s", 34, 34, companyName.c_str()));
   else
-    reply.headings.push_back(FormatText("Balance Sheet %.20s    %-*.*s", FormatScaleLabel(scale).c_str(), 34, 34,
-                                        companyName.c_str()));
+    reply.headings.push_back(
+        FormatText("Balance Sheet %.20s    %-*.*s", FormatScaleLabel(scale).c_str(), 34, 34, companyName.c_str()));
   reply.headings.push_back(FormatText("Liabilities         as at %d-%d-%d   Assets               as at %d-%d-%d",
                                       currentDate.day, currentDate.month, currentDate.year, currentDate.day,
                                       currentDate.month, currentDate.year));
@@ -171,12 +167,9 @@ void SendBalanceSheet(PostingContext& context) {
   WriteSavedBalances(block.broughtForward, afterBooksBegin);
   // The account's own movement over the period: from zero once the
   // brought-forward balance is the carried result.
-  const double less =
-      BalanceFromMonthTotals(balances.months[kProfitAndLossAccount], afterBooksBegin ? 0.0 : opening);
-  if (RoundedAmount(d) >= 0)
-    columns.leftTotal += d;
-  else
-    columns.rightTotal += -d;
+  const double less = BalanceFromMonthTotals(balances.months[kProfitAndLossAccount], afterBooksBegin ? 0.0 : opening);
+  if (RoundedAmount(d) >= 0) columns.leftTotal += d;
+  else columns.rightTotal += -d;
 
   const ProfitAndLossRow row = ComputeProfitAndLossRow(columns, opening, request.profitAndLossNet, less, scale);
   const int nameWidth = percent ? kPercentWidth : 23;

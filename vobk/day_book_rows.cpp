@@ -19,9 +19,7 @@ std::string DayBookRow(uint32_t voucherNumber, const std::string& accountName, b
   return text;
 }
 
-std::string DayBookHeading() {
-  return "VoucherNo.   Particulars                             Debit       Credit      ";
-}
+std::string DayBookHeading() { return "VoucherNo.   Particulars                             Debit       Credit      "; }
 
 std::string DayBookTitle(const std::string& companyName) {
   char text[kReportLineSize];

@@ -51,11 +51,10 @@ void AddSummaryTexts(GroupSummaryReply& reply, const DebitCreditRows& rows, bool
   reply.headings.push_back(FormatText("Group Summary  For %d-%d-%d - %d-%d-%d      %*.*s", periodStart.day,
                                       periodStart.month, periodStart.year, periodEnd.day, periodEnd.month,
                                       periodEnd.year, 26, 26, companyName.c_str()));
-  if (scale == 1)
-    reply.headings.push_back(FormatText("  %-*.*s         Closing Balances", 40, 40, groupName.c_str()));
+  if (scale == 1) reply.headings.push_back(FormatText("  %-*.*s         Closing Balances", 40, 40, groupName.c_str()));
   else
-    reply.headings.push_back(FormatText("  %-*.*s %s         Closing Balances", 30, 30, groupName.c_str(),
-                                        FormatScaleLabel(scale).c_str()));
+    reply.headings.push_back(
+        FormatText("  %-*.*s %s         Closing Balances", 30, 30, groupName.c_str(), FormatScaleLabel(scale).c_str()));
 }
 
 }  // namespace

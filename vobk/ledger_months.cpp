@@ -110,8 +110,8 @@ void SendAccountMonthVouchers(PostingContext& context) {
       return false;
     }
     const RecordView first = voucher.First();
-    reply.lines.push_back(MonthVoucherRow(first.Day(), first.Month(), first.Year(), context.AccountName(first.Account()),
-                                          first.IsCredit(), first.Amount()));
+    reply.lines.push_back(MonthVoucherRow(first.Day(), first.Month(), first.Year(),
+                                          context.AccountName(first.Account()), first.IsCredit(), first.Amount()));
     return true;
   });
   reply.title = MonthVouchersTitle(context.AccountName(request.account), month.month);

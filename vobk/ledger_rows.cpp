@@ -68,11 +68,10 @@ std::string MonthlySummaryRow(int month, double debit, double credit, double clo
   std::string debitText = FitAmountColumn(AmountText(std::fabs(debit)), 12);
   std::string creditText = FitAmountColumn(AmountText(std::fabs(credit)), 12);
   double shownClosing = RoundedAmount(closing);
-  std::string closingText =
-      FitAmountColumn(AmountText(std::fabs(closing)), 12) + (shownClosing >= 0 ? " Dr" : " Cr");
+  std::string closingText = FitAmountColumn(AmountText(std::fabs(closing)), 12) + (shownClosing >= 0 ? " Dr" : " Cr");
   char text[kLedgerRowSize];
-  std::snprintf(text, sizeof text, "%-14.14s %12.12s %12.12s %15.15s ", FullMonthName(month).c_str(),
-                debitText.c_str(), creditText.c_str(), closingText.c_str());
+  std::snprintf(text, sizeof text, "%-14.14s %12.12s %12.12s %15.15s ", FullMonthName(month).c_str(), debitText.c_str(),
+                creditText.c_str(), closingText.c_str());
   return text;
 }
 
@@ -82,8 +81,7 @@ std::string ScaleLine(double scale) {
   return text;
 }
 
-std::string MonthVoucherRow(int day, int month, int year, const std::string& accountName, bool credit,
-                            double amount) {
+std::string MonthVoucherRow(int day, int month, int year, const std::string& accountName, bool credit, double amount) {
   char date[40];
   std::snprintf(date, sizeof date, "%d-%d-%d", day, month, year);
   std::string amountText = FitAmountColumn(AmountText(amount), 11);

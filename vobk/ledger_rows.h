@@ -32,20 +32,18 @@ CalendarMonth MonthOfLedgerRow(int row, int firstMonth, int firstYear);
 int SummaryRowMonth(int row, int firstMonth);
 
 struct MonthlyGraph {
-  bool shown = false;   // the graph flag: 532 / n is at least 24
-  double scale = 0;     // amount per pixel, as the scale line shows it
+  bool shown = false;                   // the graph flag: 532 / n is at least 24
+  double scale = 0;                     // amount per pixel, as the scale line shows it
   std::vector<common::LedgerBar> bars;  // the month names as labels
 };
 // The graph of the monthly nets (debit - credit) of rows starting at the
 // period's first month.
-MonthlyGraph ComputeMonthlyGraph(const std::vector<double>& debits, const std::vector<double>& credits,
-                                 int firstMonth);
+MonthlyGraph ComputeMonthlyGraph(const std::vector<double>& debits, const std::vector<double>& credits, int firstMonth);
 
 std::string MonthlySummaryTitle(const std::string& accountName);
 std::string MonthlySummaryRow(int month, double debit, double credit, double closing);
 std::string ScaleLine(double scale);
-std::string MonthVoucherRow(int day, int month, int year, const std::string& accountName, bool credit,
-                            double amount);
+std::string MonthVoucherRow(int day, int month, int year, const std::string& accountName, bool credit, double amount);
 std::string MonthVouchersTitle(const std::string& accountName, int month);
 
 }  // namespace vobk

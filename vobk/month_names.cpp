@@ -5,7 +5,7 @@ namespace vobk {
 namespace {
 const char* const kFullNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                     "July",    "August",   "September", "October", "November", "December"};
-const char* const kShortNames[12] = {"Jan", "Feb",  "Mar", "Apr", "May", "June",
+const char* const kShortNames[12] = {"Jan",  "Feb", "Mar",  "Apr", "May", "June",
                                      "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
 }  // namespace
 

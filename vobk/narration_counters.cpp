@@ -31,8 +31,7 @@ int32_t ReadDecimal(const std::string& text) {
 bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -62,8 +61,8 @@ std::vector<NarrationCounter> FindNarrationCounters(const std::string& narration
       std::size_t equals = word.find('=');
       if (equals != std::string::npos) {
         std::size_t startEnd = word.find('!', equals + 1);
-        std::string startText = word.substr(equals + 1, startEnd == std::string::npos ? std::string::npos
-                                                                                     : startEnd - equals - 1);
+        std::string startText =
+            word.substr(equals + 1, startEnd == std::string::npos ? std::string::npos : startEnd - equals - 1);
         counter.start = ReadDecimal(startText.substr(0, kMaxNumberText));
         if (startEnd != std::string::npos)
           counter.step = ReadDecimal(word.substr(startEnd + 1).substr(0, kMaxNumberText));
@@ -151,8 +150,7 @@ bool StoreNarrationCounters(const PreparedNarration& prepared, std::string& erro
 void RestoreNarrationCounters(const PreparedNarration& prepared) {
   if (prepared.existed)
     dos::WriteFileAtomically(kNarrationCounterFileName, prepared.oldBytes.data(), prepared.oldBytes.size());
-  else
-    dos::RemoveFile(kNarrationCounterFileName);
+  else dos::RemoveFile(kNarrationCounterFileName);
 }
 
 void ReportCounterMismatch(const NarrationExpansion& expansion) {

@@ -39,9 +39,9 @@ std::vector<uint8_t> EncodeNarrationCounterFile(const std::string& narrationTemp
 
 // The outcome of expanding one narration.
 struct NarrationExpansion {
-  std::string expanded;             // at most 199 characters
-  std::vector<int32_t> values;      // the new value of each counter
-  bool countMismatch = false;       // stored count differs from the counters found
+  std::string expanded;         // at most 199 characters
+  std::vector<int32_t> values;  // the new value of each counter
+  bool countMismatch = false;   // stored count differs from the counters found
   int16_t storedCount = 0;
 };
 
@@ -58,8 +58,7 @@ struct PreparedNarration {
   bool existed = false;            // the file as it was, to put back
   std::vector<uint8_t> oldBytes;
 };
-bool PrepareNarrationCounters(const char (&narration)[kNarrationSize], PreparedNarration& prepared,
-                              std::string& error);
+bool PrepareNarrationCounters(const char (&narration)[kNarrationSize], PreparedNarration& prepared, std::string& error);
 // Writes the prepared counter file (temporary file and rename). False with
 // a message text on failure; the old file is then intact.
 bool StoreNarrationCounters(const PreparedNarration& prepared, std::string& error);

@@ -9,8 +9,7 @@ namespace vobk {
 
 class PostingError : public std::runtime_error {
  public:
-  explicit PostingError(const std::string& message, bool exact = false)
-      : std::runtime_error(message), exact_(exact) {}
+  explicit PostingError(const std::string& message, bool exact = false) : std::runtime_error(message), exact_(exact) {}
   // The message is the system's own text, shown as it stands; others are
   // shown on a line of their own.
   bool Exact() const { return exact_; }

@@ -39,8 +39,8 @@ std::vector<KeptGroup> GroupsWithBalances(const ChartBlock& block, const GroupRo
 std::string Cut(double value) { return AmountText(value, 16); }
 
 // Debit balances go left, credit balances right; returns nothing, adds to the totals.
-void AddGroupRows(const ChartBlock& block, const std::vector<KeptGroup>& kept, ReportSide& left,
-                  ReportSide& right, double& leftTotal, double& rightTotal) {
+void AddGroupRows(const ChartBlock& block, const std::vector<KeptGroup>& kept, ReportSide& left, ReportSide& right,
+                  double& leftTotal, double& rightTotal) {
   for (const KeptGroup& k : kept) {
     const std::string& name = block.groups[static_cast<std::size_t>(k.group)].name;
     if (RoundedAmount(k.value) >= 0) {
@@ -63,12 +63,9 @@ struct ColumnTotals {
 ColumnTotals AddTradingAccount(const ChartBlock& block, const GroupRollUp& rollUp, ReportSide& left,
                                ReportSide& right) {
   ColumnTotals t;
-  AddGroupRows(block, GroupsWithBalances(block, rollUp, {kDirectIncome, kDirectExpense}), left, right, t.left,
-               t.right);
-  if (RoundedAmount(t.left - t.right) >= 0)
-    right.Add("Gross Loss c/d", Cut(t.left - t.right), 0, 2);
-  else
-    left.Add("Gross Profit c/d", Cut(t.right - t.left), 0, 2);
+  AddGroupRows(block, GroupsWithBalances(block, rollUp, {kDirectIncome, kDirectExpense}), left, right, t.left, t.right);
+  if (RoundedAmount(t.left - t.right) >= 0) right.Add("Gross Loss c/d", Cut(t.left - t.right), 0, 2);
+  else left.Add("Gross Profit c/d", Cut(t.right - t.left), 0, 2);
   const int trade = std::max(left.Count(), right.Count());
   left.FillTo(trade, 2);
   right.FillTo(trade, 2);
@@ -87,8 +84,8 @@ struct NetResult {
 
 // The account below it: the gross result brought down, the indirect
 // incomes and expenses and the net result.
-NetResult AddNetAccount(const ChartBlock& block, const GroupRollUp& rollUp, const ColumnTotals& gross,
-                        ReportSide& left, ReportSide& right) {
+NetResult AddNetAccount(const ChartBlock& block, const GroupRollUp& rollUp, const ColumnTotals& gross, ReportSide& left,
+                        ReportSide& right) {
   double p2l = 0, p2r = 0;
   if (RoundedAmount(gross.left - gross.right) >= 0) {
     left.Add("Gross Loss b/d", Cut(gross.left - gross.right), 0, 2);

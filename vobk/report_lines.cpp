@@ -59,14 +59,14 @@ std::string TotalText(double value) {
 
 bool SameCents(double a, double b) { return std::fabs(a - b) < 0.005; }
 
-std::string ReportLineText(const std::string& c1, const std::string& c2, const std::string& c3,
-                           const std::string& c4, const ReportLayout& layout) {
+std::string ReportLineText(const std::string& c1, const std::string& c2, const std::string& c3, const std::string& c4,
+                           const ReportLayout& layout) {
   const int* w = layout.widths;
   std::string line;
   std::size_t firstMark = 0, secondMark = 0;
   if (layout.fourColumns) {
-    line = NameCell(c1, w[0]) + " " + AmountCell(c2, w[1]) + "  " + NameCell(c3, w[2]) + " " +
-           AmountCell(c4, w[3]) + " ";
+    line =
+        NameCell(c1, w[0]) + " " + AmountCell(c2, w[1]) + "  " + NameCell(c3, w[2]) + " " + AmountCell(c4, w[3]) + " ";
     firstMark = static_cast<std::size_t>(w[0] + w[1] + 1);
     secondMark = static_cast<std::size_t>(w[0] + w[1] + w[2] + w[3] + 4);
   } else {
@@ -115,10 +115,8 @@ void AppendPercent(std::string& text, int width, double total, bool leaveBlanks)
   const double v = std::atof(text.c_str());
   const double p = total == 0 ? 0.0 : v / total * 100;
   const std::string old = AmountCell(text, b);
-  if (p == 100)
-    text = old + " 100";
-  else
-    text = old + " " + FormatText("%4.1f", p).substr(0, 4);
+  if (p == 100) text = old + " 100";
+  else text = old + " " + FormatText("%4.1f", p).substr(0, 4);
 }
 
 uint32_t ReportScale(uint32_t sent) { return sent == 0 ? 1 : sent; }

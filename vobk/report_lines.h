@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-
 namespace vobk {
 
 // The 80-byte text slot of the list replies.
@@ -60,8 +59,8 @@ struct ReportLayout {
 std::vector<std::string> ReportLineTexts(const ReportColumn& c1, const ReportColumn& c2, const ReportColumn& c3,
                                          const ReportColumn& c4, int n, const ReportLayout& layout);
 // One line of ReportLineTexts.
-std::string ReportLineText(const std::string& c1, const std::string& c2, const std::string& c3,
-                           const std::string& c4, const ReportLayout& layout);
+std::string ReportLineText(const std::string& c1, const std::string& c2, const std::string& c3, const std::string& c4,
+                           const ReportLayout& layout);
 
 // Appends the text's share of the column total in percent.
 void AppendPercent(std::string& text, int width, double total, bool leaveBlanks);

@@ -46,10 +46,8 @@ void GroupRollUp::RollUp(int g, GroupTotals& totals, std::vector<bool>& open) co
   }
   for (int a : Accounts(g)) {
     const double x = closing_[static_cast<std::size_t>(a)];
-    if (x < 0)
-      totals.credit += -x;
-    else
-      totals.debit += x;
+    if (x < 0) totals.credit += -x;
+    else totals.debit += x;
   }
   open[static_cast<std::size_t>(g)] = false;
 }

@@ -63,10 +63,10 @@ void SendTrialBalance(PostingContext& context) {
   reply.listTitle = kBalanceListTitle;
   reply.totalLine = FormatText("GrandTotal                                      %12.12s     %12.12s",
                                TotalText(rows.debitTotal).c_str(), TotalText(rows.creditTotal).c_str());
-  reply.headings = {FormatText("  Trial Balance For %d-%d-%d - %d-%d-%d         %-*.*s", periodStart.day,
-                               periodStart.month, periodStart.year, periodEnd.day, periodEnd.month, periodEnd.year,
-                               34, 34, context.companyName.c_str()),
-                    "                                                      Closing Balances"};
+  reply.headings = {
+      FormatText("  Trial Balance For %d-%d-%d - %d-%d-%d         %-*.*s", periodStart.day, periodStart.month,
+                 periodStart.year, periodEnd.day, periodEnd.month, periodEnd.year, 34, 34, context.companyName.c_str()),
+      "                                                      Closing Balances"};
   WriteReply(EncodeTrialBalance, reply);
 }
 

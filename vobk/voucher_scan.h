@@ -34,7 +34,8 @@ class PreparedFilter {
     switch (type_) {
       case entries::kPeriodAll: return true;
       case entries::kPeriodBefore: return key < start_;
-      case entries::kPeriodMonth: return (int{r.Month() == month_} & int{r.Year() == year_} & int{key <= current_}) != 0;
+      case entries::kPeriodMonth:
+        return (int{r.Month() == month_} & int{r.Year() == year_} & int{key <= current_}) != 0;
       case entries::kPeriodCurrentDate: return key == current_;
       default: return (key >= start_) & (key <= current_);
     }
@@ -60,7 +61,8 @@ void ForEachVoucher(entries::EntriesFileCursor& cursor, const VoucherFilter& fil
 }
 template <class Visit>
 void ForEachVoucher(entries::EntriesFileCursor& cursor, const VoucherFilter& filter, Visit&& visit) {
-  ForEachVoucher(cursor, filter, [](entries::RecordView) {}, visit);
+  ForEachVoucher(
+      cursor, filter, [](entries::RecordView) {}, visit);
 }
 
 using VoucherVisitor = std::function<bool(const entries::VoucherSpan&)>;

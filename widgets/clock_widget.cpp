@@ -45,7 +45,8 @@ void ClockWidget::Update() {
   timeOfDay.minute = static_cast<uint8_t>(time.minute);
   timeOfDay.second = static_cast<uint8_t>(time.second);
   timeOfDay.hundredths = static_cast<uint8_t>(time.hundredths);
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", timeOfDay.hour % 100, timeOfDay.minute % 100, timeOfDay.second % 100);
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", timeOfDay.hour % 100, timeOfDay.minute % 100,
+                timeOfDay.second % 100);
   if (timeOfDay.hour == alarmHour && timeOfDay.minute == alarmMinute && timeOfDay.second == 0) {
     Beep();
     char message[32];

@@ -16,7 +16,6 @@ namespace widgets {
 
 namespace {
 
-
 // The decimal number of text[from, from + count), read up to the first
 // non-digit and never past the end of the text.
 int NumberAt(const char* text, std::size_t from, std::size_t count) {

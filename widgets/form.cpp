@@ -72,9 +72,9 @@ int16_t RunForm(std::span<FormField> fields, const FormOptions& options) {
         gfx::OutTextXY(field.x, field.y - 10, "dd-mm-yy");
       }
       upLeavesField = i > 0;
-      const int16_t r = boxes[i].Edit(
-          field.kind, field.value,
-          {.noEmpty = field.noEmpty, .checkBooks = options.checkBooks, .setPeriod = options.setPeriod});
+      const int16_t r =
+          boxes[i].Edit(field.kind, field.value,
+                        {.noEmpty = field.noEmpty, .checkBooks = options.checkBooks, .setPeriod = options.setPeriod});
       upLeavesField = 0;
       // After the idle log-out nothing more is asked or shown.
       if (LoggedOutSince(logOutsAtStart)) return kQuit;

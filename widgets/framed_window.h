@@ -29,7 +29,6 @@ struct FramedWindow {
   void Close();
   // Frees the title, and the window itself when bit 0 of flags is set.
   void Destroy(int16_t flags);
-
 };
 
 // The window of a list: a framed window that keeps the rectangle it was

@@ -18,8 +18,9 @@ struct BarRect {
 };
 
 BarRect CurrentRect(const HighlightBar& bar) {
-  if (!bar.twoColumns) return {static_cast<int>(bar.x1), static_cast<int>(bar.y1), static_cast<int>(bar.x2),
-                               static_cast<int>(bar.y2), gfx::kDarkGrey};
+  if (!bar.twoColumns)
+    return {static_cast<int>(bar.x1), static_cast<int>(bar.y1), static_cast<int>(bar.x2), static_cast<int>(bar.y2),
+            gfx::kDarkGrey};
   const int left = bar.x1 + bar.column * (bar.columnWidth + bar.columnGap);
   return {left, static_cast<int>(bar.y1), left + static_cast<int>(bar.columnWidth), static_cast<int>(bar.y2),
           gfx::kLightCyan};

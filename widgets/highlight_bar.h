@@ -21,8 +21,8 @@ struct HighlightBar {
   std::size_t imageCapacity = 0;
   bool imageHeld = false;  // Show has saved something Hide can put back
 
-  static HighlightBar* Create(HighlightBar* bar, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                              uint8_t twoColumns, int16_t columnWidth, int16_t columnGap);
+  static HighlightBar* Create(HighlightBar* bar, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t twoColumns,
+                              int16_t columnWidth, int16_t columnGap);
   // The buffer for (x1, y1)-(x2, y2 + 1); "Not Enough Memory" when it fails.
   void AllocateImage();
   void Show();

@@ -53,8 +53,8 @@ InputBox* InputBox::Place(InputBox* box, int16_t x, int16_t y, int16_t visibleWi
   return box;
 }
 
-void InputBox::PlaceScaled(int16_t x, int16_t y, int16_t newVisibleWidth, int16_t newMaxLength,
-                           const char* newLabel, uint8_t newShowLabel, int16_t newCharWidth) {
+void InputBox::PlaceScaled(int16_t x, int16_t y, int16_t newVisibleWidth, int16_t newMaxLength, const char* newLabel,
+                           uint8_t newShowLabel, int16_t newCharWidth) {
   charWidth = static_cast<uint32_t>(newCharWidth);
   visibleWidth = static_cast<uint32_t>(newVisibleWidth);
   maxLength = static_cast<uint32_t>(newMaxLength);
@@ -167,8 +167,8 @@ void InputBox::PutTypedChar(char* text, int16_t pos, int16_t& len, char characte
   DrawCharAt(character, -1, -1);
 }
 
-void InputBox::PutNumberChar(char* text, int16_t shownWidth, int16_t& first, int16_t& col, int16_t pos,
-                             int16_t& len, char character) {
+void InputBox::PutNumberChar(char* text, int16_t shownWidth, int16_t& first, int16_t& col, int16_t pos, int16_t& len,
+                             char character) {
   if (col >= shownWidth - 1) {
     // The text is ended before it is drawn.
     ExtendText(text, len, pos);

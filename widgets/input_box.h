@@ -15,7 +15,7 @@ enum InputKind : uint8_t {
   kDateInput = 4,      // "dd-mm-yy", checked by fima
   kYesNoInput = 5,
   kPasswordInput = 6,
-  kTimeInput = 7,      // "hh:mm"
+  kTimeInput = 7,  // "hh:mm"
 };
 
 constexpr int kInputLabelSize = 60;
@@ -58,8 +58,8 @@ struct InputBox {
   // Places `box` (a new one when null) with 8-pixel cells.
   static InputBox* Place(InputBox* box, int16_t x, int16_t y, int16_t visibleWidth, int16_t maxLength,
                          const char* label, uint8_t showLabel);
-  void PlaceScaled(int16_t x, int16_t y, int16_t visibleWidth, int16_t maxLength, const char* label,
-                   uint8_t showLabel, int16_t charWidth);
+  void PlaceScaled(int16_t x, int16_t y, int16_t visibleWidth, int16_t maxLength, const char* label, uint8_t showLabel,
+                   int16_t charWidth);
   // Moves the box keeping its widths.
   void Move(int16_t x, int16_t y);
   void SetBoxWidth(int16_t n);
@@ -69,8 +69,7 @@ struct InputBox {
   // the box draws.
   int16_t LabelLeft() const;
   // Label and content; labelOffset -1 puts the label just left of the box.
-  void Draw(const char* text, int16_t labelOffset, uint8_t kind, uint8_t eraseOld, uint8_t wrap,
-            int16_t wrapEvery);
+  void Draw(const char* text, int16_t labelOffset, uint8_t kind, uint8_t eraseOld, uint8_t wrap, int16_t wrapEvery);
   // The value as "%.16g" text.
   void ShowNumber(double value, uint8_t kind, uint8_t eraseOld);
   // The chosen word on the screen's background, in place of the box.

@@ -36,10 +36,18 @@ bool IsDigit(int16_t key, char low, char high) { return key >= low && key <= hig
 class Editor {
  public:
   Editor(InputBox& box, uint8_t kind, char* text, const EditOptions& options)
-      : box_(box), kind_(kind), text_(text), showOld_(options.showOld), noEmpty_(options.noEmpty),
-        allowMinus_(options.allowMinus), checkBooks_(options.checkBooks), escOk_(options.escOk),
-        multiLine_(options.multiLine && kind == kTextInput), given_(text),
-        cw_(static_cast<int>(box.charWidth)), width_(static_cast<int16_t>(box.visibleWidth)),
+      : box_(box),
+        kind_(kind),
+        text_(text),
+        showOld_(options.showOld),
+        noEmpty_(options.noEmpty),
+        allowMinus_(options.allowMinus),
+        checkBooks_(options.checkBooks),
+        escOk_(options.escOk),
+        multiLine_(options.multiLine && kind == kTextInput),
+        given_(text),
+        cw_(static_cast<int>(box.charWidth)),
+        width_(static_cast<int16_t>(box.visibleWidth)),
         maxLength_(static_cast<int16_t>(box.maxLength)) {}
 
   int16_t Run();
@@ -290,8 +298,7 @@ bool Editor::EditingKey(int16_t key) {
       ShowVisible();
       PlaceCursor();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -326,7 +333,8 @@ Editor::Turn Editor::TakeDateOrTime(int16_t key) {
       case 1: digitTaken = text_[0] == '3' ? IsDigit(key, '0', '1') : IsDigit(key, '0', '9'); break;
       case 3: digitTaken = IsDigit(key, '0', '1'); break;
       case 4: digitTaken = text_[3] == '0' ? IsDigit(key, '1', '9') : IsDigit(key, '0', '2'); break;
-      case 6: case 7: digitTaken = IsDigit(key, '0', '9'); break;
+      case 6:
+      case 7: digitTaken = IsDigit(key, '0', '9'); break;
       default: break;
     }
   } else {
@@ -405,8 +413,7 @@ Editor::Turn Editor::TakeChar(int16_t key) {
       }
       return Turn::Next;
     case kTimeInput:
-    case kDateInput:
-      return TakeDateOrTime(key);
+    case kDateInput: return TakeDateOrTime(key);
     case kNumberInput:
     default:
       if (key == kKeyEnter) {
@@ -416,7 +423,8 @@ Editor::Turn Editor::TakeChar(int16_t key) {
         }
         return Turn::Leave;
       }
-      if ((key == '0' && pos_ > 0) || IsDigit(key, '1', '9') || key == '.' || (key == '-' && pos_ == 0 && allowMinus_)) {
+      if ((key == '0' && pos_ > 0) || IsDigit(key, '1', '9') || key == '.' ||
+          (key == '-' && pos_ == 0 && allowMinus_)) {
         PlaceCursor();
         box_.PutNumberChar(text_, width_, first_, col_, pos_, len_, static_cast<char>(key));
         ++pos_;
@@ -447,10 +455,9 @@ Editor::Turn Editor::Take(int16_t key) {
     }
     return Turn::Leave;
   }
-  const bool refused = (noEmpty_ && len_ == 0 && (key == kKeyEnter || key == kKeyEsc)) ||
-                       (key == kKeySpace && pos_ == 0) ||
-                       (pos_ == maxLength_ - 1 && key != kKeyBackspace && key != kKeyEnter && key != kKeyLeft &&
-                        key != kKeyHome);
+  const bool refused =
+      (noEmpty_ && len_ == 0 && (key == kKeyEnter || key == kKeyEsc)) || (key == kKeySpace && pos_ == 0) ||
+      (pos_ == maxLength_ - 1 && key != kKeyBackspace && key != kKeyEnter && key != kKeyLeft && key != kKeyHome);
   if (refused) {
     Refuse();
     return Turn::Next;
@@ -489,8 +496,7 @@ int16_t Editor::Edit() {
     if (result_ == kEditEscaped || result_ == kEditUp) return result_;
     text_[len_] = '\0';
     if (kind_ == kNumberInput) TrimDecimals(text_, 2);
-    if (kind_ == kDateInput && !checkBooks_ &&
-        (IsAfterText(periodStart, text_) || IsBeforeText(periodEnd, text_))) {
+    if (kind_ == kDateInput && !checkBooks_ && (IsAfterText(periodStart, text_) || IsBeforeText(periodEnd, text_))) {
       Message("Error: Out Of Period");
       continue;
     }

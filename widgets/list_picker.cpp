@@ -48,15 +48,25 @@ int RowsThatFit(const ListWindow& window, const ListWindowOptions& options) {
   return (y2 - y1 - options.topGap - 16) / (options.rowGap + 8) - 2;
 }
 
-ScrollingListOptions ListInWindow(const ListWindow& window, const char* const* items, int16_t count,
-                                  int16_t lastRow, const ListWindowOptions& options) {
+ScrollingListOptions ListInWindow(const ListWindow& window, const char* const* items, int16_t count, int16_t lastRow,
+                                  const ListWindowOptions& options) {
   const ScreenRect area{static_cast<int16_t>(window.requestedX1 + options.textXOffset),
                         static_cast<int16_t>(window.requestedY1 + 8), static_cast<int16_t>(window.requestedX2),
                         static_cast<int16_t>(window.requestedY2)};
-  return {.area = area, .fillColour = 7, .preselected = options.preselected, .lastRow = lastRow,
-          .lastItem = static_cast<int16_t>(count - 1), .cellSize = 8, .items = items, .topGap = options.topGap,
-          .rowGap = options.rowGap, .twoColumns = options.twoColumns, .columnWidth = options.columnWidth,
-          .columnGap = options.columnGap, .useRowTypes = options.useRowTypes, .rowTypes1 = options.rowTypes1,
+  return {.area = area,
+          .fillColour = 7,
+          .preselected = options.preselected,
+          .lastRow = lastRow,
+          .lastItem = static_cast<int16_t>(count - 1),
+          .cellSize = 8,
+          .items = items,
+          .topGap = options.topGap,
+          .rowGap = options.rowGap,
+          .twoColumns = options.twoColumns,
+          .columnWidth = options.columnWidth,
+          .columnGap = options.columnGap,
+          .useRowTypes = options.useRowTypes,
+          .rowTypes1 = options.rowTypes1,
           .rowTypes2 = options.rowTypes2};
 }
 
@@ -120,13 +130,22 @@ int16_t PickFromList(ScreenRect rect, const char** items, int16_t count, const P
     keyPanelActive = panelWas;
     window.Destroy(0);
   };
-  ListWindowOptions list{.topGap = options.topGap, .rowGap = options.rowGap, .spare = options.spare,
-                         .textXOffset = options.textXOffset, .titled = options.titled, .title = options.title,
-                         .saveBackground = options.saveBackground, .preselected = options.preselected,
-                         .drawTrail = options.drawTrail, .twoColumns = options.twoColumns,
-                         .columnWidth = options.columnWidth, .columnGap = options.columnGap,
-                         .useRowTypes = options.useRowTypes, .rowTypes1 = options.rowTypes1,
-                         .rowTypes2 = options.rowTypes2, .sorted = options.sorted};
+  ListWindowOptions list{.topGap = options.topGap,
+                         .rowGap = options.rowGap,
+                         .spare = options.spare,
+                         .textXOffset = options.textXOffset,
+                         .titled = options.titled,
+                         .title = options.title,
+                         .saveBackground = options.saveBackground,
+                         .preselected = options.preselected,
+                         .drawTrail = options.drawTrail,
+                         .twoColumns = options.twoColumns,
+                         .columnWidth = options.columnWidth,
+                         .columnGap = options.columnGap,
+                         .useRowTypes = options.useRowTypes,
+                         .rowTypes1 = options.rowTypes1,
+                         .rowTypes2 = options.rowTypes2,
+                         .sorted = options.sorted};
   int16_t r = 0;
   for (;;) {
     r = RunListWindow(window, items, count, list);
@@ -178,7 +197,9 @@ void SwapItems(const char** items, int16_t a, int16_t b) {
 
 void DrawTitleTrail(int16_t x1, int16_t y1, int16_t x2, const char* title) {
   // The trail holds as many menus as the table has entries.
-  const int depth = titleTrailDepth < 0 ? 0 : titleTrailDepth >= kTitleTrailEntries ? kTitleTrailEntries - 1 : titleTrailDepth;
+  const int depth = titleTrailDepth < 0                     ? 0
+                    : titleTrailDepth >= kTitleTrailEntries ? kTitleTrailEntries - 1
+                                                            : titleTrailDepth;
   FillBar(x1, static_cast<int16_t>(y1 - depth * 14), x2, y1, static_cast<int16_t>(gfx::BkColour()));
   std::strncpy(titleTrail[depth], title ? title : "", kTitleTrailLength - 1);
   titleTrail[depth][kTitleTrailLength - 1] = '\0';

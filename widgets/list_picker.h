@@ -44,8 +44,8 @@ int16_t RunListWindow(ListWindow& window, const char** items, int16_t count, Lis
 int RowsThatFit(const ListWindow& window, const ListWindowOptions& options);
 // The scrolling list RunListWindow runs in the (open) window: the text
 // origin at the requested corner moved by the text offset, 8 pixels down.
-ScrollingListOptions ListInWindow(const ListWindow& window, const char* const* items, int16_t count,
-                                  int16_t lastRow, const ListWindowOptions& options);
+ScrollingListOptions ListInWindow(const ListWindow& window, const char* const* items, int16_t count, int16_t lastRow,
+                                  const ListWindowOptions& options);
 
 // PickFromList's list: RunListWindow's layout, and what the picker adds
 // (printing, the report heading and its total line).
@@ -60,7 +60,7 @@ struct PickListOptions {
   int16_t preselected = 0;
   uint8_t sorted = 0;
   uint8_t drawTrail = 0;
-  uint8_t print = 0;  // hand the list to printing instead of showing it
+  uint8_t print = 0;            // hand the list to printing instead of showing it
   const char* printTextA = "";  // the print request's two 40-byte texts
   const char* printTextB = "";
   int16_t reportType = kPlainList;  // a PickerReportType: which heading and total line

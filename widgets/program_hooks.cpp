@@ -13,8 +13,8 @@ void NoStatusPanel() {}
 void NoPrinting(const char* const*, int16_t, const char*, const char*, const char*, int16_t, const char*) {}
 void NoShutDown() {}
 
-constexpr ProgramHooks kDefaults{&NoLogOut,      &NoCalculator,  &CompanyActionDone, &AlwaysOpen,
-                                 &NoTitleBar,    &NoStatusPanel, &NoPrinting,        &NoShutDown};
+constexpr ProgramHooks kDefaults{&NoLogOut,   &NoCalculator,  &CompanyActionDone, &AlwaysOpen,
+                                 &NoTitleBar, &NoStatusPanel, &NoPrinting,        &NoShutDown};
 
 ProgramHooks hooksInUse = kDefaults;
 

@@ -16,9 +16,7 @@ enum PickerReportType : int16_t {
 };
 
 // 0 and 3 have no heading.
-inline bool HasReportHeading(int16_t reportType) {
-  return reportType != kPlainList && reportType != kLedgerMonthsList;
-}
+inline bool HasReportHeading(int16_t reportType) { return reportType != kPlainList && reportType != kLedgerMonthsList; }
 
 // The screen with the title bar, the two heading lines on a blue bar above
 // the list, and (but for the day book) the total line between a rule and a

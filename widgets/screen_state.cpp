@@ -1,6 +1,5 @@
 #include "widgets/screen_state.h"
 
-
 namespace widgets {
 
 constinit WidgetState widgetState;

@@ -21,7 +21,6 @@ using namespace common;
 
 namespace widgets {
 
-
 namespace {
 
 constexpr int16_t kNoKey = -1;
@@ -67,11 +66,25 @@ class ScrollingList {
  public:
   // `lastRow` is the list's own, at most its last item.
   ScrollingList(const ListWindow& window, const ScrollingListOptions& list, int16_t lastRow, bool plain, int cutReach)
-      : plain_(plain), cutReach_(cutReach), window_(window), x_(list.area.x1), x2_(list.area.x2), y2_(list.area.y2),
-        fillColour_(list.fillColour), lastRow_(lastRow), lastItem_(list.lastItem), items_(list.items),
-        topGap_(list.topGap), rowGap_(list.rowGap), twoColumns_(list.twoColumns), columnWidth_(list.columnWidth),
-        columnGap_(list.columnGap), useRowTypes_(list.useRowTypes), rowTypes1_(list.rowTypes1),
-        rowTypes2_(list.rowTypes2), listTop_(static_cast<int16_t>(list.area.y1 + list.topGap)),
+      : plain_(plain),
+        cutReach_(cutReach),
+        window_(window),
+        x_(list.area.x1),
+        x2_(list.area.x2),
+        y2_(list.area.y2),
+        fillColour_(list.fillColour),
+        lastRow_(lastRow),
+        lastItem_(list.lastItem),
+        items_(list.items),
+        topGap_(list.topGap),
+        rowGap_(list.rowGap),
+        twoColumns_(list.twoColumns),
+        columnWidth_(list.columnWidth),
+        columnGap_(list.columnGap),
+        useRowTypes_(list.useRowTypes),
+        rowTypes1_(list.rowTypes1),
+        rowTypes2_(list.rowTypes2),
+        listTop_(static_cast<int16_t>(list.area.y1 + list.topGap)),
         totalHidden_(static_cast<int16_t>(list.lastItem - lastRow)),
         barChars_(MinOf(GetLongestItemLength(list.items, list.lastItem),
                         static_cast<int16_t>((list.area.x2 - list.area.x1) / 8 - 4))) {}
@@ -237,8 +250,9 @@ bool ScrollingList::Navigate(int16_t key) {
   if (totalHidden_ <= 0 && (key == kKeyHome || key == kKeyEnd)) return true;
   int16_t t = top_, r = row_, h = hiddenBelow_;
   if (useRowTypes_) {
-    const uint8_t fine = upwards ? StepToPreviousChoosableRow(r, t, h, column_, rowTypes1_, rowTypes2_)
-                                 : StepToNextChoosableRow(r, t, h, column_, rowTypes1_, rowTypes2_, lastItem_, lastRow_);
+    const uint8_t fine = upwards
+                             ? StepToPreviousChoosableRow(r, t, h, column_, rowTypes1_, rowTypes2_)
+                             : StepToNextChoosableRow(r, t, h, column_, rowTypes1_, rowTypes2_, lastItem_, lastRow_);
     if (!fine) return true;
   }
   if (totalHidden_ <= 0) {
@@ -405,8 +419,7 @@ int16_t GetListRowAtMousePress(const ListWindow& window, int16_t x, int16_t list
 }
 
 uint8_t StepToNextChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBelow, int16_t column,
-                               const uint8_t* rowTypes1, const uint8_t* rowTypes2, int16_t lastItem,
-                               int16_t lastRow) {
+                               const uint8_t* rowTypes1, const uint8_t* rowTypes2, int16_t lastItem, int16_t lastRow) {
   return StepToChoosableRow(row, top, hiddenBelow, TableOf(column, rowTypes1, rowTypes2), 1, lastItem, lastRow);
 }
 

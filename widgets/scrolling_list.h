@@ -15,7 +15,7 @@ namespace widgets {
 enum ListRowType : uint8_t { kRowSkipped = 0, kRowChoosable = 1, kRowReachable = 2, kRowRule = 3 };
 
 // Answers besides the picked item's number.
-constexpr int16_t kListLoggedOut = -1;   // idle log-out, or the company was closed
+constexpr int16_t kListLoggedOut = -1;  // idle log-out, or the company was closed
 constexpr int16_t kListEscaped = -3;
 constexpr int16_t kListCompanyChanged = -4;
 
@@ -36,7 +36,7 @@ struct ScrollingListOptions {
   uint8_t twoColumns = 0;
   int16_t columnWidth = 0;  // a column's bar, two-column mode
   int16_t columnGap = 0;
-  uint8_t useRowTypes = 0;  // the cursor keys (and Enter in one column) consult the row types
+  uint8_t useRowTypes = 0;             // the cursor keys (and Enter in one column) consult the row types
   const uint8_t* rowTypes1 = nullptr;  // ListRowType per item, first column
   const uint8_t* rowTypes2 = nullptr;  // second column
 };
@@ -60,8 +60,7 @@ int16_t GetListRowAtMousePress(const ListWindow& window, int16_t x, int16_t list
 // when a row that may be entered follows, else 0 after a Beep, nothing
 // changed.
 uint8_t StepToNextChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBelow, int16_t column,
-                               const uint8_t* rowTypes1, const uint8_t* rowTypes2, int16_t lastItem,
-                               int16_t lastRow);
+                               const uint8_t* rowTypes1, const uint8_t* rowTypes2, int16_t lastItem, int16_t lastRow);
 // The same upwards.
 uint8_t StepToPreviousChoosableRow(int16_t& row, int16_t& top, int16_t& hiddenBelow, int16_t column,
                                    const uint8_t* rowTypes1, const uint8_t* rowTypes2);

@@ -11,7 +11,6 @@ int16_t GetWordLength(const char* blank);
 // Paints the text inside the rectangle from (x1 + 8, y1 + 8), 8 + lineGap
 // pixels a line, never past x2 (words move to the next line whole when they
 // can), and stops once a line reaches y2 - 8.
-void DrawWrappedText(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t lineGap,
-                     const char* text);
+void DrawWrappedText(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t lineGap, const char* text);
 
 }  // namespace widgets

@@ -37,10 +37,14 @@ int16_t ShowGroupSummary(int16_t group, int16_t& picked, uint8_t& isGroup) {
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.lines);
   const int16_t r = PickFromList({1, 110, 678, 412}, rows.data(), static_cast<int16_t>(rows.size()),
-                                 {.topGap = 12, .rowGap = 12, .textXOffset = 5, .titled = 1,
+                                 {.topGap = 12,
+                                  .rowGap = 12,
+                                  .textXOffset = 5,
+                                  .titled = 1,
                                   .title = reply.listTitle.c_str(),
                                   .printTextA = groupTable.names[static_cast<std::size_t>(group)].c_str(),
-                                  .printTextB = "Group Summary", .reportType = kGroupSummaryList,
+                                  .printTextB = "Group Summary",
+                                  .reportType = kGroupSummaryList,
                                   .totalLine = reply.totalLine.c_str()});
   if (r < 0) return r;
   const std::size_t row = static_cast<std::size_t>(r);
@@ -76,10 +80,8 @@ void BrowseGroup(int16_t group) {
         // A group met again on the way down (a cycle in a damaged tree) is
         // where the way back leads from, as if the user had gone up to it.
         const int16_t seen = stack.Find(picked);
-        if (seen >= 0)
-          stack.CutTo(seen);
-        else if (picked != current)
-          stack.Push(current);
+        if (seen >= 0) stack.CutTo(seen);
+        else if (picked != current) stack.Push(current);
       }
       reopen = false;
       current = picked;
@@ -103,8 +105,13 @@ int16_t SelectGroupSummary() {
     std::vector<const char*> names;
     for (int16_t i = 1; i <= count; ++i) names.push_back(groupTable.names[static_cast<std::size_t>(i)].c_str());
     const int16_t r = PickFromList({206, 73, 460, 456}, names.data(), count,
-                                   {.topGap = 15, .rowGap = 12, .textXOffset = 15, .titled = 1, .title = "Select Group",
-                                    .sorted = 1, .drawTrail = 1});
+                                   {.topGap = 15,
+                                    .rowGap = 12,
+                                    .textXOffset = 15,
+                                    .titled = 1,
+                                    .title = "Select Group",
+                                    .sorted = 1,
+                                    .drawTrail = 1});
     if (r < 0) return r;
     BrowseGroup(static_cast<int16_t>(r + 1));
     if (CompanyClosedSince(logOuts)) return -1;

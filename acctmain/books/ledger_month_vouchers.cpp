@@ -36,8 +36,13 @@ int16_t PickMonthVoucher(int16_t monthRow, int32_t& voucherId, int16_t account) 
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.lines);
   const int16_t r = PickFromList({8, 96, 540, 380}, rows.data(), static_cast<int16_t>(rows.size()),
-                                 {.topGap = 15, .rowGap = 12, .textXOffset = 10, .titled = 1,
-                                  .title = reply.title.c_str(), .saveBackground = 1, .drawTrail = 1});
+                                 {.topGap = 15,
+                                  .rowGap = 12,
+                                  .textXOffset = 10,
+                                  .titled = 1,
+                                  .title = reply.title.c_str(),
+                                  .saveBackground = 1,
+                                  .drawTrail = 1});
   if (r < 0) return r;
   ByteWriter idRequest;
   EncodeMonthVoucherRequest(idRequest, {r, monthRow, account});

@@ -59,12 +59,19 @@ int16_t ShowLedgerMonths(int16_t account, uint8_t print) {
   if (screenDirty == 1) DrawStatusPanel();
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.lines);
-  const int16_t r =
-      PickFromList({8, 80, 540, 360}, rows.data(), static_cast<int16_t>(rows.size()),
-                   {.topGap = 13, .rowGap = 20, .textXOffset = 12, .titled = 1, .title = reply.title.c_str(),
-                    .saveBackground = 1, .drawTrail = 1, .print = print, .printTextA = reply.title.c_str(),
-                    .printTextB = accountTable.names[static_cast<std::size_t>(account)].c_str(),
-                    .reportType = kLedgerMonthsList, .totalLine = "Total Unknown"});
+  const int16_t r = PickFromList({8, 80, 540, 360}, rows.data(), static_cast<int16_t>(rows.size()),
+                                 {.topGap = 13,
+                                  .rowGap = 20,
+                                  .textXOffset = 12,
+                                  .titled = 1,
+                                  .title = reply.title.c_str(),
+                                  .saveBackground = 1,
+                                  .drawTrail = 1,
+                                  .print = print,
+                                  .printTextA = reply.title.c_str(),
+                                  .printTextB = accountTable.names[static_cast<std::size_t>(account)].c_str(),
+                                  .reportType = kLedgerMonthsList,
+                                  .totalLine = "Total Unknown"});
   FillBar(8, 360, 540, 480, static_cast<int16_t>(gfx::BkColour()));
   return r;
 }
@@ -91,8 +98,14 @@ int16_t SelectLedger(uint8_t print) {
     std::vector<const char*> names;
     for (int16_t i = 0; i < count; ++i) names.push_back(accountTable.names[static_cast<std::size_t>(i)].c_str());
     const int16_t r = PickFromList({300, 95, 510, 440}, names.data(), count,
-                                   {.topGap = 15, .rowGap = 12, .textXOffset = 15, .titled = 1,
-                                    .title = "Select Ledger", .saveBackground = 1, .sorted = 1, .drawTrail = 1});
+                                   {.topGap = 15,
+                                    .rowGap = 12,
+                                    .textXOffset = 15,
+                                    .titled = 1,
+                                    .title = "Select Ledger",
+                                    .saveBackground = 1,
+                                    .sorted = 1,
+                                    .drawTrail = 1});
     if (r < 0) return r;
     BrowseLedger(r, print);
     if (CompanyClosedSince(logOuts)) return -1;

@@ -37,8 +37,8 @@ class GroupsMaster {
   NameCheck CheckName(const char* name, int self);
   bool EditName(char* name, int self);
   int16_t PickParent(const char* title, int16_t preselected, int group);
-  int16_t PickNature(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t topGap, int16_t rowGap,
-                     const char* title, int16_t preselected);
+  int16_t PickNature(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t topGap, int16_t rowGap, const char* title,
+                     int16_t preselected);
   void PlaceViewBoxes(int16_t nameMax);
   void ShowGroupBoxes(int group);
   int PickShownGroup(int first);

@@ -136,8 +136,12 @@ void AccountsMaster::Edit(uint8_t modify) {
     if (!(modify && IsBuiltIn(account))) {
       askQuitOnPickerEsc = 1;
       const int16_t picked = PickOne({350, 73, 600, 456}, GroupItems(1),
-                                     {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = "Under Group",
-                                      .preselected = static_cast<int16_t>(modify ? group - 1 : 0), .sorted = 1});
+                                     {.topGap = 15,
+                                      .rowGap = 12,
+                                      .textOffset = 15,
+                                      .title = "Under Group",
+                                      .preselected = static_cast<int16_t>(modify ? group - 1 : 0),
+                                      .sorted = 1});
       askQuitOnPickerEsc = 0;
       if (picked < 0 || LoggedOut()) return;
       group = static_cast<int16_t>(picked + 1);
@@ -184,9 +188,9 @@ void AccountsMaster::Show() {
   InputBox::Place(&groupBox_, 100, 160, 24, 25, "UNDER", 1);
   for (;;) {
     ClearScreen(1);
-    const int16_t account = PickOne({220, 80, 420, 400}, AccountItems(),
-                                    {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = "Select Account",
-                                     .sorted = 1});
+    const int16_t account =
+        PickOne({220, 80, 420, 400}, AccountItems(),
+                {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = "Select Account", .sorted = 1});
     if (account < 0 || LoggedOut()) {
       ClearScreen(1);
       return;

@@ -24,9 +24,7 @@ const char* const kNatureLabels[kGroupNatureCount] = {"Assets",   "Liabilities",
 
 std::vector<const char*> NatureItems() { return {std::begin(kNatureLabels), std::end(kNatureLabels)}; }
 
-const char* NatureLabel(int nature) {
-  return nature >= 0 && nature < kGroupNatureCount ? kNatureLabels[nature] : "";
-}
+const char* NatureLabel(int nature) { return nature >= 0 && nature < kGroupNatureCount ? kNatureLabels[nature] : ""; }
 
 }  // namespace
 
@@ -94,9 +92,9 @@ bool GroupsMaster::EditName(char* name, int self) {
 int16_t GroupsMaster::PickParent(const char* title, int16_t preselected, int group) {
   for (;;) {
     askQuitOnPickerEsc = 1;
-    const int16_t parent = PickOne({350, 73, 600, 456}, GroupItems(0),
-                                   {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = title,
-                                    .preselected = preselected, .sorted = 1});
+    const int16_t parent = PickOne(
+        {350, 73, 600, 456}, GroupItems(0),
+        {.topGap = 15, .rowGap = 12, .textOffset = 15, .title = title, .preselected = preselected, .sorted = 1});
     askQuitOnPickerEsc = 0;
     if (parent < 0 || LoggedOut()) return -1;
     if (group < 0 || !WouldMakeCycle(group, parent)) return parent;
@@ -110,8 +108,12 @@ int16_t GroupsMaster::PickNature(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                                  const char* title, int16_t preselected) {
   askQuitOnPickerEsc = 1;
   const int16_t nature = PickOne({x1, y1, x2, y2}, NatureItems(),
-                                 {.topGap = topGap, .rowGap = rowGap, .textOffset = 15, .title = title,
-                                  .saveScreen = 1, .preselected = preselected});
+                                 {.topGap = topGap,
+                                  .rowGap = rowGap,
+                                  .textOffset = 15,
+                                  .title = title,
+                                  .saveScreen = 1,
+                                  .preselected = preselected});
   askQuitOnPickerEsc = 0;
   return LoggedOut() ? -1 : nature;
 }

@@ -18,10 +18,13 @@ MenuWindow::MenuWindow() { ListWindow::Create(&window_, kMenuLeft, MenuTop(), kM
 MenuWindow::~MenuWindow() { window_.Destroy(0); }
 
 int16_t MenuWindow::Run(const char* title, std::vector<const char*> items, MenuSpacing spacing) {
-  const int16_t answer =
-      RunListWindow(window_, items.data(), static_cast<int16_t>(items.size()),
-                    {.topGap = spacing.topGap, .rowGap = spacing.rowGap, .textXOffset = spacing.textOffset,
-                     .titled = 1, .title = title, .drawTrail = 1});
+  const int16_t answer = RunListWindow(window_, items.data(), static_cast<int16_t>(items.size()),
+                                       {.topGap = spacing.topGap,
+                                        .rowGap = spacing.rowGap,
+                                        .textXOffset = spacing.textOffset,
+                                        .titled = 1,
+                                        .title = title,
+                                        .drawTrail = 1});
   window_.Close();
   return answer;
 }

@@ -61,10 +61,8 @@ int16_t ShowBalanceSheet(uint8_t print) {
     }
     r = FetchBalanceSheet(group, profitAndLossRow, net, printNow, result, 0, side);
     if (r < 0) break;
-    if (r == profitAndLossRow)
-      ShowProfitAndLoss(0);
-    else
-      BrowseGroup(group);
+    if (r == profitAndLossRow) ShowProfitAndLoss(0);
+    else BrowseGroup(group);
     if (CompanyClosedSince(logOuts)) return -1;
   }
   if (!CompanyClosedSince(logOuts)) ClearScreen(0);

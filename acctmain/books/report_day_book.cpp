@@ -24,9 +24,16 @@ int16_t PickDayBookVoucher(int32_t& voucherId, uint8_t print) {
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.rows);
   const int16_t r = PickFromList({1, 110, 678, 412}, rows.data(), static_cast<int16_t>(rows.size()),
-                                 {.topGap = 14, .textXOffset = 10, .titled = 1, .title = reply.listTitle.c_str(),
-                                  .drawTrail = 1, .print = print, .printTextA = reply.listTitle.c_str(),
-                                  .printTextB = " ", .reportType = kDayBookList, .totalLine = "Total Unknown"});
+                                 {.topGap = 14,
+                                  .textXOffset = 10,
+                                  .titled = 1,
+                                  .title = reply.listTitle.c_str(),
+                                  .drawTrail = 1,
+                                  .print = print,
+                                  .printTextA = reply.listTitle.c_str(),
+                                  .printTextB = " ",
+                                  .reportType = kDayBookList,
+                                  .totalLine = "Total Unknown"});
   if (r < 0) return -1;
   ByteWriter request;
   EncodeDayBookVoucherRequest(request, {r});

@@ -25,12 +25,21 @@ int16_t ShowTrialBalance(uint8_t print) {
   ReadHeadingsFrom(in.Position());
   std::vector<const char*> rows = RowTexts(reply.lines);
   const int16_t r = PickFromList({1, 110, 678, 412}, rows.data(), static_cast<int16_t>(rows.size()),
-                                 {.topGap = 12, .rowGap = 12, .textXOffset = 5, .titled = 1,
-                                  .title = reply.listTitle.c_str(), .print = print, .printTextA = "Trial Balance",
-                                  .printTextB = "Empty", .reportType = kTrialBalanceList, .useRowTypes = 1,
-                                  .rowTypes1 = reply.types.data(), .rowTypes2 = reply.types.data(),
+                                 {.topGap = 12,
+                                  .rowGap = 12,
+                                  .textXOffset = 5,
+                                  .titled = 1,
+                                  .title = reply.listTitle.c_str(),
+                                  .print = print,
+                                  .printTextA = "Trial Balance",
+                                  .printTextB = "Empty",
+                                  .reportType = kTrialBalanceList,
+                                  .useRowTypes = 1,
+                                  .rowTypes1 = reply.types.data(),
+                                  .rowTypes2 = reply.types.data(),
                                   .totalLine = reply.totalLine.c_str()});
-  if (r >= 0 && static_cast<std::size_t>(r) < reply.groups.size()) BrowseGroup(reply.groups[static_cast<std::size_t>(r)]);
+  if (r >= 0 && static_cast<std::size_t>(r) < reply.groups.size())
+    BrowseGroup(reply.groups[static_cast<std::size_t>(r)]);
   return r;
 }
 

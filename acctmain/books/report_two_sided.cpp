@@ -21,10 +21,21 @@ int16_t PickTwoSided(const TwoSidedReply& reply, int16_t bottom, uint8_t print, 
                      int16_t reportType) {
   std::vector<const char*> rows = RowTexts(reply.lines);
   return PickFromList({1, 110, 678, bottom}, rows.data(), reply.Rows(),
-                      {.topGap = 12, .rowGap = 12, .textXOffset = 5, .title = reply.listTitle.c_str(), .print = print,
-                       .printTextA = printTextA, .printTextB = "Empty", .reportType = reportType, .useRowTypes = 1,
-                       .rowTypes1 = reply.leftTypes.data(), .rowTypes2 = reply.rightTypes.data(), .twoColumns = 1,
-                       .columnWidth = kColumnWidth, .columnGap = kColumnGap, .totalLine = reply.totalLine.c_str()});
+                      {.topGap = 12,
+                       .rowGap = 12,
+                       .textXOffset = 5,
+                       .title = reply.listTitle.c_str(),
+                       .print = print,
+                       .printTextA = printTextA,
+                       .printTextB = "Empty",
+                       .reportType = reportType,
+                       .useRowTypes = 1,
+                       .rowTypes1 = reply.leftTypes.data(),
+                       .rowTypes2 = reply.rightTypes.data(),
+                       .twoColumns = 1,
+                       .columnWidth = kColumnWidth,
+                       .columnGap = kColumnGap,
+                       .totalLine = reply.totalLine.c_str()});
 }
 
 int16_t GroupOfTwoSidedPick(const TwoSidedReply& reply, int16_t pick) {

@@ -52,8 +52,8 @@ void DrawStatusPanel() {
   gfx::Bar(16, 85, std::max(250, right), 113);
   gfx::SetColour(gfx::kYellow);
   char text[64];
-  std::snprintf(text, sizeof text, "Period: %d-%d-%d - %d-%d-%d", periodStart.day, periodStart.month,
-                periodStart.year, periodEnd.day, periodEnd.month, periodEnd.year);
+  std::snprintf(text, sizeof text, "Period: %d-%d-%d - %d-%d-%d", periodStart.day, periodStart.month, periodStart.year,
+                periodEnd.day, periodEnd.month, periodEnd.year);
   gfx::OutTextXY(16, 85, text);
   std::snprintf(text, sizeof text, "Current Date: %d-%d-%d", currentDate.day, currentDate.month, currentDate.year);
   gfx::OutTextXY(16, 105, text);

@@ -15,14 +15,10 @@ namespace {
 
 const char* WhatFailed(VobkCommand code) {
   switch (code) {
-    case VobkCommand::kDeleteVoucher:
-      return "Voucher Not Deleted";
-    case VobkCommand::kLoadVoucher:
-      return "Voucher Not Read";
-    case VobkCommand::kNarrationAndBalances:
-      return "Balances Not Read";
-    default:
-      return "Voucher Not Saved";
+    case VobkCommand::kDeleteVoucher: return "Voucher Not Deleted";
+    case VobkCommand::kLoadVoucher: return "Voucher Not Read";
+    case VobkCommand::kNarrationAndBalances: return "Balances Not Read";
+    default: return "Voucher Not Saved";
   }
 }
 

@@ -11,7 +11,7 @@
 
 namespace acctmain {
 
-constexpr uint16_t kAccountField = 0x3FFF;  // 14 bits
+constexpr uint16_t kAccountField = 0x3FFF;    // 14 bits
 constexpr uint16_t kLineFieldsBits = 0x7FFF;  // side and account: what the list copies
 
 // The account field read as a signed 14-bit value.

@@ -175,10 +175,13 @@ void ModifyVoucherByDate() {
 void ModifyVoucherByAccount() {
   std::vector<const char*> items;
   for (int i = 0; i < accountTable.count; ++i) items.push_back(accountTable.names[i].c_str());
-  const int16_t account =
-      PickFromList({300, 100, 540, 380}, items.data(), static_cast<int16_t>(items.size()),
-                   {.textXOffset = 2, .titled = 1, .title = "Select Entry Account No", .saveBackground = 1, .sorted = 1,
-                    .drawTrail = 1});
+  const int16_t account = PickFromList({300, 100, 540, 380}, items.data(), static_cast<int16_t>(items.size()),
+                                       {.textXOffset = 2,
+                                        .titled = 1,
+                                        .title = "Select Entry Account No",
+                                        .saveBackground = 1,
+                                        .sorted = 1,
+                                        .drawTrail = 1});
   if (account >= 0) BrowseLedger(account, 0);
 }
 

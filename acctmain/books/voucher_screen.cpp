@@ -211,8 +211,7 @@ int16_t VoucherScreen::EditAmount(double& amount, uint8_t escOk) {
 }
 
 void VoucherScreen::ShowBalance(double balance) {
-  balanceBox_.Draw(BoxAmountText(AmountToCents(balance), ShownWidth(balanceBox_)).c_str(), -1, kAmountDisplay, 1, 0,
-                   0);
+  balanceBox_.Draw(BoxAmountText(AmountToCents(balance), ShownWidth(balanceBox_)).c_str(), -1, kAmountDisplay, 1, 0, 0);
 }
 
 bool VoucherScreen::CountLine(const EntryLine& line) {

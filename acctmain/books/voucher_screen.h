@@ -80,8 +80,8 @@ class VoucherScreen {
   char narration[kNarrationBufferSize] = {};
 
  private:
-  widgets::InputBox numberBox_, dateBox_, sideBox_, accountBox_, amountBox_, balanceBox_, debitTotalBox_, creditTotalBox_,
-      narrationBox_;
+  widgets::InputBox numberBox_, dateBox_, sideBox_, accountBox_, amountBox_, balanceBox_, debitTotalBox_,
+      creditTotalBox_, narrationBox_;
   int64_t debitCents = 0;
   int64_t creditCents = 0;
   int32_t logOutsAtStart_;

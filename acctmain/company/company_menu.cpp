@@ -44,8 +44,7 @@ const CompanyForm kCompanyForm = {{
     {.label = "Currency Symbol", .maxLength = 3, .visibleWidth = 3, .x = 200, .y = 230},
     {.label = "Use Security", .maxLength = 5, .visibleWidth = 4, .x = 200, .y = 270, .kind = kYesNoInput},
     {.label = "User Name", .maxLength = 20, .visibleWidth = 15, .x = 200, .y = 310, .noEmpty = 1},
-    {.label = "Password", .maxLength = 9, .visibleWidth = 9, .x = 200, .y = 340, .kind = kPasswordInput,
-     .noEmpty = 1},
+    {.label = "Password", .maxLength = 9, .visibleWidth = 9, .x = 200, .y = 340, .kind = kPasswordInput, .noEmpty = 1},
 }};
 
 void FillRecordFromForm(CompanyRecord& record, const CompanyForm& form, int16_t count) {
@@ -87,9 +86,8 @@ void RunCompanyMenu() {
     }
     ClearScreen(1);
     keyPanelActive = 0;
-    const int16_t answer = RunListWindow(window, items, 4,
-                                         {.topGap = 25, .rowGap = 18, .textXOffset = 10, .titled = 1,
-                                          .title = "Company Menu"});
+    const int16_t answer = RunListWindow(
+        window, items, 4, {.topGap = 25, .rowGap = 18, .textXOffset = 10, .titled = 1, .title = "Company Menu"});
     keyPanelActive = 1;
     window.Close();
     if (answer == 1) {
@@ -180,7 +178,11 @@ int16_t PickCompany(const char* title) {
   std::vector<const char*> items;
   for (const std::string& text : texts) items.push_back(text.c_str());
   return PickFromList({86, 150, 513, 350}, items.data(), static_cast<int16_t>(items.size()),
-                      {.textXOffset = 2, .titled = 1, .title = title, .saveBackground = 1, .drawTrail = 1,
+                      {.textXOffset = 2,
+                       .titled = 1,
+                       .title = title,
+                       .saveBackground = 1,
+                       .drawTrail = 1,
                        .totalLine = "Total Unknown"});
 }
 

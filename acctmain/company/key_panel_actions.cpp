@@ -46,24 +46,49 @@ namespace {
 
 constexpr int kPanelEntries = 11;
 constexpr int kPanelAnswering = 9;
-const char kCaptions[kPanelEntries][kKeyPanelCaptionSize] = {
-    "F1: Date",   "Create Cmp",  "Select Cmp", "F4 ShutCmp",  "F5: Period", "F6: Backup",
-    "F7 Restore", "F8 Settings", "Calculator", "F9 Add User", "Modify User"};
+const char kCaptions[kPanelEntries][kKeyPanelCaptionSize] = {"F1: Date",   "Create Cmp",  "Select Cmp", "F4 ShutCmp",
+                                                             "F5: Period", "F6: Backup",  "F7 Restore", "F8 Settings",
+                                                             "Calculator", "F9 Add User", "Modify User"};
 const int16_t kCodes[kPanelEntries] = {kKeyF1, kKeyF2, kKeyF3,   kKeyF4, kKeyF5, kKeyF6,
                                        kKeyF7, kKeyF8, kKeyAltC, kKeyF9, kKeyF10};
 
 constexpr int kSettingsFields = 7;
 // The settings screen's fields, empty.
 const std::array<FormField, kSettingsFields> kSettingsForm = {{
-    {.label = "Log Out After Min", .maxLength = 5, .visibleWidth = 5, .x = 320, .y = 130, .kind = kNumberInput,
+    {.label = "Log Out After Min",
+     .maxLength = 5,
+     .visibleWidth = 5,
+     .x = 320,
+     .y = 130,
+     .kind = kNumberInput,
      .noEmpty = 1},
-    {.label = "Scale Bal Sheet To", .maxLength = 10, .visibleWidth = 5, .x = 320, .y = 170, .kind = kNumberInput,
+    {.label = "Scale Bal Sheet To",
+     .maxLength = 10,
+     .visibleWidth = 5,
+     .x = 320,
+     .y = 170,
+     .kind = kNumberInput,
      .noEmpty = 1},
-    {.label = "Scale Grp Summary To", .maxLength = 10, .visibleWidth = 5, .x = 320, .y = 190, .kind = kNumberInput,
+    {.label = "Scale Grp Summary To",
+     .maxLength = 10,
+     .visibleWidth = 5,
+     .x = 320,
+     .y = 190,
+     .kind = kNumberInput,
      .noEmpty = 1},
-    {.label = "Show % In Bal Sheet", .maxLength = 5, .visibleWidth = 5, .x = 320, .y = 220, .kind = kYesNoInput,
+    {.label = "Show % In Bal Sheet",
+     .maxLength = 5,
+     .visibleWidth = 5,
+     .x = 320,
+     .y = 220,
+     .kind = kYesNoInput,
      .noEmpty = 1},
-    {.label = "Show % In Grp Summary", .maxLength = 5, .visibleWidth = 5, .x = 320, .y = 240, .kind = kYesNoInput,
+    {.label = "Show % In Grp Summary",
+     .maxLength = 5,
+     .visibleWidth = 5,
+     .x = 320,
+     .y = 240,
+     .kind = kYesNoInput,
      .noEmpty = 1},
     {.label = "Std. Narration", .maxLength = 79, .visibleWidth = 16, .x = 320, .y = 270},
     {.label = "Alarm", .maxLength = 6, .visibleWidth = 6, .x = 320, .y = 290, .kind = kTimeInput},
@@ -216,22 +241,49 @@ void BuildCompanyKeyPanel() {
 
 void RunCompanyAction(int16_t& index) {
   switch (index) {
-    case 0: EditCurrentDate(); index = -1; break;
-    case 1: RunCompanyCreationScreen(); index = -4; break;
+    case 0:
+      EditCurrentDate();
+      index = -1;
+      break;
+    case 1:
+      RunCompanyCreationScreen();
+      index = -4;
+      break;
     case 2: {
       const int16_t picked = PickCompany("Select Company");
       if (picked >= 0 && picked < companyList.count) OpenCompany(openedCompany, companyList.numbers[picked]);
       index = -4;
       break;
     }
-    case 3: ShutCompany(); index = -1; break;
-    case 4: EditPeriod(200, 200, 440, 280); index = -1; break;
-    case 5: BackUpCompany(); index = -1; break;
+    case 3:
+      ShutCompany();
+      index = -1;
+      break;
+    case 4:
+      EditPeriod(200, 200, 440, 280);
+      index = -1;
+      break;
+    case 5:
+      BackUpCompany();
+      index = -1;
+      break;
     case 6: index = RestoreCompany(); break;
-    case 7: RunSettingsScreen(); index = -1; break;
-    case 8: RunCalculator(); index = -1; break;
-    case 9: AddUser(); index = -1; break;
-    case 10: ModifyUser(); index = -1; break;
+    case 7:
+      RunSettingsScreen();
+      index = -1;
+      break;
+    case 8:
+      RunCalculator();
+      index = -1;
+      break;
+    case 9:
+      AddUser();
+      index = -1;
+      break;
+    case 10:
+      ModifyUser();
+      index = -1;
+      break;
     default: break;
   }
 }

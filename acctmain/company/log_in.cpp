@@ -104,9 +104,9 @@ int16_t LogInToCompany(int16_t number, CompanyRecord& record) {
   if (!dos::ReadWholeFile(companyFile, bytes))
     FatalError(ErrorLine(kCompanyFileError, "Reading " + folder + "\\" + companyFile));
   if (bytes.size() < kCompanyRecordSize) {
-    return refuse(BooksDamageText(companyFile, ListedCompanyName(number),
-                                  "Cut Short, " + std::to_string(bytes.size()) + " Of " +
-                                      std::to_string(kCompanyRecordSize) + " Bytes"));
+    return refuse(BooksDamageText(
+        companyFile, ListedCompanyName(number),
+        "Cut Short, " + std::to_string(bytes.size()) + " Of " + std::to_string(kCompanyRecordSize) + " Bytes"));
   }
   ByteReader in(bytes);
   record = DecodeCompanyRecord(in);

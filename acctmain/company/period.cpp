@@ -150,7 +150,8 @@ bool IsIncomeOrExpenseAccount(int account) {
   int group = accountTable.group[account];
   if (group < 0 || group >= groupTable.count) return false;
   // A stored cycle must not hold the walk.
-  for (int depth = 0; depth < kGroupCapacity && groupTable.parent[group] != 0; ++depth) group = groupTable.parent[group];
+  for (int depth = 0; depth < kGroupCapacity && groupTable.parent[group] != 0; ++depth)
+    group = groupTable.parent[group];
   if (group == 0) return false;
   const uint8_t nature = groupTable.nature[group];
   return nature >= kIndirectExpense && nature <= kDirectIncome;

@@ -68,8 +68,6 @@ Result<std::vector<uint8_t>> RunChild(const ChildRun& run) {
   return Fail(run.failureGivesReason ? text + "\r" + reason : text);
 }
 
-std::vector<uint8_t> LeftByRun(const Result<std::vector<uint8_t>>& run) {
-  return run ? *run : ExchangeFileContent();
-}
+std::vector<uint8_t> LeftByRun(const Result<std::vector<uint8_t>>& run) { return run ? *run : ExchangeFileContent(); }
 
 }  // namespace acctmain

@@ -12,12 +12,12 @@
 
 #include <chrono>
 #include <cinttypes>
-#include <functional>
-#include <sstream>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +25,12 @@
 #include "acctmain/books/report_screens.h"
 #include "acctmain/state/working_state.h"
 #include "common/byte_codec.h"
-#include "common/report_replies.h"
 #include "common/chart_tables.h"
 #include "common/child_run.h"
 #include "common/exchange_file.h"
 #include "common/file_names.h"
 #include "common/glbfile.h"
+#include "common/report_replies.h"
 #include "common/working_dates.h"
 #include "generated_company.h"
 #include "platform/dos.h"
@@ -45,9 +45,7 @@ using namespace vobk;
 
 namespace {
 
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 GlbFile GlbOfOpenCompany(int16_t commandCode) { return GlbFileOfRun(commandCode, acctmain::activeCompany); }
 
@@ -108,8 +106,7 @@ void Measure(const char* what, const std::string& company, const std::function<v
   if (alone > 0)
     std::printf("  %-22s screen %8.3f s   vobk alone %8.3f s   ratio %.2fx   reply: %s\n", what, shown, alone,
                 shown / alone, checked.c_str());
-  else
-    std::printf("  %-22s screen %8.3f s   vobk alone FAILED (status %d)\n", what, shown, run.status);
+  else std::printf("  %-22s screen %8.3f s   vobk alone FAILED (status %d)\n", what, shown, run.status);
   widget_test::Discard(run);
 }
 

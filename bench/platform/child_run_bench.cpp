@@ -75,9 +75,8 @@ int main() {
   pc::Start("child_run_bench");
   char folder[] = "/tmp/orvanta-child-run-XXXXXX";
   if (!mkdtemp(folder) || chdir(folder) != 0) return 1;
-  const Child children[] = {{"/bin/true", 0, nullptr},
-                            {ORVANTA_IDLE_CHILD, 0, nullptr},
-                            {ORVANTA_PROGRAM_DIR "/vobk.dat", 1, "Error 020"}};
+  const Child children[] = {
+      {"/bin/true", 0, nullptr}, {ORVANTA_IDLE_CHILD, 0, nullptr}, {ORVANTA_PROGRAM_DIR "/vobk.dat", 1, "Error 020"}};
   double base_ms = 0;
   for (const Child& child : children) {
     const std::string name = child.path.substr(child.path.rfind('/') + 1);
@@ -95,7 +94,8 @@ int main() {
     const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     unlink(outputFile.c_str());
     const bool said = child.message ? output == child.message : output.empty();
-    std::printf("             ends with status %d%s%s\n", status, output.empty() ? "" : (", saying \"" + output + "\"").c_str(),
+    std::printf("             ends with status %d%s%s\n", status,
+                output.empty() ? "" : (", saying \"" + output + "\"").c_str(),
                 status == child.status && said ? "" : "   WRONG");
     int wrong = 0;
     const double run_ms = MeanRun_ms(child.path, child.status, wrong);

@@ -15,12 +15,8 @@ inline void RunUnderXvfb(char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   // Room for the window at scale 3 (1920 x 1440).
   char serverArgs[] = "-screen 0 2048x1536x24 -nolisten tcp";
-  char* args[] = {const_cast<char*>("xvfb-run"),
-                  const_cast<char*>("-a"),
-                  const_cast<char*>("-s"),
-                  serverArgs,
-                  argv[0],
-                  nullptr};
+  char* args[] = {
+      const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"), serverArgs, argv[0], nullptr};
   execvp("xvfb-run", args);
   std::perror("xvfb-run (package xvfb)");
   std::exit(1);

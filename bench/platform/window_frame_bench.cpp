@@ -41,20 +41,17 @@ bool Measure(int scale) {
       std::memset(machine.framebuffer[y], (colour + y / 30) % 16, pc::kScreenWidth);
     pc::Touch();
     // The next change waits until this one has been shown.
-    while (sdlfe::Stats().presentedFrames == shown)
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    while (sdlfe::Stats().presentedFrames == shown) std::this_thread::sleep_for(std::chrono::microseconds(200));
     shown = sdlfe::Stats().presentedFrames;
   }
-  const double wall_ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+  const double wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
   const sdlfe::FrameStats end = sdlfe::Stats();
   const double frames = static_cast<double>(end.presentedFrames - start.presentedFrames);
   const double busy_ms = (end.busy_ms - start.busy_ms) / frames;
   std::printf(
       "scale %d, window %dx%d: %5.0f frames, %6.2f ms per presented frame, "
       "%5.2f ms of it drawing (%.2f of the 60 Hz budget)\n",
-      scale, end.width, end.height, frames, wall_ms / frames, busy_ms,
-      busy_ms / kFrameBudget_ms);
+      scale, end.width, end.height, frames, wall_ms / frames, busy_ms, busy_ms / kFrameBudget_ms);
   // What was measured: the window of the scale asked for, showing the
   // framebuffer (the background is index 0's colour).
   std::vector<uint32_t> picture;
@@ -67,8 +64,8 @@ bool Measure(int scale) {
                  pc::ShownColour(machine.framebuffer[y][x], machine.backgroundColour);
   }
   const bool sized = end.width == 640 * scale && end.height == 480 * scale;
-  std::printf("  checked: window %s %dx%d; last picture %s\n", sized ? "is" : "is NOT", 640 * scale,
-              480 * scale, wrong == 0 ? "is the framebuffer" : "DIFFERS from the framebuffer");
+  std::printf("  checked: window %s %dx%d; last picture %s\n", sized ? "is" : "is NOT", 640 * scale, 480 * scale,
+              wrong == 0 ? "is the framebuffer" : "DIFFERS from the framebuffer");
   return sized && wrong == 0;
 }
 

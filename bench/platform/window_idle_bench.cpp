@@ -88,14 +88,13 @@ std::thread Meter(const char* what, Share& share, Done done) {
     const double used = ProcessCpu_s() - cpu;
     const long woke = MainThreadWakeUps() - wakeUps;
     const std::map<std::string, double> after = ThreadCpu_s();
-    const double elapsed =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
     share = {100.0 * used / elapsed, static_cast<double>(woke) / elapsed};
-    std::printf("%s\n  process: %6.2f %% of one core over %.1f s (%llu frames presented); "
-                "main thread woke %.0f times a second\n",
-                what, share.process_percent, elapsed,
-                static_cast<unsigned long long>(sdlfe::Stats().presentedFrames - frames),
-                share.wakeUps_per_s);
+    std::printf(
+        "%s\n  process: %6.2f %% of one core over %.1f s (%llu frames presented); "
+        "main thread woke %.0f times a second\n",
+        what, share.process_percent, elapsed, static_cast<unsigned long long>(sdlfe::Stats().presentedFrames - frames),
+        share.wakeUps_per_s);
     for (const auto& [thread, seconds] : after) {
       const auto before = threads.find(thread);
       const double start = before == threads.end() ? 0.0 : before->second;
@@ -112,8 +111,8 @@ bool MeasureAnchor(Share& share) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   const Uint32 endEvent = SDL_RegisterEvents(1);
-  SDL_Window* window = SDL_CreateWindow("anchor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        pc::kScreenWidth, pc::kScreenHeight, 0);
+  SDL_Window* window = SDL_CreateWindow("anchor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pc::kScreenWidth,
+                                        pc::kScreenHeight, 0);
   SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (renderer == nullptr) {
     SDL_Quit();
@@ -127,8 +126,7 @@ bool MeasureAnchor(Share& share) {
     SDL_PushEvent(&end);
   });
   SDL_Event event;
-  while (SDL_WaitEvent(&event) == 1 && event.type != endEvent) {
-  }
+  while (SDL_WaitEvent(&event) == 1 && event.type != endEvent) {}
   meter.join();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
@@ -147,8 +145,7 @@ bool MeasureIdle(const char* what, Share& share) {
 
 void Compare(const Share& measured, const Share& anchor) {
   std::printf("  against the anchor: %+.2f points of a core, %.0f wake-ups a second more\n",
-              measured.process_percent - anchor.process_percent,
-              measured.wakeUps_per_s - anchor.wakeUps_per_s);
+              measured.process_percent - anchor.process_percent, measured.wakeUps_per_s - anchor.wakeUps_per_s);
 }
 
 }  // namespace

@@ -266,15 +266,16 @@ int main(int argc, char** argv) {
     const double sortedDefault = SystemSort(folder, "", order, "sort");
     std::vector<int32_t> firstPage;
     const double queried = IndexAndFirstPage(firstPage);
-    const bool pageRight = firstPage == std::vector<int32_t>(order.begin(), order.begin() + std::min<std::size_t>(9, order.size()));
+    const bool pageRight =
+        firstPage == std::vector<int32_t>(order.begin(), order.begin() + std::min<std::size_t>(9, order.size()));
     if (!pageRight) std::printf("  query: the first page is not the index's\n");
     order = std::vector<int32_t>();
     const double read = PlainRead(entries);
     const double peak = QueryPeakMegabytes();
     const bool checked = rowsRight && pageRight && sortedSingle >= 0 && sortedDefault >= 0;
     allChecked = allChecked && checked;
-    std::printf("  index %.4f s, sort --parallel=1 %.4f s (index/sort %.2f), sort %.4f s (index/sort %.2f)\n",
-                indexed, sortedSingle, indexed / sortedSingle, sortedDefault, indexed / sortedDefault);
+    std::printf("  index %.4f s, sort --parallel=1 %.4f s (index/sort %.2f), sort %.4f s (index/sort %.2f)\n", indexed,
+                sortedSingle, indexed / sortedSingle, sortedDefault, indexed / sortedDefault);
     std::printf("  query (read, index, first page) %.4f s, plain read %.4f s (query/read %.2f), peak %+.1f MB%s\n",
                 queried, read, queried / read, peak, checked ? "" : "  (answers wrong: figures not comparable)");
   }

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/timed_spawn.h"
 #include "common/balance_requests.h"
 #include "common/byte_codec.h"
 #include "common/glbfile.h"
@@ -31,7 +32,6 @@
 #include "entries/entries_file.h"
 #include "entries/entry_line.h"
 #include "entries/entry_record.h"
-#include "bench/support/timed_spawn.h"
 #include "generated_company.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
@@ -109,8 +109,8 @@ void WriteEntries(Books& books, int vouchers) {
     for (int line = 0; line < 2; ++line) {
       EntryRecord r{};
       std::snprintf(r.text, sizeof r.text, "Bench %d", v);
-      r.flags = static_cast<uint16_t>((line ? kEntryCredit : kEntryMoreRecords) |
-                                      (line ? credit : debit) << kEntryAccountShift);
+      r.flags = static_cast<uint16_t>((line ? kEntryCredit : kEntryMoreRecords) | (line ? credit : debit)
+                                                                                      << kEntryAccountShift);
       r.date = date;
       r.amount = amount;
       r.voucherNumber = static_cast<uint32_t>(v + 1);
@@ -198,10 +198,10 @@ std::vector<uint8_t> ChartRequest(const Books& books, bool balanceSheet, double 
   ByteWriter w;
   EncodeChartBlock(w, books.company.block);
   if (balanceSheet) {
-    w.U8(0);          // side flag
-    w.F64(carried);   // the profit and loss result
-    w.U8(0);          // no percentages
-    w.U32(1);         // scale
+    w.U8(0);         // side flag
+    w.F64(carried);  // the profit and loss result
+    w.U8(0);         // no percentages
+    w.U32(1);        // scale
   }
   return w.Data();
 }
@@ -259,7 +259,8 @@ std::string Describe(int16_t code, const std::vector<uint8_t>& bytes, const Book
     case 18: {
       auto r = DecodeProfitAndLoss(in);
       if (!r || r->lines.empty()) return "";
-      std::snprintf(text, sizeof text, "%d rows, result %.2f, \"%.60s\"", r->Rows(), r->netResult, r->totalLine.c_str());
+      std::snprintf(text, sizeof text, "%d rows, result %.2f, \"%.60s\"", r->Rows(), r->netResult,
+                    r->totalLine.c_str());
       break;
     }
     case 19: {
@@ -443,8 +444,8 @@ void BenchLargeFile(int vouchers, int rounds) {
   static_cast<void>(OpenEntriesFile(entriesFile, dos::OpenMode::Read));
   // The pass through buffers of several sizes (the programs use 2979
   // records, about 128 KiB), each against a read through a buffer as large.
-  for (const std::size_t records : {std::size_t{745}, std::size_t{1489}, std::size_t{2979}, std::size_t{5958},
-                                    std::size_t{11916}}) {
+  for (const std::size_t records :
+       {std::size_t{745}, std::size_t{1489}, std::size_t{2979}, std::size_t{5958}, std::size_t{11916}}) {
     std::vector<double> pass, read;
     double check = 0;
     for (int i = 0; i < rounds; ++i) {
@@ -506,10 +507,11 @@ void CheckBalancesOnePass(int vouchers) {
   const double pass = NowMs() - start;
   entriesStream.Close();
   std::vector<uint8_t> prefix(run.reply.begin(), run.reply.begin() + std::min(run.reply.size(), reference.Size()));
-  std::printf("\nread: %s, %lld bytes; period-start balances of %d accounts: in-process one pass %.1f ms, one pass per "
-              "account %.1f ms, ratio %.1f; vobk's reply (status %d) byte-identical to the per-account one: %s\n",
-              books.entriesPath.c_str(), books.entriesBytes, kAccounts, pass, perAccount, perAccount / pass,
-              run.run.status, prefix == reference.Data() ? "yes" : "NO");
+  std::printf(
+      "\nread: %s, %lld bytes; period-start balances of %d accounts: in-process one pass %.1f ms, one pass per "
+      "account %.1f ms, ratio %.1f; vobk's reply (status %d) byte-identical to the per-account one: %s\n",
+      books.entriesPath.c_str(), books.entriesBytes, kAccounts, pass, perAccount, perAccount / pass, run.run.status,
+      prefix == reference.Data() ? "yes" : "NO");
 }
 
 // Posting: whole runs of command 11 against whole runs that do nothing.
@@ -538,10 +540,10 @@ void BenchPosting(int count) {
     posting.push_back(RunCommand(books, {11, firstYear, request.Data()}).run.ms);
   }
   const std::size_t records = ReadFile(books.folder + "/ensif.dat").size() / kEntryRecordSize;
-  std::printf("posting %d vouchers one command 11 at a time: %.2f ms each (median); a run doing nothing: %.2f ms; "
-              "ratio %.2f\n  wrote: %s/ensif.dat, %zu records (expected %d)\n",
-              count, Median(posting), Median(noOp), Median(posting) / Median(noOp), books.folder.c_str(), records,
-              2 * count);
+  std::printf(
+      "posting %d vouchers one command 11 at a time: %.2f ms each (median); a run doing nothing: %.2f ms; "
+      "ratio %.2f\n  wrote: %s/ensif.dat, %zu records (expected %d)\n",
+      count, Median(posting), Median(noOp), Median(posting) / Median(noOp), books.folder.c_str(), records, 2 * count);
 }
 
 }  // namespace

@@ -17,18 +17,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "bench/support/timed_spawn.h"
 #include "common/byte_codec.h"
 #include "common/glbfile.h"
-#include "generated_company.h"
 #include "common/report_replies.h"
+#include "generated_company.h"
 #include "vobk/chart_block.h"
 
 using namespace common;
@@ -193,10 +193,8 @@ std::vector<uint8_t> GlbFileBytes(const GeneratedCompany& company, int16_t comma
 
 std::string Show(const Figures& f) {
   char text[64];
-  if (f.timedOut)
-    std::snprintf(text, sizeof text, "> %7.1f s (stopped: time or memory limit)", f.seconds);
-  else
-    std::snprintf(text, sizeof text, "%9.3f s %7.1f MB%s", f.seconds, f.megabytes, f.ok ? "" : " FAILED");
+  if (f.timedOut) std::snprintf(text, sizeof text, "> %7.1f s (stopped: time or memory limit)", f.seconds);
+  else std::snprintf(text, sizeof text, "%9.3f s %7.1f MB%s", f.seconds, f.megabytes, f.ok ? "" : " FAILED");
   return text;
 }
 
@@ -230,7 +228,7 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> glbFiles[3];
     const int16_t commands[3] = {20, 18, 19};
     {
-        const GeneratedCompany company = GenerateCompany(2026, size, 200);
+      const GeneratedCompany company = GenerateCompany(2026, size, 200);
       WriteBytes(folder + "/ensif.dat", company.EntriesBytes());
       const std::string journal = company.Journal();
       WriteBytes(folder + "/books.journal", std::vector<uint8_t>(journal.begin(), journal.end()));
@@ -309,9 +307,7 @@ int main(int argc, char** argv) {
       WriteBytes(folder + "/glbdat", glbFiles[0]);
       WriteBytes(folder + "/prsc", requests[0]);
       std::printf("  files kept in %s, set for a trial balance\n", folder.c_str());
-    }
-    else
-      RemoveFolder(folder);
+    } else RemoveFolder(folder);
   }
   return 0;
 }

@@ -51,15 +51,15 @@ class Canvas {
 };
 
 void DrawLedger(Canvas& canvas) {
-  canvas.Bar(2, 7, 25, 30, kBrown);       // the cover
-  canvas.Bar(4, 9, 12, 28, kWhite);       // left page
-  canvas.Bar(15, 9, 23, 28, kWhite);      // right page
-  canvas.Bar(13, 8, 14, 29, kDarkGrey);   // the spine
-  for (int y = 12; y <= 27; y += 3) {     // ruled lines
+  canvas.Bar(2, 7, 25, 30, kBrown);      // the cover
+  canvas.Bar(4, 9, 12, 28, kWhite);      // left page
+  canvas.Bar(15, 9, 23, 28, kWhite);     // right page
+  canvas.Bar(13, 8, 14, 29, kDarkGrey);  // the spine
+  for (int y = 12; y <= 27; y += 3) {    // ruled lines
     canvas.Bar(5, y, 11, y, kBlue);
     canvas.Bar(16, y, 22, y, kBlue);
   }
-  canvas.Bar(6, 10, 6, 27, kRed);         // the money columns' margins
+  canvas.Bar(6, 10, 6, 27, kRed);  // the money columns' margins
   canvas.Bar(21, 10, 21, 27, kRed);
 }
 

@@ -1,8 +1,8 @@
 #include "platform/headless/script.h"
 
 #include <limits.h>
-#include <sys/stat.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -83,8 +83,8 @@ bool ParseTime(const std::string& text, int64_t& ms) {
     digits = c >= '0' && c <= '9' ? digits + 1 : 0;
     if (digits > 4) return false;
   }
-  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d %c", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
-                  &t.tm_min, &t.tm_sec, &rest) != 6)
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d %c", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                  &t.tm_sec, &rest) != 6)
     return false;
   const struct tm asked = t;
   if (t.tm_year < 1970 || t.tm_year > 9999) return false;
@@ -180,7 +180,8 @@ const char* ReadLine(const std::string& raw, Event& event) {
     return event.key == 0 ? "names no key" : nullptr;
   }
   std::string after;
-  if (command == "move") return ReadPosition(rest, event.x, event.y, after) && after.empty() ? nullptr : "not understood";
+  if (command == "move")
+    return ReadPosition(rest, event.x, event.y, after) && after.empty() ? nullptr : "not understood";
   if (command == "press" || command == "release") {
     std::sscanf(rest.c_str(), "%15s", word);
     return ButtonOf(word, event.button) ? nullptr : "not understood";
@@ -229,13 +230,11 @@ void SnapshotFailed(int index, const std::string& name) {
     std::fprintf(stderr, "Orvanta: script line %d: snapshot \"%s\" not written: the snapshot folder %s: %s\n",
                  index + 1, name.c_str(), folder.c_str(), std::strerror(errno));
   else
-    std::fprintf(stderr, "Orvanta: script line %d: snapshot \"%s\" not written in %s: %s\n", index + 1,
-                 name.c_str(), folder.c_str(), std::strerror(error));
+    std::fprintf(stderr, "Orvanta: script line %d: snapshot \"%s\" not written in %s: %s\n", index + 1, name.c_str(),
+                 folder.c_str(), std::strerror(error));
 }
 
-int KeysWaiting(const pc::Machine& m) {
-  return (m.keyTail - m.keyHead + pc::kKeyRingSize) % pc::kKeyRingSize;
-}
+int KeysWaiting(const pc::Machine& m) { return (m.keyTail - m.keyHead + pc::kKeyRingSize) % pc::kKeyRingSize; }
 
 enum class Release { Done, Left, UsedUp };
 
@@ -417,15 +416,9 @@ void Poll(pc::IdleSource poll) {
       }
       m.heldPolls = 0;
       switch (ReleaseNext(m, poll)) {
-        case Release::Done:
-          m.offeredSince_ms = 0;
-          break;
-        case Release::Left:
-          LineLeft(m);
-          break;
-        case Release::UsedUp:
-          exhausted = CountExhausted(m);
-          break;
+        case Release::Done: m.offeredSince_ms = 0; break;
+        case Release::Left: LineLeft(m); break;
+        case Release::UsedUp: exhausted = CountExhausted(m); break;
       }
     }
   }

@@ -42,5 +42,4 @@ constexpr int64_t kDefaultStart_ms = 1744711200000LL;
 // Why a script line cannot be run (a fixed text), or nullptr when it can.
 const char* CheckScriptLine(const std::string& line);
 
-
 }  // namespace headless

@@ -63,8 +63,8 @@ bool EncodePng(std::FILE* file, const IndexedPicture& picture) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, pc::kScreenWidth, pc::kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, pc::kScreenWidth, pc::kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
     const uint32_t rgb = picture.palette[i];
@@ -135,9 +135,8 @@ std::string TextDump() {
 
 bool WriteTextDump(const std::string& path) {
   std::string dump = TextDump();
-  return WriteReplacing(path, [&](std::FILE* file) {
-    return std::fwrite(dump.data(), 1, dump.size(), file) == dump.size();
-  });
+  return WriteReplacing(path,
+                        [&](std::FILE* file) { return std::fwrite(dump.data(), 1, dump.size(), file) == dump.size(); });
 }
 
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels) {

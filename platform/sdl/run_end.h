@@ -1,6 +1,8 @@
 #pragma once
 // What closing the window does: the PC is switched off.
-namespace pc { struct Machine; }
+namespace pc {
+struct Machine;
+}
 
 namespace sdlfe {
 

@@ -15,25 +15,9 @@ constexpr uint32_t kOpaque = 0xFF000000;
 // The graphics pointer: 'X' outline (black), '.' inside (white), blank clear.
 // The hot spot is the top-left corner.
 constexpr const char* kArrow[] = {
-    "X",
-    "XX",
-    "X.X",
-    "X..X",
-    "X...X",
-    "X....X",
-    "X.....X",
-    "X......X",
-    "X.......X",
-    "X........X",
-    "X.....XXXXX",
-    "X..X..X",
-    "X.X X..X",
-    "XX  X..X",
-    "X    X..X",
-    "     X..X",
-    "      X..X",
-    "      X..X",
-    "       XX",
+    "X",         "XX",        "X.X",        "X..X",        "X...X",     "X....X",   "X.....X",
+    "X......X",  "X.......X", "X........X", "X.....XXXXX", "X..X..X",   "X.X X..X", "XX  X..X",
+    "X    X..X", "     X..X", "      X..X", "      X..X",  "       XX",
 };
 
 // Rows of the normal (underline) cursor in a 16-row cell.
@@ -43,8 +27,7 @@ constexpr int kCursorLastRow = 14;
 void ComposeGraphics(const pc::Machine& machine, uint32_t* pixels) {
   const uint8_t backgroundColour = LoadShared(machine.backgroundColour);
   uint32_t palette[256];
-  for (int i = 0; i < 256; ++i)
-    palette[i] = kOpaque | pc::ShownColour(static_cast<uint8_t>(i), backgroundColour);
+  for (int i = 0; i < 256; ++i) palette[i] = kOpaque | pc::ShownColour(static_cast<uint8_t>(i), backgroundColour);
   const uint8_t* source = &machine.framebuffer[0][0];
   for (int i = 0; i < pc::kScreenWidth * pc::kScreenHeight; ++i) pixels[i] = palette[source[i]];
 }
@@ -54,18 +37,15 @@ uint32_t* CellLine(uint32_t* pixels, int column, int row, int line) {
   return pixels + (kTextTop + row * kCellHeight + line) * pc::kScreenWidth + column * kCellWidth;
 }
 
-void DrawCell(uint32_t* pixels, int column, int row, const uint8_t* glyph, uint32_t foreground,
-              uint32_t background) {
+void DrawCell(uint32_t* pixels, int column, int row, const uint8_t* glyph, uint32_t foreground, uint32_t background) {
   for (int line = 0; line < kCellHeight; ++line) {
     uint32_t* out = CellLine(pixels, column, row, line);
     const uint8_t bits = glyph[line];
-    for (int bit = 0; bit < kCellWidth; ++bit)
-      out[bit] = (bits & (0x80 >> bit)) ? foreground : background;
+    for (int bit = 0; bit < kCellWidth; ++bit) out[bit] = (bits & (0x80 >> bit)) ? foreground : background;
   }
 }
 
-void ComposeText(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase,
-                 uint32_t* pixels) {
+void ComposeText(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase, uint32_t* pixels) {
   std::fill(pixels, pixels + pc::kScreenWidth * pc::kScreenHeight, PaletteColour(0));
   static constexpr uint8_t kBlank[kCellHeight] = {};
 
@@ -94,8 +74,7 @@ void ComposeText(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phas
   const int shape = LoadShared(machine.cursorVisible);
   const int column = LoadShared(machine.cursorColumn);
   const int row = LoadShared(machine.cursorRow);
-  if (shape == 0 || !phase.cursorOn || column < 0 || column >= pc::kTextColumns || row < 0 ||
-      row >= pc::kTextRows)
+  if (shape == 0 || !phase.cursorOn || column < 0 || column >= pc::kTextColumns || row < 0 || row >= pc::kTextRows)
     return;
   const uint32_t colour = PaletteColour(machine.text[row][column].attribute);
   const int first = shape == 2 ? 0 : kCursorFirstRow;
@@ -125,16 +104,13 @@ void DrawArrow(const pc::Machine& machine, uint32_t* pixels) {
 
 uint32_t PaletteColour(int index) { return kOpaque | pc::kEgaPalette[index & 15]; }
 
-BlinkPhase BlinkPhaseAt(int64_t time_ms) {
-  return {(time_ms / 533) % 2 == 0, (time_ms / 267) % 2 == 0};
-}
+BlinkPhase BlinkPhaseAt(int64_t time_ms) { return {(time_ms / 533) % 2 == 0, (time_ms / 267) % 2 == 0}; }
 
 bool PointerVisible(const pc::Machine& machine) {
   return LoadShared(machine.mouseInstalled) != 0 && LoadShared(machine.mouseShowCounter) == 0;
 }
 
-void ComposeScreen(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase,
-                   uint32_t* pixels) {
+void ComposeScreen(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase, uint32_t* pixels) {
   if (LoadShared(machine.mode) == pc::VideoMode::Graphics) {
     ComposeGraphics(machine, pixels);
     if (PointerVisible(machine)) DrawArrow(machine, pixels);

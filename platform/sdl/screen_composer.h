@@ -31,7 +31,6 @@ bool PointerVisible(const pc::Machine& machine);
 using GlyphLookup = const uint8_t* (*)(uint8_t character);
 
 // Draws the picture into `pixels`, 640 x 480 values of 0xAARRGGBB, row by row.
-void ComposeScreen(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase,
-                   uint32_t* pixels);
+void ComposeScreen(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase, uint32_t* pixels);
 
 }  // namespace sdlfe

@@ -17,8 +17,7 @@ PictureRect PictureIn(int width, int height) {
           static_cast<int>(pictureWidth), static_cast<int>(pictureHeight)};
 }
 
-MousePoint WindowToMouse(int windowX, int windowY, int windowWidth, int windowHeight,
-                         pc::VideoMode mode) {
+MousePoint WindowToMouse(int windowX, int windowY, int windowWidth, int windowHeight, pc::VideoMode mode) {
   const PictureRect picture = PictureIn(windowWidth, windowHeight);
   if (picture.width <= 0 || picture.height <= 0) return {0, 0};
   // Scale back by the picture's size, not the nominal scale: the user or a

@@ -29,7 +29,6 @@ PictureRect PictureIn(int width, int height);
 // windowHeight, the picture as PictureIn places it) as the machine keeps the
 // pointer: pixels of the screen shown, in text mode of the 640 x 400 cells
 // (the driver turns them into 8 units a cell). Clamped to the screen.
-MousePoint WindowToMouse(int windowX, int windowY, int windowWidth, int windowHeight,
-                         pc::VideoMode mode);
+MousePoint WindowToMouse(int windowX, int windowY, int windowWidth, int windowHeight, pc::VideoMode mode);
 
 }  // namespace sdlfe

@@ -14,20 +14,34 @@ struct NamedPosition {
 };
 
 constexpr NamedPosition kNamedKeys[] = {
-    {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_ESCAPE, Key::Esc},    {SDL_SCANCODE_TAB, Key::Tab},
-    {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_SPACE, Key::Space},
-    {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_HOME, Key::Home},     {SDL_SCANCODE_END, Key::End},
-    {SDL_SCANCODE_PAGEUP, Key::PgUp},   {SDL_SCANCODE_PAGEDOWN, Key::PgDn},
-    {SDL_SCANCODE_INSERT, Key::Ins},    {SDL_SCANCODE_DELETE, Key::Del},
-    {SDL_SCANCODE_F1, Key::F1},         {SDL_SCANCODE_F2, Key::F2},
-    {SDL_SCANCODE_F3, Key::F3},         {SDL_SCANCODE_F4, Key::F4},
-    {SDL_SCANCODE_F5, Key::F5},         {SDL_SCANCODE_F6, Key::F6},
-    {SDL_SCANCODE_F7, Key::F7},         {SDL_SCANCODE_F8, Key::F8},
-    {SDL_SCANCODE_F9, Key::F9},         {SDL_SCANCODE_F10, Key::F10},
-    {SDL_SCANCODE_F11, Key::F11},       {SDL_SCANCODE_F12, Key::F12},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_ESCAPE, Key::Esc},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_PAGEUP, Key::PgUp},
+    {SDL_SCANCODE_PAGEDOWN, Key::PgDn},
+    {SDL_SCANCODE_INSERT, Key::Ins},
+    {SDL_SCANCODE_DELETE, Key::Del},
+    {SDL_SCANCODE_F1, Key::F1},
+    {SDL_SCANCODE_F2, Key::F2},
+    {SDL_SCANCODE_F3, Key::F3},
+    {SDL_SCANCODE_F4, Key::F4},
+    {SDL_SCANCODE_F5, Key::F5},
+    {SDL_SCANCODE_F6, Key::F6},
+    {SDL_SCANCODE_F7, Key::F7},
+    {SDL_SCANCODE_F8, Key::F8},
+    {SDL_SCANCODE_F9, Key::F9},
+    {SDL_SCANCODE_F10, Key::F10},
+    {SDL_SCANCODE_F11, Key::F11},
+    {SDL_SCANCODE_F12, Key::F12},
 };
 
 // The keypad's digit keys: their own scan codes, what they type under Num
@@ -41,16 +55,11 @@ struct KeypadKey {
 };
 
 constexpr KeypadKey kKeypadKeys[] = {
-    {SDL_SCANCODE_KP_7, 0x47, '7', true, Key::Home},
-    {SDL_SCANCODE_KP_8, 0x48, '8', true, Key::Up},
-    {SDL_SCANCODE_KP_9, 0x49, '9', true, Key::PgUp},
-    {SDL_SCANCODE_KP_4, 0x4B, '4', true, Key::Left},
-    {SDL_SCANCODE_KP_5, 0x4C, '5', false, Key::Home},
-    {SDL_SCANCODE_KP_6, 0x4D, '6', true, Key::Right},
-    {SDL_SCANCODE_KP_1, 0x4F, '1', true, Key::End},
-    {SDL_SCANCODE_KP_2, 0x50, '2', true, Key::Down},
-    {SDL_SCANCODE_KP_3, 0x51, '3', true, Key::PgDn},
-    {SDL_SCANCODE_KP_0, 0x52, '0', true, Key::Ins},
+    {SDL_SCANCODE_KP_7, 0x47, '7', true, Key::Home},     {SDL_SCANCODE_KP_8, 0x48, '8', true, Key::Up},
+    {SDL_SCANCODE_KP_9, 0x49, '9', true, Key::PgUp},     {SDL_SCANCODE_KP_4, 0x4B, '4', true, Key::Left},
+    {SDL_SCANCODE_KP_5, 0x4C, '5', false, Key::Home},    {SDL_SCANCODE_KP_6, 0x4D, '6', true, Key::Right},
+    {SDL_SCANCODE_KP_1, 0x4F, '1', true, Key::End},      {SDL_SCANCODE_KP_2, 0x50, '2', true, Key::Down},
+    {SDL_SCANCODE_KP_3, 0x51, '3', true, Key::PgDn},     {SDL_SCANCODE_KP_0, 0x52, '0', true, Key::Ins},
     {SDL_SCANCODE_KP_PERIOD, 0x53, '.', true, Key::Del},
 };
 
@@ -70,8 +79,7 @@ constexpr KeypadOperator kKeypadOperators[] = {
 
 // What the main block's keys type unshifted on a US keyboard, by SDL
 // position from SDL_SCANCODE_A; used when the layout's key is no US character.
-constexpr char kUsCharacters[] =
-    "abcdefghijklmnopqrstuvwxyz1234567890\0\0\0\0\0-=[]\\\0;'`,./";
+constexpr char kUsCharacters[] = "abcdefghijklmnopqrstuvwxyz1234567890\0\0\0\0\0-=[]\\\0;'`,./";
 constexpr int kUsCharacterCount = sizeof kUsCharacters - 1;
 
 uint16_t Word(uint8_t scan, char character) {
@@ -135,9 +143,7 @@ bool TypesText(const SDL_Keysym& keysym) {
   return altGr || (keysym.mod & KMOD_CTRL) == 0;
 }
 
-bool IsModifier(SDL_Scancode code) {
-  return code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI;
-}
+bool IsModifier(SDL_Scancode code) { return code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI; }
 
 }  // namespace
 

@@ -65,18 +65,16 @@ int WindowScale() {
   const long asked = std::strtol(text, &end, 10);
   if (*end != '\0' || asked < 1) {
     const double number = std::strtod(text, &end);
-    const int nearest = *end == '\0' && std::isfinite(number) && number >= 1
-                            ? static_cast<int>(std::min<double>(number, largest))
-                            : 1;
-    std::fprintf(stderr, "Orvanta: ORVANTA_SCALE \"%s\" is not a whole number from 1 up; using %d\n",
-                 text, nearest);
+    const int nearest =
+        *end == '\0' && std::isfinite(number) && number >= 1 ? static_cast<int>(std::min<double>(number, largest)) : 1;
+    std::fprintf(stderr, "Orvanta: ORVANTA_SCALE \"%s\" is not a whole number from 1 up; using %d\n", text, nearest);
     return nearest;
   }
   if (asked <= largest) return static_cast<int>(asked);
   SDL_Rect bounds{};
   SDL_GetDisplayUsableBounds(0, &bounds);
-  std::fprintf(stderr, "Orvanta: ORVANTA_SCALE %s is too large for the screen (%d x %d); using %d\n",
-               text, bounds.w, bounds.h, largest);
+  std::fprintf(stderr, "Orvanta: ORVANTA_SCALE %s is too large for the screen (%d x %d); using %d\n", text, bounds.w,
+               bounds.h, largest);
   return largest;
 }
 
@@ -172,8 +170,7 @@ struct Speaker {
 
 void FillAudio(void* userdata, Uint8* stream, int length) {
   auto* speaker = static_cast<Speaker*>(userdata);
-  speaker->wave.Fill(reinterpret_cast<int16_t*>(stream), length / 2,
-                     LoadShared(speaker->machine->tone_hz));
+  speaker->wave.Fill(reinterpret_cast<int16_t*>(stream), length / 2, LoadShared(speaker->machine->tone_hz));
 }
 
 class Window {
@@ -200,15 +197,15 @@ class Window {
     captureOk = false;
     captureDone = false;
     Wake();
-    const bool answered = captureChanged.wait_for(lock, std::chrono::seconds(5),
-                                                  [&] { return captureDone || stopped.load(); });
+    const bool answered =
+        captureChanged.wait_for(lock, std::chrono::seconds(5), [&] { return captureDone || stopped.load(); });
     captureTarget = nullptr;
     return answered && captureDone && captureOk;
   }
 
   FrameStats Stats() const {
-    return {presentedFrames.load(), static_cast<double>(busy_ns.load()) / 1e6, outputWidth.load(),
-            outputHeight.load(), fullScreen.load()};
+    return {presentedFrames.load(), static_cast<double>(busy_ns.load()) / 1e6, outputWidth.load(), outputHeight.load(),
+            fullScreen.load()};
   }
 
   bool IsRunning() const { return !stopped.load(); }
@@ -229,15 +226,13 @@ class Window {
       return false;
     }
     const int scale = WindowScale();
-    window = SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              pc::kScreenWidth * scale, pc::kScreenHeight * scale,
-                              SDL_WINDOW_RESIZABLE);
+    window = SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pc::kScreenWidth * scale,
+                              pc::kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (window != nullptr && renderer == nullptr)
-      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (window != nullptr && renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer != nullptr)
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                  pc::kScreenWidth, pc::kScreenHeight);
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pc::kScreenWidth,
+                                  pc::kScreenHeight);
     // An opaque copy: no alpha blending of every frame.
     if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     wakeEvent = SDL_RegisterEvents(1);
@@ -269,8 +264,7 @@ class Window {
     SDL_AudioSpec got{};
     speaker.machine = &machine;
     // Asking for no changes but the rate keeps the samples 16-bit mono.
-    speaker.device =
-        SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    speaker.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (speaker.device == 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return;
@@ -305,10 +299,8 @@ class Window {
       if (tone != 0) lastTone = Clock::now();
       const bool rest = Clock::now() - lastTone > std::chrono::seconds(1);
       if (rest != held) {
-        if (rest)
-          SDL_LockAudioDevice(speaker.device);
-        else
-          SDL_UnlockAudioDevice(speaker.device);
+        if (rest) SDL_LockAudioDevice(speaker.device);
+        else SDL_UnlockAudioDevice(speaker.device);
         held = rest;
       }
       // Resting: until a tone; sounding or lately: a look every 100 ms.
@@ -400,8 +392,7 @@ class Window {
     // blink, so a still screen is not presented again.
     state.phase = {true, true};
     if (state.mode == pc::VideoMode::Text) {
-      const auto ms =
-          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch());
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch());
       const BlinkPhase now = BlinkPhaseAt(ms.count());
       if (state.cursorVisible != 0) state.phase.cursorOn = now.cursorOn;
       if (AnyBlinkingCell()) state.phase.textOn = now.textOn;
@@ -448,9 +439,7 @@ class Window {
     const int width = picture.w, height = picture.h;
     if (width <= 0 || height <= 0) return false;
     std::vector<uint32_t> output(static_cast<size_t>(width) * height);
-    if (SDL_RenderReadPixels(renderer, &picture, SDL_PIXELFORMAT_ARGB8888, output.data(),
-                             width * 4) != 0)
-      return false;
+    if (SDL_RenderReadPixels(renderer, &picture, SDL_PIXELFORMAT_ARGB8888, output.data(), width * 4) != 0) return false;
     // Each machine pixel is read at the centre of the block it was scaled
     // to, so a scale that is no whole number reads no neighbour.
     out.resize(kPixels);
@@ -473,20 +462,16 @@ class Window {
 
   void Handle(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT:
-        closeRequested = true;
-        break;
+      case SDL_QUIT: closeRequested = true; break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             event.window.event == SDL_WINDOWEVENT_RESTORED)
           exposed = true;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) UpdateShiftState();
         break;
       case SDL_KEYDOWN:
-        if (event.key.keysym.scancode == SDL_SCANCODE_INSERT && !event.key.repeat)
-          insertOn = !insertOn;
+        if (event.key.keysym.scancode == SDL_SCANCODE_INSERT && !event.key.repeat) insertOn = !insertOn;
         UpdateShiftState();
         // Alt+Enter is the window's own: it never reaches the program.
         if (IsAltEnter(event.key.keysym)) {
@@ -521,8 +506,7 @@ class Window {
         pc::NoteInput();
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -533,22 +517,18 @@ class Window {
 
   void ToggleFullScreen() {
     const bool now = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (SDL_SetWindowFullscreen(window, now ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
-      fullScreen = !now;
+    if (SDL_SetWindowFullscreen(window, now ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) fullScreen = !now;
     exposed = true;
   }
 
   void MovePointer(int windowX, int windowY) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    const MousePoint point =
-        WindowToMouse(windowX, windowY, width, height, LoadShared(machine.mode));
+    const MousePoint point = WindowToMouse(windowX, windowY, width, height, LoadShared(machine.mode));
     mouse::MoveTo(point.x, point.y);
   }
 
-  void UpdateShiftState() {
-    kbd::SetShiftState(ShiftFlagsOf(static_cast<uint16_t>(SDL_GetModState()), insertOn));
-  }
+  void UpdateShiftState() { kbd::SetShiftState(ShiftFlagsOf(static_cast<uint16_t>(SDL_GetModState()), insertOn)); }
 
   pc::Machine& machine;
   std::vector<uint32_t> pixels;
@@ -591,10 +571,8 @@ void StopLocked() {
   if (!current) return;
   current->RequestStop();
   if (frontEnd.joinable()) {
-    if (frontEnd.get_id() == std::this_thread::get_id())
-      frontEnd.detach();
-    else
-      frontEnd.join();
+    if (frontEnd.get_id() == std::this_thread::get_id()) frontEnd.detach();
+    else frontEnd.join();
   }
   current.reset();
 }

@@ -33,15 +33,15 @@ std::string RightAligned(const std::string& text, int limit) {
 }
 
 void BuildDefaultTitleLayout(PageLayout& layout, const CompanyRecord& company, const std::string& subTitle,
-                             int16_t type, const PackedDate& start, const PackedDate& end,
-                             const PackedDate& current) {
+                             int16_t type, const PackedDate& start, const PackedDate& end, const PackedDate& current) {
   layout.count = 0;
   const std::string name = RightAligned(SlotText(company.name), 35);
   AddBox(layout, name, "Company Name", CentredX(name), 2);
   if (type == kReportLedger) AddBox(layout, subTitle, "Sub-Title", CentredX(subTitle), 3);
   const std::string title = ReportTitle(type);
   AddBox(layout, title, "Title", CentredX(title), 5);
-  if (type != kReportDayBook) AddBox(layout, DateWithMonthName(start) + " - " + DateWithMonthName(end), "Period", 28, 7);
+  if (type != kReportDayBook)
+    AddBox(layout, DateWithMonthName(start) + " - " + DateWithMonthName(end), "Period", 28, 7);
   const std::string asAt = "as at " + DateWithMonthName(current);
   AddBox(layout, asAt, "Current Date", 78 - static_cast<int>(asAt.size()), 8);
 }

@@ -24,8 +24,8 @@ using namespace common;
 namespace rpto {
 
 const char* const designerItems[kDesignerItemCount] = {
-    "COMP NAME", "ADDRESS", "TAX NO",      "Books Begin From", "User Name", " PERIOD ", "Comment Box",
-    "Line",      "Report Date", "Report Time", "Title",        "Sub Title", "Accept"};
+    "COMP NAME",   "ADDRESS",     "TAX NO", "Books Begin From", "User Name", " PERIOD ", "Comment Box", "Line",
+    "Report Date", "Report Time", "Title",  "Sub Title",        "Accept"};
 
 namespace {
 
@@ -82,10 +82,13 @@ void DragBox(BoxFields& fields, int index) {
 
 void EditBoxProperties(TextField& field) {
   const std::string width = std::to_string(field.width);
-  TextEntryField entries[2] = {
-      {.initialText = field.text.c_str(), .label = "Text", .width = 40, .x = 20, .y = 2},
-      {.initialText = width.c_str(), .label = "Width", .width = 2, .x = 20, .y = 4,
-       .inputType = TextInputType::Digits}};
+  TextEntryField entries[2] = {{.initialText = field.text.c_str(), .label = "Text", .width = 40, .x = 20, .y = 2},
+                               {.initialText = width.c_str(),
+                                .label = "Width",
+                                .width = 2,
+                                .x = 20,
+                                .y = 4,
+                                .inputType = TextInputType::Digits}};
   RunTextEntryForm(entries, 21);
   field.RestoreBackground();
   field.text = entries[0].result;
@@ -192,8 +195,7 @@ bool IsPointerOverBox(const TextField& field, int px, int py) {
 }
 
 bool HandleBoxMouse(BoxFields& fields, int index) {
-  if ((mouseState.buttons & 1) && IsPointerOverBox(*fields[index], mouseState.x, mouseState.y))
-    DragBox(fields, index);
+  if ((mouseState.buttons & 1) && IsPointerOverBox(*fields[index], mouseState.x, mouseState.y)) DragBox(fields, index);
   MouseState now{};
   ReadMouseState(now);
   if (now.buttons == 2 && IsPointerOverBox(*fields[index], now.x, now.y)) return RunBoxPopup(fields, index);

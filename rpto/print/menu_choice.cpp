@@ -10,8 +10,7 @@ namespace rpto {
 int ChooseFromMenu(ListMenu& menu) {
   menu.Show();
   int chosen;
-  while ((chosen = menu.Poll()) == ListMenu::kNothingYet) {
-  }
+  while ((chosen = menu.Poll()) == ListMenu::kNothingYet) {}
   return chosen;
 }
 

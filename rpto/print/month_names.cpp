@@ -4,7 +4,7 @@ namespace rpto {
 
 namespace {
 
-constexpr const char* kMonthNames[12] = {"Jan", "Feb", "Mar",  "Apr", "May", "June",
+constexpr const char* kMonthNames[12] = {"Jan",  "Feb", "Mar",  "Apr", "May", "June",
                                          "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
 
 }  // namespace

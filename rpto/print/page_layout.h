@@ -10,8 +10,8 @@ namespace rpto {
 struct LayoutBox {
   int16_t width = 0;
   int16_t height = 1;
-  int16_t x = 0;  // the column just left of the text: 0-based column x of a printed line
-  int16_t y = 0;  // the row, printed as line y of the header
+  int16_t x = 0;      // the column just left of the text: 0-based column x of a printed line
+  int16_t y = 0;      // the row, printed as line y of the header
   std::string label;  // at most 39 characters
   std::string text;   // at most 79 characters
   uint8_t showLabel = 0;

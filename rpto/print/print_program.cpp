@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "common/byte_codec.h"
 #include "common/child_intake.h"
@@ -64,8 +64,7 @@ std::optional<std::string> ChoosePrintPath(ListMenu& printMenu) {
 
 // A print that was quit is no failure; a failed one was reported.
 Result<> PrintTo(const std::string& path) {
-  switch (
-      PrintReport(path, rptoState.reportType, rptoState.bodyStart, rptoState.titleLayout, rptoState.otherLayout)) {
+  switch (PrintReport(path, rptoState.reportType, rptoState.bodyStart, rptoState.titleLayout, rptoState.otherLayout)) {
     case PrintOutcome::CannotOpen: return Fail("Can Not Open Device For Output");
     case PrintOutcome::Failed: return Fail("Can Not Write To Device");
     default: return Done();
@@ -92,8 +91,8 @@ Result<> RunPrintSetupMenu() {
   const int64_t present = BodyLinesPresent(static_cast<int64_t>(kPrintRequestHeadSize));
   if (head.lineCount < 0 || head.lineCount > present) {
     // Printed as far as the whole lines go; the run still says it was not all.
-    reported = Fail("The Print Request Holds " + std::to_string(present) + " Of Its " +
-                    std::to_string(head.lineCount) + " Lines");
+    reported = Fail("The Print Request Holds " + std::to_string(present) + " Of Its " + std::to_string(head.lineCount) +
+                    " Lines");
     dos::PrintErr("Error prn 5 : %s\n", reported.Message().c_str());
     dos::WaitChar();
   }
@@ -101,8 +100,7 @@ Result<> RunPrintSetupMenu() {
                           periodStart, periodEnd, currentDate);
   rptoState.otherLayout.count = 0;
 
-  static const char* const kSetupItems[] = {"Print Settings", "Title Page Setup", "Other Pages Setup", "Print",
-                                            "Back"};
+  static const char* const kSetupItems[] = {"Print Settings", "Title Page Setup", "Other Pages Setup", "Print", "Back"};
   static const char* const kPrintItems[] = {"Print To File", "Print To Printer"};
   std::unique_ptr<ListMenu> setupMenu = ListMenu::Create(2, 2, 8, 5, kSetupItems, 0);
   std::unique_ptr<ListMenu> printMenu = ListMenu::Create(12, 12, 16, 2, kPrintItems, 0);

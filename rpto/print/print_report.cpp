@@ -87,9 +87,8 @@ std::string PrintTarget::FailureText() const {
 std::vector<std::string> LayoutHeaderLines(const PageLayout& layout) {
   std::vector<const LayoutBox*> boxes;
   for (int i = 0; i < layout.count; ++i) boxes.push_back(&layout.boxes[i]);
-  std::stable_sort(boxes.begin(), boxes.end(), [](const LayoutBox* a, const LayoutBox* b) {
-    return a->y != b->y ? a->y < b->y : a->x < b->x;
-  });
+  std::stable_sort(boxes.begin(), boxes.end(),
+                   [](const LayoutBox* a, const LayoutBox* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
   std::vector<std::string> lines;
   std::size_t next = 0;
   // Rows before the first box's are empty; a box above row 0 has no line.
@@ -128,8 +127,8 @@ std::string DoubleRule(int pageWidth) {
 }
 
 std::string PageBreakText(const PrintSettings& settings, int32_t j, int32_t count) {
-  std::string text = kPrintLineEnd + std::string(static_cast<std::size_t>(settings.pageWidth), settings.breakChar) +
-                     kPrintLineEnd;
+  std::string text =
+      kPrintLineEnd + std::string(static_cast<std::size_t>(settings.pageWidth), settings.breakChar) + kPrintLineEnd;
   int endings = settings.separatorHeight;
   if (settings.showContinued && j < count) {
     std::string number = settings.continuedWithNumber ? std::to_string(j / settings.rowsPerPage + 1) : "";

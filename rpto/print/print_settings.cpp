@@ -12,23 +12,20 @@
 
 namespace rpto {
 
-
 namespace {
 
 constexpr int kSettingsFields = 7;
 constexpr int16_t kFormBottom = 21;
 constexpr int32_t kCopiesAsked = 500;
 
-bool AskManyCopies() {
-  return ShowTextYesNoBox(30, 10, 60, 15, "Do You Wants To Have These Much Of Copies?");
-}
+bool AskManyCopies() { return ShowTextYesNoBox(30, 10, 60, 15, "Do You Wants To Have These Much Of Copies?"); }
 
-int32_t DecimalValue(const std::string& digits) { return static_cast<int32_t>(std::strtol(digits.c_str(), nullptr, 10)); }
+int32_t DecimalValue(const std::string& digits) {
+  return static_cast<int32_t>(std::strtol(digits.c_str(), nullptr, 10));
+}
 
 // A regular file of that name is there (looked at, never opened).
-bool RegularFileExists(const std::string& path) {
-  return dos::IsFile(path);
-}
+bool RegularFileExists(const std::string& path) { return dos::IsFile(path); }
 
 }  // namespace
 
@@ -52,16 +49,36 @@ void EditPrintSettings() {
   // The same starting texts every time, not the current settings.
   TextEntryField fields[kSettingsFields] = {
       {.initialText = "1", .label = "No of Copies", .width = 7, .x = 40, .y = 2, .inputType = TextInputType::Digits},
-      {.initialText = "N", .label = "PrintPageNos (Y/N)", .width = 2, .x = 40, .y = 4,
+      {.initialText = "N",
+       .label = "PrintPageNos (Y/N)",
+       .width = 2,
+       .x = 40,
+       .y = 4,
        .inputType = TextInputType::YesNo},
-      {.initialText = "78", .label = "Page Break After Row", .width = 4, .x = 40, .y = 6,
+      {.initialText = "78",
+       .label = "Page Break After Row",
+       .width = 4,
+       .x = 40,
+       .y = 6,
        .inputType = TextInputType::Digits},
-      {.initialText = "4", .label = "Page Separator Height", .width = 3, .x = 40, .y = 8,
+      {.initialText = "4",
+       .label = "Page Separator Height",
+       .width = 3,
+       .x = 40,
+       .y = 8,
        .inputType = TextInputType::Digits},
       {.initialText = "-", .label = "Page Break With Char", .width = 2, .x = 40, .y = 11},
-      {.initialText = "Y", .label = "Show Continued(Y/N)", .width = 2, .x = 40, .y = 13,
+      {.initialText = "Y",
+       .label = "Show Continued(Y/N)",
+       .width = 2,
+       .x = 40,
+       .y = 13,
        .inputType = TextInputType::YesNo},
-      {.initialText = "N", .label = "Show Continued With Page No's(Y/N)", .width = 2, .x = 40, .y = 15,
+      {.initialText = "N",
+       .label = "Show Continued With Page No's(Y/N)",
+       .width = 2,
+       .x = 40,
+       .y = 15,
        .inputType = TextInputType::YesNo},
   };
   RunTextEntryForm(fields, kFormBottom);

@@ -28,7 +28,8 @@ const char* const kPanelCaptions[] = {"F1: Date",   "Create Cmp",  "Select Cmp",
 
 TEST(CompanyCreation, StoresTheRecordThroughFimaAndListsTheCompany) {
   AcctmainDrive drive;
-  const std::string script = fixture::FirstStartScript() + "key c\nwait 1\nsnap creation_screen\nkey Esc\nwait 1\n"
+  const std::string script = fixture::FirstStartScript() +
+                             "key c\nwait 1\nsnap creation_screen\nkey Esc\nwait 1\n"
                              "key y\nwait 1\n" +
                              CreateCompanyScript("Sunrise Traders", true, "Asha", "secret", "secreX") +
                              "snap mismatch\nkey Enter\nwait 1\ntext secret\nkey Enter\nwait 1\n" +
@@ -50,7 +51,8 @@ TEST(CompanyCreation, StoresTheRecordThroughFimaAndListsTheCompany) {
 using CreatedCompany = acctmain_test::OneCompany;
 
 TEST_F(CreatedCompany, LogsInAfterAWrongPasswordAndShowsTheMainMenu) {
-  const std::string script = fixture::LaterStartScript() + SelectScript("wrong") + "snap refused\nkey Enter\nwait 1\n"
+  const std::string script = fixture::LaterStartScript() + SelectScript("wrong") +
+                             "snap refused\nkey Enter\nwait 1\n"
                              "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 2\nsnap main_menu\n" +
                              fixture::QuitScript();
   const AcctmainRun run = drive.Run(script);
@@ -73,8 +75,10 @@ TEST_F(CreatedCompany, LogsInAfterAWrongPasswordAndShowsTheMainMenu) {
   for (const char* file : {"glbdat", "prsc", "data1/glbdat", "data1/prsc"}) EXPECT_FALSE(drive.HasData(file)) << file;
 
   // The next start asks for that company's log-in at once.
-  const AcctmainRun next = drive.Run(fixture::LaterStartScript() + "wait 1\nsnap remembered\nkey Esc\nwait 1\nkey y\n"
-                                     "wait 1\n" + fixture::QuitScript());
+  const AcctmainRun next = drive.Run(fixture::LaterStartScript() +
+                                     "wait 1\nsnap remembered\nkey Esc\nwait 1\nkey y\n"
+                                     "wait 1\n" +
+                                     fixture::QuitScript());
   ASSERT_EQ(next.status, 0) << next.output;
   EXPECT_TRUE(next.Drew("Cmp - Sunrise Traders"));
   EXPECT_TRUE(next.Drew("Company Menu"));
@@ -82,10 +86,12 @@ TEST_F(CreatedCompany, LogsInAfterAWrongPasswordAndShowsTheMainMenu) {
 }
 
 TEST_F(CreatedCompany, ThreeWrongPasswordsEndTheLogInAsEscDoes) {
-  const std::string script = fixture::LaterStartScript() + SelectScript("wrong1") + "key Enter\nwait 1\n"
+  const std::string script = fixture::LaterStartScript() + SelectScript("wrong1") +
+                             "key Enter\nwait 1\n"
                              "text Asha\nkey Enter\ntext wrong2\nkey Enter\nwait 1\nkey Enter\nwait 3\n"
                              "text Asha\nkey Enter\ntext wrong3\nkey Enter\nwait 1\nkey Enter\nwait 5\n"
-                             "snap back\n" + fixture::QuitScript();
+                             "snap back\n" +
+                             fixture::QuitScript();
   const AcctmainRun run = drive.Run(script);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed("User Not Exist"), 3);
@@ -115,8 +121,8 @@ TEST(CompanyNumbers, TwoCreationsTakeTheNextTwoNumbersAndOpenWithoutALogIn) {
   AcctmainDrive drive;
   const std::string script = fixture::FirstStartScript() + CreateCompanyScript("First Co", false) +
                              acctmain_test::AcceptAndConfirmScript() + CreateCompanyScript("Second Co", false) +
-                             acctmain_test::AcceptAndConfirmScript() +
-                             "key s\nwait 1\nkey Down\nkey Enter\nwait 2\n" + fixture::QuitScript();
+                             acctmain_test::AcceptAndConfirmScript() + "key s\nwait 1\nkey Down\nkey Enter\nwait 2\n" +
+                             fixture::QuitScript();
   const AcctmainRun run = drive.Run(script);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_FALSE(run.Drew("Cmp - Second Co"));

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "common/byte_codec.h"
-#include "common/company_list.h"
 #include "common/chart_files.h"
+#include "common/company_list.h"
 #include "common/company_record.h"
 #include "tests/acctmain/screens.h"
 #include "tests/support/voucher_table.h"
@@ -16,9 +16,9 @@ using namespace common;
 
 namespace {
 
-using fixture::RetypeScript;
 using fixture::AcctmainDrive;
 using fixture::AcctmainRun;
+using fixture::RetypeScript;
 
 class CompanyFaults : public acctmain_test::OneCompany {};
 
@@ -33,7 +33,8 @@ TEST_F(CompanyFaults, AnAlterationFimaRefusesChangesNothing) {
   const std::vector<uint8_t> list = drive.DataFile("main.ppk");
   const std::string script = fixture::LaterStartScript() + "key a\nwait 1\nkey Enter\nwait 1\n" +
                              "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 1\n" +
-                             "key Enter\nkey Enter\nkey Enter\n" + RetypeScript("01-04-25", 8) + "wait 1\nkey Enter\nwait 1\n" +
+                             "key Enter\nkey Enter\nkey Enter\n" + RetypeScript("01-04-25", 8) +
+                             "wait 1\nkey Enter\nwait 1\n" +
                              "key Enter\nwait 1\nkey Enter\ntext secret\nkey Enter\ntext secret\nkey Enter\nwait 1\n" +
                              "key y\nwait 1\nkey Enter\nwait 1\n" + fixture::QuitScript();
   const AcctmainRun run = drive.Run(script);
@@ -46,7 +47,8 @@ TEST_F(CompanyFaults, AnAlterationFimaRefusesChangesNothing) {
 
 TEST_F(CompanyFaults, AnAlterationFimaStoresRenamesTheListEntryAndKeepsTheUsers) {
   const std::string script = fixture::LaterStartScript() + "key a\nwait 1\nkey Enter\nwait 1\n" +
-                             "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 1\n" + RetypeScript("Sunrise Trading", 15) +
+                             "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 1\n" +
+                             RetypeScript("Sunrise Trading", 15) +
                              "key Enter\nkey Enter\nkey Enter\nwait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\n"
                              "key Enter\ntext newpw1\nkey Enter\ntext newpw1\nkey Enter\nwait 1\n" +
                              "key y\nwait 1\nkey Enter\nwait 1\n" + fixture::QuitScript();
@@ -70,7 +72,8 @@ TEST_F(CompanyFaults, OnlyTheFirstUserAltersACompanyWithSecurity) {
   // The quit from the main menu remembered the company: its log-in comes first.
   const std::string script = fixture::LaterStartScript() + "key Esc\nwait 1\nkey y\nwait 1\n" +
                              "key a\nwait 1\nkey Enter\nwait 1\ntext Ravi\nkey Enter\ntext pass12\nkey Enter\nwait 1\n"
-                             "key Enter\nwait 1\n" + fixture::QuitScript();
+                             "key Enter\nwait 1\n" +
+                             fixture::QuitScript();
   const AcctmainRun run = drive.Run(script);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed("Only The First User Can Alter The Company"), 1);
@@ -85,13 +88,14 @@ TEST_F(CompanyFaults, TheLogOutInsideTheSettingsFormTakesNothingFromIt) {
   const std::string script = "key F8\nwait 1\n" + RetypeScript("1", 2) + "wait 1\n" + rest + "key y\nwait 1\n" +
                              "key F8\nwait 1\n" + RetypeScript("5", 1) + "wait 1\nwait 65\nwait 2\nkey Esc\nwait 2\n" +
                              acctmain_test::SelectScript() + "wait 65\nwait 2\nkey Esc\nwait 2\n";
-  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script +
-                                    fixture::QuitScript());
+  const AcctmainRun run =
+      drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script + fixture::QuitScript());
   ASSERT_EQ(run.status, 0) << run.output;
   // No "  Accept" after the log-out, and the minute still counted after it.
   EXPECT_EQ(run.Showed("Accept"), 1);
   int textModes = 0;
-  for (std::size_t at = run.trace.find(" mode text"); at != std::string::npos; at = run.trace.find(" mode text", at + 1))
+  for (std::size_t at = run.trace.find(" mode text"); at != std::string::npos;
+       at = run.trace.find(" mode text", at + 1))
     ++textModes;
   EXPECT_EQ(textModes, 3);  // two log-outs and the closing screen
 }
@@ -101,8 +105,8 @@ TEST_F(CompanyFaults, TheLogOutDuringTheQuitQuestionAnswersNo) {
   for (int i = 0; i < 6; ++i) rest += "key Enter\nwait 1\n";
   const std::string script = "key F8\nwait 1\n" + RetypeScript("1", 2) + "wait 1\n" + rest + "key y\nwait 1\n" +
                              "key Esc\nwait 1\nwait 65\nwait 2\nkey Esc\nwait 2\n";
-  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script +
-                                    fixture::QuitScript());
+  const AcctmainRun run =
+      drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script + fixture::QuitScript());
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed("Quit From Orvanta ?"), 2);
   // The company was not remembered: the program ended from the company menu.
@@ -124,8 +128,8 @@ TEST(CompanyRoom, ThereIsNoRoomForAHundredAndThirteenthCompany) {
   }
   fixture::WriteHostFile(drive.Data("main.ppk"), EncodeCompanyList(list));
   drive.WriteText(std::string(AcctmainDrive::kProgramFolder) + "/Readme.TXT", "readme\n");
-  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + "key c\nwait 1\nkey Enter\nwait 1\n" +
-                                    fixture::QuitScript());
+  const AcctmainRun run =
+      drive.Run(fixture::LaterStartScript() + "key c\nwait 1\nkey Enter\nwait 1\n" + fixture::QuitScript());
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed("Error: No Room For Another Company"), 1);
   EXPECT_FALSE(run.Drew("Company Creation Screen"));
@@ -167,8 +171,8 @@ TEST_P(DamagedCompany, StaysClosedWithOneMessageAndNothingWritten) {
   }
   fixture::WriteHostFile(drive.Data(file), bytes);
   const std::vector<uint8_t> list = drive.DataFile("main.ppk");
-  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + "key s\nwait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\n" +
-                                    fixture::QuitScript());
+  const AcctmainRun run = drive.Run(fixture::LaterStartScript() +
+                                    "key s\nwait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\n" + fixture::QuitScript());
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed(c.message), 1);
   EXPECT_EQ(run.Showed("User:"), 0);  // refused before the log-in
@@ -196,8 +200,7 @@ TEST_F(CompanyFaults, ACompanyFileThatCannotBeReadStopsNamingItAndWhatWasDone) {
   const AcctmainRun run = drive.Run(fixture::LaterStartScript() + "key s\nwait 1\nkey Enter\nwait 1\nkey Enter\n" +
                                     fixture::ClosingScript());
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("Error: 180 Reading C:\\ORVANTA\\data\\data1\\cole.dat: Is a directory"),
-            std::string::npos)
+  EXPECT_NE(run.output.find("Error: 180 Reading C:\\ORVANTA\\data\\data1\\cole.dat: Is a directory"), std::string::npos)
       << run.output;
   EXPECT_EQ(run.ChildRuns().back(), "end fima.dat 0");  // the shut-down ran
 }
@@ -216,9 +219,9 @@ TEST_F(CompanyFaults, ADamagedGroupsFileKeepsTheCompanyClosed) {
 // A voucher on an account removed from "acf.dat" by hand: vobk's opening
 // pass names it, the company stays closed, and nothing is written.
 TEST_F(CompanyFaults, ADamagedVoucherKeepsTheCompanyClosed) {
-  std::vector<entries::EntryRecord> records = fixture::EntryRecordsOf(
-      {{fixture::Date(2, 4, 2024), 1, {fixture::Debit(0, 10), fixture::Credit(1, 10)}},
-       {fixture::Date(3, 4, 2024), 2, {fixture::Debit(0, 10), fixture::Credit(40, 10)}}});
+  std::vector<entries::EntryRecord> records =
+      fixture::EntryRecordsOf({{fixture::Date(2, 4, 2024), 1, {fixture::Debit(0, 10), fixture::Credit(1, 10)}},
+                               {fixture::Date(3, 4, 2024), 2, {fixture::Debit(0, 10), fixture::Credit(40, 10)}}});
   const std::vector<uint8_t> entries = fixture::EncodeEntriesFile(records);
   fixture::WriteHostFile(drive.Data("data1/ensif.dat"), entries);
   const std::vector<uint8_t> accounts = drive.DataFile("data1/acf.dat");

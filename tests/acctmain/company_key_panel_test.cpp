@@ -9,17 +9,17 @@
 #include "common/company_list.h"
 #include "common/company_record.h"
 #include "common/password_form.h"
+#include "tests/acctmain/screens.h"
 #include "tests/support/caller.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/voucher_table.h"
-#include "tests/acctmain/screens.h"
 
 using namespace common;
 
 namespace {
 
-using fixture::RetypeScript;
 using fixture::AcctmainRun;
+using fixture::RetypeScript;
 
 class CompanyKeyPanel : public acctmain_test::OneCompany {
  protected:
@@ -37,8 +37,9 @@ class CompanyKeyPanel : public acctmain_test::OneCompany {
 };
 
 TEST_F(CompanyKeyPanel, F1RefusesADateOutsideThePeriodAndTakesOneInside) {
-  const AcctmainRun run = RunOpen("key F1\nwait 1\ntext 01-01-25\nkey Enter\nwait 1\nkey Enter\nwait 1\n"
-                                  "key Esc\nwait 1\nkey F1\nwait 1\ntext 15-06-24\nkey Enter\nwait 1\n");
+  const AcctmainRun run = RunOpen(
+      "key F1\nwait 1\ntext 01-01-25\nkey Enter\nwait 1\nkey Enter\nwait 1\n"
+      "key Esc\nwait 1\nkey F1\nwait 1\ntext 15-06-24\nkey Enter\nwait 1\n");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed("Error: Out Of Period"), 1);
   EXPECT_TRUE(run.Drew("Current Date: 15-6-2024"));
@@ -47,9 +48,9 @@ TEST_F(CompanyKeyPanel, F1RefusesADateOutsideThePeriodAndTakesOneInside) {
 
 TEST_F(CompanyKeyPanel, F5RefusesBadPeriodsAndTakesAGoodOne) {
   const std::string script = "key F5\nwait 1\n" + RetypeScript("31-03-24", 10) + "wait 1\nkey Enter\nwait 1\n" +
-                             RetypeScript("01-05-24", 10) + "wait 1\n" + RetypeScript("01-05-24", 10) + "wait 1\nkey Enter\nwait 1\n" +
-                             RetypeScript("01-05-32", 10) + "wait 1\nkey Enter\nwait 1\n" + RetypeScript("30-04-25", 10) +
-                             "wait 2\n";
+                             RetypeScript("01-05-24", 10) + "wait 1\n" + RetypeScript("01-05-24", 10) +
+                             "wait 1\nkey Enter\nwait 1\n" + RetypeScript("01-05-32", 10) +
+                             "wait 1\nkey Enter\nwait 1\n" + RetypeScript("30-04-25", 10) + "wait 2\n";
   const AcctmainRun run = RunOpen(script);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed("Error: Start date less than books beginning date"), 1);
@@ -91,12 +92,12 @@ TEST_F(CompanyKeyPanel, F8TakesWholeNumbersFromOneAndTheLogOutFollowsItsMinutes)
   // after one idle minute runs the game and leaves the company menu.
   std::string nextFields;
   for (int i = 0; i < 5; ++i) nextFields += "key Enter\nwait 1\n";
-  const std::string script = "key F8\nwait 1\n" + RetypeScript("1", 2) + "wait 1\n" + RetypeScript("1.5", 1) + "wait 1\n" +
-                             nextFields + "key y\nwait 1\nkey Enter\nwait 1\n" + "key Enter\nwait 1\n" +
+  const std::string script = "key F8\nwait 1\n" + RetypeScript("1", 2) + "wait 1\n" + RetypeScript("1.5", 1) +
+                             "wait 1\n" + nextFields + "key y\nwait 1\nkey Enter\nwait 1\n" + "key Enter\nwait 1\n" +
                              RetypeScript("1", 3) + "wait 1\n" + nextFields + "key y\nwait 1\n" +
                              "wait 65\nwait 2\nsnap game\nkey Esc\nwait 2\n";
-  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script +
-                                    fixture::QuitScript());
+  const AcctmainRun run =
+      drive.Run(fixture::LaterStartScript() + acctmain_test::SelectScript() + script + fixture::QuitScript());
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed("Enter Whole Numbers From 1"), 1);
   EXPECT_NE(run.TextDump("game").find("Turn: "), std::string::npos) << run.TextDump("game");
@@ -130,9 +131,10 @@ TEST_F(CompanyKeyPanel, AltCRunsTheCalculator) {
 
 TEST_F(CompanyKeyPanel, F6BacksUpAndF7RestoresTheCompany) {
   const std::vector<uint8_t> record = drive.DataFile("data1/cole.dat");
-  const std::string script = "key F6\nwait 1\n" + RetypeScript("c:\\sunrise.bak", 11) + "wait 1\nkey Enter\nwait 1\n" +
-                             "key F7\nwait 1\ntext c:\\sunrise.bak\nkey Enter\nwait 1\nkey y\nwait 1\nkey Enter\nwait 1\n"
-                             "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 2\n";
+  const std::string script =
+      "key F6\nwait 1\n" + RetypeScript("c:\\sunrise.bak", 11) + "wait 1\nkey Enter\nwait 1\n" +
+      "key F7\nwait 1\ntext c:\\sunrise.bak\nkey Enter\nwait 1\nkey y\nwait 1\nkey Enter\nwait 1\n"
+      "text Asha\nkey Enter\ntext secret\nkey Enter\nwait 2\n";
   const AcctmainRun run = RunOpen(script);
   ASSERT_EQ(run.status, 0) << run.output;
   ASSERT_TRUE(drive.Exists("sunrise.bak"));
@@ -161,10 +163,10 @@ TEST_F(CompanyKeyPanel, ARestoredOlderBackupPutsItsNameAndBooksStartBackOnTheLis
   fixture::WriteHostFile(drive.Data("main.ppk"), EncodeCompanyList(list));
 
   // The company left open by the quit opens again at the start.
-  const AcctmainRun restored = drive.Run(
-      fixture::LaterStartScript() + fixture::LogInScript("Asha", "secret") +
-      "key F7\nwait 1\ntext c:\\sunrise.bak\nkey Enter\nwait 1\nkey y\nwait 1\nkey Enter\nwait 1\n" +
-      fixture::LogInScript("Asha", "secret") + "wait 1\n" + fixture::QuitScript());
+  const AcctmainRun restored =
+      drive.Run(fixture::LaterStartScript() + fixture::LogInScript("Asha", "secret") +
+                "key F7\nwait 1\ntext c:\\sunrise.bak\nkey Enter\nwait 1\nkey y\nwait 1\nkey Enter\nwait 1\n" +
+                fixture::LogInScript("Asha", "secret") + "wait 1\n" + fixture::QuitScript());
   ASSERT_EQ(restored.status, 0) << restored.output;
   EXPECT_EQ(restored.Showed("Company Restored Successfully!!!"), 1);
   EXPECT_EQ(SlotText(List().names[0]), "Sunrise Traders");
@@ -197,9 +199,10 @@ TEST_F(CompanyKeyPanel, ARestoreWithoutRoomSaysSoAndLeavesTheBooksAsTheyWere) {
   AcctmainRun run;
   {
     fixture::FileSizeLimit full;
-    run = drive.Run(fixture::LaterStartScript() + fixture::LogInScript("Asha", "secret") +
-                    "key F7\nwait 1\ntext c:\\big.bak\nkey Enter\nwait 1\nkey y\nwait 1\nsnap no_room\nkey Enter\nwait 1\n" +
-                    fixture::QuitScript());
+    run = drive.Run(
+        fixture::LaterStartScript() + fixture::LogInScript("Asha", "secret") +
+        "key F7\nwait 1\ntext c:\\big.bak\nkey Enter\nwait 1\nkey y\nwait 1\nsnap no_room\nkey Enter\nwait 1\n" +
+        fixture::QuitScript());
   }
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed("Disk Full: ensif.dat Not Restored"), 1);
@@ -219,10 +222,11 @@ TEST_F(CompanyKeyPanel, ARestoreAnsweredNoLeavesTheCompanyOpen) {
 }
 
 TEST_F(CompanyKeyPanel, F9AddsAUserAndF10ChangesTheLoggedInOne) {
-  const std::string script = "key F9\nwait 1\ntext Ravi\nkey Enter\ntext pass12\nkey Enter\nwait 1\n"
-                             "key F10\nwait 1\ntext wrong\nkey Enter\nwait 1\nkey Enter\nwait 1\n"
-                             "key F10\nwait 1\ntext secret\nkey Enter\nwait 1\ntext Asha Rao\nkey Enter\ntext newpw1\n"
-                             "key Enter\nwait 1\n";
+  const std::string script =
+      "key F9\nwait 1\ntext Ravi\nkey Enter\ntext pass12\nkey Enter\nwait 1\n"
+      "key F10\nwait 1\ntext wrong\nkey Enter\nwait 1\nkey Enter\nwait 1\n"
+      "key F10\nwait 1\ntext secret\nkey Enter\nwait 1\ntext Asha Rao\nkey Enter\ntext newpw1\n"
+      "key Enter\nwait 1\n";
   const AcctmainRun run = RunOpen(script);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(run.Drew("Adding User"));
@@ -246,8 +250,9 @@ TEST_F(CompanyKeyPanel, AtTwentyUsersF9SaysNoMoreAndF10StillAnswers) {
   }
   full.userCount = kMaxUsers;
   fixture::WriteHostFile(drive.Data("data1/cole.dat"), EncodeCompanyRecord(full));
-  const AcctmainRun run = RunOpen("key F9\nwait 1\nkey Enter\nwait 1\nkey F10\nwait 1\ntext secret\nkey Enter\nwait 1\n"
-                                  "text Asha\nkey Enter\ntext other1\nkey Enter\nwait 1\n");
+  const AcctmainRun run = RunOpen(
+      "key F9\nwait 1\nkey Enter\nwait 1\nkey F10\nwait 1\ntext secret\nkey Enter\nwait 1\n"
+      "text Asha\nkey Enter\ntext other1\nkey Enter\nwait 1\n");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed("No More Users"), 1);
   const CompanyRecord record = Record();

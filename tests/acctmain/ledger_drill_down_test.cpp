@@ -35,10 +35,11 @@ const char* const kMonths[] = {"Apr", "May", "June", "July", "Aug", "Sept", "Oct
 // its quit question); June has none.
 TEST_F(LedgerDrillDown, LedgerOfCashByMonthWithItsGraph) {
   widget_test::RunResult run =
-      Run("snap ledger_months\nkey Down\nkey Enter\nsnap month_vouchers\nkey Enter\nwait 1\nkey Esc\nwait 1\nkey y\nwait 1\n"
+      Run("snap ledger_months\nkey Down\nkey Enter\nsnap month_vouchers\nkey Enter\nwait 1\nkey Esc\nwait 1\nkey "
+          "y\nwait 1\n"
           "key Esc\nwait 1\nkey Down\nkey Down\nkey Enter\nkey Space\nkey Esc\n",
           [](widget_test::Probe& probe) {
-            probe.Equal(acctmain::ShowLedgerMonths(kCash, 1) , -3, "printed");
+            probe.Equal(acctmain::ShowLedgerMonths(kCash, 1), -3, "printed");
             acctmain::BrowseLedger(kCash, 0);
           });
   const std::vector<std::string> texts = WholeTexts(run.trace);
@@ -78,9 +79,8 @@ TEST_F(LedgerDrillDown, LedgerOfCashByMonthWithItsGraph) {
 TEST_F(LedgerDrillDown, LedgerOfExactly96MonthsIsShownWhole) {
   books.OpenFirstYear(fixture::Date(31, 3, 2011));
   periodEnd = fixture::Date(31, 3, 2011);
-  widget_test::RunResult run = Run("", [](widget_test::Probe& probe) {
-    probe.Equal(acctmain::ShowLedgerMonths(kCash, 1), -3, "printed");
-  });
+  widget_test::RunResult run =
+      Run("", [](widget_test::Probe& probe) { probe.Equal(acctmain::ShowLedgerMonths(kCash, 1), -3, "printed"); });
   EXPECT_FALSE(DrewOnSomeRow(run.trace, "Limit Of Maxyears"));
   const std::vector<PrintRequest> printed = books.Printed();
   ASSERT_EQ(printed.size(), 1u);
@@ -96,7 +96,7 @@ TEST_F(LedgerDrillDown, GroupSummaryOfCurrentAssets) {
   script += "key Enter\nkey Esc\nkey Esc\n";  // Petty Float's ledger, back, end
   widget_test::RunResult run = Run(script, [](widget_test::Probe&) { acctmain::BrowseGroup(kCurrentAssets); });
   const std::vector<std::string> texts = WholeTexts(run.trace);
-  const char* const order[] = {"  Current Assets ", "  Bank Accounts ", "Monthly Summary Of A/c City Bank",
+  const char* const order[] = {"  Current Assets ", "  Bank Accounts ",  "Monthly Summary Of A/c City Bank",
                                "  Bank Accounts ",  "  Current Assets ", "Monthly Summary Of A/c Petty Float",
                                "  Current Assets "};
   int at = 0;

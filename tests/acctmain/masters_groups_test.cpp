@@ -69,8 +69,9 @@ TEST_F(GroupsMaster, GroupUnderSundryDebtorsTakesItsNatureAndIsSaved) {
 
 TEST_F(GroupsMaster, GroupUnderPrimaryAsksItsNature) {
   // "Primary" is the P after "Capital Account"; "Net Gain" the fourth nature.
-  const auto run = Run("key n\ntext Other Income\nkey Enter\nkey p\nkey Enter\nkey Down\nkey Down\nkey Down\n"
-                       "key Enter\nkey y\nkey Esc\nkey y\nwait 1\nkey Esc\n");
+  const auto run =
+      Run("key n\ntext Other Income\nkey Enter\nkey p\nkey Enter\nkey Down\nkey Down\nkey Down\n"
+          "key Enter\nkey y\nkey Esc\nkey y\nwait 1\nkey Esc\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(Shown(run.trace, "Nature Of Group"));
   const auto groups = StoredGroups(GroupsFile());
@@ -96,7 +97,8 @@ TEST_F(GroupsMaster, GroupIsNotPutUnderItsOwnSubgroup) {
   const std::vector<uint8_t> before = GroupsFile();
   // Modify "Local Debtors": its name kept, "North Debtors" (the one N) as
   // its parent is refused; then the user quits.
-  const auto run = Run("key m\nkey Enter\nkey Enter\nkey n\nkey Enter\nwait 1\nkey Enter\nkey Esc\nkey y\nwait 1\nkey Esc\n");
+  const auto run =
+      Run("key m\nkey Enter\nkey Enter\nkey n\nkey Enter\nwait 1\nkey Enter\nkey Esc\nkey y\nwait 1\nkey Esc\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(Shown(run.trace, "Group Can Not Be Under Itself"));

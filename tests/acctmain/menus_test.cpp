@@ -37,9 +37,9 @@ TEST_F(Menus, EachSubMenuOpensOneStepLowerAndComesBack) {
   const std::string script =
       "key a\nwait 1\nkey G\nwait 1\nkey b\nwait 1\nkey b\nwait 1\n"  // ACCOUNTS INFO, its groups, back twice
       "key T\nwait 1\nkey m\nwait 1\nkey F8\nwait 1\nkey Esc\nwait 1\nkey b\nwait 1\n"  // Select Entry Through
-      "key d\nwait 1\nkey B\nwait 1\n"                           // Display Menu
-      "key R\nwait 1\nkey Esc\nwait 1\n"                         // Printings, left
-      "key Esc\nwait 1\nkey n\nwait 1\n";                        // Quit? No
+      "key d\nwait 1\nkey B\nwait 1\n"                                                  // Display Menu
+      "key R\nwait 1\nkey Esc\nwait 1\n"                                                // Printings, left
+      "key Esc\nwait 1\nkey n\nwait 1\n";                                               // Quit? No
   const AcctmainRun run = RunOpen(script);
   ASSERT_EQ(run.status, 0) << run.output;
   const int mainRow = TitleRow(run, "Main Menu");
@@ -76,8 +76,9 @@ TEST_F(Menus, TheVoucherQueryNeedsItsProgramFile) {
 // text mode): acctmain says so and is back in graphics mode, its menu
 // drawn again, and the run goes on.
 TEST_F(Menus, AVoucherQueryThatDiesIsSaidAndTheScreenRedrawn) {
-  drive.WriteFile(std::string(fixture::AcctmainDrive::kDataFolder) + "/data1/ensif.dat",
-                  fixture::EntriesFileBytes({{fixture::Date(5, 5, 2024), 7, {fixture::Debit(0, 10), fixture::Credit(1, 10)}}}));
+  drive.WriteFile(
+      std::string(fixture::AcctmainDrive::kDataFolder) + "/data1/ensif.dat",
+      fixture::EntriesFileBytes({{fixture::Date(5, 5, 2024), 7, {fixture::Debit(0, 10), fixture::Credit(1, 10)}}}));
   drive.WriteText("killer", "#!/bin/sh\nkill -9 $PPID\n");
   std::filesystem::permissions(drive / "killer", std::filesystem::perms::owner_all);
   auto queryKey = [](const std::string& name) {

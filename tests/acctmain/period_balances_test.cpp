@@ -16,13 +16,13 @@
 #include "common/account_record.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
+#include "common/child_run.h"
 #include "common/date_text.h"
 #include "common/glbfile.h"
-#include "common/child_run.h"
 #include "common/working_dates.h"
 #include "platform/dos.h"
-#include "tests/support/caller.h"
 #include "tests/support/acctmain_drive.h"
+#include "tests/support/caller.h"
 #include "tests/support/forked_run.h"
 #include "tests/support/program_hooks.h"
 #include "tests/support/voucher_table.h"
@@ -78,11 +78,11 @@ class PeriodBalances : public ::testing::Test {
  protected:
   void SetUp() override {
     drive.MakeFolder(std::string(AcctmainDrive::kDataFolder) + "/data1");
-    fixture::WriteHostFile(drive.Data("data1/acf.dat"),
-                           EncodeAccountsFile({Account("Cash", kCashGroup, "500"), Account("P&L A/C", 0, "0"),
-                                               Account("Sales", kSalesGroup, "0"),
-                                               Account("Rent", kIndirectExpensesGroup, "0"),
-                                               Account("Bank", kBankGroup, "1000")}));
+    fixture::WriteHostFile(
+        drive.Data("data1/acf.dat"),
+        EncodeAccountsFile({Account("Cash", kCashGroup, "500"), Account("P&L A/C", 0, "0"),
+                            Account("Sales", kSalesGroup, "0"), Account("Rent", kIndirectExpensesGroup, "0"),
+                            Account("Bank", kBankGroup, "1000")}));
     fixture::VoucherSpec sale{fixture::Date(15, 6, 2024), 1, {{false, 0, 300}, {true, 2, 300}}};
     fixture::VoucherSpec rent{fixture::Date(20, 7, 2024), 2, {{false, 3, 50}, {true, 4, 50}}};
     fixture::WriteHostFile(drive.Data("data1/ensif.dat"), fixture::EntriesFileBytes({sale, rent}));
@@ -119,9 +119,8 @@ TEST_F(PeriodBalances, EachRunSeesTheSpanItNeedsAndThePeriodComesBack) {
   const std::string program = drive / "ORVANTA/vobk.dat";
   const std::string real = drive / "ORVANTA/vobk.real";
   std::filesystem::rename(program, real);
-  drive.WriteText("ORVANTA/vobk.dat", "#!/bin/sh\nn=$(ls \"" + drive.Path() +
-                                          "\" | grep -c '^glb-')\ncp glbdat \"" + drive.Path() +
-                                          "/glb-$n\"\nexec \"" + real + "\"\n");
+  drive.WriteText("ORVANTA/vobk.dat", "#!/bin/sh\nn=$(ls \"" + drive.Path() + "\" | grep -c '^glb-')\ncp glbdat \"" +
+                                          drive.Path() + "/glb-$n\"\nexec \"" + real + "\"\n");
   chmod(program.c_str(), 0755);
 
   // A period after the books' beginning: the last voucher before it is the

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <map>
 #include <cstring>
+#include <map>
 #include <sstream>
 
 #include "acctmain/books/books.h"
@@ -78,7 +78,8 @@ void ReportBooks::OpenFirstYear(PackedDate today) {
   periodStart = BooksBegin();
   periodEnd = FirstYearEnd();
   currentDate = today;
-  for (int a = 0; a < kAccountCount; ++a) accountTable.broughtForward[static_cast<std::size_t>(a)] = openings[static_cast<std::size_t>(a)];
+  for (int a = 0; a < kAccountCount; ++a)
+    accountTable.broughtForward[static_cast<std::size_t>(a)] = openings[static_cast<std::size_t>(a)];
   acctmain::balanceSheetSideFlag = 0;
 }
 
@@ -165,7 +166,9 @@ int FindText(const std::vector<std::string>& texts, const std::string& text, int
   return -1;
 }
 
-int VobkRuns(const std::string& trace) { return static_cast<int>(widget_test::TraceLines(trace, "run vobk.dat").size()); }
+int VobkRuns(const std::string& trace) {
+  return static_cast<int>(widget_test::TraceLines(trace, "run vobk.dat").size());
+}
 
 namespace {
 bool IsUnder(int group, int top) {

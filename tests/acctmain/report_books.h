@@ -27,10 +27,10 @@ enum : int {
 constexpr int16_t kCurrentAssets = 6;
 using fixture::kShopDebtors;  // a user group under "Sundry Debtors"
 
-common::PackedDate BooksBegin();  // 1-4-2003
-common::PackedDate FirstYearEnd();  // 31-3-2004
+common::PackedDate BooksBegin();       // 1-4-2003
+common::PackedDate FirstYearEnd();     // 31-3-2004
 common::PackedDate SecondYearStart();  // 1-4-2004
-common::PackedDate SecondYearEnd();  // 31-3-2005
+common::PackedDate SecondYearEnd();    // 31-3-2005
 
 class ReportBooks {
  public:

@@ -57,9 +57,8 @@ TEST_F(ReportFaults, UnusableRunsAndRepliesShowAMessageAndNoList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StandInVobk(c.reply, c.status);
-    widget_test::RunResult run = Run("key Enter\n", [](widget_test::Probe& probe) {
-      probe.Equal(acctmain::ShowTrialBalance(0), -1, "answer");
-    });
+    widget_test::RunResult run =
+        Run("key Enter\n", [](widget_test::Probe& probe) { probe.Equal(acctmain::ShowTrialBalance(0), -1, "answer"); });
     EXPECT_TRUE(DrewOnSomeRow(run.trace, c.message)) << c.message;
     EXPECT_EQ(FindText(WholeTexts(run.trace), "  Trial Balance"), -1);
     EXPECT_EQ(VobkRuns(run.trace), 1);
@@ -121,8 +120,10 @@ TEST_F(ReportFaults, LedgerOfMoreThan96Months) {
   books.drive.WriteProgram("vobk.dat",
                            "printf '\\141\\000' > prsc\n"  // 97 months
                            "head -c 80 /dev/zero >> prsc\n"
-                           "head -c " + std::to_string(97 * 62) + " /dev/zero >> prsc\n"
-                           "head -c 81 /dev/zero >> prsc\n");  // no graph, the scale line
+                           "head -c " +
+                               std::to_string(97 * 62) +
+                               " /dev/zero >> prsc\n"
+                               "head -c 81 /dev/zero >> prsc\n");  // no graph, the scale line
   widget_test::RunResult run = Run("key Enter\nkey End\nkey Esc\n", [](widget_test::Probe& probe) {
     probe.Equal(acctmain::ShowLedgerMonths(kCash, 0), -3, "answer");
   });
@@ -152,8 +153,7 @@ TEST_F(ReportFaults, TwoSidedReportsAsLongAsTheirListsAreShown) {
     int rows;
     bool balanceSheet;
   };
-  for (const Case c : {Case{"profit and loss", 117, false},
-                       Case{"balance sheet", 113, true}}) {
+  for (const Case c : {Case{"profit and loss", 117, false}, Case{"balance sheet", 113, true}}) {
     SCOPED_TRACE(c.what);
     ByteWriter bytes;
     if (c.balanceSheet) EncodeBalanceSheet(bytes, reply(c.rows));

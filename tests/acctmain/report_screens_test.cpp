@@ -12,8 +12,8 @@
 #include "acctmain/state/working_state.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
-#include "tests/support/caller.h"
 #include "tests/acctmain/report_books.h"
+#include "tests/support/caller.h"
 #include "tests/support/headless_run.h"
 
 using namespace common;
@@ -223,12 +223,12 @@ TEST_F(ReportScreens, TrialBalanceScreenOpensAGroupSummary) {
 TEST_F(ReportScreens, BalanceSheetOpensTheProfitAndLossAccount) {
   // Left column: "Capital Account", then "Net Profit"; the profit and
   // loss account's first left row is "Purchases".
-  widget_test::RunResult run = Run(
-      "snap balance_sheet\nkey Down\nkey Enter\nsnap profit_and_loss\nkey Enter\nkey Esc\nkey Esc\nkey Esc\n", false,
-      [](widget_test::Probe& probe) {
-        probe.Equal(acctmain::ShowBalanceSheet(0), -3, "answer");
-        probe.Equal(accountTable.broughtForward[kCash], 1000.0, "balances put back");
-      });
+  widget_test::RunResult run =
+      Run("snap balance_sheet\nkey Down\nkey Enter\nsnap profit_and_loss\nkey Enter\nkey Esc\nkey Esc\nkey Esc\n",
+          false, [](widget_test::Probe& probe) {
+            probe.Equal(acctmain::ShowBalanceSheet(0), -3, "answer");
+            probe.Equal(accountTable.broughtForward[kCash], 1000.0, "balances put back");
+          });
   const std::vector<std::string> texts = WholeTexts(run.trace);
   const int sheet = FindText(texts, "Liabilities         as at 31-3-2004");
   const int account = FindText(texts, "Particulars         as at 31-3-2004", sheet);
@@ -273,7 +273,8 @@ TEST_F(ReportScreens, BalanceSheetOfALaterPeriodOpensItsProfitAndLoss) {
 // puts them back after it.
 TEST_F(ReportScreens, LaterPeriodParksAndRestoresTheBalances) {
   widget_test::RunResult run = Run("key Esc\n", true, [](widget_test::Probe& probe) {
-    std::vector<double> before(accountTable.broughtForward.begin(), accountTable.broughtForward.begin() + kAccountCount);
+    std::vector<double> before(accountTable.broughtForward.begin(),
+                               accountTable.broughtForward.begin() + kAccountCount);
     probe.Equal(acctmain::ShowProfitAndLoss(0), -3, "answer");
     for (int a = 0; a < kAccountCount; ++a)
       probe.Equal(accountTable.broughtForward[a], before[a], "balance " + accountTable.names[a]);
@@ -288,9 +289,8 @@ TEST_F(ReportScreens, LaterPeriodParksAndRestoresTheBalances) {
 TEST_F(ReportScreens, DayBookShowsTheVouchersOfTheDate) {
   books.OpenFirstYear(Date(1, 9, 2003));
   widget_test::RunResult run =
-      Run("snap day_book\nkey Enter\nwait 1\nkey Esc\nwait 1\nkey y\nwait 1\nkey Esc\n", false, [](widget_test::Probe& probe) {
-    probe.Equal(acctmain::BrowseDayBook(0), -3, "answer");
-  });
+      Run("snap day_book\nkey Enter\nwait 1\nkey Esc\nwait 1\nkey y\nwait 1\nkey Esc\n", false,
+          [](widget_test::Probe& probe) { probe.Equal(acctmain::BrowseDayBook(0), -3, "answer"); });
   const std::vector<std::string> texts = WholeTexts(run.trace);
   const int first = FindText(texts, "  Day Book               Sunrise Traders");
   EXPECT_GE(first, 0);

@@ -19,9 +19,8 @@ using fixture::RetypeScript;
 
 // The EGA colours as the snapshots show them (0 in the background colour, 3).
 uint32_t Rgb(int colour) {
-  static const uint32_t kPalette[16] = {0x00AAAA, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                        0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                        0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  static const uint32_t kPalette[16] = {0x00AAAA, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                                        0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
   return kPalette[colour & 15];
 }
 
@@ -94,10 +93,11 @@ TEST_F(ScreenRemnants, TheCalculatorLineGoesWholeAfterEsc) {
 // above come back as they were first drawn, the key panel with them.
 TEST_F(ScreenRemnants, TheMenusComeBackWholeAfterAMaster) {
   const std::string quitNew = "key n\nwait 1\nkey Esc\nwait 1\nkey y\nwait 1\n";
-  const AcctmainRun run = RunOpen("key a\nwait 1\nsnap info\nkey l\nwait 1\nsnap accounts\n" + quitNew +
-                                  "snap accounts_again\nkey b\nwait 1\nsnap info_after_accounts\n"
-                                  "key g\nwait 1\nsnap groups\n" + quitNew +
-                                  "snap groups_again\nkey b\nwait 1\nsnap info_after_groups\nkey b\nwait 1\n");
+  const AcctmainRun run =
+      RunOpen("key a\nwait 1\nsnap info\nkey l\nwait 1\nsnap accounts\n" + quitNew +
+              "snap accounts_again\nkey b\nwait 1\nsnap info_after_accounts\n"
+              "key g\nwait 1\nsnap groups\n" +
+              quitNew + "snap groups_again\nkey b\nwait 1\nsnap info_after_groups\nkey b\nwait 1\n");
   ASSERT_EQ(run.status, 0) << run.output;
   const Picture info = Snapshot(run, "info");
   EXPECT_EQ(Snapshot(run, "accounts_again").DiffersFrom(Snapshot(run, "accounts")), 0);
@@ -107,9 +107,10 @@ TEST_F(ScreenRemnants, TheMenusComeBackWholeAfterAMaster) {
 }
 
 TEST_F(ScreenRemnants, ANewAccountShowsTheBalanceLabel) {
-  const AcctmainRun run = RunOpen("key a\nwait 1\nkey l\nwait 1\nkey n\nwait 1\ntext Debtor A\nkey Enter\nwait 1\n"
-                                  "key Enter\nwait 1\nsnap balance\nkey Enter\nwait 1\nkey n\nwait 1\n"
-                                  "key Esc\nwait 1\nkey y\nwait 1\nkey b\nwait 1\nkey b\nwait 1\n");
+  const AcctmainRun run = RunOpen(
+      "key a\nwait 1\nkey l\nwait 1\nkey n\nwait 1\ntext Debtor A\nkey Enter\nwait 1\n"
+      "key Enter\nwait 1\nsnap balance\nkey Enter\nwait 1\nkey n\nwait 1\n"
+      "key Esc\nwait 1\nkey y\nwait 1\nkey b\nwait 1\nkey b\nwait 1\n");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(run.Drew("OPN BAL"));
   // "OPN BAL" in magenta left of the box at (100,220), on the text's row.
@@ -123,8 +124,10 @@ TEST_F(ScreenRemnants, ANewAccountShowsTheBalanceLabel) {
 // The title picture drawn at (270,16): each of its pixels shows on the
 // creation screen, none under the yellow title bar (420,41)-(608,53).
 TEST_F(ScreenRemnants, TheTitlePictureShowsWholeBesideTheTitle) {
-  const AcctmainRun run = drive.Run(fixture::LaterStartScript() + "key c\nwait 1\nsnap creation\nkey Esc\nwait 1\n"
-                                    "key y\nwait 1\n" + fixture::QuitScript());
+  const AcctmainRun run = drive.Run(fixture::LaterStartScript() +
+                                    "key c\nwait 1\nsnap creation\nkey Esc\nwait 1\n"
+                                    "key y\nwait 1\n" +
+                                    fixture::QuitScript());
   ASSERT_EQ(run.status, 0) << run.output;
   ASSERT_TRUE(run.Drew("Company Creation Screen"));
   // The 4-bit bitmap of the program folder, rows stored bottom up.
@@ -141,7 +144,8 @@ TEST_F(ScreenRemnants, TheTitlePictureShowsWholeBesideTheTitle) {
   // Row 0 lies under the title bar's rule at y 16.
   for (int r = 1; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
-      const uint8_t byte = file[offset + static_cast<std::size_t>(height - 1 - r) * rowBytes + static_cast<std::size_t>(c / 2)];
+      const uint8_t byte =
+          file[offset + static_cast<std::size_t>(height - 1 - r) * rowBytes + static_cast<std::size_t>(c / 2)];
       const int colour = c % 2 == 0 ? byte >> 4 : byte & 15;
       if (colour == 0) continue;
       if (picture.At(270 + c, 16 + r) == Rgb(colour)) ++shown;

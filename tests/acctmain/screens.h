@@ -37,8 +37,9 @@ inline std::string SelectScript(const std::string& password = "secret") {
 class OneCompany : public ::testing::Test {
  protected:
   void SetUp() override {
-    const fixture::AcctmainRun run = drive.Run(fixture::FirstStartScript() + CreateCompanyScript("Sunrise Traders", true) +
-                                               AcceptAndConfirmScript() + fixture::QuitScript());
+    const fixture::AcctmainRun run =
+        drive.Run(fixture::FirstStartScript() + CreateCompanyScript("Sunrise Traders", true) +
+                  AcceptAndConfirmScript() + fixture::QuitScript());
     ASSERT_EQ(run.status, 0) << run.output;
     ASSERT_TRUE(drive.HasData("data1/cole.dat"));
   }

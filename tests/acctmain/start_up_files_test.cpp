@@ -17,8 +17,8 @@ TEST(StartUpPaths, AFolderTooDeepForTheDataPathStopsBeforeAnythingRuns) {
   const std::string deep = std::string(40, 'A') + "/" + std::string(45, 'B');
   drive.MakeFolder(deep);
   for (const char* file : {"acctmain", "fima.dat", "vobk.dat", "rpto.dat", "logo"})
-    std::filesystem::copy(drive / (std::string(AcctmainDrive::kProgramFolder) + "/" + file), drive / (deep + "/" + file),
-                          std::filesystem::copy_options::copy_symlinks);
+    std::filesystem::copy(drive / (std::string(AcctmainDrive::kProgramFolder) + "/" + file),
+                          drive / (deep + "/" + file), std::filesystem::copy_options::copy_symlinks);
   fixture::RunOptions options;
   options.script = "key Enter\n";
   options.environment = {{"ORVANTA_DRIVE_C", drive.Path()}};

@@ -16,8 +16,9 @@ using fixture::AcctmainDrive;
 
 TEST(FirstStart, MakesTheDataFolderShowsTheBannerAndTheCompanyMenuAndQuitsClean) {
   AcctmainDrive drive;
-  const std::string script = "snap prompt\nkey y\nwait 1\nsnap readme\nkey n\nwait 2\nsnap banner\nwait 4\n"
-                             "snap company_menu\nkey Esc\nwait 1\nsnap quit\nkey y\nwait 200\nsnap closing\nkey Enter\n";
+  const std::string script =
+      "snap prompt\nkey y\nwait 1\nsnap readme\nkey n\nwait 2\nsnap banner\nwait 4\n"
+      "snap company_menu\nkey Esc\nwait 1\nsnap quit\nkey y\nwait 200\nsnap closing\nkey Enter\n";
   const fixture::AcctmainRun run = drive.Run(script);
   ASSERT_EQ(run.status, 0) << run.output << run.errors;
 

@@ -63,9 +63,8 @@ class VoucherEntry : public ::testing::Test {
 TEST_F(VoucherEntry, TwoLinesWithTheProposedCreditArePosted) {
   const std::string script = Line("", "", "1000") + Line("", "", "") + "text Opening cash\nsnap voucher_balanced\n" +
                              "key Enter\nkey y\n" + kQuit;
-  const auto run = Enter(script, [](books_test::Probe& probe) {
-    probe.Equal(acctmain::nextVoucherNumber, 2u, "next voucher number");
-  });
+  const auto run = Enter(
+      script, [](books_test::Probe& probe) { probe.Equal(acctmain::nextVoucherNumber, 2u, "next voucher number"); });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   const std::vector<uint8_t> bytes = folder.ReadFile(fileNameTable[kEntriesFile]);
@@ -110,25 +109,26 @@ TEST_P(BalancedToTheCent, IsPostedWithEveryLine) {
   for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].amount, c.amounts[i]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cents, BalancedToTheCent,
-    ::testing::Values(
-        // Dr Cash 30.30 against Cr P&L A/C 10.10 and the proposed Cr Capital 20.20.
-        CentsCase{"ThirtyThirtyAgainstTenTenAndTwentyTwenty",
-                  Line("", "", "30.3") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(4, "10.1") + "key Enter\n" + Line("", "", ""),
-                  {30.30, 10.10, 20.20}},
-        // 0.1 + 0.2 as reals is not 0.3; the credits are typed here.
-        CentsCase{"PointThreeAgainstPointOneAndPointTwo",
-                  Line("", "", ".3") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(3, ".1") + "key Enter\n" +
-                      "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(3, ".2") + "key Enter\n",
-                  {0.3, 0.1, 0.2}}),
-    [](const ::testing::TestParamInfo<CentsCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cents, BalancedToTheCent,
+                         ::testing::Values(
+                             // Dr Cash 30.30 against Cr P&L A/C 10.10 and the proposed Cr Capital 20.20.
+                             CentsCase{"ThirtyThirtyAgainstTenTenAndTwentyTwenty",
+                                       Line("", "", "30.3") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" +
+                                           Changed(4, "10.1") + "key Enter\n" + Line("", "", ""),
+                                       {30.30, 10.10, 20.20}},
+                             // 0.1 + 0.2 as reals is not 0.3; the credits are typed here.
+                             CentsCase{"PointThreeAgainstPointOneAndPointTwo",
+                                       Line("", "", ".3") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" +
+                                           Changed(3, ".1") + "key Enter\n" + "wait 1\nkey Enter\nwait 1\nkey Enter\n" +
+                                           Changed(3, ".2") + "key Enter\n",
+                                       {0.3, 0.1, 0.2}}),
+                         [](const ::testing::TestParamInfo<CentsCase>& param) { return param.param.name; });
 
 TEST_F(VoucherEntry, DebitExcessBelowOneIsNotBalancedAndTheDifferenceIsProposed) {
   // Dr Cash 100.50, Cr P&L A/C 100: the third line is proposed as Cr 0.5 on
   // Capital; the user quits there.
-  const std::string script = Line("", "", "100.5") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(5, "100") + "key Enter\n" +
-                             "snap proposed\nkey Esc\nkey y\n";
+  const std::string script = Line("", "", "100.5") + "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(5, "100") +
+                             "key Enter\n" + "snap proposed\nkey Esc\nkey y\n";
   const auto run = Enter(script);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
@@ -219,11 +219,10 @@ TEST_F(VoucherEntry, DeclinedVoucherIsOfferedAgainAndTheChangedAmountIsPosted) {
   // Dr Cash 100 against Cr P&L A/C 100, declined; walked again, Cash
   // becomes 150, P&L A/C stays, and the proposed Cr 50 on Capital closes it.
   const std::string script = Line("", "", "100") + Line("", "", "") + "text Rent\nkey Enter\nkey n\n" +
-                             "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(3, "150") + "key Enter\n" + Line("", "", "") +
-                             Line("", "", "") + "key Enter\nkey y\n" + kQuit;
-  const auto run = Enter(script, [](books_test::Probe& probe) {
-    probe.Equal(acctmain::nextVoucherNumber, 2u, "next voucher number");
-  });
+                             "wait 1\nkey Enter\nwait 1\nkey Enter\n" + Changed(3, "150") + "key Enter\n" +
+                             Line("", "", "") + Line("", "", "") + "key Enter\nkey y\n" + kQuit;
+  const auto run = Enter(
+      script, [](books_test::Probe& probe) { probe.Equal(acctmain::nextVoucherNumber, 2u, "next voucher number"); });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   const auto records = Records();
@@ -241,9 +240,10 @@ TEST_F(VoucherEntry, DeclinedVoucherIsOfferedAgainAndTheChangedAmountIsPosted) {
 TEST_F(VoucherEntry, UpAtTheAmountEditsNumberAndDateAndCountsTheLineOnce) {
   // Up at the amount; the number becomes 7; the date 20-12-2003; the
   // amount again.
-  const std::string script = "key Enter\nkey Enter\ntext 100\nkey Up\nkey End\nkey Backspace\ntext 7\nkey Enter\n"
-                             "text 201203\nkey Enter\nkey Enter\n" +
-                             Line("", "", "") + "key Enter\nkey y\n" + kQuit;
+  const std::string script =
+      "key Enter\nkey Enter\ntext 100\nkey Up\nkey End\nkey Backspace\ntext 7\nkey Enter\n"
+      "text 201203\nkey Enter\nkey Enter\n" +
+      Line("", "", "") + "key Enter\nkey y\n" + kQuit;
   const auto run = Enter(script, [](books_test::Probe& probe) {
     probe.Equal(acctmain::nextVoucherNumber, 8u, "next voucher number");
     probe.Equal(static_cast<int>(currentDate.day), 20, "working date");
@@ -262,10 +262,11 @@ TEST_F(VoucherEntry, UpAtTheAmountEditsNumberAndDateAndCountsTheLineOnce) {
 
 TEST_F(VoucherEntry, AVoucherNumberBeyondTheFieldIsRefusedNotWrapped) {
   // 9999999999 would wrap round to 1410065407; the largest number goes in.
-  const std::string script = "key Enter\nkey Enter\ntext 100\nkey Up\nkey End\nkey Backspace\ntext 9999999999\n"
-                             "key Enter\nwait 1\nkey Enter\nwait 1\nkey End\nkey Backspace\ntext 4294967295\nkey Enter\n"
-                             "key Enter\nkey Enter\n" +
-                             Line("", "", "") + "key Enter\nkey y\n" + kQuit;
+  const std::string script =
+      "key Enter\nkey Enter\ntext 100\nkey Up\nkey End\nkey Backspace\ntext 9999999999\n"
+      "key Enter\nwait 1\nkey Enter\nwait 1\nkey End\nkey Backspace\ntext 4294967295\nkey Enter\n"
+      "key Enter\nkey Enter\n" +
+      Line("", "", "") + "key Enter\nkey y\n" + kQuit;
   const auto run = Enter(script);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
@@ -280,8 +281,8 @@ TEST_F(VoucherEntry, AVoucherNumberBeyondTheFieldIsRefusedNotWrapped) {
 TEST_F(VoucherEntry, AmountsTooWideForTheirBoxesShowHashesNotFewerDigits) {
   // Cash debited 9999999999: the amount proposed for the credit, Cash's
   // balance and the debit total are all too wide for their nine characters.
-  const std::string script = Line("", "", "9999999999") + "wait 1\nkey Enter\nwait 1\nkey Enter\nsnap wide\n" +
-                             "key Esc\nkey y\n";
+  const std::string script =
+      Line("", "", "9999999999") + "wait 1\nkey Enter\nwait 1\nkey Enter\nsnap wide\n" + "key Esc\nkey y\n";
   const auto run = Enter(script);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");

@@ -36,8 +36,8 @@ class PostedVoucher : public ::testing::Test {
  protected:
   void SetUp() override {
     folder.WriteAccounts(books_test::SampleAccounts());
-    folder.WriteEntries({{fixture::Date(25, 12, 2003), 1,
-                          {{false, kCash, 1000, "Paid in"}, {true, kCapital, 1000, ""}}}});
+    folder.WriteEntries(
+        {{fixture::Date(25, 12, 2003), 1, {{false, kCash, 1000, "Paid in"}, {true, kCapital, 1000, ""}}}});
     before = Entries();
   }
   std::vector<uint8_t> Entries() const { return folder.ReadFile(fileNameTable[kEntriesFile]); }
@@ -69,8 +69,7 @@ TEST_F(PostedVoucher, SameNumberOfLinesIsRewrittenInPlace) {
 
 TEST_F(PostedVoucher, AnotherNumberOfLinesReplacesTheVoucher) {
   // Capital 600, and the proposed 400 Cr put on Sales (the S after Capital).
-  const auto run =
-      Modify(Line("", "") + Line("", Changed(4, "600")) + Line("key s\n", "") + "key Enter\nkey y\n");
+  const auto run = Modify(Line("", "") + Line("", Changed(4, "600")) + Line("key s\n", "") + "key Enter\nkey y\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   const auto records = Records();
@@ -116,7 +115,8 @@ TEST_F(PostedVoucher, LineOnAnAccountBeyondTheChartIsNotTaken) {
 // The limits of a voucher's amounts: a line takes at most 9999999999.99,
 // each column's total at most 999999999999.99.
 TEST_F(PostedVoucher, LineAmountPastTheLimitIsNotTaken) {
-  folder.WriteEntries({{fixture::Date(25, 12, 2003), 1, {{false, kCash, 1e11, "Paid in"}, {true, kCapital, 1e11, ""}}}});
+  folder.WriteEntries(
+      {{fixture::Date(25, 12, 2003), 1, {{false, kCash, 1e11, "Paid in"}, {true, kCapital, 1e11, ""}}}});
   before = Entries();
   const auto run = Modify("key Enter\nwait 1\nkey Enter\n");
   EXPECT_TRUE(Shown(run.trace, "Voucher Amount Too Large"));
@@ -152,9 +152,8 @@ TEST_F(PostedVoucher, PickedVoucherIsDeletedOnlyWhenConfirmed) {
   EXPECT_EQ(kept.failures, "");
   EXPECT_EQ(Entries(), before);
 
-  const auto run = RunBooksScreen(folder, "key y\n", [](books_test::Probe& probe) {
-    probe.Check(acctmain::DeletePickedVoucher(0, 0), "deleted");
-  });
+  const auto run = RunBooksScreen(
+      folder, "key y\n", [](books_test::Probe& probe) { probe.Check(acctmain::DeletePickedVoucher(0, 0), "deleted"); });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.failures, "");
   EXPECT_TRUE(Shown(run.trace, "Sure To Delete This Transaction?"));
@@ -198,7 +197,8 @@ namespace {
 TEST_F(PostedVoucher, DeclinedLongerWalkStillGoesBackInPlace) {
   // First walk: Capital 600 and a proposed third line of 400, declined.
   // Second walk: Capital back to 1000, balanced on two lines: in place.
-  const std::string firstWalk = Line("", "") + Line("", Changed(4, "600")) + Line("", "") + "key Enter\nwait 1\nkey n\n";
+  const std::string firstWalk =
+      Line("", "") + Line("", Changed(4, "600")) + Line("", "") + "key Enter\nwait 1\nkey n\n";
   const std::string secondWalk = Line("", "") + Line("", Changed(3, "1000")) + "key Enter\nkey y\n";
   const auto run = Modify(firstWalk + secondWalk);
   EXPECT_EQ(run.status, 0);

@@ -35,10 +35,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, SettingsNumbers,
                                            NumberCase{"32767", 32767, true}, NumberCase{"32768", 32767, false},
                                            NumberCase{"99999", 32767, false},
                                            NumberCase{"4294967295", 4294967295LL, true},
-                                           NumberCase{"4294967296", 4294967295LL, false},
-                                           NumberCase{"0", 32767, false}, NumberCase{"", 32767, false},
-                                           NumberCase{"-5", 32767, false}, NumberCase{"1.5", 32767, false},
-                                           NumberCase{"12a", 32767, false}, NumberCase{" 3", 32767, false}));
+                                           NumberCase{"4294967296", 4294967295LL, false}, NumberCase{"0", 32767, false},
+                                           NumberCase{"", 32767, false}, NumberCase{"-5", 32767, false},
+                                           NumberCase{"1.5", 32767, false}, NumberCase{"12a", 32767, false},
+                                           NumberCase{" 3", 32767, false}));
 
 TEST(FullDateText, ReadsDayMonthAndYearAndGivesTheLineTheOldWorkingDate) {
   currentDate = {2020, 9, 9};

@@ -40,10 +40,14 @@ ChartBlock TwoGroups() {
 TEST(ChartBlock, FieldsBackToBack) {
   const std::vector<uint8_t> bytes = Join({
       {17, 0, 1, 2, 0},  // group index, flag, group count
-      {0, 3}, Name("Primary"),
-      {0, 1}, Name("Cash-in-hand"),
-      {1, 0}, {0, 0, 0, 0, 0, 0, 0xF8, 0x3F},  // group 1, 1.5
-      {0, 0}, {0, 0, 0, 0, 0, 0, 0x00, 0xC0},  // group 0, -2
+      {0, 3},
+      Name("Primary"),
+      {0, 1},
+      Name("Cash-in-hand"),
+      {1, 0},
+      {0, 0, 0, 0, 0, 0, 0xF8, 0x3F},  // group 1, 1.5
+      {0, 0},
+      {0, 0, 0, 0, 0, 0, 0x00, 0xC0},  // group 0, -2
   });
   ASSERT_EQ(bytes.size(), ChartBlockSize(2, 2));
   ByteReader in(bytes);

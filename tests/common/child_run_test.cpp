@@ -37,7 +37,9 @@ class ChildRun : public testing::Test {
     for (std::size_t i = 0; i < padding; ++i) request.U8(static_cast<uint8_t>(0xA0 + i));
     ASSERT_TRUE(WriteExchangeBytes(request.Data()));
   }
-  std::vector<uint8_t> Data(const char* name) { return fixture::ReadHostFile(root / (std::string("books/data/") + name)); }
+  std::vector<uint8_t> Data(const char* name) {
+    return fixture::ReadHostFile(root / (std::string("books/data/") + name));
+  }
 
   fixture::TempFolder root{"orvanta-run"};
   std::optional<fixture::StandInChildFolder> folder;

@@ -17,7 +17,7 @@ HandBytes HandMadeRequest() {
   HandBytes bytes;
   bytes.Text("Acme Traders", 51).Text("12 Mill Road", 80).Text("", 41).Text("01-04-2024", 12).Text("Rs", 4);
   bytes.Text("pw", 11).Zeros(19 * 11).Text("admin", 22).Zeros(19 * 22).Zeros(22 + 11);
-  bytes.Raw({1, 0}).Raw({0x01});                   // user count 1, security on
+  bytes.Raw({1, 0}).Raw({0x01});  // user count 1, security on
   bytes.Raw({7, 0}).Raw({1}).Text("C:\\ORVANTA\\data", 90);
   return bytes;
 }
@@ -59,8 +59,8 @@ TEST(CompanySaveRequest, RoundTripsAndCutsTheHomePathToItsSlot) {
     std::string homeRead;
   };
   const std::string longPath = "C:\\" + std::string(100, 'D');
-  for (const Case& c : {Case{1, 0, "C:\\data", "C:\\data"}, Case{-3, 2, "", ""},
-                        Case{112, 1, longPath, longPath.substr(0, 89)}}) {
+  for (const Case& c :
+       {Case{1, 0, "C:\\data", "C:\\data"}, Case{-3, 2, "", ""}, Case{112, 1, longPath, longPath.substr(0, 89)}}) {
     CompanySaveRequest sent;
     SetSlotText(sent.record.name, "Round Trip");
     sent.companyNumber = c.number;
@@ -81,8 +81,8 @@ TEST(CompanySaveRequest, RoundTripsAndCutsTheHomePathToItsSlot) {
 TEST(CompanySaveExchange, RefusesEveryCutRecord) {
   codectest::ExpectCutsRefused(HandMadeRequest().Bytes(), 0, kCompanySaveRequestSize, &DecodeCompanySaveRequest,
                                kFimaRequestCutShortText);
-  const std::vector<uint8_t> reply = Encoded(CompanySaveReply{0, "Company Created Successfully!!!"},
-                                             &EncodeCompanySaveReply);
+  const std::vector<uint8_t> reply =
+      Encoded(CompanySaveReply{0, "Company Created Successfully!!!"}, &EncodeCompanySaveReply);
   codectest::ExpectCutsRefused(reply, 0, kCompanySaveReplySize, &DecodeCompanySaveReply, kFimaNoAnswerText);
 }
 

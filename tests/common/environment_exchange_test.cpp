@@ -72,8 +72,7 @@ TEST(CleanUpRequest, IsTheHomeDataPathInItsSlot) {
   ASSERT_TRUE(request.Ok());
   EXPECT_EQ(request->homePath, "C:\\ORVANTA\\data");
   EXPECT_EQ(Encoded(*request, &EncodeCleanUpRequest), bytes.Bytes());
-  codectest::ExpectCutsRefused(bytes.Bytes(), 0, kCleanUpRequestSize, &DecodeCleanUpRequest,
-                               kFimaRequestCutShortText);
+  codectest::ExpectCutsRefused(bytes.Bytes(), 0, kCleanUpRequestSize, &DecodeCleanUpRequest, kFimaRequestCutShortText);
 }
 
 }  // namespace

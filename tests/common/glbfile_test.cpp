@@ -194,7 +194,7 @@ TEST(GlbFile, MissingFileIsReportedWithTheSystemsText) {
 
 // The head alone, as fima and rpto read it: dates, count, then the code.
 TEST(GlbFile, HeadFromHandMadeBytes) {
-  std::vector<uint8_t> bytes(9, 0);  // three zero dates
+  std::vector<uint8_t> bytes(9, 0);                     // three zero dates
   bytes.insert(bytes.end(), {0x02, 0x00, 0x0A, 0x01});  // 2 accounts, command 266
   ByteReader in(bytes);
   const Result<GlbFileHead> head = DecodeGlbFileHead(in);

@@ -38,9 +38,20 @@ struct KeyCase {
 
 TEST_F(KeysAndMouse, KeyCodes) {
   const KeyCase cases[] = {
-      {"F1", kKeyF1},       {"F10", kKeyF10}, {"Left", kKeyLeft}, {"a", 97},       {"Enter", kKeyEnter},
-      {"Alt+C", kKeyAltC},  {"Esc", kKeyEsc}, {"Del", kKeyDel},   {"PgDn", kKeyPgDn}, {"Ctrl+A", kKeyCtrlA},
-      {"Backspace", kKeyBackspace}, {"Tab", kKeyTab}, {"Home", kKeyHome}, {"Ctrl+V", kKeyCtrlV},
+      {"F1", kKeyF1},
+      {"F10", kKeyF10},
+      {"Left", kKeyLeft},
+      {"a", 97},
+      {"Enter", kKeyEnter},
+      {"Alt+C", kKeyAltC},
+      {"Esc", kKeyEsc},
+      {"Del", kKeyDel},
+      {"PgDn", kKeyPgDn},
+      {"Ctrl+A", kKeyCtrlA},
+      {"Backspace", kKeyBackspace},
+      {"Tab", kKeyTab},
+      {"Home", kKeyHome},
+      {"Ctrl+V", kKeyCtrlV},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,10 +19,8 @@ struct ByteCase {
 TEST(PackedDate, StoredBytes) {
   const ByteCase cases[] = {
       {25, 12, 2003, 0xD3, 0x87, 0xCC},  // the documented example
-      {1, 1, 2000, 0xD0, 0x87, 0x10},
-      {31, 15, 32767, 0xFF, 0xFF, 0xFF},
-      {0, 0, 0, 0x00, 0x00, 0x00},
-      {31, 2, 2003, 0xD3, 0x87, 0x2F},  // not a real date, stored all the same
+      {1, 1, 2000, 0xD0, 0x87, 0x10},   {31, 15, 32767, 0xFF, 0xFF, 0xFF},
+      {0, 0, 0, 0x00, 0x00, 0x00},      {31, 2, 2003, 0xD3, 0x87, 0x2F},  // not a real date, stored all the same
   };
   for (const ByteCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.day << "-" << c.month << "-" << c.year);
@@ -56,12 +54,9 @@ struct OrderCase {
 
 TEST(PackedDate, ComparisonsGoByYearMonthDay) {
   const OrderCase cases[] = {
-      {D(31, 12, 2002), D(1, 1, 2003), -1},
-      {D(1, 2, 2003), D(31, 1, 2003), 1},
-      {D(15, 6, 2003), D(15, 6, 2003), 0},
-      {D(1, 12, 2003), D(31, 1, 2004), -1},  // the year decides before the month
-      {D(2, 3, 2003), D(1, 3, 2003), 1},
-      {D(0, 0, 2003), D(31, 15, 2002), 1},
+      {D(31, 12, 2002), D(1, 1, 2003), -1}, {D(1, 2, 2003), D(31, 1, 2003), 1},
+      {D(15, 6, 2003), D(15, 6, 2003), 0},  {D(1, 12, 2003), D(31, 1, 2004), -1},  // the year decides before the month
+      {D(2, 3, 2003), D(1, 3, 2003), 1},    {D(0, 0, 2003), D(31, 15, 2002), 1},
   };
   for (const OrderCase& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.a.day) << "-" << int(c.a.month) << "-" << c.a.year << " vs "

@@ -64,8 +64,8 @@ TEST(PrintRequest, ReadsOnlyWholeLinesOfAnUntrueCount) {
     std::size_t linesRead;
     bool complete;
   };
-  for (const Case& c : {Case{3, 240, 3, true}, Case{5, 240, 3, false}, Case{3, 200, 2, false},
-                        Case{-1, 240, 0, false}, Case{0, 0, 0, true}}) {
+  for (const Case& c : {Case{3, 240, 3, true}, Case{5, 240, 3, false}, Case{3, 200, 2, false}, Case{-1, 240, 0, false},
+                        Case{0, 0, 0, true}}) {
     std::vector<uint8_t> bytes = EncodePrintRequest(SampleRequest());
     bytes[966] = static_cast<uint8_t>(c.storedCount);
     bytes[967] = static_cast<uint8_t>(static_cast<uint16_t>(c.storedCount) >> 8);

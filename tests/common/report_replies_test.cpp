@@ -32,10 +32,8 @@ TEST(ReportReplies, LedgerMonthsWithTheirGraph) {
     out.I16(380);
     out.I16(static_cast<int16_t>(x + 133));
     out.I16(420);
-    if (x == 8)
-      out.TextSlot("Apr", 4);
-    else
-      out.Bytes("June", 4);  // a four-letter name fills the slot, no NUL
+    if (x == 8) out.TextSlot("Apr", 4);
+    else out.Bytes("June", 4);  // a four-letter name fills the slot, no NUL
   }
   Slots(out, {"Vertical Scaling Used Per Pixel : 2.50 "});
   Slots(out, {"heading 1"});

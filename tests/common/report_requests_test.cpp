@@ -112,10 +112,8 @@ TEST(ReportRequests, ShortRequestsAreRefused) {
       {"month voucher", voucher, [](ByteReader& in) { return DecodeMonthVoucherRequest(in).Message(); }, incomplete},
       {"day-book voucher", dayBook, [](ByteReader& in) { return DecodeDayBookVoucherRequest(in).Message(); },
        incomplete},
-      {"group summary", summary, [](ByteReader& in) { return DecodeGroupSummaryRequest(in, 1).Message(); },
-       incomplete},
-      {"balance sheet", sheet, [](ByteReader& in) { return DecodeBalanceSheetRequest(in, 1).Message(); },
-       incomplete},
+      {"group summary", summary, [](ByteReader& in) { return DecodeGroupSummaryRequest(in, 1).Message(); }, incomplete},
+      {"balance sheet", sheet, [](ByteReader& in) { return DecodeBalanceSheetRequest(in, 1).Message(); }, incomplete},
       {"damaged chart", badChart, [](ByteReader& in) { return DecodeGroupSummaryRequest(in, 1).Message(); },
        "Error: the group of an account, 4 is no group of the chart"},
   });

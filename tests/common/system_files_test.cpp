@@ -16,17 +16,17 @@ namespace {
 using common::IsSystemFileName;
 
 TEST(SystemFiles, EveryOwnNameIsRefusedInAnyFolderAndCase) {
-  const char* own[] = {"rpto.dat",   "vobk.dat",   "fima.dat",     "query.dat", "grs.dat",   "acf.dat",
-                       "ensif.dat",  "cole.dat",   "prsc",         "glbdat",    "acctmain",  "acctmain.exe",
-                       "main.ppk",   "ab01.dat",   "Readme.TXT",   "logo",      "PLtmp3.ppk", "PLtmp2.ppk",
-                       "PAndLtmp.ppk", "tempfil3", "SRTFILE",      "SRTFILE2",  "srt23",     "srt126tm",
-                       "srtspill",   "srtspil2",   "ensif.jnl",    "orvanta.lck"};
+  const char* own[] = {"rpto.dat",     "vobk.dat", "fima.dat",   "query.dat",  "grs.dat",    "acf.dat",
+                       "ensif.dat",    "cole.dat", "prsc",       "glbdat",     "acctmain",   "acctmain.exe",
+                       "main.ppk",     "ab01.dat", "Readme.TXT", "logo",       "PLtmp3.ppk", "PLtmp2.ppk",
+                       "PAndLtmp.ppk", "tempfil3", "SRTFILE",    "SRTFILE2",   "srt23",      "srt126tm",
+                       "srtspill",     "srtspil2", "ensif.jnl",  "orvanta.lck"};
   for (const char* name : own) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (const std::string& path : {std::string(name), upper, "..\\..\\" + std::string(name),
-                                    "C:\\ORVANTA\\DATA\\DATA1\\" + upper, "a:" + std::string(name),
-                                    "/tmp/x/" + std::string(name)})
+    for (const std::string& path :
+         {std::string(name), upper, "..\\..\\" + std::string(name), "C:\\ORVANTA\\DATA\\DATA1\\" + upper,
+          "a:" + std::string(name), "/tmp/x/" + std::string(name)})
       EXPECT_TRUE(IsSystemFileName(path)) << path;
     // The temporary of a save of one of them is no name for a print either.
     EXPECT_TRUE(IsSystemFileName("." + std::string(name) + ".Ab12cD")) << name;

@@ -81,9 +81,9 @@ TEST(VoucherReplies, BalancesReplyIsCheckedForItsSize) {
 
 TEST(VoucherReplies, LineSequenceStopsAtTheLastLineAndRefusesAnEndlessOne) {
   const LineBlock first = Block(1, 5), last = Block(2, 0), endlessLine = Block(1, 1);
-  const std::vector<uint8_t> two = Bytes({std::vector<uint8_t>(first.begin(), first.end()),
-                                          std::vector<uint8_t>(last.begin(), last.end()),
-                                          std::vector<uint8_t>(48, 0xEE)});
+  const std::vector<uint8_t> two =
+      Bytes({std::vector<uint8_t>(first.begin(), first.end()), std::vector<uint8_t>(last.begin(), last.end()),
+             std::vector<uint8_t>(48, 0xEE)});
   ByteReader in(two);
   const Result<LoadedVoucherReply> loaded = DecodeLoadedVoucherReply(in, 10);
   ASSERT_TRUE(loaded.Ok());

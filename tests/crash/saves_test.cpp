@@ -221,8 +221,8 @@ TEST(SavesCrash, MadeCompanyRecordIsMissingOrWhole) {
       failures += ok ? 0 : 1;
     }
   }
-  std::cout << "cole.dat made: " << points.size() << " write points, " << trials << " kills at them, 0 at random moments, "
-            << strays << " left a stray file, " << failures << " failures\n"
+  std::cout << "cole.dat made: " << points.size() << " write points, " << trials
+            << " kills at them, 0 at random moments, " << strays << " left a stray file, " << failures << " failures\n"
             << PointsText(points) << std::flush;
 }
 

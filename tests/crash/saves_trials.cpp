@@ -127,14 +127,14 @@ KillAt TrialKill(const WritePoint& point, int index, int trial, std::mt19937& ra
   KillAt kill;
   kill.point = index;
   if (trial > 0 && point.bytes > 1)
-    kill.keep = static_cast<int64_t>(
-        trial == 1 ? point.bytes / 2 : std::uniform_int_distribution<uint64_t>(1, point.bytes - 1)(random));
+    kill.keep = static_cast<int64_t>(trial == 1 ? point.bytes / 2
+                                                : std::uniform_int_distribution<uint64_t>(1, point.bytes - 1)(random));
   return kill;
 }
 
 std::string KillText(const WritePoint& point, const KillAt& kill) {
-  std::string text = "point " + std::to_string(kill.point) + " (" + point.call + " " +
-                     point.path.substr(point.path.rfind('/') + 1);
+  std::string text =
+      "point " + std::to_string(kill.point) + " (" + point.call + " " + point.path.substr(point.path.rfind('/') + 1);
   if (kill.keep > 0) return text + ", " + std::to_string(kill.keep) + " of " + std::to_string(point.bytes) + " bytes)";
   return text + ", before)";
 }

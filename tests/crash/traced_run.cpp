@@ -28,10 +28,10 @@ constexpr int kCannotTrace = 125;
 struct CallShape {
   CallKind kind;
   const char* call;
-  int fdArg = -1;      // a descriptor argument
-  int pathArg = -1;    // a path argument, relative to `dirArg` (-1: the current folder)
+  int fdArg = -1;    // a descriptor argument
+  int pathArg = -1;  // a path argument, relative to `dirArg` (-1: the current folder)
   int dirArg = -1;
-  int pathArg2 = -1;   // a second path (a rename's, a link's), relative to `dirArg2`
+  int pathArg2 = -1;  // a second path (a rename's, a link's), relative to `dirArg2`
   int dirArg2 = -1;
   int flagsArg = -1;   // an open's flags: what it is depends on them
   bool sized = false;  // a plain write, its buffer in the second argument and its length in the third
@@ -41,7 +41,9 @@ bool ShapeOf(uint64_t nr, CallShape& shape) {
   switch (nr) {
     case SYS_write: shape = {kWriteCall, "write", 0, -1, -1, -1, -1, -1, true}; return true;
     case SYS_pwrite64: shape = {kWriteCall, "write", 0, -1, -1, -1, -1, -1, true}; return true;
-    case SYS_writev: case SYS_pwritev: case SYS_pwritev2: shape = {kWriteCall, "write", 0}; return true;
+    case SYS_writev:
+    case SYS_pwritev:
+    case SYS_pwritev2: shape = {kWriteCall, "write", 0}; return true;
     case SYS_ftruncate: shape = {kTruncateCall, "ftruncate", 0}; return true;
     case SYS_fallocate: shape = {kTruncateCall, "fallocate", 0}; return true;
     case SYS_truncate: shape = {kTruncateCall, "truncate", -1, 0}; return true;
@@ -51,7 +53,8 @@ bool ShapeOf(uint64_t nr, CallShape& shape) {
     case SYS_syncfs: shape = {kSyncCall, "syncfs", 0}; return true;
     case SYS_sync: shape = {kSyncCall, "sync"}; return true;
     case SYS_rename: shape = {kNameCall, "rename", -1, 0, -1, 1, -1}; return true;
-    case SYS_renameat: case SYS_renameat2: shape = {kNameCall, "rename", -1, 1, 0, 3, 2}; return true;
+    case SYS_renameat:
+    case SYS_renameat2: shape = {kNameCall, "rename", -1, 1, 0, 3, 2}; return true;
     case SYS_link: shape = {kNameCall, "link", -1, 0, -1, 1, -1}; return true;
     case SYS_linkat: shape = {kNameCall, "link", -1, 1, 0, 3, 2}; return true;
     case SYS_symlink: shape = {kNameCall, "symlink", -1, 1}; return true;
@@ -123,9 +126,7 @@ std::string PathArg(pid_t tid, const uint64_t* args, int pathArg, int dirArg) {
   return FolderOf(tid, dirFd) + "/" + path;
 }
 
-bool Inside(const std::string& path, const std::string& root) {
-  return path == root || path.rfind(root + "/", 0) == 0;
-}
+bool Inside(const std::string& path, const std::string& root) { return path == root || path.rfind(root + "/", 0) == 0; }
 
 // A path the filter takes: inside the root, and of the asked name.
 bool Wanted(const std::string& path, const PointFilter& filter, const std::string& root) {
@@ -239,7 +240,7 @@ TracedRun RunTraced(const Launch& launch, const PointFilter& filter, const KillA
   std::set<pid_t> tracees{pid};
   ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr);
   int seen = 0;
-  pid_t cutTid = -1;  // a thread let through a cut write, killed as it returns
+  pid_t cutTid = -1;         // a thread let through a cut write, killed as it returns
   std::set<pid_t> refusing;  // threads in a refused call, answered EIO as it returns
   auto killAll = [&] {
     for (pid_t tid : tracees) ::kill(tid, SIGKILL);
@@ -322,8 +323,7 @@ UntracedRun RunUntraced(const Launch& launch, long killAfter) {
   if (pid < 0) return run;
   if (killAfter >= 0) {
     timespec delay{static_cast<time_t>(killAfter / 1000000), static_cast<long>(killAfter % 1000000) * 1000};
-    while (nanosleep(&delay, &delay) != 0) {
-    }
+    while (nanosleep(&delay, &delay) != 0) {}
     ::kill(pid, SIGKILL);
   }
   run.status = Reap(pid);

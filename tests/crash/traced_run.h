@@ -17,8 +17,8 @@ namespace crashtest {
 
 // What a run starts.
 struct Launch {
-  std::string folder;   // the program's current directory
-  std::string program;  // a file of the program folder ("fima.dat")
+  std::string folder;                                            // the program's current directory
+  std::string program;                                           // a file of the program folder ("fima.dat")
   std::vector<std::pair<std::string, std::string>> environment;  // more variables
   // When set, the child runs this in place of a program, and ends with the
   // status it returns.
@@ -27,24 +27,24 @@ struct Launch {
 
 // The kinds of calls that change files.
 enum CallKind : unsigned {
-  kWriteCall = 1u << 0,      // write, pwrite64, writev, pwritev, pwritev2
-  kTruncateCall = 1u << 1,   // truncate, ftruncate, fallocate
-  kSyncCall = 1u << 2,       // fsync, fdatasync, sync_file_range, sync, syncfs
-  kNameCall = 1u << 3,       // rename, link, symlink, unlink, mkdir, rmdir
-  kModeCall = 1u << 4,       // chmod, fchmod, fchmodat
-  kCreateCall = 1u << 5,     // creat; an open that creates or truncates
-  kOpenForWriting = 1u << 6, // an open for writing that neither creates nor truncates
-  kCloseCall = 1u << 7,      // close
+  kWriteCall = 1u << 0,       // write, pwrite64, writev, pwritev, pwritev2
+  kTruncateCall = 1u << 1,    // truncate, ftruncate, fallocate
+  kSyncCall = 1u << 2,        // fsync, fdatasync, sync_file_range, sync, syncfs
+  kNameCall = 1u << 3,        // rename, link, symlink, unlink, mkdir, rmdir
+  kModeCall = 1u << 4,        // chmod, fchmod, fchmodat
+  kCreateCall = 1u << 5,      // creat; an open that creates or truncates
+  kOpenForWriting = 1u << 6,  // an open for writing that neither creates nor truncates
+  kCloseCall = 1u << 7,       // close
 };
 constexpr unsigned kFileChanges =
     kWriteCall | kTruncateCall | kSyncCall | kNameCall | kModeCall | kCreateCall | kOpenForWriting;
 
 // Which calls count as write points.
 struct PointFilter {
-  std::string root;                // only calls on what lies inside this folder (and sync, which touches all)
-  unsigned calls = kFileChanges;   // the kinds that count
-  std::string fileName;            // when set, only calls on files of this name
-  bool recordData = false;         // keep each write's bytes and where they go
+  std::string root;               // only calls on what lies inside this folder (and sync, which touches all)
+  unsigned calls = kFileChanges;  // the kinds that count
+  std::string fileName;           // when set, only calls on files of this name
+  bool recordData = false;        // keep each write's bytes and where they go
 };
 
 struct WritePoint {
@@ -72,11 +72,11 @@ struct KillAt {
 };
 
 struct TracedRun {
-  int status = -1;      // exit status; 128 + signal when killed; -1 when it could not start
-  bool traced = true;   // false where the system lets no program be traced
-  bool killed = false;  // killed at the asked point
-  int refused = 0;      // write points refused
-  long syscalls = 0;    // system call entries seen
+  int status = -1;                 // exit status; 128 + signal when killed; -1 when it could not start
+  bool traced = true;              // false where the system lets no program be traced
+  bool killed = false;             // killed at the asked point
+  int refused = 0;                 // write points refused
+  long syscalls = 0;               // system call entries seen
   std::vector<WritePoint> points;  // every write point seen, in order, up to the kill
 };
 

@@ -76,8 +76,8 @@ std::string Signature(const std::vector<EntryRecord>& records) {
     uint64_t amountBits = 0;
     std::memcpy(&amountBits, &r.amount, sizeof amountBits);
     std::snprintf(line, sizeof line, "[%.*s|%04x|%d-%d-%d|%016llx|%u]",
-                  static_cast<int>(strnlen(r.text, sizeof r.text)), r.text, r.flags & ~kEntryDeleted & 0xFFFF, r.date.day, r.date.month, r.date.year,
-                  static_cast<unsigned long long>(amountBits), r.voucherNumber);
+                  static_cast<int>(strnlen(r.text, sizeof r.text)), r.text, r.flags & ~kEntryDeleted & 0xFFFF,
+                  r.date.day, r.date.month, r.date.year, static_cast<unsigned long long>(amountBits), r.voucherNumber);
     s += line;
   }
   return s;
@@ -202,9 +202,9 @@ BookOutcome ClassifyBook(const std::string& folder, const BookCommand& command) 
 }
 
 std::string OutcomeTally::Text() const {
-  return "old " + std::to_string(Of(BookOutcome::Old)) + ", new " + std::to_string(Of(BookOutcome::New)) +
-         ", lost " + std::to_string(Of(BookOutcome::Lost)) + ", twice " + std::to_string(Of(BookOutcome::Twice)) +
-         ", other " + std::to_string(Of(BookOutcome::Other));
+  return "old " + std::to_string(Of(BookOutcome::Old)) + ", new " + std::to_string(Of(BookOutcome::New)) + ", lost " +
+         std::to_string(Of(BookOutcome::Lost)) + ", twice " + std::to_string(Of(BookOutcome::Twice)) + ", other " +
+         std::to_string(Of(BookOutcome::Other));
 }
 
 std::vector<uint8_t> BookJournal() {

@@ -61,8 +61,8 @@ class VobkCrash : public testing::TestWithParam<BookCommand> {
   }
 
   void PrintTally(const char* what, int points, int trials) {
-    std::printf("%s, command %d (%s): %d kill points, %d trials; after the next run: %s\n", what,
-                GetParam().command, GetParam().name.c_str(), points, trials, tally.Text().c_str());
+    std::printf("%s, command %d (%s): %d kill points, %d trials; after the next run: %s\n", what, GetParam().command,
+                GetParam().name.c_str(), points, trials, tally.Text().c_str());
   }
 
   // The command on the book as it was, traced: its calls that change a
@@ -125,8 +125,9 @@ TEST_P(VobkCrash, KilledAtRandomMomentsTheBookStaysWhole) {
     if (failure.empty()) continue;
     if (++failures <= 3) ADD_FAILURE() << "killed after " << delay << " us: " << failure;
   }
-  std::printf("kills at random moments, command %d (%s): %d trials (%d killed before the end); after the next run: %s\n",
-              command.command, command.name.c_str(), trials, killed, tally.Text().c_str());
+  std::printf(
+      "kills at random moments, command %d (%s): %d trials (%d killed before the end); after the next run: %s\n",
+      command.command, command.name.c_str(), trials, killed, tally.Text().c_str());
   EXPECT_EQ(failures, 0);
 }
 
@@ -214,8 +215,8 @@ TEST(VobkPostingReply, AReplyThatCannotBeWrittenStoresNoVoucher) {
   folder.WriteRequest(request);
   crashtest::KillAt refuse;
   refuse.refuseFrom = 0;
-  const crashtest::TracedRun run =
-      crashtest::RunTraced(crashtest::VobkIn(folder.Path()), {folder.Path(), crashtest::kWriteCall, "prsc", false}, refuse);
+  const crashtest::TracedRun run = crashtest::RunTraced(crashtest::VobkIn(folder.Path()),
+                                                        {folder.Path(), crashtest::kWriteCall, "prsc", false}, refuse);
   if (!run.traced) GTEST_SKIP() << crashtest::kNoTracing;
   EXPECT_GT(run.refused, 0);
   EXPECT_EQ(run.status, 1);

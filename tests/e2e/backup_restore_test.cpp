@@ -10,8 +10,8 @@
 #include "common/company_record.h"
 #include "entries/entry_line.h"
 #include "entries/entry_record.h"
-#include "tests/support/caller.h"
 #include "tests/e2e/books.h"
+#include "tests/support/caller.h"
 #include "tests/support/reply_reader.h"
 #include "tests/support/voucher_table.h"
 
@@ -118,11 +118,10 @@ TEST_F(BackupRestore, RestoreBringsBackTheBooksOfTheBackup) {
   // first voucher of the day goes (command 5).
   const int32_t receipt = VoucherIdOfDayBookRow(0);
   ASSERT_GE(receipt, 0);
-  ASSERT_EQ(
-      RunVobk(13, VoucherRequest(
-                      receipt, {Debit(kCash, 300), Debit(kBank, 600), Debit(kRent, 100), Credit(kDebtor, 1000)}))
-          .status,
-      0)
+  ASSERT_EQ(RunVobk(13, VoucherRequest(
+                            receipt, {Debit(kCash, 300), Debit(kBank, 600), Debit(kRent, 100), Credit(kDebtor, 1000)}))
+                .status,
+            0)
       << lastRun.output;
   const int32_t first = VoucherIdOfDayBookRow(0);
   ByteWriter drop;

@@ -154,8 +154,8 @@ inline constexpr int kAccountCount = fixture::kSunriseAccountCount;
 
 // A voucher's lines as the exchange file carries them: each dated, with
 // the voucher's number, next set on all but the last.
-void WriteVoucherLines(common::ByteWriter& out, const std::vector<Line>& lines, common::PackedDate date, uint32_t number,
-                       const char* text);
+void WriteVoucherLines(common::ByteWriter& out, const std::vector<Line>& lines, common::PackedDate date,
+                       uint32_t number, const char* text);
 // fima's requests: the company save (command 7), a backup of company
 // `number` (command 2) and a restore (command 4), with acctmain's home.
 std::vector<uint8_t> CompanySaveRequest(const common::CompanyRecord& record, int16_t number, uint8_t create);

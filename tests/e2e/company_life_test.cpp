@@ -11,8 +11,8 @@
 #include "common/byte_codec.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
-#include "tests/support/caller.h"
 #include "tests/e2e/books.h"
+#include "tests/support/caller.h"
 #include "tests/support/reply_reader.h"
 #include "tests/support/voucher_table.h"
 

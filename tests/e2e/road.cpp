@@ -37,13 +37,14 @@ std::string CentsText(int64_t cents) {
 std::string JournalCents(int64_t cents) {
   const uint64_t magnitude = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
   char text[40];
-  std::snprintf(text, sizeof text, "%s%llu.%02llu", cents < 0 ? "-" : "", static_cast<unsigned long long>(magnitude / 100),
-                static_cast<unsigned long long>(magnitude % 100));
+  std::snprintf(text, sizeof text, "%s%llu.%02llu", cents < 0 ? "-" : "",
+                static_cast<unsigned long long>(magnitude / 100), static_cast<unsigned long long>(magnitude % 100));
   return text;
 }
 
 Chart::Chart() {
-  for (const ReservedGroup& reserved : reservedGroups) groups.push_back({reserved.name, reserved.parent, reserved.nature});
+  for (const ReservedGroup& reserved : reservedGroups)
+    groups.push_back({reserved.name, reserved.parent, reserved.nature});
   accounts = {{"Cash", 23, 0}, {"P&L A/C", 0, 0}};
 }
 
@@ -69,7 +70,8 @@ int Chart::TopGroup(int group) const {
 
 bool Chart::IsIncomeOrExpense(int account) const {
   if (account == 1) return false;
-  const int nature = groups[static_cast<std::size_t>(TopGroup(accounts[static_cast<std::size_t>(account)].group))].nature;
+  const int nature =
+      groups[static_cast<std::size_t>(TopGroup(accounts[static_cast<std::size_t>(account)].group))].nature;
   return nature >= kIndirectExpense;
 }
 
@@ -123,7 +125,8 @@ std::string Books::Journal(PackedDate booksBegin) const {
   int64_t sum = 0;
   for (std::size_t a = 0; a < chart.accounts.size(); ++a) {
     if (chart.accounts[a].opening == 0) continue;
-    journal += "    " + JournalAccount(chart, static_cast<int>(a)) + "    " + JournalCents(chart.accounts[a].opening) + "\n";
+    journal +=
+        "    " + JournalAccount(chart, static_cast<int>(a)) + "    " + JournalCents(chart.accounts[a].opening) + "\n";
     sum += chart.accounts[a].opening;
   }
   journal += "    equity:OpeningDiff    " + JournalCents(-sum) + "\n\n";
@@ -226,10 +229,12 @@ Bookkeeper& Bookkeeper::Quit() { return Raw(fixture::QuitScript()); }
 std::string Bookkeeper::PickerKeys(const std::vector<std::string>& items, int from, int to) {
   std::vector<int> order(items.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return strcasecmp(items[static_cast<std::size_t>(a)].c_str(),
-                                                         items[static_cast<std::size_t>(b)].c_str()) < 0; });
-  const auto at = [&](int item) { return static_cast<int>(std::find(order.begin(), order.end(), item) - order.begin()); };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return strcasecmp(items[static_cast<std::size_t>(a)].c_str(), items[static_cast<std::size_t>(b)].c_str()) < 0;
+  });
+  const auto at = [&](int item) {
+    return static_cast<int>(std::find(order.begin(), order.end(), item) - order.begin());
+  };
   int cursor = at(from);
   const int target = at(to);
   const char initial = items[static_cast<std::size_t>(to)][0];
@@ -239,7 +244,8 @@ std::string Bookkeeper::PickerKeys(const std::vector<std::string>& items, int fr
     // The next item after the cursor with the same initial, round the list.
     for (int step = 1; step <= n; ++step) {
       const int i = (cursor + step) % n;
-      if (std::tolower(items[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])][0]) == std::tolower(initial)) {
+      if (std::tolower(items[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])][0]) ==
+          std::tolower(initial)) {
         cursor = i;
         break;
       }
@@ -383,8 +389,16 @@ Bookkeeper& Bookkeeper::PrintToPrinter() {
 Bookkeeper& Bookkeeper::PrintToFile(const std::string& name) {
   // The print menu's first item; Backspace clears the proposed name; "y"
   // answers the question before the print.
-  return Key("Down").Key("Down").Key("Down").Key("Enter").Key("Enter").Key("Backspace").Type(name).Key("y").Wait(300).Key(
-      "Esc", 2);
+  return Key("Down")
+      .Key("Down")
+      .Key("Down")
+      .Key("Enter")
+      .Key("Enter")
+      .Key("Backspace")
+      .Type(name)
+      .Key("y")
+      .Wait(300)
+      .Key("Esc", 2);
 }
 
 void CopyData(const fixture::AcctmainDrive& from, const fixture::AcctmainDrive& to) {
@@ -503,18 +517,20 @@ fixture::AcctmainRun RoadSuite::RunOpen(const std::string& body,
   start.LaterStart().LogIn("Asha", "secret");
   const std::string script = start.Script() + body + fixture::QuitScript();
   // ORVANTA_ROAD_SCRIPT names a file that keeps the last script, to run it by hand.
-  if (const char* keep = std::getenv("ORVANTA_ROAD_SCRIPT")) fixture::WriteHostFile(keep, {script.begin(), script.end()});
+  if (const char* keep = std::getenv("ORVANTA_ROAD_SCRIPT"))
+    fixture::WriteHostFile(keep, {script.begin(), script.end()});
   return drive.Run(script, environment);
 }
 
-std::string Difference(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected,
-                       std::size_t recordSize, std::size_t head) {
+std::string Difference(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected, std::size_t recordSize,
+                       std::size_t head) {
   std::size_t at = 0;
   while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
   if (at == actual.size() && at == expected.size()) return "";
   std::ostringstream out;
   out << "sizes " << actual.size() << " and " << expected.size() << "; first difference at byte " << at;
-  if (at >= head && recordSize) out << " (record " << (at - head) / recordSize << ", offset " << (at - head) % recordSize << ")";
+  if (at >= head && recordSize)
+    out << " (record " << (at - head) / recordSize << ", offset " << (at - head) % recordSize << ")";
   auto bytes = [&](const std::vector<uint8_t>& v) {
     std::string text;
     char hex[4];

@@ -108,8 +108,7 @@ class Bookkeeper {
   Bookkeeper& LaterStart();
   // Company menu: the creation screen filled in and accepted; books begin
   // on 01-04-24.
-  Bookkeeper& CreateCompany(const std::string& name, const std::string& user = "",
-                            const std::string& password = "");
+  Bookkeeper& CreateCompany(const std::string& name, const std::string& user = "", const std::string& password = "");
   // Company menu: "Select Company", the company `downs` rows below the
   // first, then the log-in when the company has security.
   Bookkeeper& SelectCompany(int downs, const std::string& user = "", const std::string& password = "");
@@ -183,8 +182,8 @@ std::string CompareWithGolden(const fixture::AcctmainRun& run, const std::string
 std::string DrawnStarting(const fixture::AcctmainRun& run, const std::string& start, const std::string& after = "");
 // Empty when the bytes agree, else where they first differ (record and
 // offset in it, both sides' bytes from there).
-std::string Difference(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected,
-                       std::size_t recordSize, std::size_t head = 0);
+std::string Difference(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected, std::size_t recordSize,
+                       std::size_t head = 0);
 
 // Dates of the road's books (the first period runs from 1-4-2024).
 PackedDate Day(int day, int month, int year = 2024);

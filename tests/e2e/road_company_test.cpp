@@ -10,10 +10,10 @@
 #include "common/company_list.h"
 #include "common/company_record.h"
 #include "common/password_form.h"
-#include "tests/support/caller.h"
-#include "tests/support/script_text.h"
 #include "tests/e2e/road.h"
+#include "tests/support/caller.h"
 #include "tests/support/company_folder.h"
+#include "tests/support/script_text.h"
 
 using namespace common;
 using namespace entries;
@@ -95,7 +95,8 @@ TEST_F(RoadCompanies, SecondCompanyKeepsItsBooksApart) {
   Bookkeeper clerk(tidewater);
   clerk.Key("F4", 2).CreateCompany("Tidewater Stores").SelectCompany(1);
   clerk.AddAccounts({{"Tide Bank", 22, 100000}});
-  clerk.SetDate(Day(1, 5)).EnterVouchers(Day(1, 5), {{{{"Cash", false, 25050}, {"Tide Bank", true, 25050}}, "Drawn", ""}}, 0);
+  clerk.SetDate(Day(1, 5)).EnterVouchers(Day(1, 5),
+                                         {{{{"Cash", false, 25050}, {"Tide Bank", true, 25050}}, "Drawn", ""}}, 0);
   clerk.Key("r", 1).Key("t", 2).PrintToPrinter().Key("Esc", 1);
   const fixture::AcctmainRun run = RunOpen(clerk.Script());
   ASSERT_EQ(run.status, 0) << run.output;
@@ -113,7 +114,8 @@ TEST_F(RoadCompanies, SecondCompanyKeepsItsBooksApart) {
   EXPECT_NE(text.find("Tidewater Stores"), std::string::npos);
   EXPECT_EQ(text.find("Sunrise Traders"), std::string::npos);
   // Cash and the bank net to 1000 in "Current Assets": both sides' totals.
-  EXPECT_NE(text.find("GrandTotal                                           1000.00          1000.00"), std::string::npos)
+  EXPECT_NE(text.find("GrandTotal                                           1000.00          1000.00"),
+            std::string::npos)
       << text;
   CompanyList list = ListOf(drive);
   EXPECT_EQ(list.count, 2);
@@ -147,9 +149,9 @@ TEST_F(RoadCompanies, AlteredCompanyKeepsItsBooks) {
   const fixture::AcctmainRun run = RunOpen(clerk.Script());
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.Showed("Company Altered Successfully!!!"), 1);
-  EXPECT_EQ(DrawnInOrder(run, {"  Alter Company Screen", "Cmp - Sunrise Trading",
-                               "Orvanta Ver 2.3  Company - Sunrise Trading",
-                               "  Trial Balance For 1-4-2024 - 31-12-2024         Sunrise Trading"}),
+  EXPECT_EQ(DrawnInOrder(
+                run, {"  Alter Company Screen", "Cmp - Sunrise Trading", "Orvanta Ver 2.3  Company - Sunrise Trading",
+                      "  Trial Balance For 1-4-2024 - 31-12-2024         Sunrise Trading"}),
             "");
   EXPECT_NE(DrawnStarting(run, "GrandTotal").find("59000.75         59000.75"), std::string::npos);
   auto after = Folder("data1");
@@ -173,7 +175,8 @@ TEST_F(RoadCompanies, CompanyCreatedFromThePanelLeavesTheOpenBooksInPlace) {
   Bookkeeper clerk = Clerk();
   clerk.Key("F2", 1).Type("Tidewater Stores").Type("12 Main Road").Type("GST-1").Type("01-04-24").Type("Rs");
   clerk.Key("Down").Key("Enter", 1).Key("y", 1).Key("Enter", 1);  // no security, accepted, created
-  clerk.SetDate(Day(20, 6)).EnterVouchers(Day(20, 6), {{{{"City Bank", false, 700}, {"Sales A/c", true, 700}}, "After Create", ""}}, 0);
+  clerk.SetDate(Day(20, 6))
+      .EnterVouchers(Day(20, 6), {{{{"City Bank", false, 700}, {"Sales A/c", true, 700}}, "After Create", ""}}, 0);
   clerk.Key("F3", 1).Key("Down").Key("Enter", 2).Key("F3", 1).Key("Enter", 1).LogIn("Asha", "secret");
   const fixture::AcctmainRun run = RunOpen(clerk.Script());
   ASSERT_EQ(run.status, 0) << run.output;

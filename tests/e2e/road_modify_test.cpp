@@ -69,7 +69,7 @@ TEST_F(RoadModify, ByAccountNameReplacesAVoucherThatGrowsALine) {
   clerk.Wait().Key("Enter", 1).Key("Enter").Key("Enter", 1);  // Dr Ravi Stores kept
   clerk.Wait().Key("Enter", 1).Key("Enter").Raw(Bookkeeper::AmountKeys(250035, 200035)).Key("Enter", 1);
   clerk.Wait().Key("Enter", 1).Raw(clerk.AccountKeys("Sales A/c", "Interest")).Key("Enter").Key("Enter", 1);
-  clerk.Key("Enter").Key("y", 2);  // narration kept, "  Accept"
+  clerk.Key("Enter").Key("y", 2);                 // narration kept, "  Accept"
   clerk.Key("Esc", 1).Key("Esc", 1).Key("b", 1);  // the month's vouchers, the months
   const fixture::AcctmainRun run = RunOpen(clerk.Script());
   ASSERT_EQ(run.status, 0) << run.output;

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "common/company_list.h"
+#include "tests/e2e/road.h"
 #include "tests/support/caller.h"
 #include "tests/support/script_text.h"
-#include "tests/e2e/road.h"
 
 namespace road {
 namespace {
@@ -22,7 +22,8 @@ class RoadPanel : public RoadSuite {
   // The four files a backup holds.
   std::map<std::string, std::vector<uint8_t>> Books4() const {
     std::map<std::string, std::vector<uint8_t>> files;
-    for (const char* file : {"cole.dat", "grs.dat", "acf.dat", "ensif.dat"}) files[file] = drive.DataFile(std::string("data1/") + file);
+    for (const char* file : {"cole.dat", "grs.dat", "acf.dat", "ensif.dat"})
+      files[file] = drive.DataFile(std::string("data1/") + file);
     return files;
   }
   int CurrentCompany(const fixture::Where& where = fixture::Where::current()) const {
@@ -106,7 +107,11 @@ TEST_F(RoadPanel, NewPeriodCarriesTheResultAndCountsOnlyItsOwnVouchers) {
   // 1-7-2024 to 31-3-2025; a voucher on 15-7-2024; the trial balance and
   // the profit and loss account printed.
   Bookkeeper clerk = Clerk();
-  clerk.Key("F5", 1).Raw(fixture::RetypeScript("01-07-24", 10)).Wait().Raw(fixture::RetypeScript("31-03-25", 10)).Wait(2);
+  clerk.Key("F5", 1)
+      .Raw(fixture::RetypeScript("01-07-24", 10))
+      .Wait()
+      .Raw(fixture::RetypeScript("31-03-25", 10))
+      .Wait(2);
   clerk.SetDate(Day(15, 7));
   clerk.EnterVouchers(Day(15, 7), {{{{"Rent", false, 10000}, {"City Bank", true, 10000}}, "July Rent", ""}}, 0);
   clerk.Key("r", 1).Key("t", 2).PrintToPrinter().Key("p", 2).PrintToPrinter().Key("Esc", 1);
@@ -133,7 +138,8 @@ TEST_F(RoadPanel, NewPeriodCarriesTheResultAndCountsOnlyItsOwnVouchers) {
   // The profit and loss account of July: the rent its loss.
   const std::size_t loss = printed.find("Net Loss");
   ASSERT_NE(loss, std::string::npos) << printed;
-  const std::string lossLine = printed.substr(printed.rfind('\n', loss) + 1, printed.find('\r', loss) - printed.rfind('\n', loss) - 1);
+  const std::string lossLine =
+      printed.substr(printed.rfind('\n', loss) + 1, printed.find('\r', loss) - printed.rfind('\n', loss) - 1);
   EXPECT_EQ(AmountsIn(lossLine).back(), 10000) << lossLine;
   EXPECT_NE(printed.find("1-July-2024 - 31-Mar-2025"), std::string::npos);
 

@@ -132,7 +132,8 @@ TEST_F(RoadQuery, ListingAfterChangesHoldsTheLiveVouchersOnly) {
   std::vector<std::string> numbers;
   std::istringstream lines(listing);
   for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] != ' ' && line.find('|') != std::string::npos) numbers.push_back(Trimmed(line.substr(0, line.find('|'))));
+    if (!line.empty() && line[0] != ' ' && line.find('|') != std::string::npos)
+      numbers.push_back(Trimmed(line.substr(0, line.find('|'))));
   EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "5", "6"})) << listing;
   EXPECT_NE(listing.find("2000.35"), std::string::npos);
   EXPECT_EQ(listing.find("4000.00"), std::string::npos);  // the deleted rent

@@ -10,9 +10,9 @@
 #include <map>
 #include <sstream>
 
+#include "tests/e2e/road.h"
 #include "tests/support/caller.h"
 #include "tests/support/script_text.h"
-#include "tests/e2e/road.h"
 
 namespace road {
 namespace {
@@ -148,8 +148,8 @@ TEST_F(RoadReports, PrintedReportsAgreeWithTheVouchersAndWithHledger) {
   int64_t debits = 0, credits = 0;
   for (std::size_t i = 0; i < expectedRows.size(); ++i) {
     EXPECT_EQ(Trimmed(trial[i].substr(0, 40)), expectedRows[i].first);
-    EXPECT_EQ(AmountsIn(trial[i].substr(40)), (std::vector<int64_t>{expectedRows[i].second.first,
-                                                                     expectedRows[i].second.second}))
+    EXPECT_EQ(AmountsIn(trial[i].substr(40)),
+              (std::vector<int64_t>{expectedRows[i].second.first, expectedRows[i].second.second}))
         << trial[i];
     debits += expectedRows[i].second.first;
     credits += expectedRows[i].second.second;
@@ -226,7 +226,8 @@ TEST_F(RoadReports, PrintedReportsAgreeWithTheVouchersAndWithHledger) {
   drive.WriteText("books.journal", journal);
   std::map<int, int64_t> ledger;
   int64_t hledgerDifference = 0;
-  for (const std::vector<std::string>& row : CsvRows(Hledger(drive / "books.journal", "bal -N --flat -O csv -e 2024-06-21"))) {
+  for (const std::vector<std::string>& row :
+       CsvRows(Hledger(drive / "books.journal", "bal -N --flat -O csv -e 2024-06-21"))) {
     if (row.size() != 2 || row[0] == "account") continue;
     if (row[0] == "equity:OpeningDiff") hledgerDifference = ToCents(row[1]);
     const std::size_t a = row[0].rfind(":A");
@@ -237,7 +238,8 @@ TEST_F(RoadReports, PrintedReportsAgreeWithTheVouchersAndWithHledger) {
   EXPECT_EQ(ExpectedTrialRows(ledger), expectedRows);
   EXPECT_EQ(hledgerDifference, OpeningDifference());  // a debit difference
   int64_t net = 0;
-  for (const std::vector<std::string>& row : CsvRows(Hledger(drive / "books.journal", "is -O csv -b 2024-04-01 -e 2024-06-21")))
+  for (const std::vector<std::string>& row :
+       CsvRows(Hledger(drive / "books.journal", "is -O csv -b 2024-04-01 -e 2024-06-21")))
     if (!row.empty() && row[0] == "Net:") net = ToCents(row[1]);
   EXPECT_EQ(-net, loss);
 }
@@ -262,18 +264,19 @@ TEST_F(RoadReports, TrialBalanceDrillsDownToAVoucherAndBack) {
   const std::vector<uint8_t> entries = drive.DataFile("data1/ensif.dat");
   const fixture::AcctmainRun run = RunOpen(clerk.Script());
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(DrawnInOrder(run, {"  Trial Balance For 1-4-2024 - 31-12-2024", "  Current Assets ", "  Cash-In-Hand ",
-                               "Monthly Summary Of A/c Cash", "Journal Vouchers Of A/c Cash for month June", "Cash",
-                               "Sales A/c", "Interest",
-                               "Journal Vouchers Of A/c Cash for month June", "Monthly Summary Of A/c Cash",
-                               "  Cash-In-Hand ", "  Current Assets ", "  Trial Balance For", "Display Menu", "Main Menu"}),
+  EXPECT_EQ(DrawnInOrder(
+                run, {"  Trial Balance For 1-4-2024 - 31-12-2024", "  Current Assets ", "  Cash-In-Hand ",
+                      "Monthly Summary Of A/c Cash", "Journal Vouchers Of A/c Cash for month June", "Cash", "Sales A/c",
+                      "Interest", "Journal Vouchers Of A/c Cash for month June", "Monthly Summary Of A/c Cash",
+                      "  Cash-In-Hand ", "  Current Assets ", "  Trial Balance For", "Display Menu", "Main Menu"}),
             "");
   // The summary of "Current Assets": its sub-groups, the total of the
   // accounts under it.
   for (const char* row : {"Bank Accounts (G)", "Cash-In-Hand (G)", "Sundry Debtors (G)"})
     EXPECT_GE(run.Showed(row), 1) << row;
   const std::string total = DrawnStarting(run, "  GrandTotal", "  Current Assets ");
-  const int64_t currentAssets = books.Balance(0, kBooksBegin, kToday, true) + books.Balance(3, kBooksBegin, kToday, true) +
+  const int64_t currentAssets = books.Balance(0, kBooksBegin, kToday, true) +
+                                books.Balance(3, kBooksBegin, kToday, true) +
                                 books.Balance(7, kBooksBegin, kToday, true);
   ASSERT_FALSE(AmountsIn(total).empty()) << total;
   EXPECT_EQ(AmountsIn(total).front(), currentAssets) << total;
@@ -353,7 +356,8 @@ TEST_F(RoadReports, BalanceSheetOpensTheProfitAndLossAccount) {
 // sheet's sides agree.
 TEST_F(RoadReports, BalanceSheetWithAProfitOpensTheAccountFromItsLeftSide) {
   Bookkeeper clerk = Clerk();
-  clerk.SetDate(kToday).EnterVouchers(kToday, {{{{"Cash", false, 500000}, {"Sales A/c", true, 500000}}, "Big Sale", ""}},
+  clerk.SetDate(kToday).EnterVouchers(kToday,
+                                      {{{{"Cash", false, 500000}, {"Sales A/c", true, 500000}}, "Big Sale", ""}},
                                       books.Balance(0, kBooksBegin, kToday, true));
   clerk.Key("b", 2).Key("Down").Key("Enter", 2).Key("Esc", 2).Key("Esc", 2);
   clerk.Key("r", 1).Key("b", 2).PrintToPrinter().Key("Esc", 1);
@@ -393,7 +397,8 @@ TEST_F(RoadReports, DayBookPastItsFirstScreenOpensTheRightVoucher) {
   Bookkeeper clerk = Clerk();
   std::vector<Bookkeeper::Entry> sales;
   for (int i = 1; i <= 24; ++i)
-    sales.push_back({{{"City Bank", false, 100 * i + 1}, {"Sales A/c", true, 100 * i + 1}}, "Sale " + std::to_string(i), ""});
+    sales.push_back(
+        {{{"City Bank", false, 100 * i + 1}, {"Sales A/c", true, 100 * i + 1}}, "Sale " + std::to_string(i), ""});
   clerk.SetDate(Day(30, 6)).EnterVouchers(Day(30, 6), sales, 0);
   clerk.Key("d", 1).Key("d", 2).Key("End").Wait().Key("Enter", 2).Snap("last_voucher");
   clerk.Key("Esc", 1).Key("y", 2).Key("Esc", 1).Key("Esc", 1);

@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -132,7 +132,8 @@ TEST_F(RunStart, AScriptOfOnesOwnRunsOnTheBooksOfTheDrive) {
   const Case cases[] = {
       {"headless", "", ""},
       {"HEADLESS", "", ""},
-      {"Headless", "relative/data", "Orvanta: XDG_DATA_HOME \"relative/data\" is not an absolute path, so it is ignored"},
+      {"Headless", "relative/data",
+       "Orvanta: XDG_DATA_HOME \"relative/data\" is not an absolute path, so it is ignored"},
   };
   folder.WriteText("my.script", fixture::FirstStartScript() + "snap first\n" + "key Esc\nwait 1\nkey y\nwait 1\n" +
                                     fixture::ClosingScript());
@@ -213,8 +214,8 @@ TEST_F(RunStart, MissingPackagesStopOnlyTheCommandThatNeedsThem) {
     options.timeout_s = 20;
     options.environment = {{"PATH", folder / "bin" + ":/usr/bin:/bin"}, {"FAKE_MISSING", c.missing}};
     options.arguments = {c.set};
-    const fixture::ProgramRun run = fixture::RunProgramIn(
-        folder.Path(), std::string(ORVANTA_SOURCE_DIR) + "/tools/install-deps.sh", options);
+    const fixture::ProgramRun run =
+        fixture::RunProgramIn(folder.Path(), std::string(ORVANTA_SOURCE_DIR) + "/tools/install-deps.sh", options);
     EXPECT_EQ(run.status, c.status) << run.errors;
     if (*c.errors == '\0') {
       EXPECT_EQ(run.errors, "");
@@ -231,8 +232,8 @@ TEST_F(RunStart, HelpOfTheTwoCommandsStartsNothing) {
   const std::size_t settings = readme.find("## Settings");
   ASSERT_NE(settings, std::string::npos);
   std::vector<std::string> names;
-  for (std::size_t at = readme.find("\n| `ORVANTA_", settings); at != std::string::npos && at < readme.find("\n## ", settings + 1);
-       at = readme.find("\n| `ORVANTA_", at + 1))
+  for (std::size_t at = readme.find("\n| `ORVANTA_", settings);
+       at != std::string::npos && at < readme.find("\n## ", settings + 1); at = readme.find("\n| `ORVANTA_", at + 1))
     names.push_back(readme.substr(at + 4, readme.find('`', at + 4) - at - 4));
   ASSERT_GE(names.size(), 8u);
   for (const char* command : {"run.sh", "test.sh"}) {

@@ -45,9 +45,9 @@ TEST_F(EntriesJournalTest, EncodedFieldByFieldAndCheckedWhole) {
   const EntriesJournal journal = ForThree();
   const std::vector<uint8_t> bytes = EncodeEntriesJournal(journal);
   ASSERT_EQ(bytes.size(), kJournalHeadSize + 3 * 44 + kJournalChecksumSize);
-  EXPECT_EQ(bytes[0], 88);                   // i32 id
-  EXPECT_EQ(bytes[4], book.size() & 0xFF);   // i64 size before
-  EXPECT_EQ(bytes[12], 3);                   // u16 record count
+  EXPECT_EQ(bytes[0], 88);                  // i32 id
+  EXPECT_EQ(bytes[4], book.size() & 0xFF);  // i64 size before
+  EXPECT_EQ(bytes[12], 3);                  // u16 record count
   EXPECT_TRUE(std::equal(journal.records.begin(), journal.records.end(), bytes.begin() + kJournalHeadSize));
   const Result<EntriesJournal> decoded = DecodeEntriesJournal(bytes);
   ASSERT_TRUE(decoded) << decoded.Message();

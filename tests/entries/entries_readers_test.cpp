@@ -74,12 +74,12 @@ TEST_F(EntriesReaders, AFileThatCannotBeOpenedReadsAsEmpty) {
 // Vouchers on account 3 at the bounds of the period (1-4-2003 to the
 // current date 25-12-2003).
 const std::vector<VoucherSpec> kBounds = {
-    Voucher(Date(31, 3, 2003), 1, {Dr(3, 1), Cr(0, 1)}),   // 0: before the period
-    Voucher(Date(1, 4, 2003), 2, {Dr(3, 2), Cr(0, 2)}),    // 88: first day
-    Voucher(Date(25, 12, 2003), 3, {Dr(3, 3), Cr(0, 3)}),  // 176: current date
-    Voucher(Date(26, 12, 2003), 4, {Dr(3, 4), Cr(0, 4)}),  // 264: after the current date
-    Voucher(Date(1, 12, 2003), 5, {Dr(3, 5), Cr(0, 5)}),   // 352: same month, before
-    Voucher(Date(25, 12, 2002), 6, {Dr(3, 6), Cr(0, 6)}),  // 440: same month, last year
+    Voucher(Date(31, 3, 2003), 1, {Dr(3, 1), Cr(0, 1)}),        // 0: before the period
+    Voucher(Date(1, 4, 2003), 2, {Dr(3, 2), Cr(0, 2)}),         // 88: first day
+    Voucher(Date(25, 12, 2003), 3, {Dr(3, 3), Cr(0, 3)}),       // 176: current date
+    Voucher(Date(26, 12, 2003), 4, {Dr(3, 4), Cr(0, 4)}),       // 264: after the current date
+    Voucher(Date(1, 12, 2003), 5, {Dr(3, 5), Cr(0, 5)}),        // 352: same month, before
+    Voucher(Date(25, 12, 2002), 6, {Dr(3, 6), Cr(0, 6)}),       // 440: same month, last year
     Voucher(Date(10, 6, 2003), 7, {Dr(3, 7), Cr(0, 7)}, true),  // 528: deleted
 };
 
@@ -181,8 +181,7 @@ TEST_F(EntriesReaders, OneAndTwoRecordVouchersAndTheirSlots) {
 
 TEST_F(EntriesReaders, SlotsNeedExactlyTheNumberOfRecords) {
   Open({Voucher(Date(1, 5, 2003), 1, {Dr(3, 1), Cr(0, 1), Cr(1, 1)}, true),
-        Voucher(Date(1, 5, 2003), 2, {Dr(3, 1), Cr(0, 1)}),
-        Voucher(Date(1, 5, 2003), 3, {Dr(3, 1), Cr(0, 1)}, true),
+        Voucher(Date(1, 5, 2003), 2, {Dr(3, 1), Cr(0, 1)}), Voucher(Date(1, 5, 2003), 3, {Dr(3, 1), Cr(0, 1)}, true),
         Voucher(Date(1, 5, 2003), 4, {Dr(3, 1), Cr(0, 1), Cr(0, 1)}, true)});
   struct Case {
     int16_t n;
@@ -275,13 +274,12 @@ struct IdCase {
 };
 
 TEST_F(EntriesReaders, VoucherIdsMustStartALiveCompleteVoucher) {
-  std::vector<uint8_t> bytes = fixture::EntriesFileBytes({Voucher(Date(1, 5, 2003), 1, {Dr(3, 1), Cr(0, 1)}),
-                                                          Voucher(Date(1, 5, 2003), 2, {Dr(3, 1)}, true),
-                                                          Voucher(Date(1, 5, 2003), 3, {Dr(3, 1)}),
-                                                          Voucher(Date(1, 5, 2003), 4, {Dr(3, 1), Cr(0, 1)})});
+  std::vector<uint8_t> bytes = fixture::EntriesFileBytes(
+      {Voucher(Date(1, 5, 2003), 1, {Dr(3, 1), Cr(0, 1)}), Voucher(Date(1, 5, 2003), 2, {Dr(3, 1)}, true),
+       Voucher(Date(1, 5, 2003), 3, {Dr(3, 1)}), Voucher(Date(1, 5, 2003), 4, {Dr(3, 1), Cr(0, 1)})});
   bytes.resize(bytes.size() - 44);  // the last voucher is unfinished
   OpenBytes(bytes);
-  const IdCase cases[] = {{0, true},   {44, false}, {88, false}, {132, true}, {176, false},
+  const IdCase cases[] = {{0, true},   {44, false},  {88, false},  {132, true},  {176, false},
                           {22, false}, {-44, false}, {220, false}, {4400, false}};
   for (const IdCase& c : cases) {
     const Result<> checked = CheckVoucherId(entriesFile, c.offset);
@@ -302,9 +300,8 @@ TEST_F(EntriesReaders, ABadPeriodTypeStopsTheFullEntryReader) {
 
 TEST_F(EntriesReaders, AMonthWithoutItsYearStopsTheAccountReader) {
   Open({});
-  fixture::ForkedRun run = fixture::RunForked([this] {
-    ReadNextFullEntryOfAnAccount(entriesFile, list, 3, kPeriodMonth, 12, 1);
-  });
+  fixture::ForkedRun run =
+      fixture::RunForked([this] { ReadNextFullEntryOfAnAccount(entriesFile, list, 3, kPeriodMonth, 12, 1); });
   EXPECT_EQ(run.output, "\nError: YEAR IS NOT PASSED TO ReadNextFullEntryOfAnAccount FOR MONTH");
   EXPECT_EQ(run.status, 1);
 }

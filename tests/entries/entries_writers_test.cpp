@@ -349,7 +349,7 @@ TEST_F(EntriesWriters, TornMarkingsAreFinishedByTheFirstRecord) {
   deleted.deleted = true;
   const std::vector<uint8_t> whole = fixture::EntriesFileBytes({kTwo, kThree, deleted, kOne});
   std::vector<uint8_t> torn = WithDeletedBits(whole, {4}, true);  // live first record
-  torn = WithDeletedBits(torn, {6, 7}, false);                     // deleted first record
+  torn = WithDeletedBits(torn, {6, 7}, false);                    // deleted first record
   OpenBytes(torn);
   EXPECT_EQ(FindTornVouchers(entriesFile), (std::vector<int32_t>{88, 220}));
   ASSERT_TRUE(RepairTornVouchers(entriesFile));

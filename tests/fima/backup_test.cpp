@@ -215,7 +215,8 @@ TEST_F(Backup, DestinationRules) {
   EXPECT_EQ(BackUp("plain.bak"), "Company Backed Successfully");
   EXPECT_EQ(File(Company(3) + "/plain.bak"), first);
   // Never one of the system's own files, even one not there yet.
-  for (const char* own : {"C:\\BK\\grs.dat", "main.ppk", "C:\\BK\\PRSC", "C:\\P\\data\\data3\\ab01.dat", "C:\\BK\\srt23"}) {
+  for (const char* own :
+       {"C:\\BK\\grs.dat", "main.ppk", "C:\\BK\\PRSC", "C:\\P\\data\\data3\\ab01.dat", "C:\\BK\\srt23"}) {
     auto before = Files();
     std::string message = BackUp(own);
     EXPECT_NE(message, "Company Backed Successfully") << own;
@@ -464,13 +465,15 @@ TEST_F(Backup, AHalfMarkedVoucherGoesInWholeOrStaysOutWhole) {
   };
   // Voucher 7: first record live, its second already marked deleted.
   // Voucher 8: first record deleted, its second still live.
-  for (const auto& raw : {record(7, false, true), record(7, true, false), record(8, true, true), record(8, false, false)})
+  for (const auto& raw :
+       {record(7, false, true), record(7, true, false), record(8, true, true), record(8, false, false)})
     entries.insert(entries.end(), raw.begin(), raw.end());
   drive.WriteFile(Company(3) + "/ensif.dat", entries);
   ASSERT_EQ(BackUp("C:\\BK\\half.bak"), "Company Backed Successfully");
   EXPECT_EQ(Restore("C:\\BK\\half.bak").message, "Company Restored Successfully!!!");
   std::vector<uint8_t> expected = live;
-  for (const auto& raw : {record(7, false, true), record(7, false, false)}) expected.insert(expected.end(), raw.begin(), raw.end());
+  for (const auto& raw : {record(7, false, true), record(7, false, false)})
+    expected.insert(expected.end(), raw.begin(), raw.end());
   EXPECT_EQ(File(Company(3) + "/ensif.dat"), expected);
 }
 

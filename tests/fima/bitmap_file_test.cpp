@@ -60,9 +60,9 @@ TEST_P(BitmapSizeTest, CellsComeFromTheirStoredNibbles) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BitmapSizeTest,
                          ::testing::Values(SizeCase{16, 16, 16, 16, 8}, SizeCase{10, 3, 3, 10, 8},
-                                           SizeCase{1, 1, 1, 1, 4}, SizeCase{9, 2, 2, 9, 8},
-                                           SizeCase{17, 5, 5, 17, 12}, SizeCase{300, 250, 200, 250, 152},
-                                           SizeCase{250, 200, 200, 250, 128}, SizeCase{200, 38, 38, 200, 100}));
+                                           SizeCase{1, 1, 1, 1, 4}, SizeCase{9, 2, 2, 9, 8}, SizeCase{17, 5, 5, 17, 12},
+                                           SizeCase{300, 250, 200, 250, 152}, SizeCase{250, 200, 200, 250, 128},
+                                           SizeCase{200, 38, 38, 200, 100}));
 
 TEST(BitmapPixels, FileCutShortLeavesTheUnreachedCellsZero) {
   // only the bottom row and 6 bytes of the next are stored

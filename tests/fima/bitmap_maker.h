@@ -11,7 +11,8 @@ namespace bitmaptest {
 // A 4-bit bitmap written byte by byte here, independent of the writer
 // under test: `stored` holds the stored rows, bottom row first.
 inline std::vector<uint8_t> MakeBitmap(int32_t width, int32_t height, const std::vector<uint8_t>& stored,
-                                uint16_t bitsPerPixel = 4, uint32_t compression = 0, uint32_t pixelOffset = 118) {
+                                       uint16_t bitsPerPixel = 4, uint32_t compression = 0,
+                                       uint32_t pixelOffset = 118) {
   common::ByteWriter out;
   out.U8('B');
   out.U8('M');

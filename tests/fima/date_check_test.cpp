@@ -8,7 +8,7 @@ struct DateCase {
   const char* typed;
   const char* dateText;  // the reply's text
   int flag;
-  const char* message;   // when the flag is 1
+  const char* message;  // when the flag is 1
 };
 
 void PrintTo(const DateCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
@@ -34,16 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Invalid, DateCheckTest,
-    ::testing::Values(
-        DateCase{"29-02-01", "29-02-01", 1, "Error: Year 2001 is Not A Leap Year"},
-        DateCase{"29-02-99", "29-02-99", 1, "Error: Year 1999 is Not A Leap Year"},
-        DateCase{"31-04-99", "31-04-99", 1, "Invalid Date 31-04-1999\r Year Accepted Between 1971-2070"},
-        DateCase{"00-05-10", "00-05-10", 1, "Invalid Date 00-05-2010\r Year Accepted Between 1971-2070"},
-        DateCase{"10-00-10", "10-00-10", 1, "Invalid Date 10-00-2010\r Year Accepted Between 1971-2070"},
-        DateCase{"10-13-10", "10-13-10", 1, "Invalid Date 10-13-2010\r Year Accepted Between 1971-2070"},
-        DateCase{"30-02-04", "30-02-04", 1, "Invalid Date 30-02-2004\r Year Accepted Between 1971-2070"},
-        DateCase{"ab-cd-ef", "ab-cd-ef", 1, "Invalid Date ab-cd-2000\r Year Accepted Between 1971-2070"},
-        DateCase{"", "", 1, "Invalid Date 2000\r Year Accepted Between 1971-2070"}));
+    ::testing::Values(DateCase{"29-02-01", "29-02-01", 1, "Error: Year 2001 is Not A Leap Year"},
+                      DateCase{"29-02-99", "29-02-99", 1, "Error: Year 1999 is Not A Leap Year"},
+                      DateCase{"31-04-99", "31-04-99", 1, "Invalid Date 31-04-1999\r Year Accepted Between 1971-2070"},
+                      DateCase{"00-05-10", "00-05-10", 1, "Invalid Date 00-05-2010\r Year Accepted Between 1971-2070"},
+                      DateCase{"10-00-10", "10-00-10", 1, "Invalid Date 10-00-2010\r Year Accepted Between 1971-2070"},
+                      DateCase{"10-13-10", "10-13-10", 1, "Invalid Date 10-13-2010\r Year Accepted Between 1971-2070"},
+                      DateCase{"30-02-04", "30-02-04", 1, "Invalid Date 30-02-2004\r Year Accepted Between 1971-2070"},
+                      DateCase{"ab-cd-ef", "ab-cd-ef", 1, "Invalid Date ab-cd-2000\r Year Accepted Between 1971-2070"},
+                      DateCase{"", "", 1, "Invalid Date 2000\r Year Accepted Between 1971-2070"}));
 
 TEST(DateCheckReply, EncodesTextFlagAndMessageIn93Bytes) {
   std::vector<uint8_t> bytes = fima::EncodeDateCheckReply(fima::CheckDate("29-02-01"));

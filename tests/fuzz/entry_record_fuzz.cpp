@@ -13,7 +13,6 @@ namespace {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-
 void CheckRecord(const uint8_t* bytes) {
   EntryRecord record = DecodeEntryRecord(bytes);
   FUZZ_CHECK(std::memchr(record.text, '\0', kEntryTextSize) != nullptr);

@@ -62,9 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     case 7:
       if (auto r = DecodeDayBook(in)) CheckLines(r->rows, kDayBookRowsShown, kReplyLineSize);
       break;
-    default:
-      (void)DecodeVoucherId(in);
-      break;
+    default: (void)DecodeVoucherId(in); break;
   }
   return 0;
 }

@@ -40,7 +40,7 @@ bool SameDate(const common::PackedDate& a, const common::PackedDate& b);
 
 }  // namespace fuzz
 
-#define FUZZ_CHECK(condition) \
-  do {                         \
+#define FUZZ_CHECK(condition)                                       \
+  do {                                                              \
     if (!(condition)) ::fuzz::Fail(#condition, __FILE__, __LINE__); \
   } while (0)

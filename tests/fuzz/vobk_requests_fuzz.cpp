@@ -70,10 +70,8 @@ void Scale(const std::vector<uint8_t>& bytes) {
   out.Bytes(bytes.data(), bytes.size());
   ByteReader in(out.Data());
   const Result<GroupSummaryRequest> request = DecodeGroupSummaryRequest(in, 0);
-  if (request.Ok())
-    FUZZ_CHECK(ReportScale(request->scale) != 0);
-  else
-    FUZZ_CHECK(bytes.size() < 5);
+  if (request.Ok()) FUZZ_CHECK(ReportScale(request->scale) != 0);
+  else FUZZ_CHECK(bytes.size() < 5);
 }
 
 }  // namespace

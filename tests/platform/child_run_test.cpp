@@ -20,16 +20,13 @@ const std::string kChild = ORVANTA_TEST_CHILD;
 
 // Starts the test program in a clean environment: a headless machine of its
 // own, whatever the test process itself is attached to.
-int RunOnFreshMachine(const TempFolder& folder, const std::vector<std::string>& roleArgs,
-                      int stdoutFd = -1, const std::vector<std::string>& settings = {}) {
+int RunOnFreshMachine(const TempFolder& folder, const std::vector<std::string>& roleArgs, int stdoutFd = -1,
+                      const std::vector<std::string>& settings = {}) {
   std::vector<std::string> argv = {"env", "-i"};
   argv.insert(argv.end(), settings.begin(), settings.end());  // env's options first
-  argv.insert(argv.end(), {"ORVANTA_FRONTEND=headless",
-                           "ORVANTA_SCRIPT=" + folder / "script",
-                           "ORVANTA_TRACE=" + folder / "trace",
-                           "ORVANTA_SNAPSHOTS=" + folder.Path(),
-                           "PATH=/usr/bin:/bin",
-                           kChild});
+  argv.insert(argv.end(),
+              {"ORVANTA_FRONTEND=headless", "ORVANTA_SCRIPT=" + folder / "script", "ORVANTA_TRACE=" + folder / "trace",
+               "ORVANTA_SNAPSHOTS=" + folder.Path(), "PATH=/usr/bin:/bin", kChild});
   argv.insert(argv.end(), roleArgs.begin(), roleArgs.end());
   pid_t pid = dos::StartProcess("/usr/bin/env", argv, -1, stdoutFd);
   if (pid < 0) return -1;
@@ -48,10 +45,10 @@ TEST(ChildRunTest, TheChildSharesTheParentsScreenAndKeys) {
   EXPECT_EQ(folder.ReadHostFile("parent.txt"),
             "status 5\n"
             "graphics 1\n"
-            "child-drawing 2\n"  // the child's green bar stayed on the screen
-            "restored 0 4\n"     // the parent's own picture is back
-            "keys 99 100\n"      // the keys the child left
-            "waitchar 10 -1\n"); // Enter as a line end, then at once as end of file
+            "child-drawing 2\n"   // the child's green bar stayed on the screen
+            "restored 0 4\n"      // the parent's own picture is back
+            "keys 99 100\n"       // the keys the child left
+            "waitchar 10 -1\n");  // Enter as a line end, then at once as end of file
 
   std::string trace = folder.ReadHostFile("trace");
   std::size_t run = trace.find(" run platform_child_program\n");
@@ -93,9 +90,9 @@ TEST(ChildRunTest, RelativeDriveAndPrinterSettingsHoldAfterAChangeOfDirectory) {
   folder.MakeFolder("drive/start");
   // Started in a folder of the drive, with the drive and the printer named
   // from there.
-  ASSERT_EQ(RunOnFreshMachine(folder, {"relative"}, -1,
-                              {"--chdir=" + (folder / "drive/start"), "ORVANTA_DRIVE_C=..",
-                               "ORVANTA_PRINTER=../../printed.txt"}),
+  ASSERT_EQ(RunOnFreshMachine(
+                folder, {"relative"}, -1,
+                {"--chdir=" + (folder / "drive/start"), "ORVANTA_DRIVE_C=..", "ORVANTA_PRINTER=../../printed.txt"}),
             0);
   EXPECT_TRUE(std::filesystem::is_directory(folder / "drive/Books"));
   EXPECT_EQ(folder.ReadHostFile("drive/NOTE.TXT"), "note");

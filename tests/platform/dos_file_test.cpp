@@ -25,8 +25,8 @@ class DosFileTest : public ::testing::Test {
 struct ModeCase {
   const char* name;
   OpenMode mode;
-  bool opensMissing;   // a missing file is created
-  bool keepsContent;   // an existing file keeps what it held
+  bool opensMissing;  // a missing file is created
+  bool keepsContent;  // an existing file keeps what it held
   bool reads, writes;
 };
 
@@ -130,7 +130,7 @@ TEST_F(DosFileTest, ShortReadsAndReadsPastTheEnd) {
   EXPECT_TRUE(file.Fail());
   EXPECT_FALSE(file.Bad());
 
-  ASSERT_TRUE(file.Seek(6));  // a new position starts afresh
+  ASSERT_TRUE(file.Seek(6));            // a new position starts afresh
   EXPECT_EQ(file.Read(buffer, 1), 0u);  // at the end: end and fail at once
   EXPECT_TRUE(file.Eof());
   EXPECT_TRUE(file.Fail());

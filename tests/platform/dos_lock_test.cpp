@@ -34,9 +34,8 @@ TEST(DosLock, ASecondHolderIsToldTheFirstAndTheLockGoesWithItsProcess) {
             0);
   // The first holder has ended: the next one takes the lock.
   EXPECT_EQ(StatusOfForked([] { return dos::HoldLockFile("C:\\books.lck") == dos::kLockHeld ? 0 : 1; }), 0);
-  EXPECT_EQ(StatusOfForked([] {
-              return dos::HoldLockFile("C:\\no\\such\\folder\\books.lck") == dos::kLockNotOpened ? 0 : 1;
-            }),
+  EXPECT_EQ(StatusOfForked(
+                [] { return dos::HoldLockFile("C:\\no\\such\\folder\\books.lck") == dos::kLockNotOpened ? 0 : 1; }),
             0);
 }
 

@@ -38,7 +38,7 @@ TEST_F(DosPathTest, MapsDosPathsFromTheRoot) {
       {"\\bOOKS\\data", "Books/Data", 0},
       {"books\\DATA\\..\\data\\.\\cole.dat", "Books/Data/Cole.DAT", 0},
       {"C:\\Books\\Data\\New File.Txt", "Books/Data/New File.Txt", 0},  // new names as given
-      {"C:\\BOOKS\\NEW\\Cole.dat", "Books/NEW/Cole.dat", 0},  // nothing matched below a new name
+      {"C:\\BOOKS\\NEW\\Cole.dat", "Books/NEW/Cole.dat", 0},            // nothing matched below a new name
       {"C:\\\\Books//Data\\", "Books/Data", 0},
       {"C:", "", 0},
       {"C:\\", "", 0},

@@ -45,12 +45,10 @@ TEST_F(DosProgramTest, AProgramThatCannotStartGivesMinusOne) {
     const char* path;
     int error;
   } cases[] = {
-      {"C:\\BOOKS\\RPTO.DAT", ENOENT},
-      {"C:\\NOWHERE\\RPTO.DAT", ENOENT},
-      {"Q:\\RPTO.DAT", ENOENT},
-      {"C:\\BOOKS\\FIMA.DAT", EACCES},  // not executable
-      {"C:\\BOOKS\\DATA", EACCES},      // a folder
-      {"C:\\BOOKS\\QUERY.DAT", ENOENT}, // the exec itself fails
+      {"C:\\BOOKS\\RPTO.DAT", ENOENT},  {"C:\\NOWHERE\\RPTO.DAT", ENOENT},
+      {"Q:\\RPTO.DAT", ENOENT},         {"C:\\BOOKS\\FIMA.DAT", EACCES},  // not executable
+      {"C:\\BOOKS\\DATA", EACCES},                                        // a folder
+      {"C:\\BOOKS\\QUERY.DAT", ENOENT},                                   // the exec itself fails
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -62,9 +60,8 @@ TEST_F(DosProgramTest, AProgramThatCannotStartGivesMinusOne) {
 
 TEST_F(DosProgramTest, ArgumentsReachTheProgramUnchanged) {
   const std::string out = folder / "args.txt";
-  ASSERT_EQ(dos::RunProgram("C:\\BOOKS\\VOBK.DAT",
-                            {"args", out, "C:\\BOOKS\\readme.txt", "two words", "$HOME;`id`", ""}),
-            0);
+  ASSERT_EQ(
+      dos::RunProgram("C:\\BOOKS\\VOBK.DAT", {"args", out, "C:\\BOOKS\\readme.txt", "two words", "$HOME;`id`", ""}), 0);
   EXPECT_EQ(folder.ReadHostFile("args.txt"), "C:\\BOOKS\\readme.txt\ntwo words\n$HOME;`id`\n\n");
 }
 

@@ -124,8 +124,8 @@ TEST_F(GfxText, TextsAndModeSwitchesAreTraced) {
     std::getline(fields, rest);
     events.push_back(rest);
   }
-  const std::vector<std::string> expected = {" text 10 469 14 \"Say \\\"Hi\\\"\"", " text 0 16 15 \"No\"",
-                                             " mode text", " mode graphics"};
+  const std::vector<std::string> expected = {" text 10 469 14 \"Say \\\"Hi\\\"\"", " text 0 16 15 \"No\"", " mode text",
+                                             " mode graphics"};
   EXPECT_EQ(events, expected);
 }
 

@@ -34,8 +34,7 @@ ProgramRun RunWithWindowLinked(const TempFolder& folder, std::vector<std::string
   environment.push_back("HOME=" + folder.Path());
   // SDL talks to no session bus of the user's: libdbus gives up at once.
   environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/orvanta-test-bus");
-  return RunProgram("/proc/self/exe", {"--gtest_filter=ProgramStartRun.WritesItsFrontEnd"}, folder.Path(),
-                    environment);
+  return RunProgram("/proc/self/exe", {"--gtest_filter=ProgramStartRun.WritesItsFrontEnd"}, folder.Path(), environment);
 }
 
 TEST(ProgramStartRun, WritesItsFrontEnd) {
@@ -49,7 +48,7 @@ struct FrontEndCase {
   std::string name;
   std::vector<std::string> environment;
   std::string frontEnd;
-  std::string errors;  // all of standard error
+  std::string errors;         // all of standard error
   bool runtimeFolder = true;  // XDG_RUNTIME_DIR names an empty folder
   bool scripted = true;       // ORVANTA_SCRIPT names an empty script
   int status = 0;
@@ -79,36 +78,38 @@ const std::string kNoDisplayNote = "Orvanta: no display can be opened; running h
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, FrontEndWithoutADisplay,
-    ::testing::Values(
-        FrontEndCase{"NoDisplayNamed", {}, "headless", kNoDisplayNote},
-        // SDL would fall back on a driver that shows nothing.
-        FrontEndCase{"UnreachableDisplays",
-                     {std::string("DISPLAY=") + kDeadDisplay, "WAYLAND_DISPLAY=orvanta-no-such-display"},
-                     "headless",
-                     kNoDisplayNote},
-        // Nothing but the X display named is tried (Wayland's library would
-        // complain of the missing runtime folder).
-        FrontEndCase{"UnreachableX11WithoutARuntimeFolder",
-                     {std::string("DISPLAY=") + kDeadDisplay},
-                     "headless",
-                     kNoDisplayNote,
-                     false},
-        FrontEndCase{"WindowInCapitals", {"ORVANTA_FRONTEND=Window", std::string("DISPLAY=") + kDeadDisplay},
-                     "headless", kNoDisplayNote},
-        FrontEndCase{"HeadlessInCapitals", {"ORVANTA_FRONTEND=HEADLESS"}, "headless", ""},
-        // Nothing could be pressed: the program is not started at all.
-        FrontEndCase{"NoDisplayAndNoScript",
-                     {std::string("DISPLAY=") + kDeadDisplay},
-                     "",
-                     "Orvanta: no display can be opened, and a run without one needs ORVANTA_SCRIPT; start_run is "
-                     "not started\n",
-                     true,
-                     false,
-                     1},
-        FrontEndCase{"DriverThatShowsNothing",
-                     {std::string("DISPLAY=") + kDeadDisplay, "SDL_VIDEODRIVER=offscreen"},
-                     "headless",
-                     kNoDisplayNote}),
+    ::testing::Values(FrontEndCase{"NoDisplayNamed", {}, "headless", kNoDisplayNote},
+                      // SDL would fall back on a driver that shows nothing.
+                      FrontEndCase{"UnreachableDisplays",
+                                   {std::string("DISPLAY=") + kDeadDisplay, "WAYLAND_DISPLAY=orvanta-no-such-display"},
+                                   "headless",
+                                   kNoDisplayNote},
+                      // Nothing but the X display named is tried (Wayland's library would
+                      // complain of the missing runtime folder).
+                      FrontEndCase{"UnreachableX11WithoutARuntimeFolder",
+                                   {std::string("DISPLAY=") + kDeadDisplay},
+                                   "headless",
+                                   kNoDisplayNote,
+                                   false},
+                      FrontEndCase{"WindowInCapitals",
+                                   {"ORVANTA_FRONTEND=Window", std::string("DISPLAY=") + kDeadDisplay},
+                                   "headless",
+                                   kNoDisplayNote},
+                      FrontEndCase{"HeadlessInCapitals", {"ORVANTA_FRONTEND=HEADLESS"}, "headless", ""},
+                      // Nothing could be pressed: the program is not started at all.
+                      FrontEndCase{
+                          "NoDisplayAndNoScript",
+                          {std::string("DISPLAY=") + kDeadDisplay},
+                          "",
+                          "Orvanta: no display can be opened, and a run without one needs ORVANTA_SCRIPT; start_run is "
+                          "not started\n",
+                          true,
+                          false,
+                          1},
+                      FrontEndCase{"DriverThatShowsNothing",
+                                   {std::string("DISPLAY=") + kDeadDisplay, "SDL_VIDEODRIVER=offscreen"},
+                                   "headless",
+                                   kNoDisplayNote}),
     [](const auto& test) { return test.param.name; });
 
 // A machine without a sound card or sound server: the window opens, the
@@ -176,8 +177,7 @@ TEST_P(DriveFoldersAtStart, EndTheProgramWithAMessageWhenUnusable) {
   }
   EXPECT_EQ(run.status, 1);
   std::string expected = c.message;
-  for (std::size_t at; (at = expected.find("FOLDER")) != std::string::npos;)
-    expected.replace(at, 6, folder.Path());
+  for (std::size_t at; (at = expected.find("FOLDER")) != std::string::npos;) expected.replace(at, 6, folder.Path());
   EXPECT_EQ(run.errors, "Orvanta: " + expected + "\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "found")) << "the program went on";
 }

@@ -48,24 +48,25 @@ TEST_P(BadScriptLine, EndsTheRunNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadScriptLine,
-    ::testing::Values(
-        BadScript{"UnknownCommand", "key a\njump 3\nkey b\n", "script line 2 not understood: jump 3"},
-        BadScript{"UnknownKey", "key a\nkey b\n\n  key Alt+Enterprise\n", "script line 4 names no key: key Alt+Enterprise"},
-        BadScript{"ClickWithoutPlace", "click 10\nkey a\nkey b\n", "script line 1 not understood: click 10"},
-        BadScript{"February30", "time 2025-02-30 10:00:00\nkey a\nkey b\n",
-                  "script line 1 names no such date and time: time 2025-02-30 10:00:00"},
-        BadScript{"Hour24", "key a\ntime 2025-04-15 24:00:00\nkey b\n",
-                  "script line 2 names no such date and time: time 2025-04-15 24:00:00"},
-        BadScript{"Month13", "key a\nkey b\ntime 2025-13-01 10:00:00\n",
-                  "script line 3 names no such date and time: time 2025-13-01 10:00:00"},
-        // Numbers too large for the arithmetic behind them.
-        BadScript{"PositionBeyondAnyScreen", "move 5 8888888888888888\nkey a\nkey b\n",
-                  "script line 1 not understood: move 5 8888888888888888"},
-        BadScript{"ClickBeyondAnyScreen", "key a\nclick 100001 5\nkey b\n",
-                  "script line 2 not understood: click 100001 5"},
-        BadScript{"WaitOfAges", "key a\nwait 1e300\nkey b\n", "script line 2 not understood: wait 1e300"},
-        BadScript{"YearOfManyDigits", "time 2147483647-12-31 23:59:59\nkey a\nkey b\n",
-                  "script line 1 names no such date and time: time 2147483647-12-31 23:59:59"}),
+    ::testing::Values(BadScript{"UnknownCommand", "key a\njump 3\nkey b\n", "script line 2 not understood: jump 3"},
+                      BadScript{"UnknownKey", "key a\nkey b\n\n  key Alt+Enterprise\n",
+                                "script line 4 names no key: key Alt+Enterprise"},
+                      BadScript{"ClickWithoutPlace", "click 10\nkey a\nkey b\n",
+                                "script line 1 not understood: click 10"},
+                      BadScript{"February30", "time 2025-02-30 10:00:00\nkey a\nkey b\n",
+                                "script line 1 names no such date and time: time 2025-02-30 10:00:00"},
+                      BadScript{"Hour24", "key a\ntime 2025-04-15 24:00:00\nkey b\n",
+                                "script line 2 names no such date and time: time 2025-04-15 24:00:00"},
+                      BadScript{"Month13", "key a\nkey b\ntime 2025-13-01 10:00:00\n",
+                                "script line 3 names no such date and time: time 2025-13-01 10:00:00"},
+                      // Numbers too large for the arithmetic behind them.
+                      BadScript{"PositionBeyondAnyScreen", "move 5 8888888888888888\nkey a\nkey b\n",
+                                "script line 1 not understood: move 5 8888888888888888"},
+                      BadScript{"ClickBeyondAnyScreen", "key a\nclick 100001 5\nkey b\n",
+                                "script line 2 not understood: click 100001 5"},
+                      BadScript{"WaitOfAges", "key a\nwait 1e300\nkey b\n", "script line 2 not understood: wait 1e300"},
+                      BadScript{"YearOfManyDigits", "time 2147483647-12-31 23:59:59\nkey a\nkey b\n",
+                                "script line 1 names no such date and time: time 2147483647-12-31 23:59:59"}),
     [](const auto& test) { return test.param.name; });
 
 TEST(ScriptClock, SetBackItKeepsTheTraceInOrder) {

@@ -1,10 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
-#include "tests/support/caller.h"
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "tests/support/caller.h"
 
 #include <chrono>
 #include <cstdio>
@@ -151,11 +151,12 @@ TEST_F(Script, AClickReachesALoopThatAsksTheKeyboardBetweenMouseQueries) {
 }
 
 TEST_F(Script, AHashThatBeginsAWordStartsAComment) {
-  Load("key a   # the letter\n"
-       "click 30 40 # the OK button\n"
-       "key # # the hash key itself\n"
-       "wait 1 # a second\n"
-       "text x # y\n");
+  Load(
+      "key a   # the letter\n"
+      "click 30 40 # the OK button\n"
+      "key # # the hash key itself\n"
+      "wait 1 # a second\n"
+      "text x # y\n");
   EXPECT_EQ(kbd::ReadKey(), 'a');
   mouse::Registers press{};
   for (int i = 0; i < 1000 && press.bx == 0; ++i) press = Mouse(5, 0);
@@ -357,10 +358,11 @@ int InChild(const std::string& errorFile, void (*body)()) {
 TEST_F(Script, ABlockingReadAfterTheScriptEndsTheRunWithStatus2) {
   Load("key a\n");
   std::string errors = Path("errors.txt");
-  EXPECT_EQ(InChild(errors, [] {
-              kbd::ReadKey();
-              kbd::ReadKey();
-            }),
+  EXPECT_EQ(InChild(errors,
+                    [] {
+                      kbd::ReadKey();
+                      kbd::ReadKey();
+                    }),
             2);
   EXPECT_NE(Read(errors).find("script is used up"), std::string::npos) << Read(errors);
 }

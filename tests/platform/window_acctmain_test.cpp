@@ -30,8 +30,8 @@
 #include "platform/fonts.h"
 #include "platform/machine.h"
 #include "platform/sdl/screen_composer.h"
-#include "tests/support/caller.h"
 #include "tests/platform/xvfb_server.h"
+#include "tests/support/caller.h"
 
 #include <X11/Xlib.h>
 #undef None
@@ -133,8 +133,7 @@ class XUser {
   // The window's picture as 0xRRGGBB values; empty when it cannot be read.
   std::vector<uint32_t> Picture() {
     std::vector<uint32_t> pixels;
-    XImage* image =
-        getImage_(display_, window_, 0, 0, pc::kScreenWidth, pc::kScreenHeight, ~0ul, ZPixmap);
+    XImage* image = getImage_(display_, window_, 0, 0, pc::kScreenWidth, pc::kScreenHeight, ~0ul, ZPixmap);
     if (image == nullptr) return pixels;
     if (image->bits_per_pixel == 32 && image->byte_order == LSBFirst) {
       pixels.resize(size_t(pc::kScreenWidth) * pc::kScreenHeight);
@@ -162,8 +161,7 @@ class XUser {
   KeyCode (*keysymToKeycode_)(Display*, KeySym) = nullptr;
   int (*queryTree_)(Display*, Window, Window*, Window*, Window**, unsigned*) = nullptr;
   Window (*rootWindow_)(Display*, int) = nullptr;
-  int (*getGeometry_)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*,
-                      unsigned*) = nullptr;
+  int (*getGeometry_)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*) = nullptr;
   XImage* (*getImage_)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
   int (*free_)(void*) = nullptr;
   int (*fakeKey_)(Display*, unsigned, int, unsigned long) = nullptr;
@@ -315,8 +313,8 @@ class AcctmainWindow : public ::testing::Test {
   }
   void AwaitDrawn(const std::string& text, int times = 1, const fixture::Where& where = fixture::Where::current()) {
     fixture::CallerTrace callerTrace(where);
-    ASSERT_TRUE(WaitFor([&] { return Drawn(text) >= times; })) << "\"" << text << "\" was not drawn " << times
-                                                               << " times; " << ReadText(drive + "/errors");
+    ASSERT_TRUE(WaitFor([&] { return Drawn(text) >= times; }))
+        << "\"" << text << "\" was not drawn " << times << " times; " << ReadText(drive + "/errors");
     Settle();
   }
   static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
@@ -451,9 +449,10 @@ TEST_F(AcctmainWindow, FirstStartCompanyAndVoucherByKeysAndClicks) {
   ASSERT_NO_FATAL_FAILURE(Press("Return"));
   Settle();
   ASSERT_NO_FATAL_FAILURE(Press("y"));
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(drive + "/ORVANTA/data/data1/ensif.dat") &&
-                                   fs::file_size(drive + "/ORVANTA/data/data1/ensif.dat") == 88; }))
-      << "the voucher was not posted";
+  ASSERT_TRUE(WaitFor([&] {
+    return fs::exists(drive + "/ORVANTA/data/data1/ensif.dat") &&
+           fs::file_size(drive + "/ORVANTA/data/data1/ensif.dat") == 88;
+  })) << "the voucher was not posted";
 
   // Out of the voucher screen and the menus; the quit and the closing screen.
   Settle();

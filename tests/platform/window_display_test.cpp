@@ -31,8 +31,8 @@
 #include "platform/sdl/screen_composer.h"
 #include "platform/sdl/window.h"
 #include "platform/speaker.h"
-#include "tests/support/caller.h"
 #include "tests/platform/xvfb_server.h"
+#include "tests/support/caller.h"
 #include "tests/support/temp_folder.h"
 
 // Only the types of Xlib (the functions are loaded at run time); its macro
@@ -78,8 +78,7 @@ struct XTest {
   int (*SendEvent)(Display*, Window, int, long, XEvent*) = nullptr;
   int (*Free)(void*) = nullptr;
   Window (*RootWindowOf)(Display*, int) = nullptr;
-  int (*GetGeometry)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*,
-                     unsigned*) = nullptr;
+  int (*GetGeometry)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*) = nullptr;
   int (*ResizeWindow)(Display*, Window, unsigned, unsigned) = nullptr;
   Display* display = nullptr;
 
@@ -103,8 +102,8 @@ struct XTest {
     Bind(x11, GetGeometry, "XGetGeometry");
     Bind(x11, ResizeWindow, "XResizeWindow");
     if (!ResizeWindow || !OpenDisplay || !CloseDisplay || !Sync || !StringToKeysym || !KeysymToKeycode ||
-        !FakeKeyEvent || !FakeMotionEvent || !FakeButtonEvent || !InternAtom || !QueryTree ||
-        !SendEvent || !Free || !RootWindowOf || !GetGeometry)
+        !FakeKeyEvent || !FakeMotionEvent || !FakeButtonEvent || !InternAtom || !QueryTree || !SendEvent || !Free ||
+        !RootWindowOf || !GetGeometry)
       return why = "the X libraries lack XTest", false;
     display = OpenDisplay(name.c_str());
     if (display == nullptr) return why = "cannot open " + name, false;
@@ -176,8 +175,7 @@ struct XTest {
       Window under = 0;
       Placed here;
       unsigned border = 0, depth = 0;
-      if (!GetGeometry(display, children[i], &under, &here.left, &here.top, &here.width, &here.height, &border,
-                       &depth))
+      if (!GetGeometry(display, children[i], &under, &here.left, &here.top, &here.width, &here.height, &border, &depth))
         continue;
       here.window = children[i];
       if (here.width * here.height > found.width * found.height) found = here;
@@ -302,8 +300,7 @@ TEST_F(WindowDisplayTest, ShowsTheFramebufferPixelForPixel) {
   int wrong = 0;
   for (int y = 0; y < pc::kScreenHeight; ++y)
     for (int px = 0; px < pc::kScreenWidth; ++px)
-      wrong +=
-          (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 3);
+      wrong += (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 3);
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(pixels[0] & 0xFFFFFF, pc::kEgaPalette[3]);  // index 0 shown as the background
 }
@@ -364,8 +361,7 @@ bool SetLayout(const std::string& display, const char* layout) {
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  const int failed =
-      posix_spawnp(&pid, "setxkbmap", &quiet, nullptr, const_cast<char* const*>(argv), environ);
+  const int failed = posix_spawnp(&pid, "setxkbmap", &quiet, nullptr, const_cast<char* const*>(argv), environ);
   posix_spawn_file_actions_destroy(&quiet);
   int status = -1;
   return failed == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -390,8 +386,8 @@ std::string TypeAtPlaces(XTest& x, const std::vector<std::vector<unsigned>>& cho
 TEST_F(WindowDisplayTest, KeysTypeTheCharactersOfTheUsersLayout) {
   // The X keycodes of the keys' places (evdev): the letters by their US
   // labels, the left Shift and the right Alt (AltGr on these layouts).
-  constexpr unsigned kShift = 50, kAltGr = 108, k2 = 11, k7 = 16, k8 = 17, k9 = 18, kQ = 24, kY = 29,
-                     kA = 38, kZ = 52, kB = 56, kE = 26;
+  constexpr unsigned kShift = 50, kAltGr = 108, k2 = 11, k7 = 16, k8 = 17, k9 = 18, kQ = 24, kY = 29, kA = 38, kZ = 52,
+                     kB = 56, kE = 26;
   const struct {
     const char* layout;
     std::vector<std::vector<unsigned>> chords;
@@ -401,10 +397,14 @@ TEST_F(WindowDisplayTest, KeysTypeTheCharactersOfTheUsersLayout) {
        {{kShift, kA}, {kB}, {kShift, k7}, {k7}, {kShift, k8}, {k8}, {kShift, k9}, {kY}, {kAltGr, kQ}, {kZ}},
        "Ab/7(8)z@y"},
       // The top row's digits need Shift; unshifted it types accented letters.
-      {"fr", {{kShift, k2}, {k2}, {kShift, k7}, {k7}, {kA}}, "2\x82" "7\x8Aq"},
+      {"fr",
+       {{kShift, k2}, {k2}, {kShift, k7}, {k7}, {kA}},
+       "2\x82"
+       "7\x8Aq"},
   };
   for (const auto& c : cases) {
-    if (!SetLayout(server.display, c.layout)) GTEST_SKIP() << "setxkbmap (package x11-xkb-utils) cannot set " << c.layout;
+    if (!SetLayout(server.display, c.layout))
+      GTEST_SKIP() << "setxkbmap (package x11-xkb-utils) cannot set " << c.layout;
     // The window reads the layout as it opens.
     sdlfe::Stop();
     ASSERT_TRUE(sdlfe::Start(pc::Get()));
@@ -515,8 +515,7 @@ TEST_F(WindowDisplayTest, PointerMovesAndClicksReachTheMouseDriverAndShowOnlyInT
 
   pc::Machine& m = pc::Get();
   x.MoveTo(100, 50);
-  ASSERT_TRUE(WaitFor([&] { return m.mouseX == 100 && m.mouseY == 50; }))
-      << m.mouseX << "," << m.mouseY;
+  ASSERT_TRUE(WaitFor([&] { return m.mouseX == 100 && m.mouseY == 50; })) << m.mouseX << "," << m.mouseY;
   x.Button(1, true);
   x.Button(1, false);
   ASSERT_TRUE(WaitFor([&] { return m.releases[0].count == 1; }))
@@ -533,7 +532,7 @@ TEST_F(WindowDisplayTest, PointerMovesAndClicksReachTheMouseDriverAndShowOnlyInT
   ASSERT_FALSE(pixels.empty());
   EXPECT_EQ(pixels[50 * pc::kScreenWidth + 100], sdlfe::PaletteColour(0));   // outline
   EXPECT_EQ(pixels[55 * pc::kScreenWidth + 102], sdlfe::PaletteColour(15));  // inside
-  EXPECT_EQ(m.framebuffer[50][100], 0);  // the framebuffer never holds it
+  EXPECT_EQ(m.framebuffer[50][100], 0);                                      // the framebuffer never holds it
   EXPECT_EQ(m.framebuffer[55][102], 0);
 
   regs = {};
@@ -575,14 +574,12 @@ TEST_F(WindowDisplayTest, ScaledWindowShowsTheFramebufferAndScalesThePointerBack
   int wrong = 0;
   for (int y = 0; y < pc::kScreenHeight && !pixels.empty(); ++y)
     for (int px = 0; px < pc::kScreenWidth; ++px)
-      wrong +=
-          (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 1);
+      wrong += (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 1);
   EXPECT_EQ(wrong, 0);
 
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the new window is mapped
   x.MoveTo(300, 200, 2);
-  EXPECT_TRUE(WaitFor([&] { return m.mouseX == 150 && m.mouseY == 100; }))
-      << m.mouseX << "," << m.mouseY;
+  EXPECT_TRUE(WaitFor([&] { return m.mouseX == 150 && m.mouseY == 100; })) << m.mouseX << "," << m.mouseY;
 
   sdlfe::Stop();
   ASSERT_TRUE(sdlfe::Start(pc::Get()));
@@ -615,8 +612,7 @@ TEST_F(WindowDisplayTest, ScaleSettingsThatCannotBeUsedAreNamedAndReplaced) {
     const std::string note = ::testing::internal::GetCapturedStderr();
     unsetenv("ORVANTA_SCALE");
     ASSERT_TRUE(started) << c.setting;
-    EXPECT_TRUE(WaitFor([&] { return x.WindowScale() == c.scale; }))
-        << c.setting << ": scale " << x.WindowScale();
+    EXPECT_TRUE(WaitFor([&] { return x.WindowScale() == c.scale; })) << c.setting << ": scale " << x.WindowScale();
     EXPECT_EQ(note, c.note) << c.setting;
   }
   sdlfe::Stop();
@@ -683,8 +679,8 @@ TEST_F(WindowDisplayTest, AResizedWindowKeepsThePictureAndItsClicks) {
 
   const struct {
     int windowX, windowY, x, y;
-  } points[] = {{100 + 400, 300, 320, 240}, {100, 0, 0, 0}, {899, 599, 639, 479}, {20, 300, 0, 240},
-                {990, 10, 639, 8}, {100 + 125, 150, 100, 120}};
+  } points[] = {{100 + 400, 300, 320, 240}, {100, 0, 0, 0},    {899, 599, 639, 479},
+                {20, 300, 0, 240},          {990, 10, 639, 8}, {100 + 125, 150, 100, 120}};
   for (const auto& p : points) {
     x.FakeMotionEvent(x.display, -1, placed.left + p.windowX, placed.top + p.windowY, 0);
     x.Sync(x.display, 0);
@@ -746,8 +742,7 @@ TEST_F(WindowDisplayTest, SpeakerPlaysTheToneAsASquareWave) {
 
   std::ifstream file(samplesPath, std::ios::binary);
   std::vector<int16_t> samples;
-  for (char bytes[2]; file.read(bytes, 2);)
-    samples.push_back(int16_t(uint8_t(bytes[0]) | uint8_t(bytes[1]) << 8));
+  for (char bytes[2]; file.read(bytes, 2);) samples.push_back(int16_t(uint8_t(bytes[0]) | uint8_t(bytes[1]) << 8));
   ASSERT_GT(samples.size(), 8000u);
   // The loudest stretch: whole half-periods of 22 or 23 samples at 44.1 kHz.
   size_t first = 0;
@@ -801,8 +796,7 @@ TEST(WindowCloseRun, ProgramWaitingForAKey) {
   ASSERT_TRUE(sdlfe::Running());
   // A child that starts one of its own, as vobk starts query.
   const std::string shell = dos::FindHostCommand("sh");
-  const pid_t child = dos::StartProcess(
-      shell, {"sh", "-c", "sleep 60 & echo $! > \"$0\"/grandchild; wait", notes});
+  const pid_t child = dos::StartProcess(shell, {"sh", "-c", "sleep 60 & echo $! > \"$0\"/grandchild; wait", notes});
   ASSERT_GT(child, 0);
   ASSERT_TRUE(WaitFor([&] { return FileExists(std::string(notes) + "/grandchild"); }));
   std::ofstream(std::string(notes) + "/child") << child << "\n";
@@ -844,9 +838,8 @@ TEST(WindowCloseTest, ClosingTheWindowEndsTheRunItsChildrenAndItsMachine) {
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text = *entry;
     const std::string name = text.substr(0, text.find('='));
-    if (name == "DISPLAY" || name == "ORVANTA_FRONTEND" || name == pc::kMachineVariable ||
-        name == kCloseRunVariable || name == "SDL_AUDIODRIVER" || name == "ORVANTA_SCRIPT" ||
-        name == "DBUS_SESSION_BUS_ADDRESS")
+    if (name == "DISPLAY" || name == "ORVANTA_FRONTEND" || name == pc::kMachineVariable || name == kCloseRunVariable ||
+        name == "SDL_AUDIODRIVER" || name == "ORVANTA_SCRIPT" || name == "DBUS_SESSION_BUS_ADDRESS")
       continue;
     environment.push_back(text);
   }

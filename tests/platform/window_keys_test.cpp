@@ -18,9 +18,7 @@ struct Event {
   const char* text;
 };
 
-Event Press(SDL_Scancode code, SDL_Keycode sym, uint16_t mod = KMOD_NONE) {
-  return {code, sym, mod, nullptr};
-}
+Event Press(SDL_Scancode code, SDL_Keycode sym, uint16_t mod = KMOD_NONE) { return {code, sym, mod, nullptr}; }
 Event Text(const char* text) { return {SDL_SCANCODE_UNKNOWN, 0, 0, text}; }
 // A key let go.
 Event Release() { return {SDL_SCANCODE_UNKNOWN, 0, 0, ""}; }
@@ -56,8 +54,7 @@ TEST(WindowKeyboardInput, CharactersComeFromTheLayoutsTextWithTheKeysScanCode) {
       // A German keyboard typing A b / 7 ( 8 z @ y: Shift+7 is '/', the key
       // labelled Z sits where the US Y is, AltGr+Q is '@'.
       {"German Shift+A",
-       {Press(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), Press(SDL_SCANCODE_A, 'a', KMOD_LSHIFT),
-        Text("A")},
+       {Press(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), Press(SDL_SCANCODE_A, 'a', KMOD_LSHIFT), Text("A")},
        {0x1E41}},
       {"German Shift+7", {Press(SDL_SCANCODE_7, '7', KMOD_LSHIFT), Text("/")}, {0x082F}},
       {"German 7", {Press(SDL_SCANCODE_7, '7'), Text("7")}, {0x0837}},
@@ -72,13 +69,16 @@ TEST(WindowKeyboardInput, CharactersComeFromTheLayoutsTextWithTheKeysScanCode) {
       // French: the top row types é unshifted, its digit with Shift.
       {"French 2", {Press(SDL_SCANCODE_2, 0xE9), Text("\xC3\xA9")}, {0x0382}},
       {"French Shift+2", {Press(SDL_SCANCODE_2, 0xE9, KMOD_LSHIFT), Text("2")}, {0x0332}},
-      {"dead key, then e", {Press(SDL_SCANCODE_LEFTBRACKET, 0), Press(SDL_SCANCODE_E, 'e'), Text("\xC3\xA8")},
+      {"dead key, then e",
+       {Press(SDL_SCANCODE_LEFTBRACKET, 0), Press(SDL_SCANCODE_E, 'e'), Text("\xC3\xA8")},
        {0x128A}},
       {"German sharp s", {Press(SDL_SCANCODE_MINUS, 0xDF), Text("\xC3\x9F")}, {0x0CE1}},
       {"text with no key (an input method)", {Text("\xC3\xBC\xC2\xA3")}, {0x0081, 0x009C}},
       {"an input method's text after Enter",
-       {Press(SDL_SCANCODE_RETURN, SDLK_RETURN), Release(), Text("\xC3\xA4")}, {0x1C0D, 0x0084}},
-      {"an input method's text after a letter", {Press(SDL_SCANCODE_A, 'a'), Text("a"), Release(), Text("b")},
+       {Press(SDL_SCANCODE_RETURN, SDLK_RETURN), Release(), Text("\xC3\xA4")},
+       {0x1C0D, 0x0084}},
+      {"an input method's text after a letter",
+       {Press(SDL_SCANCODE_A, 'a'), Text("a"), Release(), Text("b")},
        {0x1E61, 0x0062}},
       // What the code page lacks is dropped: the euro, a Japanese letter.
       {"AltGr+E types the euro", {Press(SDL_SCANCODE_E, 'e', KMOD_RALT), Text("\xE2\x82\xAC")}, {}},
@@ -104,9 +104,9 @@ TEST(WindowKeyboardInput, CodePage437HoldsAsciiAndItsUpperHalfOnly) {
     char32_t unicode;
     uint8_t character;
   };
-  for (const Case c : {Case{'A', 0x41}, Case{'~', 0x7E}, Case{0xC7, 0x80}, Case{0xE9, 0x82},
-                       Case{0xDF, 0xE1}, Case{0xBD, 0xAB}, Case{0x2591, 0xB0}, Case{0xA0, 0xFF},
-                       Case{0x263A, 0}, Case{0x1B, 0}, Case{0x7F, 0}, Case{0x20AC, 0}})
+  for (const Case c :
+       {Case{'A', 0x41}, Case{'~', 0x7E}, Case{0xC7, 0x80}, Case{0xE9, 0x82}, Case{0xDF, 0xE1}, Case{0xBD, 0xAB},
+        Case{0x2591, 0xB0}, Case{0xA0, 0xFF}, Case{0x263A, 0}, Case{0x1B, 0}, Case{0x7F, 0}, Case{0x20AC, 0}})
     EXPECT_EQ(sdlfe::Cp437Of(c.unicode), c.character) << std::hex << uint32_t(c.unicode);
 }
 

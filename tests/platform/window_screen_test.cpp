@@ -44,12 +44,10 @@ class WindowScreenTest : public ::testing::Test {
   }
 
   // The top-left pixel of a text cell, and its first unlit pixel.
-  static uint32_t CellForeground(const std::vector<uint32_t>& pixels, int column, int row,
-                                 int line = 0) {
+  static uint32_t CellForeground(const std::vector<uint32_t>& pixels, int column, int row, int line = 0) {
     return pixels[(kTextTop + row * kCellHeight + line) * kWidth + column * kCellWidth];
   }
-  static uint32_t CellBackground(const std::vector<uint32_t>& pixels, int column, int row,
-                                 int line = 0) {
+  static uint32_t CellBackground(const std::vector<uint32_t>& pixels, int column, int row, int line = 0) {
     return pixels[(kTextTop + row * kCellHeight + line) * kWidth + column * kCellWidth + 7];
   }
 
@@ -70,9 +68,7 @@ TEST_F(WindowScreenTest, GraphicsShowsEveryIndexThroughThePaletteAndZeroAsTheBac
   const std::vector<uint32_t> pixels = Compose();
   for (int y = 0; y < pc::kScreenHeight; ++y)
     for (int x = 0; x < kWidth; ++x)
-      ASSERT_EQ(pixels[y * kWidth + x],
-                0xFF000000u | pc::ShownColour(machine->framebuffer[y][x], 3))
-          << x << "," << y;
+      ASSERT_EQ(pixels[y * kWidth + x], 0xFF000000u | pc::ShownColour(machine->framebuffer[y][x], 3)) << x << "," << y;
   EXPECT_EQ(pixels[0], Colour(3));  // index 0 in the background colour
   EXPECT_EQ(pixels[1], Colour(1));
 }
@@ -88,8 +84,7 @@ TEST_F(WindowScreenTest, PointerIsDrawnOverThePictureButNeverIntoTheFramebuffer)
     uint8_t installed;
     bool drawn;
   };
-  for (const Case c :
-       {Case{-1, 1, false}, Case{0, 1, true}, Case{-2, 1, false}, Case{0, 0, false}}) {
+  for (const Case c : {Case{-1, 1, false}, Case{0, 1, true}, Case{-2, 1, false}, Case{0, 0, false}}) {
     machine->mouseShowCounter = c.counter;
     machine->mouseInstalled = c.installed;
     const std::vector<uint32_t> pixels = Compose();
@@ -147,9 +142,9 @@ TEST_F(WindowScreenTest, TextCursorHasItsShapeAndBlinks) {
     int line;
     bool lit;
   };
-  for (const Case c : {Case{1, true, 13, true}, Case{1, true, 14, true}, Case{1, true, 12, false},
-                       Case{1, true, 15, false}, Case{2, true, 0, true}, Case{2, true, 15, true},
-                       Case{1, false, 13, false}, Case{0, true, 13, false}}) {
+  for (const Case c :
+       {Case{1, true, 13, true}, Case{1, true, 14, true}, Case{1, true, 12, false}, Case{1, true, 15, false},
+        Case{2, true, 0, true}, Case{2, true, 15, true}, Case{1, false, 13, false}, Case{0, true, 13, false}}) {
     machine->cursorVisible = c.shape;
     const std::vector<uint32_t> pixels = Compose({true, c.phaseOn});
     // Column 7 of the half-lit glyph is background unless the cursor covers it.
@@ -185,24 +180,19 @@ TEST(WindowLayoutTest, WindowPositionsMapBackToThePointersPosition) {
   };
   const pc::VideoMode g = pc::VideoMode::Graphics, t = pc::VideoMode::Text;
   for (const Case c : {
-           Case{0, 0, 640, 480, g, 0, 0},
-           Case{639, 479, 640, 480, g, 639, 479},
-           Case{200, 100, 1280, 960, g, 100, 50},      // scale 2
-           Case{1919, 1439, 1920, 1440, g, 639, 479},  // scale 3, last pixel
-           Case{-5, 900, 640, 480, g, 0, 479},         // outside: clamped
-           Case{100, kTextTop, 640, 480, t, 100, 0},   // first text line
-           Case{100, kTextTop + 399, 640, 480, t, 100, 399},
-           Case{100, 5, 640, 480, t, 100, 0},      // band above the text
-           Case{100, 470, 640, 480, t, 100, 399},  // band below
+           Case{0, 0, 640, 480, g, 0, 0}, Case{639, 479, 640, 480, g, 639, 479},
+           Case{200, 100, 1280, 960, g, 100, 50},                                                // scale 2
+           Case{1919, 1439, 1920, 1440, g, 639, 479},                                            // scale 3, last pixel
+           Case{-5, 900, 640, 480, g, 0, 479},                                                   // outside: clamped
+           Case{100, kTextTop, 640, 480, t, 100, 0},                                             // first text line
+           Case{100, kTextTop + 399, 640, 480, t, 100, 399}, Case{100, 5, 640, 480, t, 100, 0},  // band above the text
+           Case{100, 470, 640, 480, t, 100, 399},                                                // band below
            Case{20, 2 * (kTextTop + 32), 1280, 960, t, 10, 32},
            // Resized: 1000 x 600 centres an 800 x 600 picture from x 100;
            // 800 x 900 a 800 x 600 one from y 150. The bands clamp.
-           Case{500, 300, 1000, 600, g, 320, 240},
-           Case{50, 300, 1000, 600, g, 0, 240},
-           Case{950, 599, 1000, 600, g, 639, 479},
-           Case{400, 150, 800, 900, g, 320, 0},
-           Case{400, 100, 800, 900, g, 320, 0},
-           Case{400, 749, 800, 900, g, 320, 479},
+           Case{500, 300, 1000, 600, g, 320, 240}, Case{50, 300, 1000, 600, g, 0, 240},
+           Case{950, 599, 1000, 600, g, 639, 479}, Case{400, 150, 800, 900, g, 320, 0},
+           Case{400, 100, 800, 900, g, 320, 0}, Case{400, 749, 800, 900, g, 320, 479},
            Case{400, 150 + kTextTop * 5 / 4, 800, 900, t, 320, 0},  // the first text line
        }) {
     const sdlfe::MousePoint p = sdlfe::WindowToMouse(c.x, c.y, c.width, c.height, c.mode);
@@ -216,9 +206,9 @@ TEST(WindowLayoutTest, ThePictureKeepsItsProportionCentredInAnyWindow) {
     int width, height;
     sdlfe::PictureRect want;
   };
-  for (const Case c : {Case{640, 480, {0, 0, 640, 480}}, Case{1280, 960, {0, 0, 1280, 960}},
-                       Case{1000, 600, {100, 0, 800, 600}}, Case{800, 900, {0, 150, 800, 600}},
-                       Case{1920, 1080, {240, 0, 1440, 1080}}, Case{0, 480, {0, 0, 0, 0}}}) {
+  for (const Case c :
+       {Case{640, 480, {0, 0, 640, 480}}, Case{1280, 960, {0, 0, 1280, 960}}, Case{1000, 600, {100, 0, 800, 600}},
+        Case{800, 900, {0, 150, 800, 600}}, Case{1920, 1080, {240, 0, 1440, 1080}}, Case{0, 480, {0, 0, 0, 0}}}) {
     const sdlfe::PictureRect got = sdlfe::PictureIn(c.width, c.height);
     EXPECT_EQ(got.x, c.want.x) << c.width << " x " << c.height;
     EXPECT_EQ(got.y, c.want.y) << c.width << " x " << c.height;

@@ -24,8 +24,9 @@ TEST_F(QueryFrameTest, ExchangeFileAndEntriesAreNeverWritten) {
 // A rewrite that a crash cut short is undone before the list reads the
 // entries file: the list shows the voucher as it was.
 TEST_F(QueryFrameTest, AnUnfinishedChangeIsUndoneBeforeTheList) {
-  const fixture::UnfinishedRewrite cut = fixture::UnfinishedRewriteOf(
-      {Voucher(1, Date(1, 5, 2003), 2, 10), Voucher(2, Date(2, 5, 2003), 3, 40)}, 1, Voucher(2, Date(2, 5, 2003), 3, 90));
+  const fixture::UnfinishedRewrite cut =
+      fixture::UnfinishedRewriteOf({Voucher(1, Date(1, 5, 2003), 2, 10), Voucher(2, Date(2, 5, 2003), 3, 40)}, 1,
+                                   Voucher(2, Date(2, 5, 2003), 3, 90));
   folder.WriteFile("ensif.dat", cut.changed);
   folder.WriteFile("ensif.jnl", cut.journal);
   const QueryRun run = Run(K("Space"));
@@ -61,7 +62,8 @@ TEST_F(QueryFrameTest, ADamagedVoucherRefusesTheList) {
   const Case cases[] = {
       {"account", {Date(1, 5, 2003), 2, {fixture::Debit(5, 10), fixture::Credit(0, 10)}}, "Names Account 5"},
       {"month", badMonth, "Has Month 13"},
-      {"amount", {Date(1, 5, 2003), 2, {fixture::Debit(2, std::numeric_limits<double>::infinity()), fixture::Credit(0, 10)}},
+      {"amount",
+       {Date(1, 5, 2003), 2, {fixture::Debit(2, std::numeric_limits<double>::infinity()), fixture::Credit(0, 10)}},
        "Has An Amount That Is Not A Number"},
   };
   for (const Case& c : cases) {

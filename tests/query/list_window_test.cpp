@@ -34,8 +34,14 @@ TEST_P(SortedListWindow, ShowsInOrderAndAnswersTheCallersItem) {
     widgets::ListWindow window;
     widgets::ListWindow::Create(&window, 200, 100, 400, 300);
     const int16_t picked = query::RunListWindow(window, items, 3,
-                                                {.topGap = 25, .rowGap = 18, .textXOffset = 10, .titled = 1,
-                                                 .title = "Pick", .saveBackground = 1, .preselected = 2, .sorted = 1});
+                                                {.topGap = 25,
+                                                 .rowGap = 18,
+                                                 .textXOffset = 10,
+                                                 .titled = 1,
+                                                 .title = "Pick",
+                                                 .saveBackground = 1,
+                                                 .preselected = 2,
+                                                 .sorted = 1});
     window.Close();
     window.Destroy(0);
     probe.Equal(picked, c.picked, "pick");
@@ -51,14 +57,13 @@ TEST_P(SortedListWindow, ShowsInOrderAndAnswersTheCallersItem) {
   EXPECT_EQ(shown, c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Picks, SortedListWindow,
-    ::testing::Values(
-        // The bar starts on the preselected "c" wherever it is shown.
-        SortedCase{"AscendingPreselectedItem", 1, "key Enter\n", "Abc", 3},
-        SortedCase{"AscendingOneUp", 1, "key Up\nkey Enter\n", "Abc", 1},
-        SortedCase{"DescendingOneDown", 0, "key Down\nkey Enter\n", "cbA", 1},
-        SortedCase{"EscapedAnswersNoItem", 1, "key Esc\n", "Abc", -3}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Picks, SortedListWindow,
+                         ::testing::Values(
+                             // The bar starts on the preselected "c" wherever it is shown.
+                             SortedCase{"AscendingPreselectedItem", 1, "key Enter\n", "Abc", 3},
+                             SortedCase{"AscendingOneUp", 1, "key Up\nkey Enter\n", "Abc", 1},
+                             SortedCase{"DescendingOneDown", 0, "key Down\nkey Enter\n", "cbA", 1},
+                             SortedCase{"EscapedAnswersNoItem", 1, "key Esc\n", "Abc", -3}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

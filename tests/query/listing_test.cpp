@@ -59,9 +59,23 @@ TEST_F(ListingTest, RefusedFileNames) {
   // A program two folders up, reached through the parent folder, is there.
   folder.WriteText("vobk.dat", "program");
   const std::string here = folder.Path().substr(folder.Path().rfind('/') + 1);
-  const std::string own[] = {"ensif.dat", "PRSC",     "glbdat",   "cole.dat", "grs.dat",   "acf.dat",
-                             "ab01.dat",  "main.ppk", "srt23",    "SRT126TM", "srtfile2",  "SRTFILE",
-                             "..\\" + here + "\\VOBK.DAT", "..\\..\\vobk.dat", "C:\\x\\logo", "ensif.jnl", "srtspil2"};
+  const std::string own[] = {"ensif.dat",
+                             "PRSC",
+                             "glbdat",
+                             "cole.dat",
+                             "grs.dat",
+                             "acf.dat",
+                             "ab01.dat",
+                             "main.ppk",
+                             "srt23",
+                             "SRT126TM",
+                             "srtfile2",
+                             "SRTFILE",
+                             "..\\" + here + "\\VOBK.DAT",
+                             "..\\..\\vobk.dat",
+                             "C:\\x\\logo",
+                             "ensif.jnl",
+                             "srtspil2"};
   const char* invalid[] = {"a*b", "x?y", "a|b"};
   std::string script = ToOutput(2);
   for (const std::string& name : own) script += Type(name) + K("Enter");
@@ -86,8 +100,8 @@ TEST_F(ListingTest, RefusedFileNames) {
 
 TEST_F(ListingTest, AnExistingFileIsReplacedOnlyOnYes) {
   folder.WriteText("old.txt", "keep");
-  const QueryRun kept = Run(ToOutput(2) + Type("old.txt") + K("Enter") + K("n") + Type("new.txt") + K("Enter") +
-                            K("Space"));
+  const QueryRun kept =
+      Run(ToOutput(2) + Type("old.txt") + K("Enter") + K("n") + Type("new.txt") + K("Enter") + K("Space"));
   EXPECT_EQ(kept.status, 0);
   EXPECT_NE(kept.output.find("Enter File Name : "), std::string::npos);
   EXPECT_EQ(FileText("old.txt"), "keep");

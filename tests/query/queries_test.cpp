@@ -12,8 +12,11 @@ namespace {
 std::vector<VoucherSpec> Table() {
   VoucherSpec gone = Voucher(25, Date(15, 5, 2003), 3, 100);
   gone.deleted = true;
-  return {Voucher(10, Date(1, 5, 2003), 2, 99.99), Voucher(20, Date(15, 5, 2003), 3, 100), gone,
-          Voucher(30, Date(15, 5, 2003), 4, 100.75), Voucher(40, Date(31, 5, 2003), 2, 101),
+  return {Voucher(10, Date(1, 5, 2003), 2, 99.99),
+          Voucher(20, Date(15, 5, 2003), 3, 100),
+          gone,
+          Voucher(30, Date(15, 5, 2003), 4, 100.75),
+          Voucher(40, Date(31, 5, 2003), 2, 101),
           Voucher(50, Date(1, 6, 2003), 3, 250)};
 }
 
@@ -48,41 +51,40 @@ TEST_P(QueryOperatorTest, ShowsTheMatchingVouchersInKeyOrder) {
 using V = std::vector<std::string>;
 INSTANTIATE_TEST_SUITE_P(
     Operators, QueryOperatorTest,
-    ::testing::Values(
-        QueryCase{"NumberAll", "F1", 0, "", "", V{"10", "20", "30", "40", "50"}},
-        QueryCase{"NumberBetweenExcludesBothEnds", "F1", 1, "20", "40", V{"30"}},
-        QueryCase{"NumberBetweenTheWrongWayRound", "F1", 1, "40", "20", V{}},
-        QueryCase{"NumberLessThan", "F1", 2, "30", "", V{"10", "20"}},
-        QueryCase{"NumberGreaterThan", "F1", 3, "30", "", V{"40", "50"}},
-        QueryCase{"NumberLessThanEqualTo", "F1", 4, "30", "", V{"10", "20", "30"}},
-        QueryCase{"NumberGreaterThanEqualTo", "F1", 5, "30", "", V{"30", "40", "50"}},
-        QueryCase{"NumberEqualTo", "F1", 6, "30", "", V{"30"}},
-        QueryCase{"NumberNotEqualTo", "F1", 7, "30", "", V{"10", "20", "40", "50"}},
-        QueryCase{"NumberReadUpToItsPoint", "F1", 6, "30.9", "", V{"30"}},
-        QueryCase{"AmountAll", "F4", 0, "", "", V{"10", "20", "30", "40", "50"}},
-        QueryCase{"AmountEqualToTakesTheWholeUnit", "F4", 6, "100", "", V{"20", "30"}},
-        QueryCase{"AmountGreaterThan", "F4", 3, "100", "", V{"40", "50"}},
-        QueryCase{"AmountLessThanEqualTo", "F4", 4, "100", "", V{"10", "20", "30"}},
-        QueryCase{"AmountNotEqualTo", "F4", 7, "100", "", V{"10", "40", "50"}},
-        QueryCase{"AmountLessThan", "F4", 2, "100", "", V{"10"}},
-        QueryCase{"AmountBetween", "F4", 1, "99", "101", V{"20", "30"}},
-        QueryCase{"AmountGreaterThanEqualTo", "F4", 5, "101", "", V{"40", "50"}},
-        QueryCase{"DateAll", "F2", 0, "", "", V{"10", "20", "30", "40", "50"}},
-        QueryCase{"DateEqualTo", "F2", 6, "150503", "", V{"20", "30"}},
-        QueryCase{"DateGreaterThan", "F2", 3, "150503", "", V{"40", "50"}},
-        QueryCase{"DateLessThan", "F2", 2, "150503", "", V{"10"}},
-        QueryCase{"DateBetweenExcludesBothEnds", "F2", 1, "010503", "310503", V{"20", "30"}},
-        QueryCase{"DateGreaterThanEqualTo", "F2", 5, "310503", "", V{"40", "50"}},
-        QueryCase{"DateNotEqualTo", "F2", 7, "150503", "", V{"10", "40", "50"}},
-        QueryCase{"DateLessThanEqualToAcrossTheMonth", "F2", 4, "310503", "", V{"10", "20", "30", "40"}},
-        QueryCase{"AccountAll", "F3", 0, "", "", V{"10", "40", "20", "50", "30"}},
-        QueryCase{"AccountEqualTo", "F3", 6, "3", "", V{"20", "50"}},
-        QueryCase{"AccountLessThan", "F3", 2, "3", "", V{"10", "40"}},
-        QueryCase{"AccountGreaterThanEqualTo", "F3", 5, "3", "", V{"20", "50", "30"}},
-        QueryCase{"AccountGreaterThan", "F3", 3, "2", "", V{"20", "50", "30"}},
-        QueryCase{"AccountLessThanEqualTo", "F3", 4, "2", "", V{"10", "40"}},
-        QueryCase{"AccountBetween", "F3", 1, "2", "4", V{"20", "50"}},
-        QueryCase{"AccountNotEqualTo", "F3", 7, "3", "", V{"10", "40", "30"}}),
+    ::testing::Values(QueryCase{"NumberAll", "F1", 0, "", "", V{"10", "20", "30", "40", "50"}},
+                      QueryCase{"NumberBetweenExcludesBothEnds", "F1", 1, "20", "40", V{"30"}},
+                      QueryCase{"NumberBetweenTheWrongWayRound", "F1", 1, "40", "20", V{}},
+                      QueryCase{"NumberLessThan", "F1", 2, "30", "", V{"10", "20"}},
+                      QueryCase{"NumberGreaterThan", "F1", 3, "30", "", V{"40", "50"}},
+                      QueryCase{"NumberLessThanEqualTo", "F1", 4, "30", "", V{"10", "20", "30"}},
+                      QueryCase{"NumberGreaterThanEqualTo", "F1", 5, "30", "", V{"30", "40", "50"}},
+                      QueryCase{"NumberEqualTo", "F1", 6, "30", "", V{"30"}},
+                      QueryCase{"NumberNotEqualTo", "F1", 7, "30", "", V{"10", "20", "40", "50"}},
+                      QueryCase{"NumberReadUpToItsPoint", "F1", 6, "30.9", "", V{"30"}},
+                      QueryCase{"AmountAll", "F4", 0, "", "", V{"10", "20", "30", "40", "50"}},
+                      QueryCase{"AmountEqualToTakesTheWholeUnit", "F4", 6, "100", "", V{"20", "30"}},
+                      QueryCase{"AmountGreaterThan", "F4", 3, "100", "", V{"40", "50"}},
+                      QueryCase{"AmountLessThanEqualTo", "F4", 4, "100", "", V{"10", "20", "30"}},
+                      QueryCase{"AmountNotEqualTo", "F4", 7, "100", "", V{"10", "40", "50"}},
+                      QueryCase{"AmountLessThan", "F4", 2, "100", "", V{"10"}},
+                      QueryCase{"AmountBetween", "F4", 1, "99", "101", V{"20", "30"}},
+                      QueryCase{"AmountGreaterThanEqualTo", "F4", 5, "101", "", V{"40", "50"}},
+                      QueryCase{"DateAll", "F2", 0, "", "", V{"10", "20", "30", "40", "50"}},
+                      QueryCase{"DateEqualTo", "F2", 6, "150503", "", V{"20", "30"}},
+                      QueryCase{"DateGreaterThan", "F2", 3, "150503", "", V{"40", "50"}},
+                      QueryCase{"DateLessThan", "F2", 2, "150503", "", V{"10"}},
+                      QueryCase{"DateBetweenExcludesBothEnds", "F2", 1, "010503", "310503", V{"20", "30"}},
+                      QueryCase{"DateGreaterThanEqualTo", "F2", 5, "310503", "", V{"40", "50"}},
+                      QueryCase{"DateNotEqualTo", "F2", 7, "150503", "", V{"10", "40", "50"}},
+                      QueryCase{"DateLessThanEqualToAcrossTheMonth", "F2", 4, "310503", "", V{"10", "20", "30", "40"}},
+                      QueryCase{"AccountAll", "F3", 0, "", "", V{"10", "40", "20", "50", "30"}},
+                      QueryCase{"AccountEqualTo", "F3", 6, "3", "", V{"20", "50"}},
+                      QueryCase{"AccountLessThan", "F3", 2, "3", "", V{"10", "40"}},
+                      QueryCase{"AccountGreaterThanEqualTo", "F3", 5, "3", "", V{"20", "50", "30"}},
+                      QueryCase{"AccountGreaterThan", "F3", 3, "2", "", V{"20", "50", "30"}},
+                      QueryCase{"AccountLessThanEqualTo", "F3", 4, "2", "", V{"10", "40"}},
+                      QueryCase{"AccountBetween", "F3", 1, "2", "4", V{"20", "50"}},
+                      QueryCase{"AccountNotEqualTo", "F3", 7, "3", "", V{"10", "40", "30"}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 class QueryScreenTest : public QueryTest {};
@@ -161,8 +163,8 @@ class PageJumpTest : public QueryTest {
 };
 
 TEST_F(PageJumpTest, JumpsOutsideTheResultShowTheOkBox) {
-  const QueryRun run = Run(Start() + K("Up") + K("Enter") + K("Down") + K("F1") + Type("30") + K("Enter") +
-                           K("Enter") + K("Esc"));
+  const QueryRun run =
+      Run(Start() + K("Up") + K("Enter") + K("Down") + K("F1") + Type("30") + K("Enter") + K("Enter") + K("Esc"));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(Figures(run), (std::vector<std::string>{"From 1-9 Of 20", "From 2-10 Of 20"}));
   int boxes = 0;
@@ -174,11 +176,11 @@ TEST_F(PageJumpTest, PagesMoveByTheButtons) {
   // ">> 1 " starts at the page's second voucher; "+/- n: " n vouchers after
   // its first (0: the same page again, -1: one before it); "1 << " on the
   // first page has nowhere to go.
-  const QueryRun run = Run(Start() + K("Down") + K("F1") + Type("0") + K("Enter") + K("F1") + Type("-1") +
-                           K("Enter") + K("Up") + K("Enter") + K("Esc"));
+  const QueryRun run = Run(Start() + K("Down") + K("F1") + Type("0") + K("Enter") + K("F1") + Type("-1") + K("Enter") +
+                           K("Up") + K("Enter") + K("Esc"));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(Figures(run), (std::vector<std::string>{"From 1-9 Of 20", "From 2-10 Of 20", "From 2-10 Of 20",
-                                                    "From 1-9 Of 20"}));
+  EXPECT_EQ(Figures(run),
+            (std::vector<std::string>{"From 1-9 Of 20", "From 2-10 Of 20", "From 2-10 Of 20", "From 1-9 Of 20"}));
   const std::vector<std::string> numbers = QueryRun::AtX(run.After("Output To:"), 13);
   ASSERT_GE(numbers.size(), 10u);
   EXPECT_EQ(numbers[9], "2");
@@ -205,10 +207,10 @@ namespace {
 // name, though the names were sorted.
 TEST_F(QueryScreenTest, AccountQueryKeepsNamesWithTheirAccounts) {
   glb.accountNames = {"Cash", "P&L A/C", "Zeta Stores", "alpha Bank", "Mid Rent"};
-  WriteEntries({Voucher(1, Date(1, 5, 2003), 4, 10), Voucher(2, Date(1, 5, 2003), 2, 10),
-                Voucher(3, Date(1, 5, 2003), 3, 10)});
-  const QueryRun run = Run(ClickToggleSort() + K("F3") + PickOperator(3) + Type("1") + K("Enter") + K("Enter") +
-                           K("Space"));
+  WriteEntries(
+      {Voucher(1, Date(1, 5, 2003), 4, 10), Voucher(2, Date(1, 5, 2003), 2, 10), Voucher(3, Date(1, 5, 2003), 3, 10)});
+  const QueryRun run =
+      Run(ClickToggleSort() + K("F3") + PickOperator(3) + Type("1") + K("Enter") + K("Enter") + K("Space"));
   EXPECT_EQ(run.status, 0);
   // Descending: accounts 4, 3, 2.
   EXPECT_EQ(ResultNumbers(run), (std::vector<std::string>{"1", "3", "2"}));

@@ -65,9 +65,7 @@ VoucherSpec Voucher(uint32_t number, PackedDate date, int debit, double amount, 
   return voucher;
 }
 
-std::string Click(int x, int y) {
-  return fixture::ClickScript(x, y) + Settle();
-}
+std::string Click(int x, int y) { return fixture::ClickScript(x, y) + Settle(); }
 
 std::string K(const std::string& name) { return "key " + name + "\n" + Settle(); }
 

@@ -76,8 +76,8 @@ class ReferenceIndex {
     const std::size_t count = batch_.size();
     for (std::size_t i = 0; i + 1 < count; ++i) {
       for (std::size_t j = i + 1; j < count; ++j) {
-        const bool swap = ascending_ ? batch_[i].key.order > batch_[j].key.order
-                                     : batch_[i].key.order < batch_[j].key.order;
+        const bool swap =
+            ascending_ ? batch_[i].key.order > batch_[j].key.order : batch_[i].key.order < batch_[j].key.order;
         if (swap) std::swap(batch_[i], batch_[j]);
       }
     }
@@ -88,8 +88,8 @@ class ReferenceIndex {
     std::vector<Item> merged;
     std::size_t a = 0, i = 0;
     while (a < run.size() && i < count) {
-      const bool batchFirst = ascending_ ? batch_[i].key.order <= run[a].key.order
-                                         : batch_[i].key.order >= run[a].key.order;
+      const bool batchFirst =
+          ascending_ ? batch_[i].key.order <= run[a].key.order : batch_[i].key.order >= run[a].key.order;
       merged.push_back(batchFirst ? batch_[i++] : run[a++]);
     }
     while (i < count) merged.push_back(batch_[i++]);
@@ -209,9 +209,8 @@ TEST_P(SortIndexOracleTest, RunFilesAreThoseOfTheBatchMerge) {
   const std::string kind = GetParam().kind;
   // Few distinct keys, so that most entries tie with entries of other batches.
   if (kind == "number") {
-    Check<NumberKey>([](std::mt19937& r) {
-      return static_cast<uint32_t>(r() % 7 == 0 ? 0xFFFFFFFFu - r() % 3 : r() % 5);
-    });
+    Check<NumberKey>(
+        [](std::mt19937& r) { return static_cast<uint32_t>(r() % 7 == 0 ? 0xFFFFFFFFu - r() % 3 : r() % 5); });
   } else if (kind == "date") {
     Check<DateKey>([](std::mt19937& r) {
       PackedDate d;

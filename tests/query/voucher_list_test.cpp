@@ -68,8 +68,8 @@ TEST_F(VoucherListTest, PagesBreakAfterEighteenRows) {
   const auto pages = Pages(run);
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(pages[0], (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "From 1-9 Of 20"}));
-  EXPECT_EQ(pages[1], (std::vector<std::string>{"10", "11", "12", "13", "14", "15", "16", "17", "18", "19",
-                                                "From 10-19 Of 20"}));
+  EXPECT_EQ(pages[1],
+            (std::vector<std::string>{"10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "From 10-19 Of 20"}));
   EXPECT_EQ(pages[2], (std::vector<std::string>{"20", "From 20-20 Of 20"}));
   // The two credit lines of voucher 19 start the third page.
   std::vector<int> nameRows;

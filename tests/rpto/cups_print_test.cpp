@@ -66,13 +66,15 @@ class CupsPrint : public RptoRun {
     chmod((root + "/bin/filter/orvanta-copy").c_str(), 0755);
     folder_.WriteText("cups/orvanta.ppd", kQueuePpd);
     socket_ = root + "/run/cups.sock";
-    folder_.WriteText("cups/cupsd.conf", "Listen " + socket_ + "\nLogLevel warn\nBrowsing Off\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n");
-    folder_.WriteText("cups/cups-files.conf", "FileDevice Yes\nServerRoot " + root + "\nRequestRoot " + root +
-                                                 "/spool\nCacheDir " + root + "/cache\nStateDir " + root +
-                                                 "/state\nTempDir " + root + "/spool\nErrorLog " + root +
-                                                 "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " +
-                                                 root + "/log/page_log\nServerBin " + root +
-                                                 "/bin\nDataDir /usr/share/cups\n");
+    folder_.WriteText(
+        "cups/cupsd.conf",
+        "Listen " + socket_ +
+            "\nLogLevel warn\nBrowsing Off\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n");
+    folder_.WriteText("cups/cups-files.conf",
+                      "FileDevice Yes\nServerRoot " + root + "\nRequestRoot " + root + "/spool\nCacheDir " + root +
+                          "/cache\nStateDir " + root + "/state\nTempDir " + root + "/spool\nErrorLog " + root +
+                          "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " + root +
+                          "/log/page_log\nServerBin " + root + "/bin\nDataDir /usr/share/cups\n");
     const std::string conf = root + "/cupsd.conf", files = root + "/cups-files.conf";
     const char* argv[] = {"/usr/sbin/cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr};
     if (posix_spawn(&scheduler_, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
@@ -83,8 +85,8 @@ class CupsPrint : public RptoRun {
     setenv("CUPS_SERVER", socket_.c_str(), 1);
     for (int i = 0; i < 100 && !folder_.Exists("cups/run/cups.sock"); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::string add = "lpadmin -p orvanta -E -v file://" + root + "/out/printed -P " + root +
-                            "/orvanta.ppd >/dev/null 2>&1";
+    const std::string add =
+        "lpadmin -p orvanta -E -v file://" + root + "/out/printed -P " + root + "/orvanta.ppd >/dev/null 2>&1";
     if (!folder_.Exists("cups/run/cups.sock") || std::system(add.c_str()) != 0) {
       reason = "the private CUPS scheduler did not take a queue";
       return false;
@@ -107,7 +109,8 @@ TEST_F(CupsPrint, ReportReachesTheQueuesDeviceThroughLp) {
   ASSERT_EQ(run.status, 0) << run.errors;
   // The job is written by the scheduler after lp has ended.
   const std::string expected = [&] {
-    std::vector<uint8_t> golden = fixture::ReadHostFile(std::string(ORVANTA_SOURCE_DIR) + "/tests/rpto/golden/trial_balance_200.txt");
+    std::vector<uint8_t> golden =
+        fixture::ReadHostFile(std::string(ORVANTA_SOURCE_DIR) + "/tests/rpto/golden/trial_balance_200.txt");
     return std::string(golden.begin(), golden.end());
   }();
   std::string printed;

@@ -78,15 +78,14 @@ TEST_F(RptoRun, TwoLineBoxesFindTheirOwnPlaces) {
 }
 
 TEST_F(RptoRun, OverlappingBoxesKeepTheDesignerOpenUntilSeparated) {
-  const std::string script =
-      kOpenTitleDesigner + ChooseItem(0, 7) +  // Line at (35, 18)
-      Drag(36, 18, 36, 10) +                    // grabbed by its first cell, to row 10
-      "key Up\nkey Enter\n" + kSettle +         // Comment Box at (35, 18)
-      Drag(36, 18, 56, 10) +                    // beside the line: x 55 on row 10
-      RightClick(40, 10) + Properties(std::string(25, '='), "") +  // the line now reaches x 60
-      ChooseItem(6, 12) + "snap overlap\nkey Enter\n" + kSettle +   // refused
-      RightClick(66, 10) + kDeleteFromPopup +                        // the comment box goes
-      "key Enter\n" + kSettle + PrintToPrinterFrom(1) + kLeave;
+  const std::string script = kOpenTitleDesigner + ChooseItem(0, 7) +  // Line at (35, 18)
+                             Drag(36, 18, 36, 10) +                   // grabbed by its first cell, to row 10
+                             "key Up\nkey Enter\n" + kSettle +        // Comment Box at (35, 18)
+                             Drag(36, 18, 56, 10) +                   // beside the line: x 55 on row 10
+                             RightClick(40, 10) + Properties(std::string(25, '='), "") +  // the line now reaches x 60
+                             ChooseItem(6, 12) + "snap overlap\nkey Enter\n" + kSettle +  // refused
+                             RightClick(66, 10) + kDeleteFromPopup +                      // the comment box goes
+                             "key Enter\n" + kSettle + PrintToPrinterFrom(1) + kLeave;
   fixture::ProgramRun run = Run(Request(kReportTrialBalance, 2), script);
   ASSERT_EQ(run.status, 0) << run.errors << run.output;
   std::string message;
@@ -171,8 +170,8 @@ TEST_F(RptoRun, DragOntoAnotherBoxEndsAtTheLastFreePlace) {
 }
 
 TEST_F(RptoRun, OtherPagesLayoutHeadsEveryPageAfterABreak) {
-  const std::string script = "key Down\nkey Down\nkey Enter\n" + ChooseItem(0, 11) + ChooseItem(11, 12) +
-                             PrintToPrinterFrom(2) + kLeave;
+  const std::string script =
+      "key Down\nkey Down\nkey Enter\n" + ChooseItem(0, 11) + ChooseItem(11, 12) + PrintToPrinterFrom(2) + kLeave;
   fixture::ProgramRun run = Run(Request(kReportLedger, 100), script);
   ASSERT_EQ(run.status, 0) << run.errors << run.output;
   // "Sub Title" takes the second box of the title page, the ledger's account.

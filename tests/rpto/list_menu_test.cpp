@@ -31,8 +31,7 @@ std::unique_ptr<ListMenu> MakeMenu(const std::vector<std::string>& items, int to
 
 int PollUntilAnswered(ListMenu& menu) {
   int answer;
-  while ((answer = menu.Poll()) == ListMenu::kNothingYet) {
-  }
+  while ((answer = menu.Poll()) == ListMenu::kNothingYet) {}
   return answer;
 }
 
@@ -90,16 +89,13 @@ std::string Repeat(const char* line, int n) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, MenuScrollTest,
     ::testing::Values(ScrollCase{"up on the first of 13 stays", 13, "key Up\nkey Esc\n", 0, 0},
-                      ScrollCase{"down to the last of 13 scrolls", 13,
-                                 (Repeat("key Down\n", 12) + "key Esc\n"), 4, 8},
-                      ScrollCase{"down on the last of 13 stays", 13,
-                                 (Repeat("key Down\n", 14) + "key Esc\n"), 4, 8},
+                      ScrollCase{"down to the last of 13 scrolls", 13, (Repeat("key Down\n", 12) + "key Esc\n"), 4, 8},
+                      ScrollCase{"down on the last of 13 stays", 13, (Repeat("key Down\n", 14) + "key Esc\n"), 4, 8},
                       ScrollCase{"up after scrolling scrolls back", 13,
-                                 (Repeat("key Down\n", 12) + Repeat("key Up\n", 10) + "key Esc\n"),
-                                 2, 0},
+                                 (Repeat("key Down\n", 12) + Repeat("key Up\n", 10) + "key Esc\n"), 2, 0},
                       ScrollCase{"up on the first of 5 wraps to the last", 5, "key Up\nkey Esc\n", 0, 4},
-                      ScrollCase{"down on the last of 5 wraps to the first", 5,
-                                 (Repeat("key Down\n", 5) + "key Esc\n"), 0, 0},
+                      ScrollCase{"down on the last of 5 wraps to the first", 5, (Repeat("key Down\n", 5) + "key Esc\n"),
+                                 0, 0},
                       ScrollCase{"other keys are dropped", 5, "key a\nkey Down\nkey F1\nkey Esc\n", 0, 1}));
 
 TEST_F(TextScreenTest, EnterChoosesTheHighlightedItem) {

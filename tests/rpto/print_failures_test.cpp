@@ -68,9 +68,9 @@ TEST_F(RptoRun, TheStatusIsThatOfTheLastPrint) {
   const std::string fileFromFileItem = "key Enter\nkey Enter\nkey y\n" + kLetPrintFinish;
   const std::string failedPrinterFromFileItem = "key Down\nkey Enter\n" + kLetPrintFinish + "key Enter\n";
   const std::vector<std::pair<std::string, std::string>> failingPrinter = {{"ORVANTA_PRINTER", "|false"}};
-  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 20),
-                                kPrintToPrinter + "key Enter\n" + "key Enter\n" + fileFromPrinterItem + kLeave,
-                                failingPrinter);
+  fixture::ProgramRun run =
+      Run(Request(kReportTrialBalance, 20),
+          kPrintToPrinter + "key Enter\n" + "key Enter\n" + fileFromPrinterItem + kLeave, failingPrinter);
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.errors.find(kWriteFailed), std::string::npos) << run.errors;
   EXPECT_NE(Text("Report.txt").find(BodyLine(20)), std::string::npos);
@@ -85,8 +85,8 @@ TEST_F(RptoRun, TheStatusIsThatOfTheLastPrint) {
 // was, and no temporary beside it.
 TEST_F(RptoRun, AFullDiskLeavesTheOldFile) {
   folder_.WriteText("Report.txt", "old report");
-  const std::string script = kOpenPrintMenu + "key Enter\nkey Enter\nkey y\nkey y\n" + kLetPrintFinish +
-                             "key Enter\n" + kLeave;
+  const std::string script =
+      kOpenPrintMenu + "key Enter\nkey Enter\nkey y\nkey y\n" + kLetPrintFinish + "key Enter\n" + kLeave;
   fixture::GlbContents contents;
   contents.commandCode = 1;
   folder_.WriteGlbFile(contents);
@@ -123,8 +123,8 @@ TEST_F(RptoRun, FileOnAFullDiskStopsThePrint) {
 
 TEST_F(RptoRun, PrinterThatCannotBeOpenedGoesBackToTheMenu) {
   const std::string script = kPrintToPrinter + "key Enter\nsnap menu\n" + kLeave;
-  fixture::ProgramRun run = Run(Request(kReportTrialBalance, 20), script,
-                                {{"ORVANTA_PRINTER", folder_ / "missing/printer.out"}});
+  fixture::ProgramRun run =
+      Run(Request(kReportTrialBalance, 20), script, {{"ORVANTA_PRINTER", folder_ / "missing/printer.out"}});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.errors.find("Can Not Open Device For Output: : No such file or directory"), std::string::npos)
       << run.errors;
@@ -178,9 +178,9 @@ TEST_F(RptoRun, CountBeyondTheRequestPrintsTheWholeLinesThereAndSaysSo) {
     int printed;
     const char* said;
   };
-  for (const Case& c : {Case{250, 0, 200, "Holds 200 Of Its 250 Lines\n"},
-                        Case{200, 40, 199, "Holds 199 Of Its 200 Lines\n"},
-                        Case{-3, 0, 0, "Holds 200 Of Its -3 Lines\n"}}) {
+  for (const Case& c :
+       {Case{250, 0, 200, "Holds 200 Of Its 250 Lines\n"}, Case{200, 40, 199, "Holds 199 Of Its 200 Lines\n"},
+        Case{-3, 0, 0, "Holds 200 Of Its -3 Lines\n"}}) {
     std::remove((folder_ / "printer.out").c_str());
     std::vector<uint8_t> request = EncodePrintRequest(Request(kReportTrialBalance, 200));
     request[966] = static_cast<uint8_t>(c.storedCount);

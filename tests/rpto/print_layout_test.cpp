@@ -37,9 +37,10 @@ TEST(DefaultTitleLayout, HasTheBoxesOfEachReportType) {
     std::vector<int> rows;
     std::vector<std::string> labels;
   };
-  for (const Case& c : {Case{kReportLedger, {2, 3, 5, 7, 8}, {"Company Name", "Sub-Title", "Title", "Period", "Current Date"}},
-                        Case{kReportDayBook, {2, 5, 8}, {"Company Name", "Title", "Current Date"}},
-                        Case{kReportBalanceSheet, {2, 5, 7, 8}, {"Company Name", "Title", "Period", "Current Date"}}}) {
+  for (const Case& c :
+       {Case{kReportLedger, {2, 3, 5, 7, 8}, {"Company Name", "Sub-Title", "Title", "Period", "Current Date"}},
+        Case{kReportDayBook, {2, 5, 8}, {"Company Name", "Title", "Current Date"}},
+        Case{kReportBalanceSheet, {2, 5, 7, 8}, {"Company Name", "Title", "Period", "Current Date"}}}) {
     PageLayout layout = TitleLayout(c.type);
     ASSERT_EQ(layout.count, static_cast<int16_t>(c.rows.size())) << c.type;
     for (int i = 0; i < layout.count; ++i) {
@@ -69,7 +70,7 @@ TEST(DefaultTitleLayout, PlacesTheTextsAsTheTitlePageHasThem) {
 }
 
 TEST(MonthNames, AreTheTitlePagesOwnAndNumbersOutsideTheYear) {
-  const std::vector<std::string> names = {"Jan", "Feb", "Mar",  "Apr", "May", "June",
+  const std::vector<std::string> names = {"Jan",  "Feb", "Mar",  "Apr", "May", "June",
                                           "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(MonthName(m), names[m - 1]);
   EXPECT_EQ(MonthName(0), "0");
@@ -89,7 +90,8 @@ TEST(LayoutHeaderLines, PutEachBoxOnItsRowAndColumnInAnyOrder) {
   layout.boxes[1] = Box("top", 5, 1);
   layout.boxes[2] = Box("left", 2, 3);
   layout.count = 3;
-  EXPECT_EQ(LayoutHeaderLines(layout), (std::vector<std::string>{"", "     top", "", "  left                        right", ""}));
+  EXPECT_EQ(LayoutHeaderLines(layout),
+            (std::vector<std::string>{"", "     top", "", "  left                        right", ""}));
 }
 
 TEST(LayoutHeaderLines, CutANarrowedBoxToItsWidthAndPrintRow23) {
@@ -118,7 +120,8 @@ TEST(PageBreakText, EndsThePageAsTheSettingsSay) {
   const std::string dashes(80, '-');
   const std::string blanks(63, ' ');
   for (const Case& c : {
-           Case{"start values", 4, 1, 0, '-', 78, 200, "\r\n" + dashes + "\r\n" + blanks + " Continued... \r\n\r\n\r\n\r\n"},
+           Case{"start values", 4, 1, 0, '-', 78, 200,
+                "\r\n" + dashes + "\r\n" + blanks + " Continued... \r\n\r\n\r\n\r\n"},
            Case{"last line", 4, 1, 0, '-', 156, 156, "\r\n" + dashes + "\r\n\r\n\r\n\r\n\r\n"},
            Case{"separator 0 leaves the continuation line open", 0, 1, 0, '-', 78, 200,
                 "\r\n" + dashes + "\r\n" + blanks + " Continued... "},
@@ -139,8 +142,7 @@ TEST(PageBreakText, EndsThePageAsTheSettingsSay) {
 TEST(DoubleRule, MarksTheTwoAmountColumns) {
   const std::string rule = DoubleRule(80);
   ASSERT_EQ(rule.size(), 80u);
-  for (int i = 0; i < 80; ++i)
-    EXPECT_EQ(rule[i], (i >= 27 && i <= 34) || (i >= 64 && i <= 71) ? '=' : ' ') << i;
+  for (int i = 0; i < 80; ++i) EXPECT_EQ(rule[i], (i >= 27 && i <= 34) || (i >= 64 && i <= 71) ? '=' : ' ') << i;
 }
 
 std::unique_ptr<TextField> Field(const char* label, int x, int y, int width) {
@@ -150,8 +152,8 @@ std::unique_ptr<TextField> Field(const char* label, int x, int y, int width) {
 
 TEST(LayoutOverlaps, NameTheFirstPairInFieldOrder) {
   BoxFields fields;
-  fields.push_back(Field("A", 10, 5, 5));   // columns 10-14
-  fields.push_back(Field("B", 15, 5, 5));   // touches A, shares no cell
+  fields.push_back(Field("A", 10, 5, 5));  // columns 10-14
+  fields.push_back(Field("B", 15, 5, 5));  // touches A, shares no cell
   fields.push_back(Field("C", 20, 6, 5));
   fields.push_back(Field("D", 24, 6, 3));   // shares column 24 with C
   fields.push_back(Field("E", 12, 5, 10));  // under A and B
@@ -178,13 +180,14 @@ TEST(DesignerItems, GiveTheirBoxesTheRequestsTexts) {
     int item;
     std::string text;
   };
-  for (const Case& c : {Case{kCompanyNameItem, " Test Traders"}, Case{kAddressItem, " 12 Main Road"},
-                        Case{kTaxNumberItem, "UnKnown"}, Case{kBooksBeginItem, "01-04-2003"},
-                        Case{kUserNameItem, "admin"}, Case{kPeriodItem, "1-4-2003 - 31-3-2004"},
-                        Case{kCommentItem, "Enter Comment"}, Case{kLineItem, std::string(15, '-')},
-                        Case{kTitleItem, "Title text"}, Case{kSubTitleItem, "UnKnown"}})
+  for (const Case& c :
+       {Case{kCompanyNameItem, " Test Traders"}, Case{kAddressItem, " 12 Main Road"}, Case{kTaxNumberItem, "UnKnown"},
+        Case{kBooksBeginItem, "01-04-2003"}, Case{kUserNameItem, "admin"}, Case{kPeriodItem, "1-4-2003 - 31-3-2004"},
+        Case{kCommentItem, "Enter Comment"}, Case{kLineItem, std::string(15, '-')}, Case{kTitleItem, "Title text"},
+        Case{kSubTitleItem, "UnKnown"}})
     EXPECT_EQ(DesignerItemText(c.item, "Title text", ""), c.text) << designerItems[c.item];
-  EXPECT_TRUE(std::regex_match(DesignerItemText(kReportDateItem, "", ""), std::regex("[0-9]{1,2}-[0-9]{1,2}-[0-9]{4} ")));
+  EXPECT_TRUE(
+      std::regex_match(DesignerItemText(kReportDateItem, "", ""), std::regex("[0-9]{1,2}-[0-9]{1,2}-[0-9]{4} ")));
   EXPECT_TRUE(std::regex_match(DesignerItemText(kReportTimeItem, "", ""), std::regex("[ 0-9][0-9]:[0-9]{2}")));
   SetSlotText(company.name, std::string(40, 'N').c_str());
   EXPECT_EQ(DesignerItemText(kCompanyNameItem, "", ""), std::string(30, 'N'));

@@ -43,9 +43,9 @@ TEST(PrintSettingsForm, CopiesAreAskedAboveFiveHundredAndNeverBelowOne) {
     int32_t copies;
     int asked;
   };
-  for (const Case& c : {Case{"0", false, 1, 0}, Case{"", false, 1, 0}, Case{"3", false, 3, 0}, Case{"500", false, 500, 0},
-                        Case{"501", false, 1, 1}, Case{"501", true, 501, 1}, Case{"999999", true, 999999, 1},
-                        Case{"40000", true, 40000, 1}}) {
+  for (const Case& c : {Case{"0", false, 1, 0}, Case{"", false, 1, 0}, Case{"3", false, 3, 0},
+                        Case{"500", false, 500, 0}, Case{"501", false, 1, 1}, Case{"501", true, 501, 1},
+                        Case{"999999", true, 999999, 1}, Case{"40000", true, 40000, 1}}) {
     PrintSettings settings = From({c.entry, "N", "78", "4", "-", "Y", "N"}, c.yes);
     EXPECT_EQ(settings.copies, c.copies) << c.entry << " " << c.yes;
     EXPECT_EQ(questions, c.asked) << c.entry;

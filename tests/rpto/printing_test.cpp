@@ -20,8 +20,8 @@ TEST_F(RptoRun, TwoHundredLinesBreakAfterLines78And156) {
   const std::string printed = Printed();
   ExpectGolden("trial_balance_200.txt", printed);
   for (int line : {78, 156}) {
-    const std::string expected = BodyLine(line) + "\r\n" + kBreak + kContinuedLine + "\r\n\r\n\r\n\r\n" +
-                                 BodyLine(line + 1) + "\r\n";
+    const std::string expected =
+        BodyLine(line) + "\r\n" + kBreak + kContinuedLine + "\r\n\r\n\r\n\r\n" + BodyLine(line + 1) + "\r\n";
     EXPECT_NE(printed.find(expected), std::string::npos) << line;
   }
   EXPECT_EQ(Occurrences(printed, "Continued..."), 2);
@@ -34,8 +34,8 @@ TEST_F(RptoRun, TwoHundredLinesBreakAfterLines78And156) {
 // and how many continuation lines the print holds.
 TEST_F(RptoRun, PageBreaksFollowTheirSettings) {
   const std::string stars = "\r\n" + std::string(80, '*') + "\r\n";
-  const std::string rule = std::string(27, ' ') + std::string(8, '=') + std::string(29, ' ') + std::string(8, '=') +
-                           std::string(8, ' ');
+  const std::string rule =
+      std::string(27, ' ') + std::string(8, '=') + std::string(29, ' ') + std::string(8, '=') + std::string(8, ' ');
   struct Case {
     const char* what;
     std::string settings;  // the settings form's keys; none for the start values
@@ -135,7 +135,8 @@ TEST_F(RptoRun, BalanceSheetHeadingReplacesTheRequestsHeading) {
   fixture::ProgramRun run = Run(Request(kReportBalanceSheet, 1), kPrintToPrinter + kLeave);
   ASSERT_EQ(run.status, 0);
   const std::string printed = Printed();
-  EXPECT_NE(printed.find(kDashes + "\r\nLiabilities" + std::string(44, ' ') + "Assets\r\n" + kDashes), std::string::npos);
+  EXPECT_NE(printed.find(kDashes + "\r\nLiabilities" + std::string(44, ' ') + "Assets\r\n" + kDashes),
+            std::string::npos);
   EXPECT_EQ(printed.find("Particulars"), std::string::npos);
 }
 
@@ -205,8 +206,8 @@ TEST_F(RptoRun, FileNamePromptRefusesTheSystemsFiles) {
   folder_.WriteText("fima.dat", "program");
   folder_.WriteText("SRTFILE", "sort");
   const std::string here = folder_.Path().substr(folder_.Path().rfind('/') + 1);
-  const std::vector<std::string> names = {"prsc", "..\\" + here + "\\FIMA.DAT", "..\\..\\fima.dat", "srtfile", "C:\\x\\Logo",
-                                          "orvanta.lck", "srtspill"};
+  const std::vector<std::string> names = {
+      "prsc", "..\\" + here + "\\FIMA.DAT", "..\\..\\fima.dat", "srtfile", "C:\\x\\Logo", "orvanta.lck", "srtspill"};
   // Backspace empties the field, then the name; each refusal asks again.
   std::string script = kOpenPrintMenu + "key Enter\n";
   for (std::size_t i = 0; i < names.size(); ++i)
@@ -234,9 +235,10 @@ TEST_F(RptoRun, FileNamePromptRefusesTheSystemsFiles) {
 TEST_F(RptoRun, FileThatCannotBeCreatedIsSaidAndTheNameAskedAgain) {
   // A folder of that name is no file to replace: no question, and it cannot be opened.
   folder_.MakeFolder("sub");
-  const std::string script = kOpenPrintMenu + "key Enter\nkey Backspace\ntext sub\nkey Enter\nkey y\nwait 1\nsnap first\n" +
-                             "key Enter\nwait 1\nsnap second\nkey Enter\nwait 1\nsnap again\n" +
-                             "key Enter\nkey y\n" + kLetPrintFinish + kLeave;
+  const std::string script = kOpenPrintMenu +
+                             "key Enter\nkey Backspace\ntext sub\nkey Enter\nkey y\nwait 1\nsnap first\n" +
+                             "key Enter\nwait 1\nsnap second\nkey Enter\nwait 1\nsnap again\n" + "key Enter\nkey y\n" +
+                             kLetPrintFinish + kLeave;
   fixture::ProgramRun run = Run(Request(kReportTrialBalance, 4), script);
   ASSERT_EQ(run.status, 0) << run.errors;
   auto shows = [&](const std::string& snap, const std::string& text) {

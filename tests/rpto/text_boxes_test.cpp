@@ -85,8 +85,8 @@ TEST_F(TextScreenTest, OlderYesNoBoxLeavesTheCursorWhereTheWindowPutsIt) {
   const std::vector<uint8_t> before = Screen();
   con::GotoXY(7, 9);
   Script("key Y\n");
-  EXPECT_TRUE(ShowTextYesNoBox(10, 10, 40, 13, "See Readme On First Run Of   The Software..  ",
-                               YesNoBoxManners{false, false}));
+  EXPECT_TRUE(
+      ShowTextYesNoBox(10, 10, 40, 13, "See Readme On First Run Of   The Software..  ", YesNoBoxManners{false, false}));
   EXPECT_EQ(Screen(), before);
   EXPECT_EQ(con::WhereX(), 1);
   EXPECT_EQ(con::WhereY(), 1);

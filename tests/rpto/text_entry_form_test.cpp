@@ -11,10 +11,14 @@ namespace {
 using texttest::TextScreenTest;
 
 struct Form {
-  TextEntryField fields[2] = {
-      {.initialText = "Ledger", .label = "Title", .width = 20, .x = 12, .y = 2, .editable = 1},
-      {.initialText = "1", .label = "Copies", .width = 4, .x = 12, .y = 4, .inputType = TextInputType::Digits,
-       .editable = 1}};
+  TextEntryField fields[2] = {{.initialText = "Ledger", .label = "Title", .width = 20, .x = 12, .y = 2, .editable = 1},
+                              {.initialText = "1",
+                               .label = "Copies",
+                               .width = 4,
+                               .x = 12,
+                               .y = 4,
+                               .inputType = TextInputType::Digits,
+                               .editable = 1}};
   const char* results[2] = {fields[0].result, fields[1].result};
 
   int Run() { return RunTextEntryForm(fields, 12); }

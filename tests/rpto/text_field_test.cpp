@@ -19,9 +19,9 @@ struct EditCase {
   const char* initial;
   int width;
   TextInputType type;
-  const char* keys;    // script lines
+  const char* keys;  // script lines
   const char* result;
-  const char* shown;   // the field's cells afterwards
+  const char* shown;  // the field's cells afterwards
 };
 
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.what; }
@@ -45,22 +45,20 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Enter first keeps the text", "abc", 6, TextInputType::AnyKey, "key Enter\n", "abc", "abc   "},
         EditCase{"Enter first keeps a Y/N text that is neither", "maybe", 6, TextInputType::YesNo, "key Enter\n",
                  "maybe", "maybe "},
-        EditCase{"typing replaces the text", "old", 6, TextInputType::AnyKey, "text new\nkey Enter\n", "new",
-                 "new   "},
+        EditCase{"typing replaces the text", "old", 6, TextInputType::AnyKey, "text new\nkey Enter\n", "new", "new   "},
         EditCase{"two cells take one character", "", 2, TextInputType::AnyKey, "text xy\nkey Enter\n", "x", "x "},
         EditCase{"one cell takes none", "", 1, TextInputType::AnyKey, "key a\nkey Enter\n", "", " "},
         EditCase{"backspace on an empty field does nothing", "", 6, TextInputType::AnyKey,
                  "key Backspace\ntext ab\nkey Enter\n", "ab", "ab    "},
         EditCase{"backspace takes the last character back", "", 6, TextInputType::AnyKey,
                  "text abc\nkey Backspace\nkey d\nkey Enter\n", "abd", "abd   "},
-        EditCase{"a leading blank is never stored", "", 6, TextInputType::AnyKey, "key Space\nkey a\nkey Enter\n",
-                 "a", "a     "},
+        EditCase{"a leading blank is never stored", "", 6, TextInputType::AnyKey, "key Space\nkey a\nkey Enter\n", "a",
+                 "a     "},
         EditCase{"arrows change nothing", "", 6, TextInputType::AnyKey,
                  "key a\nkey Left\nkey Right\nkey b\nkey Enter\n", "ab", "ab    "},
-        EditCase{"digits only in a digit field", "", 6, TextInputType::Digits, "text 1a2\nkey Enter\n", "12",
-                 "12    "},
-        EditCase{"Esc in the last cell ends the typing", "", 3, TextInputType::AnyKey, "text ab\nkey Esc\n",
-                 "ab\x1b", "ab\x1b"},
+        EditCase{"digits only in a digit field", "", 6, TextInputType::Digits, "text 1a2\nkey Enter\n", "12", "12    "},
+        EditCase{"Esc in the last cell ends the typing", "", 3, TextInputType::AnyKey, "text ab\nkey Esc\n", "ab\x1b",
+                 "ab\x1b"},
         EditCase{"y answers Y and shows as typed", "N", 4, TextInputType::YesNo, "key y\n", "Y", "y   "},
         EditCase{"n answers N", "Y", 4, TextInputType::YesNo, "key n\n", "N", "n   "},
         EditCase{"a Y/N field refuses other keys", "Y", 4, TextInputType::YesNo, "key q\nkey N\n", "N", "N   "}));
@@ -100,7 +98,7 @@ TEST_F(TextScreenTest, MovePutsTheSavedCellsBackAndKeepsInsideTheLimits) {
   field->Draw(true);
   field->Move(-5, 0);  // x would be 0
   EXPECT_EQ(field->x, 5);
-  field->Move(0, 1);   // y would be 24
+  field->Move(0, 1);  // y would be 24
   EXPECT_EQ(field->y, 23);
   field->Move(67, 0);  // x 72 is below 80 - 7
   EXPECT_EQ(field->x, 72);
@@ -133,7 +131,7 @@ TEST_F(TextScreenTest, MouseOverTestsTheTextCells) {
     int16_t px, py;
     bool over;
   };
-  const Point points[] = {{40, 176, false}, {41, 176, true},  {55, 183, true},  {95, 180, true},
+  const Point points[] = {{40, 176, false}, {41, 176, true},  {55, 183, true}, {95, 180, true},
                           {96, 180, false}, {60, 175, false}, {60, 184, false}};
   for (const Point& p : points) {
     mouseState.x = p.px;

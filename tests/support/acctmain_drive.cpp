@@ -118,11 +118,11 @@ std::string QuitScript() { return "key Esc\nwait 1\nkey y\nwait 1\n" + ClosingSc
 std::string CreateCompanyScript(const std::string& name, bool security, const std::string& user,
                                 const std::string& password, const std::string& repeat) {
   std::string s = "key c\nwait 1\n";
-  s += TypeScript(name) + "key Enter\n";     // Company Name
-  s += "text 12 Main Road\nkey Enter\n";     // Address
-  s += "text GST-1\nkey Enter\n";            // Tax Number
-  s += "text 01-04-24\nkey Enter\n";         // Books Begin From
-  s += "text Rs\nkey Enter\n";               // Currency Symbol
+  s += TypeScript(name) + "key Enter\n";                    // Company Name
+  s += "text 12 Main Road\nkey Enter\n";                    // Address
+  s += "text GST-1\nkey Enter\n";                           // Tax Number
+  s += "text 01-04-24\nkey Enter\n";                        // Books Begin From
+  s += "text Rs\nkey Enter\n";                              // Currency Symbol
   s += security ? "key Enter\n" : "key Down\nkey Enter\n";  // Use Security: Yes / No.
   s += "wait 1\n";
   if (security) {

@@ -34,8 +34,8 @@ std::vector<uint8_t> AccountsFileBytes(const std::vector<AccountSpec>& accounts)
 // The header of a run in an open company.
 struct GlbContents {
   int16_t commandCode = 0;
-  common::PackedDate periodStart = {2003, 1, 4};   // 1 April 2003
-  common::PackedDate periodEnd = {2004, 31, 3};    // 31 March 2004
+  common::PackedDate periodStart = {2003, 1, 4};  // 1 April 2003
+  common::PackedDate periodEnd = {2004, 31, 3};   // 31 March 2004
   common::PackedDate currentDate = {2003, 25, 12};
   std::vector<std::string> accountNames = {"Cash", "P&L A/C"};
   std::string booksBegin = "01-04-2003";

@@ -53,8 +53,7 @@ ForkedRun RunForked(const std::function<void()>& code) {
 int WaitForExitStatus(int pid, long* peakRss_kb) {
   int status = 0;
   struct rusage usage {};
-  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-  }
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {}
   if (peakRss_kb) *peakRss_kb = usage.ru_maxrss;
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);

@@ -24,7 +24,8 @@ inline std::string ComparePictureWithGolden(const std::string& produced, const s
   int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
   std::vector<uint32_t> a, b;
   if (!headless::ReadPng(produced, w1, h1, a)) return "no snapshot " + produced;
-  if (!headless::ReadPng(golden, w2, h2, b)) return "no golden picture " + golden + " (ORVANTA_UPDATE_GOLDEN=1 writes it)";
+  if (!headless::ReadPng(golden, w2, h2, b))
+    return "no golden picture " + golden + " (ORVANTA_UPDATE_GOLDEN=1 writes it)";
   if (w1 != w2 || h1 != h2) return "picture size differs from " + golden;
   int differing = 0;
   for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
@@ -36,8 +37,8 @@ inline std::string ComparePictureWithGolden(const std::string& produced, const s
 // A snapshot against tests/FOLDER/golden/NAME.png of the source tree.
 inline std::string CompareWithGoldenOf(const std::string& produced, const std::string& testFolder,
                                        const std::string& name) {
-  return ComparePictureWithGolden(produced, std::string(ORVANTA_SOURCE_DIR) + "/tests/" + testFolder + "/golden/" +
-                                                name + ".png");
+  return ComparePictureWithGolden(
+      produced, std::string(ORVANTA_SOURCE_DIR) + "/tests/" + testFolder + "/golden/" + name + ".png");
 }
 #endif
 

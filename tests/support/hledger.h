@@ -22,11 +22,10 @@ int64_t ToCents(const std::string& text);
 // The test command installs hledger, so its absence is a fault of the
 // machine, not a reason to pass quietly; ORVANTA_ALLOW_NO_HLEDGER=1 skips.
 // For a test body or SetUp (it returns from them).
-#define ORVANTA_REQUIRE_HLEDGER()                                                                            \
-  do {                                                                                                     \
-    if (!::fixture::HledgerAvailable()) {                                                                  \
-      if (std::getenv("ORVANTA_ALLOW_NO_HLEDGER")) GTEST_SKIP() << "hledger is not installed";             \
-      FAIL() << "hledger is not installed (" << ::fixture::kHledger                                        \
-             << "); set ORVANTA_ALLOW_NO_HLEDGER=1 to skip";                                               \
-    }                                                                                                      \
+#define ORVANTA_REQUIRE_HLEDGER()                                                                                   \
+  do {                                                                                                              \
+    if (!::fixture::HledgerAvailable()) {                                                                           \
+      if (std::getenv("ORVANTA_ALLOW_NO_HLEDGER")) GTEST_SKIP() << "hledger is not installed";                      \
+      FAIL() << "hledger is not installed (" << ::fixture::kHledger << "); set ORVANTA_ALLOW_NO_HLEDGER=1 to skip"; \
+    }                                                                                                               \
   } while (false)

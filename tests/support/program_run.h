@@ -10,7 +10,7 @@
 namespace fixture {
 
 struct RunOptions {
-  std::string script;  // the scripted keys and mouse; none when empty
+  std::string script;                                            // the scripted keys and mouse; none when empty
   std::vector<std::pair<std::string, std::string>> environment;  // more variables
   int timeout_s = 120;
   std::vector<std::string> arguments;  // after the program's name
@@ -37,7 +37,6 @@ ProgramRun RunProgramIn(const std::string& folder, const std::string& program, c
 // environment given (and a plain PATH): none of the test process's own
 // settings or machine.
 ProgramRun RunWithOnlyEnvironment(const std::string& program, std::vector<std::string> arguments,
-                                  const std::string& folder, std::vector<std::string> environment,
-                                  int timeout_s = 30);
+                                  const std::string& folder, std::vector<std::string> environment, int timeout_s = 30);
 
 }  // namespace fixture

@@ -1,7 +1,7 @@
 #pragma once
 // Reads a child's reply: little-endian fields over the exchange file's bytes.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -25,6 +25,7 @@ struct ScreenChart {
 
 // GLBFILE of every run is built from the chart tables, the working dates
 // and `company`.
-ScreenChart EnterScreenCompany(const std::string& folder, const common::CompanyRecord& company, const ScreenDates& dates = {});
+ScreenChart EnterScreenCompany(const std::string& folder, const common::CompanyRecord& company,
+                               const ScreenDates& dates = {});
 
 }  // namespace fixture

@@ -11,8 +11,8 @@ inline std::string ClickScript(int x, int y) {
 }
 // A press inside and a release at another place.
 inline std::string DragScript(int x1, int y1, int x2, int y2) {
-  return "move " + std::to_string(x1) + " " + std::to_string(y1) + "\npress\nwait 1\nmove " + std::to_string(x2) +
-         " " + std::to_string(y2) + "\nrelease\n";
+  return "move " + std::to_string(x1) + " " + std::to_string(y1) + "\npress\nwait 1\nmove " + std::to_string(x2) + " " +
+         std::to_string(y2) + "\nrelease\n";
 }
 // Keys that type a text into the field that waits.
 inline std::string TypeScript(const std::string& text) { return "text " + text + "\n"; }

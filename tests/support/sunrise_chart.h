@@ -13,7 +13,15 @@ namespace fixture {
 
 // Account indices of the chart: the built-in two, then the six added.
 enum SunriseAccount : int {
-  kCash, kProfitAndLoss, kCapital, kBank, kSales, kPurchases, kRent, kDebtor, kSunriseAccountCount
+  kCash,
+  kProfitAndLoss,
+  kCapital,
+  kBank,
+  kSales,
+  kPurchases,
+  kRent,
+  kDebtor,
+  kSunriseAccountCount
 };
 constexpr int16_t kShopDebtors = 28;  // the user group under "Sundry Debtors"
 

@@ -39,13 +39,9 @@ void TempFolder::WriteText(const std::string& relative, const std::string& text)
   WriteHostFile(*this / relative, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-std::vector<uint8_t> TempFolder::ReadFile(const std::string& relative) const {
-  return ReadHostFile(*this / relative);
-}
+std::vector<uint8_t> TempFolder::ReadFile(const std::string& relative) const { return ReadHostFile(*this / relative); }
 
-bool TempFolder::Exists(const std::string& relative) const {
-  return std::filesystem::exists(*this / relative);
-}
+bool TempFolder::Exists(const std::string& relative) const { return std::filesystem::exists(*this / relative); }
 
 std::vector<uint8_t> ReadHostFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -26,8 +26,7 @@ VoucherLineSpec Credit(int account, double amount, std::string text) {
   return {true, account, amount, std::move(text)};
 }
 
-double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, PackedDate from, PackedDate to,
-                 double start) {
+double BalanceOf(const std::vector<VoucherSpec>& vouchers, int account, PackedDate from, PackedDate to, double start) {
   double balance = start;
   for (const VoucherSpec& voucher : vouchers) {
     if (voucher.deleted || PackedDate::IsBefore(voucher.date, from) || PackedDate::IsAfter(voucher.date, to)) continue;

@@ -59,13 +59,13 @@ TEST_P(PeriodBoundTest, VoucherOnABoundIsCountedOrNot) {
   EXPECT_DOUBLE_EQ(Balance(3, GetParam().type, 100), GetParam().counted ? 125 : 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, PeriodBoundTest,
-    ::testing::Values(BoundCase{Date(1, 4, 2003), 1, true}, BoundCase{Date(31, 3, 2003), 1, false},
-                      BoundCase{Date(15, 3, 2004), 1, true}, BoundCase{Date(16, 3, 2004), 1, false},
-                      BoundCase{Date(1, 4, 2003), 2, false}, BoundCase{Date(31, 3, 2003), 2, true},
-                      BoundCase{Date(31, 3, 2004), 0, true}, BoundCase{Date(1, 4, 2004), 0, false},
-                      BoundCase{Date(1, 1, 1990), 0, true}));
+INSTANTIATE_TEST_SUITE_P(Bounds, PeriodBoundTest,
+                         ::testing::Values(BoundCase{Date(1, 4, 2003), 1, true}, BoundCase{Date(31, 3, 2003), 1, false},
+                                           BoundCase{Date(15, 3, 2004), 1, true},
+                                           BoundCase{Date(16, 3, 2004), 1, false},
+                                           BoundCase{Date(1, 4, 2003), 2, false}, BoundCase{Date(31, 3, 2003), 2, true},
+                                           BoundCase{Date(31, 3, 2004), 0, true}, BoundCase{Date(1, 4, 2004), 0, false},
+                                           BoundCase{Date(1, 1, 1990), 0, true}));
 
 TEST_F(BalancesTest, BadBalanceRequestsAreRefused) {
   ByteWriter monthType;

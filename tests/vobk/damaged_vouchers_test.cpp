@@ -34,11 +34,14 @@ const Fault kFaults[] = {
     {"FarAccount", {8191, true, 10, Date(2, 4, 2003), 7}, "Names Account 8191"},
     {"MonthZero", {2, true, 10, {2003, 2, 0}, 7}, "Has Month 0, Not 1 To 12"},
     {"MonthThirteen", {2, true, 10, {2003, 2, 13}, 7}, "Has Month 13, Not 1 To 12"},
-    {"AmountNaN", {2, true, std::numeric_limits<double>::quiet_NaN(), Date(2, 4, 2003), 7},
+    {"AmountNaN",
+     {2, true, std::numeric_limits<double>::quiet_NaN(), Date(2, 4, 2003), 7},
      "Has An Amount That Is Not A Number"},
-    {"AmountInfinite", {2, true, std::numeric_limits<double>::infinity(), Date(2, 4, 2003), 7},
+    {"AmountInfinite",
+     {2, true, std::numeric_limits<double>::infinity(), Date(2, 4, 2003), 7},
      "Has An Amount That Is Not A Number"},
-    {"AmountNegativeInfinite", {2, true, -std::numeric_limits<double>::infinity(), Date(2, 4, 2003), 7},
+    {"AmountNegativeInfinite",
+     {2, true, -std::numeric_limits<double>::infinity(), Date(2, 4, 2003), 7},
      "Has An Amount That Is Not A Number"},
 };
 
@@ -116,9 +119,9 @@ TEST(DamagedVoucherPass, NamesTheVoucherWhateverTheBuffer) {
   fixture::TempFolder folder("vobk-damaged-pass");
   std::vector<EntryRecord> records;
   for (uint32_t v = 1; v <= 40; ++v) {
-    std::vector<EntryRecord> voucher =
-        VoucherRecords({{0, false, 1, Date(1 + v % 28, 5, 2003), v}, {3, false, 1, Date(1, 5, 2003), v},
-                        {2, true, 2, Date(1, 5, 2003), v}});
+    std::vector<EntryRecord> voucher = VoucherRecords({{0, false, 1, Date(1 + v % 28, 5, 2003), v},
+                                                       {3, false, 1, Date(1, 5, 2003), v},
+                                                       {2, true, 2, Date(1, 5, 2003), v}});
     if (v == 29) voucher[2].date.month = 14;
     records.insert(records.end(), voucher.begin(), voucher.end());
   }

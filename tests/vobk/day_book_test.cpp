@@ -31,7 +31,8 @@ TEST_F(DayBookTest, ListsTheVouchersOfTheCurrentDateInFileOrder) {
   ASSERT_EQ(Count(), 2);
   std::vector<std::string> rows = Rows(5);
   EXPECT_EQ(rows[0], "7" + std::string(12, ' ') + "Cash" + std::string(26 + 1 + 12 + 1 + 5, ' ') + "1234.56");
-  EXPECT_EQ(rows[1], "9" + std::string(12, ' ') + "Bank" + std::string(26 + 1 + 8, ' ') + "99.5" + std::string(13, ' '));
+  EXPECT_EQ(rows[1],
+            "9" + std::string(12, ' ') + "Bank" + std::string(26 + 1 + 8, ' ') + "99.5" + std::string(13, ' '));
   EXPECT_EQ(rows[2], "VoucherNo.   Particulars                             Debit       Credit      ");
   EXPECT_EQ(rows[3], "  Day Book               Test Traders                      ");
   EXPECT_EQ(rows[4], std::string(59, ' ') + "For 15-Mar-2004");
@@ -72,7 +73,8 @@ TEST_F(DayBookTest, RowAndIdAgree) {
     request.I16(row);
     ASSERT_EQ(Run(4, request), 0);
     EXPECT_EQ(IdReply(), expected[row]);
-    EXPECT_EQ(rows[static_cast<std::size_t>(row)].substr(0, 1), std::to_string(ReadEntries()[static_cast<std::size_t>(IdReply() / 44)].voucherNumber));
+    EXPECT_EQ(rows[static_cast<std::size_t>(row)].substr(0, 1),
+              std::to_string(ReadEntries()[static_cast<std::size_t>(IdReply() / 44)].voucherNumber));
   }
   // A row that names no voucher fails the run and leaves the request as it
   // was: acctmain must not take -1 for an id.

@@ -133,8 +133,8 @@ TEST_F(FrameTest, AnUnfinishedChangeIsUndoneBeforeAnyCommand) {
   const std::vector<fixture::VoucherSpec> vouchers = {
       {fixture::Date(1, 5, 2003), 1, {Debit(3, 100), Credit(0, 100)}},
       {fixture::Date(2, 5, 2003), 2, {Debit(4, 50), Debit(2, 50), Credit(0, 100)}}};
-  const fixture::UnfinishedRewrite cut =
-      fixture::UnfinishedRewriteOf(vouchers, 1, {fixture::Date(2, 5, 2003), 2, {Debit(4, 70), Debit(2, 30), Credit(0, 100)}});
+  const fixture::UnfinishedRewrite cut = fixture::UnfinishedRewriteOf(
+      vouchers, 1, {fixture::Date(2, 5, 2003), 2, {Debit(4, 70), Debit(2, 30), Credit(0, 100)}});
   const std::string notice = "Unfinished Change Of Company Test Traders Could Not Be Undone: Removed";
   for (int16_t code : {3, 8, 0}) {
     SCOPED_TRACE(code);

@@ -131,8 +131,9 @@ std::vector<uint8_t> GeneratedCompany::EntriesBytes() const {
       const GeneratedLine& line = v.lines[i];
       EntryRecord r{};
       r.text[0] = ' ';
-      r.flags = static_cast<uint16_t>((line.credit ? kEntryCredit : 0) | (i + 1 < v.lines.size() ? kEntryMoreRecords : 0) |
-                                      line.account << kEntryAccountShift);
+      r.flags =
+          static_cast<uint16_t>((line.credit ? kEntryCredit : 0) | (i + 1 < v.lines.size() ? kEntryMoreRecords : 0) |
+                                line.account << kEntryAccountShift);
       r.date = v.date;
       r.amount = static_cast<double>(line.cents) / 100.0;
       r.voucherNumber = v.number;
@@ -165,7 +166,8 @@ std::string GeneratedCompany::Journal() const {
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", v.date.year, v.date.month, v.date.day);
     journal += std::string(date) + " Voucher " + std::to_string(v.number) + "\n";
     for (const GeneratedLine& line : v.lines)
-      journal += "    " + JournalAccount(*this, line.account) + "    " + Cents(line.credit ? -line.cents : line.cents) + "\n";
+      journal +=
+          "    " + JournalAccount(*this, line.account) + "    " + Cents(line.credit ? -line.cents : line.cents) + "\n";
     journal += "\n";
   }
   return journal;

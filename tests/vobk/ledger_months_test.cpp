@@ -98,8 +98,8 @@ TEST_P(MonthCountTest, CountAndGraphLimit) {
   const std::size_t flagAt = 82 + 62 * static_cast<std::size_t>(GetParam().months);
   EXPECT_EQ(reply[flagAt], GetParam().graph ? 1 : 0);
   const std::size_t scaleAt = flagAt + 1 + (GetParam().graph ? 12 * static_cast<std::size_t>(GetParam().months) : 0);
-  EXPECT_EQ(Slot(scaleAt, 80), GetParam().graph ? "Vertical Scaling Used Per Pixel : 1.00 "
-                                                : "Vertical Scaling Used Per Pixel : 0.00 ");
+  EXPECT_EQ(Slot(scaleAt, 80),
+            GetParam().graph ? "Vertical Scaling Used Per Pixel : 1.00 " : "Vertical Scaling Used Per Pixel : 0.00 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Periods, MonthCountTest,

@@ -27,8 +27,9 @@ INSTANTIATE_TEST_SUITE_P(Values, AmountTextTest,
                          ::testing::Values(AmountCase{1234.5678, "1234.56"}, AmountCase{12, "12"},
                                            AmountCase{12.5, "12.5"}, AmountCase{0, "0"},
                                            AmountCase{10.10 + 20.20 - 30.30, "0"}, AmountCase{0.70 - 0.40, "0.3"},
-                                           AmountCase{0.00005, "0.00"}, AmountCase{1.001, "1.00"}, AmountCase{1e17, "100000000000000000"},
-                                           AmountCase{-2.999, "-2.99"}, AmountCase{-1e-9, "0"}));
+                                           AmountCase{0.00005, "0.00"}, AmountCase{1.001, "1.00"},
+                                           AmountCase{1e17, "100000000000000000"}, AmountCase{-2.999, "-2.99"},
+                                           AmountCase{-1e-9, "0"}));
 
 TEST(ListRowsTest, DayBookRowPutsAmountInItsSideColumn) {
   // Columns of 12, 30, 12 and 12 characters with a blank between them.

@@ -19,8 +19,7 @@ TEST_P(NarrationExpansionTest, FirstGivesStartThenAdvancesByStep) {
   const ExpansionCase& c = GetParam();
   NarrationExpansion first = ExpandNarration(c.narration, nullptr);
   EXPECT_EQ(first.expanded, c.first);
-  NarrationCounterFile stored =
-      DecodeNarrationCounterFile(EncodeNarrationCounterFile(c.narration, first.values));
+  NarrationCounterFile stored = DecodeNarrationCounterFile(EncodeNarrationCounterFile(c.narration, first.values));
   NarrationExpansion second = ExpandNarration(c.narration, &stored);
   EXPECT_EQ(second.expanded, c.second);
   EXPECT_FALSE(second.countMismatch);

@@ -42,8 +42,8 @@ TEST_F(OpeningBalancesTest, MissingFileLeavesTheArray) {
 }
 
 TEST_F(OpeningBalancesTest, MoreAccountsThanTheArrayHoldsAreNotTaken) {
-  folder.WriteFile("acf.dat", EncodeAccountsFile({Account("Cash", "1"), Account("P&L A/C", "2"),
-                                                  Account("Bank", "3")}));
+  folder.WriteFile("acf.dat",
+                   EncodeAccountsFile({Account("Cash", "1"), Account("P&L A/C", "2"), Account("Bank", "3")}));
   fixture::ScopedCurrentDirectory here(folder.Path());
   std::vector<double> balances(2, 0.0);
   ReadOpeningBalances(balances);

@@ -130,8 +130,7 @@ TEST_F(PeriodMonthTotalsTest, CountsWhatThePeriodHolds) {
   for (const EntryRecord& r : TwoLineVoucher(0, 1, 20.20, Date(15, 3, 2004), 2)) Append(bytes, r);
   for (const EntryRecord& r : TwoLineVoucher(0, 1, 99, Date(16, 3, 2004), 3)) Append(bytes, r);  // after today
   for (const EntryRecord& r : TwoLineVoucher(0, 1, 99, Date(31, 3, 2003), 4)) Append(bytes, r);  // before
-  for (const EntryRecord& r : VoucherRecords({{0, false, 99, Date(2, 4, 2003)}, {1, true, 99, Date(2, 4, 2003)}},
-                                             true))
+  for (const EntryRecord& r : VoucherRecords({{0, false, 99, Date(2, 4, 2003)}, {1, true, 99, Date(2, 4, 2003)}}, true))
     Append(bytes, r);
   folder.WriteFile("ensif.dat", bytes);
   fixture::ScopedCurrentDirectory here(folder.Path());

@@ -37,15 +37,16 @@ TEST_F(WorkedExample, TrialBalance) {
   EXPECT_EQ(tb.types, (std::vector<uint8_t>{1, 1, 1, 2, 2}));
   EXPECT_EQ(std::vector<int16_t>(tb.groups.begin(), tb.groups.begin() + 3),
             (std::vector<int16_t>{kCapitalAccount, kCurrentAssets, kSales}));
-  EXPECT_EQ(tb.rows, (std::vector<std::string>{TrialRow("Capital Account", "0", "1000"),
-                                               TrialRow("Current Assets", "1300", "0"), TrialRow("Sales", "0", "300"),
-                                               TrialRow("P&L Account", "           0.00", " "),
-                                               TrialRow("Opn Bal Diff", " ", "           0.00")}));
+  EXPECT_EQ(tb.rows,
+            (std::vector<std::string>{TrialRow("Capital Account", "0", "1000"), TrialRow("Current Assets", "1300", "0"),
+                                      TrialRow("Sales", "0", "300"), TrialRow("P&L Account", "           0.00", " "),
+                                      TrialRow("Opn Bal Diff", " ", "           0.00")}));
   EXPECT_EQ(tb.listTitle, "     Particulars                                   Debit      Credit");
   EXPECT_EQ(tb.total, "GrandTotal" + std::string(38, ' ') + "     1300.00" + std::string(5, ' ') + "     1300.00");
   EXPECT_EQ(tb.total.size(), 77u);
   // 1-4-2003 - 31-3-2004: the title is 83 characters, of which 80 are sent.
-  EXPECT_EQ(tb.title, std::string("  Trial Balance For 1-4-2003 - 31-3-2004         Test Traders") + std::string(19, ' '));
+  EXPECT_EQ(tb.title,
+            std::string("  Trial Balance For 1-4-2003 - 31-3-2004         Test Traders") + std::string(19, ' '));
   EXPECT_EQ(tb.heading, "                                                      Closing Balances");
 }
 
@@ -206,8 +207,8 @@ TEST_F(ReportTest, GroupSummaryScaledWithPercentages) {
   ASSERT_EQ(gs.rows.size(), 1u);
   // 1234.567891 cut to 1234.56 is just below the whole total: "100." and '%'.
   EXPECT_EQ(gs.rows[0], FormatText("%-33s %18s%%%18s ", "Big (A)", "     1234.56 100.", ""));
-  EXPECT_EQ(gs.total, "  GrandTotal" + std::string(27, ' ') + "     1234.57 100%" + std::string(4, ' ') +
-                          "        0.00 100%");
+  EXPECT_EQ(gs.total,
+            "  GrandTotal" + std::string(27, ' ') + "     1234.57 100%" + std::string(4, ' ') + "        0.00 100%");
   EXPECT_EQ(gs.total.size(), 77u);
   EXPECT_EQ(gs.heading, FormatText("  %-30s %s         Closing Balances", "Sundry Debtors", "Scaled To Thousands"));
 }
@@ -241,7 +242,6 @@ TEST_F(ReportTest, AmountTooWideForItsColumnShowsHashes) {
   ASSERT_EQ(RunBalanceSheet(0, bs), 0) << output;
   EXPECT_EQ(SplitTwoSided(bs.rows[0]).rightAmount, "###########");
 }
-
 
 // A later period: a profit of 500 carried into "P&L A/C", a sale of 200 and
 // drawings of 100 against the account in the period.
@@ -279,7 +279,6 @@ TEST_F(ReportTest, LaterPeriodExplainsTheCarriedResultWithItsSigns) {
   EXPECT_EQ(Cell(tb.rows[tb.rows.size() - 2], 57, 15), "400.00");
   EXPECT_EQ(Cell(tb.total, 48, 12), Cell(tb.total, 65, 12));
 }
-
 
 TEST_F(WorkedExample, BalanceSheetWithPercentagesAndAScale) {
   TwoSidedReply bs;

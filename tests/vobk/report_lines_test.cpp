@@ -24,7 +24,8 @@ ReportLayout Layout(std::initializer_list<int> widths, int16_t kind = kTrialBala
 
 TEST(ReportLines, ThreeAndFourColumnLines) {
   const std::string three = ReportLineText("Cash (A)", "1234.5", " ", "", Layout({39, 12, 12}));
-  EXPECT_EQ(three, "Cash (A)" + std::string(31, ' ') + " " + std::string(6, ' ') + "1234.5 " + std::string(12, ' ') + " ");
+  EXPECT_EQ(three,
+            "Cash (A)" + std::string(31, ' ') + " " + std::string(6, ' ') + "1234.5 " + std::string(12, ' ') + " ");
   EXPECT_EQ(three.size(), 66u);
   EXPECT_EQ(ReportLineText("a", "1", "b", "2", Layout({23, 11, 23, 11})).size(), 73u);
   EXPECT_EQ(ReportLineText("a", "1", "2", "", Layout({40, 15, 15})).size(), 73u);
@@ -127,12 +128,9 @@ TEST(ReportLines, ExplanationLineIsCutToItsColumn) {
     const char* line;
   };
   const Case cases[] = {
-      {"  Opn Bal ", 1234, 23, "  Opn Bal   1234.00"},
-      {"  Current ", 1234, 17, "  Current   1234."},
-      {"  Less    ", -12.5, 17, "  Less       -12."},
-      {"  Current ", 123456.5, 17, "  Current 123456."},
-      {"  Current ", 1234567.25, 17, "  Current 1234567"},
-      {"  Current ", 12345678, 17, "  Current #######"},
+      {"  Opn Bal ", 1234, 23, "  Opn Bal   1234.00"},     {"  Current ", 1234, 17, "  Current   1234."},
+      {"  Less    ", -12.5, 17, "  Less       -12."},      {"  Current ", 123456.5, 17, "  Current 123456."},
+      {"  Current ", 1234567.25, 17, "  Current 1234567"}, {"  Current ", 12345678, 17, "  Current #######"},
       {"  Opn Bal ", -1234567, 17, "  Opn Bal #######"},
   };
   for (const Case& c : cases) {

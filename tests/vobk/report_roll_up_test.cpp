@@ -143,8 +143,8 @@ TEST(PeriodBalances, OnePassEqualsOnePassPerAccount) {
     const double amount = static_cast<double>(random() % 100000) / 100.0;
     const PackedDate date = Date(1 + static_cast<int>(random() % 28), 1 + static_cast<int>(random() % 12),
                                  2003 + static_cast<int>(random() % 2));
-    for (const EntryRecord& r : TwoLineVoucher(static_cast<int>(random() % 12), static_cast<int>(random() % 12),
-                                               amount, date, static_cast<uint32_t>(v))) {
+    for (const EntryRecord& r : TwoLineVoucher(static_cast<int>(random() % 12), static_cast<int>(random() % 12), amount,
+                                               date, static_cast<uint32_t>(v))) {
       uint8_t b[kEntryRecordSize];
       EncodeEntryRecord(r, b);
       bytes.insert(bytes.end(), b, b + sizeof b);
@@ -155,8 +155,8 @@ TEST(PeriodBalances, OnePassEqualsOnePassPerAccount) {
   ASSERT_TRUE(OpenEntriesFile(entriesFile));
   const PeriodBalances balances = ComputePeriodBalances(chart.block);
   for (int a = 0; a < chart.block.AccountCount(); ++a) {
-    const double reference =
-        BalanceOneAccountAtATime(static_cast<int16_t>(a), kPeriodToDate, chart.block.broughtForward[static_cast<std::size_t>(a)]);
+    const double reference = BalanceOneAccountAtATime(static_cast<int16_t>(a), kPeriodToDate,
+                                                      chart.block.broughtForward[static_cast<std::size_t>(a)]);
     EXPECT_EQ(balances.closing[static_cast<std::size_t>(a)], reference) << a;
   }
   entriesStream.Close();

@@ -17,9 +17,9 @@ std::vector<EntryRecord> VoucherRecords(const std::vector<TestLine>& lines, bool
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EntryRecord r{};
     std::strncpy(r.text, lines[i].text, kEntryTextSize - 1);
-    r.flags = static_cast<uint16_t>((deleted ? kEntryDeleted : 0) | (lines[i].credit ? kEntryCredit : 0) |
-                                    (i + 1 < lines.size() ? kEntryMoreRecords : 0) |
-                                    lines[i].account << kEntryAccountShift);
+    r.flags =
+        static_cast<uint16_t>((deleted ? kEntryDeleted : 0) | (lines[i].credit ? kEntryCredit : 0) |
+                              (i + 1 < lines.size() ? kEntryMoreRecords : 0) | lines[i].account << kEntryAccountShift);
     r.date = lines[i].date;
     r.amount = lines[i].amount;
     r.voucherNumber = lines[i].voucherNumber;
@@ -57,8 +57,7 @@ std::vector<LineBlock> TwoLines() {
   WriteLineSequence(out, {{0, false, 10, Date(1, 4, 2003)}, {2, true, 10, Date(1, 4, 2003)}});
   std::vector<LineBlock> lines(2);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    std::copy_n(out.Data().begin() + static_cast<std::ptrdiff_t>(i * kLineBlockSize), kLineBlockSize,
-                lines[i].begin());
+    std::copy_n(out.Data().begin() + static_cast<std::ptrdiff_t>(i * kLineBlockSize), kLineBlockSize, lines[i].begin());
   return lines;
 }
 
@@ -75,22 +74,58 @@ ChartBlock OneGroupChart(int16_t groupIndex) {
 
 const std::vector<WholeRequest>& WholeRequests() {
   static const std::vector<WholeRequest> requests = {
-      {1, [](ByteWriter& out) { EncodeLedgerMonthsRequest(out, {0, 0}); }},
+      {1,
+       [](ByteWriter& out) {
+         EncodeLedgerMonthsRequest(out, {0, 0});
+       }},
       {4, [](ByteWriter& out) { EncodeDayBookVoucherRequest(out, {0}); }},
-      {5, [](ByteWriter& out) { EncodeDeleteVoucherRequest(out, {0, 0}); }},
-      {6, [](ByteWriter& out) { EncodeMonthVouchersRequest(out, {0, 0}); }},
-      {7, [](ByteWriter& out) { EncodeMonthVoucherRequest(out, {0, 0, 0}); }},
-      {9, [](ByteWriter& out) { EncodeAccountBalanceRequest(out, {0, 0, 0}); }},
-      {10, [](ByteWriter& out) { EncodePeriodStartBalancesRequest(out, {0, std::vector<double>(kAccounts)}); }},
-      {11, [](ByteWriter& out) { EncodePostVoucherRequest(out, {TwoLines(), "Bill"}); }},
-      {12, [](ByteWriter& out) { EncodeStoreVoucherRequest(out, {0, TwoLines()}); }},
-      {13, [](ByteWriter& out) { EncodeStoreVoucherRequest(out, {0, TwoLines()}); }},
+      {5,
+       [](ByteWriter& out) {
+         EncodeDeleteVoucherRequest(out, {0, 0});
+       }},
+      {6,
+       [](ByteWriter& out) {
+         EncodeMonthVouchersRequest(out, {0, 0});
+       }},
+      {7,
+       [](ByteWriter& out) {
+         EncodeMonthVoucherRequest(out, {0, 0, 0});
+       }},
+      {9,
+       [](ByteWriter& out) {
+         EncodeAccountBalanceRequest(out, {0, 0, 0});
+       }},
+      {10,
+       [](ByteWriter& out) {
+         EncodePeriodStartBalancesRequest(out, {0, std::vector<double>(kAccounts)});
+       }},
+      {11,
+       [](ByteWriter& out) {
+         EncodePostVoucherRequest(out, {TwoLines(), "Bill"});
+       }},
+      {12,
+       [](ByteWriter& out) {
+         EncodeStoreVoucherRequest(out, {0, TwoLines()});
+       }},
+      {13,
+       [](ByteWriter& out) {
+         EncodeStoreVoucherRequest(out, {0, TwoLines()});
+       }},
       {14, [](ByteWriter& out) { EncodeVoucherIdRequest(out, {0}); }},
-      {17, [](ByteWriter& out) { EncodeGroupSummaryRequest(out, {OneGroupChart(1), 0, 1}); }},
+      {17,
+       [](ByteWriter& out) {
+         EncodeGroupSummaryRequest(out, {OneGroupChart(1), 0, 1});
+       }},
       {18, [](ByteWriter& out) { EncodeChartBlock(out, OneGroupChart(1)); }},
-      {19, [](ByteWriter& out) { EncodeBalanceSheetRequest(out, {OneGroupChart(1), 0, 0, 0, 1}); }},
+      {19,
+       [](ByteWriter& out) {
+         EncodeBalanceSheetRequest(out, {OneGroupChart(1), 0, 0, 0, 1});
+       }},
       {20, [](ByteWriter& out) { EncodeChartBlock(out, OneGroupChart(1)); }},
-      {22, [](ByteWriter& out) { EncodeCurrentBalancesRequest(out, {"Bill", std::vector<double>(kAccounts)}); }},
+      {22,
+       [](ByteWriter& out) {
+         EncodeCurrentBalancesRequest(out, {"Bill", std::vector<double>(kAccounts)});
+       }},
   };
   return requests;
 }

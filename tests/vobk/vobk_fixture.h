@@ -32,8 +32,8 @@ struct TestLine {
 // The records of one voucher (more-records bits set on all but the last).
 std::vector<entries::EntryRecord> VoucherRecords(const std::vector<TestLine>& lines, bool deleted = false);
 // A simple balanced voucher: debit `debitAccount`, credit `creditAccount`.
-std::vector<entries::EntryRecord> TwoLineVoucher(int debitAccount, int creditAccount, double amount, common::PackedDate date,
-                                        uint32_t voucherNumber);
+std::vector<entries::EntryRecord> TwoLineVoucher(int debitAccount, int creditAccount, double amount,
+                                                 common::PackedDate date, uint32_t voucherNumber);
 // The request form of a voucher's lines (next non-zero on all but the last).
 void WriteLineSequence(common::ByteWriter& out, const std::vector<TestLine>& lines);
 

@@ -30,8 +30,7 @@ class PostingTest : public VobkTest {
 
 std::vector<TestLine> Lines(int n, double amount = 10, uint32_t number = 5) {
   std::vector<TestLine> lines;
-  for (int i = 0; i < n; ++i)
-    lines.push_back({i % 2 ? 2 : 0, i % 2 == 1, amount, Date(10, 6, 2003), number, "Line"});
+  for (int i = 0; i < n; ++i) lines.push_back({i % 2 ? 2 : 0, i % 2 == 1, amount, Date(10, 6, 2003), number, "Line"});
   return lines;
 }
 
@@ -164,8 +163,7 @@ TEST_P(BadPostTest, ChangesNoFile) {
 INSTANTIATE_TEST_SUITE_P(Requests, BadPostTest,
                          ::testing::Values(BadPostCase{"UnendedSequence", UnendedSequence()},
                                            BadPostCase{"UnknownAccount", UnknownAccount()},
-                                           BadPostCase{"NoNarration", NoNarration()},
-                                           BadPostCase{"Empty", {}}),
+                                           BadPostCase{"NoNarration", NoNarration()}, BadPostCase{"Empty", {}}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PostingTest, LoadThenRewriteUnchangedLeavesTheFileAsItWas) {
@@ -283,10 +281,10 @@ TEST_P(BadIdTest, ChangeNoFileAndWriteNoReply) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, BadIdTest,
-                         ::testing::Values(BadIdCase{12, 10}, BadIdCase{12, 44}, BadIdCase{12, 132},
-                                           BadIdCase{12, 308}, BadIdCase{13, 44}, BadIdCase{13, 132},
-                                           BadIdCase{13, 3080}, BadIdCase{13, -44}, BadIdCase{14, 88},
-                                           BadIdCase{14, 132}, BadIdCase{14, 7}, BadIdCase{14, 1000}));
+                         ::testing::Values(BadIdCase{12, 10}, BadIdCase{12, 44}, BadIdCase{12, 132}, BadIdCase{12, 308},
+                                           BadIdCase{13, 44}, BadIdCase{13, 132}, BadIdCase{13, 3080},
+                                           BadIdCase{13, -44}, BadIdCase{14, 88}, BadIdCase{14, 132}, BadIdCase{14, 7},
+                                           BadIdCase{14, 1000}));
 
 }  // namespace
 

@@ -35,7 +35,7 @@ struct EditCase {
   std::string given;
   std::string script;
   int result;
-  std::string text;  // the buffer afterwards
+  std::string text;        // the buffer afterwards
   std::string shown = "";  // a text the trace must hold ("" none)
   uint8_t showOld = 1, noEmpty = 0, allowMinus = 0, escOk = 1;
   int width = 20, maxLength = 21;
@@ -61,7 +61,10 @@ int16_t EditIn(const EditCase& c, char* buffer) {
   InputBox::Place(&box, kBoxX, kBoxY, static_cast<int16_t>(c.width), static_cast<int16_t>(c.maxLength), "Field", 1);
   box.Draw(" ", -1, kTextInput, 0, 0, 0);
   return box.Edit(c.kind, buffer,
-                  {.showOld = c.showOld, .noEmpty = c.noEmpty, .allowMinus = c.allowMinus, .escOk = c.escOk,
+                  {.showOld = c.showOld,
+                   .noEmpty = c.noEmpty,
+                   .allowMinus = c.allowMinus,
+                   .escOk = c.escOk,
                    .multiLine = c.multiLine});
 }
 
@@ -102,8 +105,8 @@ TEST_P(EditKinds, TakesRefusesAndHandsBack) {
 
 EditCase Date(std::string name, std::string given, std::string script, int result, std::string text,
               std::string shown = "") {
-  EditCase c{std::move(name), kDateInput, std::move(given), std::move(script), result, std::move(text),
-             std::move(shown)};
+  EditCase c{std::move(name), kDateInput,      std::move(given), std::move(script),
+             result,          std::move(text), std::move(shown)};
   c.width = 10;
   c.maxLength = 10;
   c.showOld = 0;
@@ -118,18 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
         Date("TwoAfterThreeRefused", "", "text 32\ntext 00403\nkey Enter\n", 13, "30-04-2003"),
         Date("ThreeAsMonthRefused", "", "text 153\ntext 0603\nkey Enter\n", 13, "15-06-2003"),
         Date("ThirteenthMonthRefused", "", "text 0113\ntext 203\nkey Enter\n", 13, "01-12-2003"),
-        Date("SixthRefusalShowsHint", "", "text 999999\ntext 010403\nkey Enter\n", 13, "01-04-2003",
-             "Eg: 01-04-03"),
+        Date("SixthRefusalShowsHint", "", "text 999999\ntext 010403\nkey Enter\n", 13, "01-04-2003", "Eg: 01-04-03"),
         Date("LetterAtHyphenPlace", "", "text 01\nkey Backspace\nkey x\ntext 0403\nkey Enter\n", 13, "01-04-2003"),
         Date("ShortDateRefusesEnter", "", "text 01040\nkey Enter\nkey 3\nkey Enter\n", 13, "01-04-2003"),
         Date("BeforePeriodRefused", "15-05-2003", "text 010303\nkey Enter\nkey Enter\nkey Esc\n", 27, "15-05-2003",
              "Error: Out Of Period"),
         Date("AfterPeriodRefused", "15-05-2003", "text 010404\nkey Enter\nkey Enter\nkey Esc\n", 27, "15-05-2003",
              "Error: Out Of Period"),
-        Date("RefusedThenRetyped", "", "text 010303\nkey Enter\nkey Enter\ntext 010603\nkey Enter\n", 13,
-             "01-06-2003"),
-        Date("InvalidDateKeepsTheField", "", "text 310403\nkey Enter\nkey Enter\nkey Backspace\nkey Backspace\n"
-                                         "key Backspace\nkey Backspace\ntext 0503\nkey Enter\n", 13, "31-05-2003"),
+        Date("RefusedThenRetyped", "", "text 010303\nkey Enter\nkey Enter\ntext 010603\nkey Enter\n", 13, "01-06-2003"),
+        Date("InvalidDateKeepsTheField", "",
+             "text 310403\nkey Enter\nkey Enter\nkey Backspace\nkey Backspace\n"
+             "key Backspace\nkey Backspace\ntext 0503\nkey Enter\n",
+             13, "31-05-2003"),
         Date("NotALeapYear", "", "text 290203\nkey Enter\nkey Enter\nkey Esc\n", 27, "", "Not A Leap Year"),
         Date("EscHandsBackTheCallersDate", "15-05-2003", "text 01\nkey Esc\n", 27, "15-05-2003")),
     [](const auto& testInfo) { return testInfo.param.name; });
@@ -141,18 +144,18 @@ EditCase Number(std::string name, std::string script, std::string text, uint8_t 
   return c;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, EditKinds,
-    ::testing::Values(Number("LeadingZeroRefused", "key 0\nkey 5\nkey 0\nkey Enter\n", "50"),
-                      Number("PointFirst", "text .5\nkey Enter\n", ".5"),
-                      Number("CutAfterTwoDecimals", "text 12.3456\nkey Enter\n", "12.34"),
-                      Number("MinusRefused", "text -5\nkey Enter\n", "5"),
-                      Number("MinusAllowed", "text -5\nkey Enter\n", "-5", 1),
-                      Number("LettersRefused", "text 1a2\nkey Enter\n", "12"),
-                      Number("ScrollsInItsLastColumn", "text 1234567\nkey Enter\n", "1234567", 0, 5),
-                      Number("PasteOfATextRefused", "key Ctrl+V\nkey 7\nkey Enter\n", "7"),
-                      Number("BackspaceAtTheEnd", "text 123\nkey Backspace\nkey Enter\n", "12")),
-    [](const auto& testInfo) { return testInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Numbers, EditKinds,
+                         ::testing::Values(Number("LeadingZeroRefused", "key 0\nkey 5\nkey 0\nkey Enter\n", "50"),
+                                           Number("PointFirst", "text .5\nkey Enter\n", ".5"),
+                                           Number("CutAfterTwoDecimals", "text 12.3456\nkey Enter\n", "12.34"),
+                                           Number("MinusRefused", "text -5\nkey Enter\n", "5"),
+                                           Number("MinusAllowed", "text -5\nkey Enter\n", "-5", 1),
+                                           Number("LettersRefused", "text 1a2\nkey Enter\n", "12"),
+                                           Number("ScrollsInItsLastColumn", "text 1234567\nkey Enter\n", "1234567", 0,
+                                                  5),
+                                           Number("PasteOfATextRefused", "key Ctrl+V\nkey 7\nkey Enter\n", "7"),
+                                           Number("BackspaceAtTheEnd", "text 123\nkey Backspace\nkey Enter\n", "12")),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 EditCase Time(std::string name, std::string script, int result, std::string text, std::string shown = "") {
   EditCase c{std::move(name), kTimeInput, "", std::move(script), result, std::move(text), std::move(shown)};
@@ -161,18 +164,17 @@ EditCase Time(std::string name, std::string script, int result, std::string text
   return c;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Times, EditKinds,
-    ::testing::Values(Time("DigitsGetTheirColon", "text 0730\nkey Enter\n", 13, "07:30", "07:30"),
-                      Time("ShortTimeRefusesEnter", "text 073\nkey Enter\nkey Esc\n", 27, "07:3"),
-                      Time("HourPast23Refused", "text 24\ntext 359\nkey Enter\n", 13, "23:59"),
-                      Time("MinutesPast59Refused", "text 126\ntext 59\nkey Enter\n", 13, "12:59"),
-                      Time("ThirdHourDigitRefused", "key 3\ntext 0000\nkey Enter\n", 13, "00:00"),
-                      Time("HoursPast23ByEditingRefused", "text 1900\nkey Home\nkey 2\nkey Enter\nkey Esc\n", 27,
-                           "29:00"),
-                      Time("SixthRefusalShowsHint", "text 999999\ntext 0000\nkey Enter\n", 13, "00:00",
-                           "Eg: 07:30")),
-    [](const auto& testInfo) { return testInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Times, EditKinds,
+                         ::testing::Values(Time("DigitsGetTheirColon", "text 0730\nkey Enter\n", 13, "07:30", "07:30"),
+                                           Time("ShortTimeRefusesEnter", "text 073\nkey Enter\nkey Esc\n", 27, "07:3"),
+                                           Time("HourPast23Refused", "text 24\ntext 359\nkey Enter\n", 13, "23:59"),
+                                           Time("MinutesPast59Refused", "text 126\ntext 59\nkey Enter\n", 13, "12:59"),
+                                           Time("ThirdHourDigitRefused", "key 3\ntext 0000\nkey Enter\n", 13, "00:00"),
+                                           Time("HoursPast23ByEditingRefused",
+                                                "text 1900\nkey Home\nkey 2\nkey Enter\nkey Esc\n", 27, "29:00"),
+                                           Time("SixthRefusalShowsHint", "text 999999\ntext 0000\nkey Enter\n", 13,
+                                                "00:00", "Eg: 07:30")),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 EditCase Password(std::string name, std::string script, std::string text, std::string shown = "") {
   EditCase c{std::move(name), kPasswordInput, "old", std::move(script), 13, std::move(text), std::move(shown)};
@@ -228,29 +230,31 @@ EditCase Lines(std::string name, std::string script, std::string text) {
 
 INSTANTIATE_TEST_SUITE_P(
     Others, EditKinds,
-    ::testing::Values(EditCase{"DisplayOnlyAnswersAtOnce", kDisplayInput, "Shown", "", 13, "Shown", "Shown"},
-                      [] {
-                        EditCase c{"WidthPastTheBufferWarned", kTextInput, "", "key Enter\nkey a\nkey Enter\n", 13,
-                                   "A", "Input-Box Error"};
-                        c.maxLength = 5;
-                        return c;
-                      }(),
-                      [] {
-                        // Backspace in the first column of a scrolled view
-                        // takes the view back one character.
-                        EditCase c{"BackspaceScrollsTheViewBack", kTextInput, "",
-                                   "text abcdefgh\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
-                                   "key Backspace\nkey x\nkey Enter\n",
-                                   13, "Abcx"};
-                        c.width = 5;
-                        c.maxLength = 30;
-                        return c;
-                      }(),
-                      Lines("MultiLineWrapsOntoTheNextLine", "text abcdefgh\nkey Enter\n", "Abcdefgh"),
-                      Lines("MultiLineBackspaceAcrossLines", "text abcdef\nkey Backspace\nkey Backspace\nkey Enter\n",
-                            "Abcd"),
-                      Lines("MultiLineLeftAcrossLines", "text abcdef\nkey Left\nkey Left\nkey x\nkey Enter\n",
-                            "Abcdxf")),
+    ::testing::Values(
+        EditCase{"DisplayOnlyAnswersAtOnce", kDisplayInput, "Shown", "", 13, "Shown", "Shown"},
+        [] {
+          EditCase c{"WidthPastTheBufferWarned", kTextInput, "", "key Enter\nkey a\nkey Enter\n", 13, "A",
+                     "Input-Box Error"};
+          c.maxLength = 5;
+          return c;
+        }(),
+        [] {
+          // Backspace in the first column of a scrolled view
+          // takes the view back one character.
+          EditCase c{"BackspaceScrollsTheViewBack",
+                     kTextInput,
+                     "",
+                     "text abcdefgh\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+                     "key Backspace\nkey x\nkey Enter\n",
+                     13,
+                     "Abcx"};
+          c.width = 5;
+          c.maxLength = 30;
+          return c;
+        }(),
+        Lines("MultiLineWrapsOntoTheNextLine", "text abcdefgh\nkey Enter\n", "Abcdefgh"),
+        Lines("MultiLineBackspaceAcrossLines", "text abcdef\nkey Backspace\nkey Backspace\nkey Enter\n", "Abcd"),
+        Lines("MultiLineLeftAcrossLines", "text abcdef\nkey Left\nkey Left\nkey x\nkey Enter\n", "Abcdxf")),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 EditCase Choice(std::string name, std::string script, std::string text) {
@@ -415,9 +419,8 @@ TEST(InputBoxEdit, CursorBlinkCoversTheLowestThreeRowsOfItsCell) {
       int x, y;
       bool inside;
     };
-    const std::vector<Pixel> marks = {{left, top, true},          {left + 7, top + 2, true},
-                                      {left + 8, top, false},     {left - 1, top, false},
-                                      {left, top - 1, false},     {left, top + 3, false}};
+    const std::vector<Pixel> marks = {{left, top, true},      {left + 7, top + 2, true}, {left + 8, top, false},
+                                      {left - 1, top, false}, {left, top - 1, false},    {left, top + 3, false}};
     bool painted = false;
     widget_test::whileIdle = [&] {
       if (painted) return;

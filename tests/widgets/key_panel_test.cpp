@@ -19,9 +19,9 @@ namespace {
 using widget_test::Probe;
 using widget_test::RunHeadless;
 
-const char kCaptions[11][kKeyPanelCaptionSize] = {"F1 Date", "F2 Period", "F3 Create", "F4 Select", "F5 Alter",
-                                                  "F6 Backup", "F7 Restore", "F8 Settings", "F9 Calc",
-                                                  "F10 Close", "Alt+X"};
+const char kCaptions[11][kKeyPanelCaptionSize] = {"F1 Date",  "F2 Period", "F3 Create",  "F4 Select",
+                                                  "F5 Alter", "F6 Backup", "F7 Restore", "F8 Settings",
+                                                  "F9 Calc",  "F10 Close", "Alt+X"};
 const int16_t kCodes[11] = {315, 316, 317, 318, 319, 320, 321, 322, 323, 324, 301};
 
 TEST(KeyPanel, StartsEmptyAndLaysOutAllFourteenEntries) {

@@ -30,8 +30,12 @@ int RowTextY(int row) { return kY1 + 28 + row * 18; }
 int16_t Pick(std::vector<const char*>& items, int preselected, uint8_t sorted, int16_t reportType = 0,
              uint8_t print = 0, const char* totalLine = "") {
   return PickFromList({kX1, kY1, kX2, kY2}, items.data(), static_cast<int16_t>(items.size()),
-                      {.saveBackground = 1, .preselected = static_cast<int16_t>(preselected), .sorted = sorted,
-                       .print = print, .reportType = reportType, .totalLine = totalLine});
+                      {.saveBackground = 1,
+                       .preselected = static_cast<int16_t>(preselected),
+                       .sorted = sorted,
+                       .print = print,
+                       .reportType = reportType,
+                       .totalLine = totalLine});
 }
 
 bool Drawn(const std::string& trace, const std::string& text) {
@@ -119,8 +123,13 @@ TEST(PickFromList, PrintingDrawsNothing) {
     const auto before = widget_test::GrabScreen();
     std::vector<const char*> items = {"one", "two"};
     probe.Equal(PickFromList({kX1, kY1, kX2, kY2}, items.data(), 2,
-                             {.titled = 1, .title = "Trial Balance", .saveBackground = 1, .print = 1,
-                              .printTextA = "Company", .printTextB = "As On 31-03-2004", .reportType = 4,
+                             {.titled = 1,
+                              .title = "Trial Balance",
+                              .saveBackground = 1,
+                              .print = 1,
+                              .printTextA = "Company",
+                              .printTextB = "As On 31-03-2004",
+                              .reportType = 4,
                               .totalLine = "Total 100"}),
                 -3, "answer");
     widget_test::ExpectScreenPutBack(probe, before);
@@ -191,9 +200,9 @@ TEST(RunListWindow, TitleTrailOfDepthTwo) {
     std::vector<const char*> items = {"Trial Balance", "Day Book"};
     ListWindow window;
     ListWindow::Create(&window, 300, 128, 500, 388);
-    probe.Equal(RunListWindow(window, items.data(), 2,
-                              {.topGap = 25, .rowGap = 20, .titled = 1, .title = "Display", .saveBackground = 1,
-                               .drawTrail = 1}),
+    probe.Equal(RunListWindow(
+                    window, items.data(), 2,
+                    {.topGap = 25, .rowGap = 20, .titled = 1, .title = "Display", .saveBackground = 1, .drawTrail = 1}),
                 -3, "answer");
     window.Close();
     window.Destroy(0);

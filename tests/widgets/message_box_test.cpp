@@ -49,22 +49,20 @@ TEST_P(BoxCloses, LeavesTheScreenAndTheMouseAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, BoxCloses,
-    ::testing::Values(CloseCase{"MessageBoxUpperO", ShowTheMessageBox, "key O\n"},
-                      CloseCase{"MessageBoxLowerO", ShowTheMessageBox, "key o\n"},
-                      CloseCase{"MessageBoxEnter", ShowTheMessageBox, "key Enter\n"},
-                      CloseCase{"MessageBoxEsc", ShowTheMessageBox, "key Esc\n"},
-                      CloseCase{"MessageBoxClickOnOk", ShowTheMessageBox, widget_test::Click(325, 243)},
-                      // End's scan code is the code of 'O': it must not pass for one.
-                      CloseCase{"MessageBoxIgnoresOtherKeys", ShowTheMessageBox,
-                                "key Up\nkey x\nkey End\nkey F1\nkey Space\nkey y\nkey Esc\n"},
-                      CloseCase{"MessageBoxIgnoresClickBesideOk", ShowTheMessageBox,
-                                widget_test::Click(300, 243) + "key Enter\n"},
-                      CloseCase{"OkBoxUpperO", ShowTheOkBox, "key O\n"},
-                      CloseCase{"OkBoxLowerO", ShowTheOkBox, "key o\n"},
-                      CloseCase{"OkBoxEnter", ShowTheOkBox, "key Enter\n"},
-                      CloseCase{"OkBoxEsc", ShowTheOkBox, "key Esc\n"},
-                      CloseCase{"OkBoxClick", ShowTheOkBox, widget_test::Click(325, 243)},
-                      CloseCase{"OkBoxIgnoresOthers", ShowTheOkBox, "key End\nkey x\nkey Down\nkey Enter\n"}),
+    ::testing::Values(
+        CloseCase{"MessageBoxUpperO", ShowTheMessageBox, "key O\n"},
+        CloseCase{"MessageBoxLowerO", ShowTheMessageBox, "key o\n"},
+        CloseCase{"MessageBoxEnter", ShowTheMessageBox, "key Enter\n"},
+        CloseCase{"MessageBoxEsc", ShowTheMessageBox, "key Esc\n"},
+        CloseCase{"MessageBoxClickOnOk", ShowTheMessageBox, widget_test::Click(325, 243)},
+        // End's scan code is the code of 'O': it must not pass for one.
+        CloseCase{"MessageBoxIgnoresOtherKeys", ShowTheMessageBox,
+                  "key Up\nkey x\nkey End\nkey F1\nkey Space\nkey y\nkey Esc\n"},
+        CloseCase{"MessageBoxIgnoresClickBesideOk", ShowTheMessageBox, widget_test::Click(300, 243) + "key Enter\n"},
+        CloseCase{"OkBoxUpperO", ShowTheOkBox, "key O\n"}, CloseCase{"OkBoxLowerO", ShowTheOkBox, "key o\n"},
+        CloseCase{"OkBoxEnter", ShowTheOkBox, "key Enter\n"}, CloseCase{"OkBoxEsc", ShowTheOkBox, "key Esc\n"},
+        CloseCase{"OkBoxClick", ShowTheOkBox, widget_test::Click(325, 243)},
+        CloseCase{"OkBoxIgnoresOthers", ShowTheOkBox, "key End\nkey x\nkey Down\nkey Enter\n"}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(MessageBox, DrawsTextAndOkButtonWhereTheyBelong) {

@@ -65,10 +65,14 @@ int RunList(const std::vector<std::string>& texts, int preselected, const std::v
   ListWindow::Create(&window, x1, y1, x2, y2);
   const uint8_t* types = rowTypes.empty() ? nullptr : rowTypes.data();
   const int16_t r = RunListWindow(window, items.data(), static_cast<int16_t>(items.size()),
-                                  {.saveBackground = 1, .preselected = static_cast<int16_t>(preselected),
-                                   .twoColumns = twoColumns, .columnWidth = static_cast<int16_t>(twoColumns ? 290 : 0),
+                                  {.saveBackground = 1,
+                                   .preselected = static_cast<int16_t>(preselected),
+                                   .twoColumns = twoColumns,
+                                   .columnWidth = static_cast<int16_t>(twoColumns ? 290 : 0),
                                    .columnGap = static_cast<int16_t>(twoColumns ? 12 : 0),
-                                   .useRowTypes = !rowTypes.empty(), .rowTypes1 = types, .rowTypes2 = types});
+                                   .useRowTypes = !rowTypes.empty(),
+                                   .rowTypes1 = types,
+                                   .rowTypes2 = types});
   window.Close();
   window.Destroy(0);
   return r;
@@ -99,20 +103,24 @@ const std::vector<std::string> kHotkeys = {"%Alpha", "Be%ta", "%Gamma"};
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ScrollingListKeys,
-    ::testing::Values(
-        ListCase{"EnterOnPreselected", kForty, 30, {}, "key Enter\n", 31},
-        ListCase{"PreselectedOutOfRangeStartsAtTop", kForty, 40, {}, "key Enter\n", 1},
-        ListCase{"FitsDownWrapsToFirst", kFive, 4, {}, "key Down\nkey Enter\n", 1},
-        ListCase{"FitsUpWrapsToLast", kFive, 0, {}, "key Up\nkey Enter\n", 5},
-        ListCase{"FitsHomeDoesNothing", kFive, 3, {}, "key Home\nkey Enter\n", 4},
-        ListCase{"ScrollsDownOnLastRow", kForty, 9, {}, "key Down\nkey Enter\n", 11},
-        ListCase{"ScrollsNoWrapAtLastItem", kForty, 39, {}, "key Down\nkey Enter\n", 40},
-        ListCase{"ScrollsNoWrapAtFirstItem", kForty, 0, {}, "key Up\nkey Enter\n", 1},
-        ListCase{"ScrollsUpOnFirstRow", kForty, 30, {}, "key Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\n"
-                                                           "key Up\nkey Up\nkey Up\nkey Enter\n", 21},
-        ListCase{"End", kForty, 0, {}, "key End\nkey Enter\n", 40},
-        ListCase{"HomeFromScrolledView", kForty, 35, {}, "key Home\nkey Enter\n", 1},
-        ListCase{"Esc", kForty, 3, {}, "key Esc\n", -3}),
+    ::testing::Values(ListCase{"EnterOnPreselected", kForty, 30, {}, "key Enter\n", 31},
+                      ListCase{"PreselectedOutOfRangeStartsAtTop", kForty, 40, {}, "key Enter\n", 1},
+                      ListCase{"FitsDownWrapsToFirst", kFive, 4, {}, "key Down\nkey Enter\n", 1},
+                      ListCase{"FitsUpWrapsToLast", kFive, 0, {}, "key Up\nkey Enter\n", 5},
+                      ListCase{"FitsHomeDoesNothing", kFive, 3, {}, "key Home\nkey Enter\n", 4},
+                      ListCase{"ScrollsDownOnLastRow", kForty, 9, {}, "key Down\nkey Enter\n", 11},
+                      ListCase{"ScrollsNoWrapAtLastItem", kForty, 39, {}, "key Down\nkey Enter\n", 40},
+                      ListCase{"ScrollsNoWrapAtFirstItem", kForty, 0, {}, "key Up\nkey Enter\n", 1},
+                      ListCase{"ScrollsUpOnFirstRow",
+                               kForty,
+                               30,
+                               {},
+                               "key Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\n"
+                               "key Up\nkey Up\nkey Up\nkey Enter\n",
+                               21},
+                      ListCase{"End", kForty, 0, {}, "key End\nkey Enter\n", 40},
+                      ListCase{"HomeFromScrolledView", kForty, 35, {}, "key Home\nkey Enter\n", 1},
+                      ListCase{"Esc", kForty, 3, {}, "key Esc\n", -3}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,10 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"UpSkipsBackToFirst", kFive, 3, {1, 0, 0, 1, 1}, "key Up\nkey Enter\n", 1},
         ListCase{"UpOnFirstBeeps", kFive, 0, {1, 0, 0, 1, 1}, "key Up\nwait 1\nkey Enter\n", 1, true},
         ListCase{"DownPastLastChoosableBeeps", kFive, 3, {1, 0, 0, 1, 3}, "key Down\nwait 1\nkey Enter\n", 4, true},
-        ListCase{"EnterIgnoredOnReachableRow", kFive, 0, {1, 2, 1, 1, 1},
-                 "key Down\nkey Enter\nkey Down\nkey Enter\n", 3},
-        ListCase{"ClickOnReachableRowKeepsBar", kFive, 0, {1, 2, 1, 1, 1},
-                 widget_test::Click(150, RowClickY(1)) + "key Enter\n", 1},
+        ListCase{
+            "EnterIgnoredOnReachableRow", kFive, 0, {1, 2, 1, 1, 1}, "key Down\nkey Enter\nkey Down\nkey Enter\n", 3},
+        ListCase{"ClickOnReachableRowKeepsBar",
+                 kFive,
+                 0,
+                 {1, 2, 1, 1, 1},
+                 widget_test::Click(150, RowClickY(1)) + "key Enter\n",
+                 1},
         ListCase{"HotkeyOnSkippedRowIgnored", kHotkeys, 0, {1, 0, 1}, "key t\nkey g\n", 3},
         ListCase{"HotkeyOnReachableRowIgnored", kHotkeys, 0, {1, 2, 1}, "key t\nkey Esc\n", -3},
         ListCase{"InitialSkipsSkippedRows", kFruit, 0, {1, 0, 1, 1}, "key b\nkey Enter\n", 4},
@@ -134,22 +146,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Letters, ScrollingListKeys,
-    ::testing::Values(ListCase{"InitialFindsNext", kFruit, 0, {}, "key b\nkey Enter\n", 2},
-                      ListCase{"InitialAnyCase", kFruit, 0, {}, "key B\nkey Enter\n", 2},
-                      ListCase{"InitialAfterCurrent", kFruit, 1, {}, "key b\nkey Enter\n", 4},
-                      ListCase{"InitialWrapsOnce", kFruit, 3, {}, "key b\nkey Enter\n", 2},
-                      ListCase{"InitialNotFoundStays", kFruit, 2, {}, "key z\nkey Enter\n", 3},
-                      ListCase{"InitialScrollsIntoView", kForty, 0, {}, "key i\nkey Enter\n", 2},
-                      ListCase{"HotkeyAnswersAtOnce", kHotkeys, 0, {}, "key T\n", 2},
-                      ListCase{"HotkeyFarBelow", kHotkeys, 0, {}, "key g\n", 3},
-                      ListCase{"ClickOnRow", kForty, 0, {}, widget_test::Click(150, RowClickY(4)), 5},
-                      ListCase{"ClickInScrolledView", kForty, 30, {}, widget_test::Click(150, RowClickY(0)), 22},
-                      ListCase{"ClickBetweenRowsIgnored", kForty, 0, {},
-                               widget_test::Click(150, RowTextY(1) - 4) + "key Enter\n", 1},
-                      ListCase{"ClickLeftOfListIgnored", kForty, 0, {},
-                               widget_test::Click(90, RowClickY(2)) + "key Enter\n", 1},
-                      ListCase{"SecondClickOnSamePixelTaken", kFive, 0, {1, 2, 1, 1, 1},
-                               widget_test::Click(150, RowClickY(2)) + widget_test::Click(150, RowClickY(2)), 3}),
+    ::testing::Values(
+        ListCase{"InitialFindsNext", kFruit, 0, {}, "key b\nkey Enter\n", 2},
+        ListCase{"InitialAnyCase", kFruit, 0, {}, "key B\nkey Enter\n", 2},
+        ListCase{"InitialAfterCurrent", kFruit, 1, {}, "key b\nkey Enter\n", 4},
+        ListCase{"InitialWrapsOnce", kFruit, 3, {}, "key b\nkey Enter\n", 2},
+        ListCase{"InitialNotFoundStays", kFruit, 2, {}, "key z\nkey Enter\n", 3},
+        ListCase{"InitialScrollsIntoView", kForty, 0, {}, "key i\nkey Enter\n", 2},
+        ListCase{"HotkeyAnswersAtOnce", kHotkeys, 0, {}, "key T\n", 2},
+        ListCase{"HotkeyFarBelow", kHotkeys, 0, {}, "key g\n", 3},
+        ListCase{"ClickOnRow", kForty, 0, {}, widget_test::Click(150, RowClickY(4)), 5},
+        ListCase{"ClickInScrolledView", kForty, 30, {}, widget_test::Click(150, RowClickY(0)), 22},
+        ListCase{"ClickBetweenRowsIgnored", kForty, 0, {}, widget_test::Click(150, RowTextY(1) - 4) + "key Enter\n", 1},
+        ListCase{"ClickLeftOfListIgnored", kForty, 0, {}, widget_test::Click(90, RowClickY(2)) + "key Enter\n", 1},
+        ListCase{"SecondClickOnSamePixelTaken",
+                 kFive,
+                 0,
+                 {1, 2, 1, 1, 1},
+                 widget_test::Click(150, RowClickY(2)) + widget_test::Click(150, RowClickY(2)),
+                 3}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 bool HasTextAnyColour(const std::string& trace, int x, int y, const std::string& text) {
@@ -235,9 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Row kinds in two columns: a row that cannot be picked beeps for Enter,
 // clicks and hotkeys alike, and the bar stays.
 TEST(TwoColumns, UnpickableRowsBeep) {
-  for (const std::string& script : {std::string("key Down\nkey Enter\nwait 1\nkey Esc\n"),
-                                    widget_test::Click(200, RowClickY(1)) + "wait 1\nkey Enter\n",
-                                    std::string("key q\nwait 1\nkey Esc\n")}) {
+  for (const std::string& script :
+       {std::string("key Down\nkey Enter\nwait 1\nkey Esc\n"),
+        widget_test::Click(200, RowClickY(1)) + "wait 1\nkey Enter\n", std::string("key q\nwait 1\nkey Esc\n")}) {
     auto run = RunHeadless(script, [&script](Probe& probe) {
       screenDirty = 1;
       std::vector<std::string> texts = NumberedItems(12);
@@ -249,8 +264,13 @@ TEST(TwoColumns, UnpickableRowsBeep) {
       ListWindow window;
       ListWindow::Create(&window, 10, 50, 630, 330);
       const int16_t r = RunListWindow(window, items.data(), 12,
-                                      {.saveBackground = 1, .twoColumns = 1, .columnWidth = 290, .columnGap = 12,
-                                       .useRowTypes = 1, .rowTypes1 = types.data(), .rowTypes2 = types.data()});
+                                      {.saveBackground = 1,
+                                       .twoColumns = 1,
+                                       .columnWidth = 290,
+                                       .columnGap = 12,
+                                       .useRowTypes = 1,
+                                       .rowTypes1 = types.data(),
+                                       .rowTypes2 = types.data()});
       window.Destroy(0);
       probe.Equal(r, script.rfind("key Esc") != std::string::npos ? -3 : 1, "answer");
     });
@@ -417,7 +437,8 @@ TEST(DrawListItems, DrawsARuleRowAsItsSixLines) {
         probe.Equal(gfx::GetPixel(x + dx, y), 1, "rule at " + std::to_string(x + dx) + "," + std::to_string(y));
       }
       for (int dx : {252, 309, 554, 611}) {
-        probe.Equal(gfx::GetPixel(x + dx, y), 7, "beside the rule at " + std::to_string(x + dx) + "," + std::to_string(y));
+        probe.Equal(gfx::GetPixel(x + dx, y), 7,
+                    "beside the rule at " + std::to_string(x + dx) + "," + std::to_string(y));
       }
     }
   });
@@ -495,8 +516,8 @@ TEST(ListSearches, FindItemByInitialWrapsToTheTopOnce) {
   const char* items[] = {"Cash", "bank", "Capital", "Sales"};
   const struct {
     int key, start, found;
-  } cases[] = {{'c', 0, 0}, {'C', 1, 2}, {'c', 3, 0}, {'c', 9, 0}, {'B', 0, 1}, {'z', 0, -1}, {'z', 2, -1},
-               {'s', 3, 3}};
+  } cases[] = {{'c', 0, 0}, {'C', 1, 2},  {'c', 3, 0},  {'c', 9, 0},
+               {'B', 0, 1}, {'z', 0, -1}, {'z', 2, -1}, {'s', 3, 3}};
   for (const auto& c : cases) {
     EXPECT_EQ(FindItemByInitial(static_cast<int16_t>(c.key), 3, items, static_cast<int16_t>(c.start)), c.found)
         << static_cast<char>(c.key) << " from " << c.start;

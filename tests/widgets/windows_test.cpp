@@ -67,16 +67,14 @@ TEST_P(FramedWindowSaves, FourStripsAndPutsThemBack) {
   EXPECT_EQ(run.failures, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FramedWindowSaves,
-                         ::testing::Values(WindowCase{"Height0", 50, 300, 200, 300, "", 0},
-                                           WindowCase{"Height1", 50, 300, 200, 301, "", 0},
-                                           WindowCase{"Height2", 50, 300, 200, 302, "", 0},
-                                           WindowCase{"Height3", 50, 300, 200, 303, "", 0},
-                                           WindowCase{"Height4", 50, 300, 200, 304, "", 0},
-                                           WindowCase{"Height7", 50, 300, 200, 307, "", 0},
-                                           // Its strips end at the screen's last row.
-                                           WindowCase{"AtTheBottomEdge", 500, 440, 639, 479, "Bottom", 1}),
-                         [](const auto& testInfo) { return testInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FramedWindowSaves,
+    ::testing::Values(WindowCase{"Height0", 50, 300, 200, 300, "", 0}, WindowCase{"Height1", 50, 300, 200, 301, "", 0},
+                      WindowCase{"Height2", 50, 300, 200, 302, "", 0}, WindowCase{"Height3", 50, 300, 200, 303, "", 0},
+                      WindowCase{"Height4", 50, 300, 200, 304, "", 0}, WindowCase{"Height7", 50, 300, 200, 307, "", 0},
+                      // Its strips end at the screen's last row.
+                      WindowCase{"AtTheBottomEdge", 500, 440, 639, 479, "Bottom", 1}),
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(FramedWindow, StripsCoverFourTimesHPlusFourRowsFromTheTop) {
   auto run = RunHeadless("", [](Probe& probe) {
