@@ -18,7 +18,7 @@ wanted=(cups-client)
 case $set_name in
   run) ;;
   test)
-    needed+=(libgtest-dev libgmock-dev xvfb xauth libxtst6 x11-xkb-utils)
+    needed+=(libgtest-dev libgmock-dev xvfb xauth libxtst6 x11-xkb-utils clang-format)
     # hledger and ledger serve only the cross-check test, the CUPS scheduler
     # only the printing test through lp; those tests skip without them.
     wanted+=(hledger ledger cups-daemon)
