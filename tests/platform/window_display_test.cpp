@@ -796,7 +796,9 @@ TEST(WindowCloseRun, ProgramWaitingForAKey) {
   ASSERT_TRUE(sdlfe::Running());
   // A child that starts one of its own, as vobk starts query.
   const std::string shell = dos::FindHostCommand("sh");
-  const pid_t child = dos::StartProcess(shell, {"sh", "-c", "sleep 60 & echo $! > \"$0\"/grandchild; wait", notes});
+  const pid_t child = dos::StartProcess(
+      shell, {"sh", "-c",
+              "sleep 60 & echo $! > \"$0\"/grandchild.new && mv \"$0\"/grandchild.new \"$0\"/grandchild; wait", notes});
   ASSERT_GT(child, 0);
   ASSERT_TRUE(WaitFor([&] { return FileExists(std::string(notes) + "/grandchild"); }));
   std::ofstream(std::string(notes) + "/child") << child << "\n";
