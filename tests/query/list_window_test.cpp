@@ -10,6 +10,7 @@
 #include "platform/dos.h"
 #include "query/query_state.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ class SortedListWindow : public ::testing::TestWithParam<SortedCase> {};
 TEST_P(SortedListWindow, ShowsInOrderAndAnswersTheCallersItem) {
   const SortedCase c = GetParam();
   const auto run = RunHeadless(c.keys, [&](Probe& probe) {
+    // The sort file goes in the run's own folder: the cases run side by side.
+    const fixture::ScopedCurrentDirectory here(probe.Folder());
     query::queryState.sortAscending = c.ascending;
     const char* items[] = {"b", "A", "c"};
     widgets::ListWindow window;
