@@ -279,6 +279,17 @@ class WindowDisplayTest : public ::testing::Test {
     return pixels;
   }
 
+  // Pixels of a capture that are not the framebuffer's colour shown over the
+  // background colour.
+  static int PixelsUnlikeTheFramebuffer(const std::vector<uint32_t>& pixels, int background) {
+    const pc::Machine& m = pc::Get();
+    int wrong = 0;
+    for (int y = 0; y < pc::kScreenHeight && !pixels.empty(); ++y)
+      for (int px = 0; px < pc::kScreenWidth; ++px)
+        wrong += (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], background);
+    return wrong;
+  }
+
   static Xvfb server;
   static XTest x;
   static std::string skipReason;
@@ -297,11 +308,7 @@ TEST_F(WindowDisplayTest, ShowsTheFramebufferPixelForPixel) {
   pc::Touch();
   const std::vector<uint32_t> pixels = Capture();
   ASSERT_FALSE(pixels.empty());
-  int wrong = 0;
-  for (int y = 0; y < pc::kScreenHeight; ++y)
-    for (int px = 0; px < pc::kScreenWidth; ++px)
-      wrong += (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 3);
-  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(PixelsUnlikeTheFramebuffer(pixels, 3), 0);
   EXPECT_EQ(pixels[0] & 0xFFFFFF, pc::kEgaPalette[3]);  // index 0 shown as the background
 }
 
@@ -571,11 +578,7 @@ TEST_F(WindowDisplayTest, ScaledWindowShowsTheFramebufferAndScalesThePointerBack
     for (int px = 0; px < pc::kScreenWidth; ++px) m.framebuffer[y][px] = uint8_t((px ^ y) & 15);
   pc::Touch();
   const std::vector<uint32_t> pixels = Capture();
-  int wrong = 0;
-  for (int y = 0; y < pc::kScreenHeight && !pixels.empty(); ++y)
-    for (int px = 0; px < pc::kScreenWidth; ++px)
-      wrong += (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 1);
-  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(PixelsUnlikeTheFramebuffer(pixels, 1), 0);
 
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the new window is mapped
   x.MoveTo(300, 200, 2);
@@ -671,11 +674,7 @@ TEST_F(WindowDisplayTest, AResizedWindowKeepsThePictureAndItsClicks) {
       << sdlfe::Stats().width << " x " << sdlfe::Stats().height;
   placed = x.TopWindow();
   const std::vector<uint32_t> pixels = Capture();
-  int wrong = 0;
-  for (int y = 0; y < pc::kScreenHeight && !pixels.empty(); ++y)
-    for (int px = 0; px < pc::kScreenWidth; ++px)
-      wrong += (pixels[y * pc::kScreenWidth + px] & 0xFFFFFF) != pc::ShownColour(m.framebuffer[y][px], 1);
-  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(PixelsUnlikeTheFramebuffer(pixels, 1), 0);
 
   const struct {
     int windowX, windowY, x, y;
