@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fima/bitmap_file.h"
 #include "platform/headless/snapshot.h"
 #include "tests/acctmain/screens.h"
 #include "tests/support/temp_folder.h"
@@ -130,23 +131,15 @@ TEST_F(ScreenRemnants, TheTitlePictureShowsWholeBesideTheTitle) {
                                     fixture::QuitScript());
   ASSERT_EQ(run.status, 0) << run.output;
   ASSERT_TRUE(run.Drew("Company Creation Screen"));
-  // The 4-bit bitmap of the program folder, rows stored bottom up.
-  const std::vector<uint8_t> file = fixture::ReadHostFile(drive / "ORVANTA/logo");
-  ASSERT_GT(file.size(), 54u);
-  auto u32 = [&](std::size_t at) {
-    return static_cast<uint32_t>(file[at] | file[at + 1] << 8 | file[at + 2] << 16 | file[at + 3] << 24);
-  };
-  const int width = static_cast<int>(u32(18)), height = static_cast<int>(u32(22));
-  const std::size_t offset = u32(10), rowBytes = static_cast<std::size_t>((width + 7) / 8 * 4);
-  ASSERT_GE(file.size(), offset + rowBytes * static_cast<std::size_t>(height));
+  // The program folder's picture, read as fima reads it for the title bar.
+  const common::PictureReply logo = fima::DecodeBitmapFile(fixture::ReadHostFile(drive / "ORVANTA/logo"), "logo");
+  ASSERT_EQ(logo.errorFlag, 0) << logo.message;
   const Picture picture = Snapshot(run, "creation");
   int shown = 0, hidden = 0;
   // Row 0 lies under the title bar's rule at y 16.
-  for (int r = 1; r < height; ++r) {
-    for (int c = 0; c < width; ++c) {
-      const uint8_t byte =
-          file[offset + static_cast<std::size_t>(height - 1 - r) * rowBytes + static_cast<std::size_t>(c / 2)];
-      const int colour = c % 2 == 0 ? byte >> 4 : byte & 15;
+  for (int r = 1; r < logo.rows; ++r) {
+    for (int c = 0; c < logo.columns; ++c) {
+      const int colour = logo.At(r, c);
       if (colour == 0) continue;
       if (picture.At(270 + c, 16 + r) == Rgb(colour)) ++shown;
       else ++hidden;
