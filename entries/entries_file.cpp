@@ -281,14 +281,14 @@ PackedDate FindLatestEntryDate(EntriesFileCursor& cursor, const PackedDate& limi
       cursor,
       [&](const uint8_t* bytes, std::size_t records) {
         uint32_t latest = latestKey;
-        bool odd = false;
+        SuspectTally tally;
         for (const uint8_t* p = bytes; p != bytes + records * kEntryRecordSize; p += kEntryRecordSize) {
           const RecordView r(p);
-          odd |= r.Suspect(chart);
+          tally.Add(r);
           latest = later(r, latest);
         }
         latestKey = latest;
-        suspect |= odd && chart >= 0 && HoldsSuspectLiveVoucher(bytes, records, chart);
+        suspect |= chart >= 0 && tally.Any(chart) && HoldsSuspectLiveVoucher(bytes, records, chart);
       },
       [&](const uint8_t* bytes, std::size_t records) {
         for (std::size_t i = 0; i < records; ++i)

@@ -16,6 +16,7 @@
 // cursor's `damage`. A voucher that runs into the end of the file was never
 // posted and is not checked. A cursor that was not given the chart's size
 // (chartAccounts -1) checks nothing.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -81,8 +82,9 @@ class RecordView {
     std::memcpy(&v, p_ + 40, sizeof v);
     return v;
   }
-  // The amount's exponent bits all set: infinite or not a number.
-  bool AmountNotFinite() const { return (Load16(38) & 0x7FF0) == 0x7FF0; }
+  // The amount's exponent bits (0x7FF0 all set: infinite or not a number).
+  uint32_t ExponentBits() const { return Load16(38) & 0x7FF0u; }
+  bool AmountNotFinite() const { return ExponentBits() == 0x7FF0u; }
   // The damage check's quick test, without a jump: true when CheckRecord
   // may find a fault.
   bool Suspect(int chartAccounts) const {
@@ -114,6 +116,27 @@ struct VoucherSpan {
   bool complete = true;  // false for a voucher that runs into the end of the file
   RecordView operator[](int i) const { return RecordView(bytes + static_cast<std::ptrdiff_t>(i) * kEntryRecordSize); }
   RecordView First() const { return (*this)[0]; }
+};
+
+// The quick test of a run of records taken as a whole: the highest account,
+// the months met and the highest exponent of the amounts, each gathered by
+// a choice or a bit rather than a test per record. Any() is true when some
+// record of the run fails Suspect.
+class SuspectTally {
+ public:
+  void Add(RecordView r) {
+    topFlags_ = std::max<uint32_t>(topFlags_, r.Flags());
+    months_ |= 1u << r.Month();
+    topExponent_ = std::max<uint32_t>(topExponent_, r.ExponentBits());
+  }
+  bool Any(int chartAccounts) const {
+    // Months 0 and 13-15 are bits 0 and 13-15 of 0xE001.
+    return static_cast<int>(topFlags_ >> kEntryAccountShift) >= chartAccounts || (months_ & 0xE001u) != 0 ||
+           topExponent_ == 0x7FF0u;
+  }
+
+ private:
+  uint32_t topFlags_ = 0, months_ = 0, topExponent_ = 0;
 };
 
 // What is wrong with a record, for the damage check; 0 when nothing.

@@ -94,7 +94,9 @@ class File {
   int64_t Tell() const;
   int64_t Size() const;
   bool Truncate(int64_t size);  // cuts the file (a failed append is undone so)
-  bool Flush();                 // to the disk (fsync)
+  // To the disk (fsync) what this stream wrote since it opened or last
+  // flushed; a stream that wrote nothing has nothing to sync.
+  bool Flush();
 
   bool Fail() const { return fail_ || bad_; }
   bool Bad() const { return bad_; }
@@ -116,6 +118,7 @@ class File {
   std::string failure_;
   int64_t position_ = 0;
   bool canRead_ = false, canWrite_ = false, append_ = false;
+  bool unsynced_ = false;  // written or cut since the last sync
 };
 
 // Writes a whole file safely: a temporary file in the same folder, flushed,

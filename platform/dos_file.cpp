@@ -58,10 +58,11 @@ File& File::operator=(File&& other) noexcept {
   position_ = other.position_;
   canRead_ = other.canRead_;
   canWrite_ = other.canWrite_;
+  unsynced_ = other.unsynced_;
   append_ = other.append_;
   other.fd_ = -1;
   other.pipe_ = nullptr;
-  other.canRead_ = other.canWrite_ = other.append_ = false;
+  other.canRead_ = other.canWrite_ = other.append_ = other.unsynced_ = false;
   return *this;
 }
 
@@ -118,6 +119,8 @@ bool File::Open(const std::string& path, OpenMode mode) {
   canWrite_ = how.write;
   append_ = how.append;
   text_ = how.text;
+  // A file cut to nothing or made new has changed before any write.
+  unsynced_ = (how.flags & (O_TRUNC | O_EXCL)) != 0;
   if (append_) position_ = Size();
   return true;
 }
@@ -139,7 +142,7 @@ void File::Close() {
     error_ = errno;
   }
   fd_ = -1;
-  canRead_ = canWrite_ = append_ = false;
+  canRead_ = canWrite_ = append_ = unsynced_ = false;
   errno = savedErrno;
 }
 
@@ -180,6 +183,7 @@ bool File::Write(const void* data, std::size_t n) {
   }
   const char* in = static_cast<const char*>(data);
   std::size_t done = 0;
+  unsynced_ = true;
   while (done < n) {
     ssize_t put;
     if (pipe_) put = WriteWithoutSigpipe(fd_, in + done, n - done);
@@ -244,6 +248,7 @@ bool File::Truncate(int64_t size) {
     fail_ = true;
     return false;
   }
+  unsynced_ = true;
   if (ftruncate(fd_, size) != 0) {
     bad_ = true;
     error_ = errno;
@@ -256,12 +261,13 @@ bool File::Truncate(int64_t size) {
 
 bool File::Flush() {
   if (fd_ < 0) return false;
-  if (pipe_) return !bad_;
+  if (pipe_ || !unsynced_) return !bad_;
   if (fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
     bad_ = true;
     error_ = errno;
     return false;
   }
+  unsynced_ = false;
   return !bad_;
 }
 

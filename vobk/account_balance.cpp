@@ -67,20 +67,28 @@ bool AddVouchers(EntriesFileCursor& cursor, Passes passes, int first, std::vecto
 
 // The same totals in one loop over the records, the state carried from
 // record to record: a voucher's first record (the one after a record
-// without the more-records bit) starts it afresh. The totals are kept 32
-// to an account, 16 months by 2 sides, and one account more: a line beyond
-// the accounts or with a month outside 1-12 adds to a slot that is thrown
-// away. Answers false when a live voucher holds a record that the damage
-// check may refuse: the caller then takes the checked pass, which names the
+// without the more-records bit) starts it afresh. The totals are kept 64
+// to an account, the months 0-15 of the debit side then of the credit side
+// (slots 32-63 unused), so that a line's slot is its flags' account and
+// side bits, shifted, beside its month; one account more takes every line
+// that adds nothing: beyond the accounts, before the first, or not counted
+// (a line with a month outside 1-12 adds to a slot that is thrown away).
+// Answers false when a live voucher holds a record that the damage check
+// may refuse: the caller then takes the checked pass, which names the
 // damage (or finds none and gives these same totals).
 template <class Passes, bool kToPeriodEnd, bool kHighest>
 bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector<MonthTotals>& totals,
                 uint32_t& highest, std::size_t bufferBytes) {
   constexpr std::size_t R = static_cast<std::size_t>(kEntryRecordSize);
+  // The flags' account and side bits; the deleted and more-records bits out.
+  constexpr uint32_t kAccountAndSide = static_cast<uint32_t>(kEntryAccountMask) << kEntryAccountShift | kEntryCredit;
+  static_assert(kEntryAccountShift == 3 && kEntryCredit == 2, "a slot is the flags' account and side, shifted by 3");
   const uint32_t endKey = OrderKey(periodEnd);
   const uint32_t n = static_cast<uint32_t>(totals.size());
-  std::vector<double> slots((static_cast<std::size_t>(n) + 1) * 32);
+  std::vector<double> slots((static_cast<std::size_t>(n) + 1) * 64);
   double* const table = slots.data();
+  const uint32_t base = static_cast<uint32_t>(first) << kEntryAccountShift;
+  const uint32_t thrown = n << kEntryAccountShift;  // the account more, debit side
   const int chart = cursor.chartAccounts;
   const bool checking = chart >= 0;
   bool suspect = false;
@@ -88,13 +96,13 @@ bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector
   ScanWholeVouchers(
       cursor,
       [&](const uint8_t* bytes, std::size_t records) {
-        bool more = false, run = false, counting = false, stopped = false, odd = false;
+        bool more = false, run = false, counting = false, stopped = false;
+        SuspectTally tally;
         uint32_t high = top;
         for (const uint8_t* p = bytes; p != bytes + records * R; p += R) {
           const RecordView line(p);
           const uint16_t flags = line.Flags();
           const uint32_t key = line.OrderKey();
-          const uint32_t month = static_cast<uint32_t>(line.Month());
           const bool live = !(flags & kEntryDeleted);
           counting = (counting & more) | (live & passes(key, line));
           if constexpr (kToPeriodEnd) stopped = (stopped & more) | (counting & (key > endKey));
@@ -102,14 +110,16 @@ bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector
             run = (run & more) | live;
             high = std::max(high, run ? line.VoucherNumber() : 0u);
           }
-          const uint32_t account = static_cast<uint32_t>(flags >> kEntryAccountShift);
-          const uint32_t index = std::min(account - static_cast<uint32_t>(first), n);
-          odd |= line.Suspect(chart);
-          table[index << 5 | month << 1 | (flags >> 1 & 1)] += AmountIf(line.Amount(), counting & !stopped);
+          const bool adds = counting & !stopped;
+          // Every bit set for a line that adds nothing, which the choice
+          // then sends to the account more.
+          const uint32_t at = std::min(((flags & kAccountAndSide) - base) | (0u - !adds), thrown);
+          tally.Add(line);
+          table[at << 3 | static_cast<uint32_t>(line.Month())] += line.Amount();
           more = flags & kEntryMoreRecords;
         }
         top = high;
-        suspect |= odd && checking && HoldsSuspectLiveVoucher(bytes, records, chart);
+        suspect |= checking && tally.Any(chart) && HoldsSuspectLiveVoucher(bytes, records, chart);
       },
       [&](const uint8_t* bytes, std::size_t records) {
         // The unfinished last voucher adds nothing but its voucher numbers.
@@ -128,8 +138,8 @@ bool AddRecords(EntriesFileCursor& cursor, Passes passes, int first, std::vector
   highest = top;
   for (uint32_t a = 0; a < n; ++a)
     for (std::size_t m = 0; m < 12; ++m) {
-      totals[a].debit[m] = table[a << 5 | (m + 1) << 1];
-      totals[a].credit[m] = table[a << 5 | (m + 1) << 1 | 1];
+      totals[a].debit[m] = table[a << 6 | (m + 1)];
+      totals[a].credit[m] = table[a << 6 | 16 | (m + 1)];
     }
   return true;
 }
