@@ -33,6 +33,34 @@ function(orvanta_program target output)
     RUNTIME_OUTPUT_DIRECTORY ${ORVANTA_PROGRAM_DIR})
 endfunction()
 
+# orvanta_system_library(VARIABLE TARGET ARCHIVE...)
+# Sets VARIABLE to the link item of a system library: the imported TARGET
+# (its shared library) for most programs, its static ARCHIVE (the first of
+# the names found) for a program linked whole, one whose ORVANTA_LINK_WHOLE
+# property is on. Without the archive every program takes the target.
+function(orvanta_system_library variable target)
+  string(MAKE_C_IDENTIFIER "ORVANTA_ARCHIVE_${target}" cached)
+  find_library(${cached} NAMES ${ARGN})
+  if(${cached})
+    set(${variable} "$<IF:$<BOOL:$<TARGET_PROPERTY:ORVANTA_LINK_WHOLE>>,${${cached}},${target}>" PARENT_SCOPE)
+  else()
+    set(${variable} ${target} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# orvanta_link_whole(TARGET)
+# Links a program into one file, the C and C++ run-times and the system
+# libraries in it (position independent, so its addresses still change from
+# run to run): a child started for every report then maps no shared library
+# and relocates none. Not in the sanitizer build, whose run-time is shared.
+function(orvanta_link_whole target)
+  if(ORVANTA_SANITIZE)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES ORVANTA_LINK_WHOLE ON)
+  target_link_options(${target} PRIVATE -static-pie)
+endfunction()
+
 # orvanta_tests(FOLDER LIBS lib...)
 # One GoogleTest program of every *_test.cpp in the current folder. Tests find
 # the program folder through ORVANTA_PROGRAM_DIR and their fixtures through

@@ -33,6 +33,7 @@
 #include "entries/entry_line.h"
 #include "entries/entry_record.h"
 #include "generated_company.h"
+#include "platform/machine.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 #include "tests/vobk/balance_reference.h"
@@ -553,9 +554,18 @@ int main(int argc, char** argv) {
   const int postCount = argc > 2 ? std::atoi(argv[2]) : 500;
   const int rounds = argc > 3 ? std::atoi(argv[3]) : 7;
   setenv("ORVANTA_FRONTEND", "headless", 1);
+  // The bench's own machine, named in the environment: every vobk it
+  // starts attaches to it, as the children of acctmain attach to its one.
+  pc::Start("vobk_bench");
+  if (!bench::StartLauncher(BENCH_LAUNCHER)) {
+    std::fprintf(stderr, "vobk_bench: cannot start the launcher %s\n", BENCH_LAUNCHER);
+    return 1;
+  }
   programs.push_back({"(this build)", fixture::ProgramFile("vobk.dat")});
   if (const char* other = std::getenv("VOBK_BENCH_COMPARE")) programs.push_back({"(VOBK_BENCH_COMPARE)", other});
   BenchPosting(postCount);
+  std::printf("every run is started by the bench launcher, whose own peak of %.1f MiB is the least a run can show\n",
+              bench::LauncherPeakMiB());
   for (int size : {largest / 10, largest}) BenchLargeFile(size, rounds);
   CheckBalancesOnePass(20000);
   return 0;

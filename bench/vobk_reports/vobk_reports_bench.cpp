@@ -29,6 +29,7 @@
 #include "common/glbfile.h"
 #include "common/report_replies.h"
 #include "generated_company.h"
+#include "platform/machine.h"
 #include "vobk/chart_block.h"
 
 using namespace common;
@@ -47,74 +48,15 @@ struct Figures {
 // take the machine's memory from everything else.
 double maxMegabytes = 4096;
 
-Figures RunTimedHere(const std::string& folder, const std::vector<std::string>& argv, int timeout_s) {
+// Every run goes through the bench launcher (timed_spawn.h), so that its
+// peak memory is its own.
+Figures RunTimed(const std::string& folder, const std::vector<std::string>& argv, int timeout_s) {
   const bench::TimedRun run = bench::SpawnTimed(folder, argv, timeout_s, maxMegabytes);
   Figures f;
   f.seconds = run.ms / 1000.0;
   f.megabytes = run.peakMiB;
   f.ok = run.Ok();
   f.timedOut = run.stopped;
-  return f;
-}
-
-// A program's peak memory counts the peak of the process it was started
-// from, so the programs are started by a small launcher forked before the
-// books are generated. Requests and answers go through two pipes, one line
-// each: "timeout<TAB>folder<TAB>argv..." and "seconds megabytes ok stopped".
-struct Launcher {
-  FILE* requests = nullptr;
-  FILE* answers = nullptr;
-};
-Launcher launcher;
-
-void StartLauncher() {
-  int toLauncher[2], fromLauncher[2];
-  if (pipe(toLauncher) != 0 || pipe(fromLauncher) != 0) return;
-  if (fork() == 0) {
-    close(toLauncher[1]);
-    close(fromLauncher[0]);
-    FILE* in = fdopen(toLauncher[0], "r");
-    FILE* out = fdopen(fromLauncher[1], "w");
-    char* line = nullptr;
-    size_t capacity = 0;
-    while (getline(&line, &capacity, in) > 0) {
-      std::vector<std::string> fields;
-      std::string field;
-      for (const char* p = line; *p && *p != '\n'; ++p) {
-        if (*p == '\t') {
-          fields.push_back(field);
-          field.clear();
-        } else {
-          field.push_back(*p);
-        }
-      }
-      fields.push_back(field);
-      if (fields.size() < 3) break;
-      const Figures f = RunTimedHere(fields[1], std::vector<std::string>(fields.begin() + 2, fields.end()),
-                                     std::atoi(fields[0].c_str()));
-      std::fprintf(out, "%.6f %.3f %d %d\n", f.seconds, f.megabytes, f.ok ? 1 : 0, f.timedOut ? 1 : 0);
-      std::fflush(out);
-    }
-    _exit(0);
-  }
-  close(toLauncher[0]);
-  close(fromLauncher[1]);
-  launcher.requests = fdopen(toLauncher[1], "w");
-  launcher.answers = fdopen(fromLauncher[0], "r");
-}
-
-Figures RunTimed(const std::string& folder, const std::vector<std::string>& argv, int timeout_s) {
-  if (!launcher.requests) return RunTimedHere(folder, argv, timeout_s);
-  std::string request = std::to_string(timeout_s) + "\t" + folder;
-  for (const std::string& a : argv) request += "\t" + a;
-  std::fprintf(launcher.requests, "%s\n", request.c_str());
-  std::fflush(launcher.requests);
-  Figures f;
-  int ok = 0, stopped = 0;
-  if (std::fscanf(launcher.answers, "%lf %lf %d %d", &f.seconds, &f.megabytes, &ok, &stopped) == 4) {
-    f.ok = ok != 0;
-    f.timedOut = stopped != 0;
-  }
   return f;
 }
 
@@ -219,7 +161,13 @@ int main(int argc, char** argv) {
   const std::string vobk = std::string(ORVANTA_PROGRAM_DIR) + "/vobk.dat";
   if (const char* mb = std::getenv("VOBK_BENCH_TOOL_MAX_MB")) maxMegabytes = std::atof(mb);
   setenv("ORVANTA_FRONTEND", "headless", 1);
-  StartLauncher();
+  // The bench's own machine, named in the environment: every vobk it
+  // starts attaches to it, as the children of acctmain attach to its one.
+  pc::Start("vobk_reports_bench");
+  if (!bench::StartLauncher(BENCH_LAUNCHER)) {
+    std::fprintf(stderr, "vobk_reports_bench: cannot start the launcher %s\n", BENCH_LAUNCHER);
+    return 1;
+  }
   const bool haveHledger = access("/usr/bin/hledger", X_OK) == 0, haveLedger = access("/usr/bin/ledger", X_OK) == 0;
 
   for (int size : sizes) {
