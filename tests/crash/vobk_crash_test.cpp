@@ -7,8 +7,10 @@
 // it undoes the change and run again; and a disk that starts refusing every
 // write at any point. After the next run the changed voucher is there once,
 // old or new, never lost and never twice, no journal is left, the trial
-// balance ties, and the next posting goes through. ORVANTA_CRASH_TRIALS sets
-// the trials per kill point (tests/crash/vobk_crash_long.sh runs 1,000).
+// balance ties, and the next posting goes through. A report, for its part,
+// changes nothing but its reply. ORVANTA_CRASH_TRIALS sets the trials per
+// kill point (tests/crash/vobk_crash_long.sh runs 1,000).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -222,6 +224,42 @@ TEST(VobkPostingReply, AReplyThatCannotBeWrittenStoresNoVoucher) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(folder.Entries(), crashtest::BookEntries());
   EXPECT_EQ(folder.ReadFile("ab01.dat"), counters);
+}
+
+// A report reads the book and writes its reply, nothing else: the entries
+// file is neither written, cut nor synced, and the reply is not synced
+// either (acctmain reads it from the cache at once), so that a company
+// opens without waiting on the disk.
+TEST(VobkReport, ChangesNothingButItsReply) {
+  fixture::UseHeadlessMachine();
+  for (const int16_t command : {int16_t{3}, int16_t{8}}) {
+    SCOPED_TRACE("command " + std::to_string(command));
+    fixture::CompanyFolder folder;
+    crashtest::PrepareBook(folder, crashtest::BookCommands().front());
+    fixture::GlbContents glb;
+    glb.commandCode = command;
+    glb.accountNames = {"Cash", "P&L A/C", "Sales", "Bank", "Rent"};
+    folder.WriteGlbFile(glb);
+    folder.WriteRequest({});
+    const crashtest::PointFilter changes{folder.Path(),
+                                         crashtest::kWriteCall | crashtest::kTruncateCall | crashtest::kSyncCall |
+                                             crashtest::kNameCall | crashtest::kModeCall,
+                                         {},
+                                         false};
+    const crashtest::TracedRun run = crashtest::RunTraced(crashtest::VobkIn(folder.Path()), changes);
+    if (!run.traced) GTEST_SKIP() << crashtest::kNoTracing;
+    EXPECT_EQ(run.status, 0);
+    std::vector<std::string> others;
+    bool replied = false;
+    for (const crashtest::WritePoint& point : run.points) {
+      const bool reply = point.kind == crashtest::kWriteCall && point.path == folder / "prsc";
+      replied |= reply;
+      if (!reply) others.push_back(point.call + " " + point.path);
+    }
+    EXPECT_TRUE(replied);
+    EXPECT_THAT(others, testing::IsEmpty());
+    EXPECT_EQ(folder.Entries(), crashtest::BookEntries());
+  }
 }
 
 std::vector<BookCommand> JournaledCommands() {
