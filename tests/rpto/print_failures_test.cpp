@@ -28,8 +28,12 @@ TEST_F(RptoRun, PrintsThePrinterDoesNotTakeSayWhatFailed) {
   folder_.WriteText("lp", "#!/bin/sh\necho 'lp: Error - no default destination available.' >&2\nexit 1\n");
   chmod((folder_ / "lp").c_str(), 0755);
   const std::string lp = folder_ / "lp";
-  // Far more than a pipe holds, to a command that takes 100 bytes and ends.
-  const std::string many = SettingsKeys({"20", "", "", "", "", "", ""});
+  // Far more than a pipe holds, to a command that takes 100 bytes and ends:
+  // 500 copies of about 3 KB pass the largest pipe a user may ask for
+  // (1 MiB), so the command is gone before the print ends however late it
+  // runs. (20 copies, 59 KB, fit in a 64 KiB pipe: a command that started
+  // after the last write saw no broken pipe at all.)
+  const std::string many = SettingsKeys({"500", "", "", "", "", "", ""});
   struct Case {
     const char* what;
     std::string printer;
