@@ -186,17 +186,20 @@ class Window {
     Close();
   }
 
-  void RequestStop() {
-    stopRequested = true;
-    Wake();
-  }
+  // Other threads never call SDL: they leave a request (a stop, a capture)
+  // that the loop takes at its next look, at most a resting frame away.
+  // Woken through SDL's queue, the loop would have SDL send an X message to
+  // the window from the caller's thread, on a connection of SDL's own that
+  // the X server may serve after this thread's request to destroy the
+  // window: an X error (BadWindow) that ends the program, or hangs it when
+  // it was already ending.
+  void RequestStop() { stopRequested = true; }
 
   bool Capture(std::vector<uint32_t>& out) {
     std::unique_lock lock(captureMutex);
     captureTarget = &out;
     captureOk = false;
     captureDone = false;
-    Wake();
     const bool answered =
         captureChanged.wait_for(lock, std::chrono::seconds(5), [&] { return captureDone || stopped.load(); });
     captureTarget = nullptr;
@@ -235,8 +238,7 @@ class Window {
                                   pc::kScreenHeight);
     // An opaque copy: no alpha blending of every frame.
     if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    wakeEvent = SDL_RegisterEvents(1);
-    if (texture == nullptr || wakeEvent == static_cast<Uint32>(-1)) {
+    if (texture == nullptr) {
       DestroyVideo();
       stopped = true;
       return false;
@@ -246,8 +248,6 @@ class Window {
     SDL_StartTextInput();
     SDL_RaiseWindow(window);
     OpenSpeaker();
-    std::lock_guard lock(wakeMutex);
-    ready = true;
     return true;
   }
 
@@ -310,10 +310,6 @@ class Window {
   }
 
   void DestroyVideo() {
-    {
-      std::lock_guard lock(wakeMutex);
-      ready = false;
-    }
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
@@ -329,15 +325,6 @@ class Window {
     std::lock_guard lock(captureMutex);
     stopped = true;
     captureChanged.notify_all();
-  }
-
-  // Other threads wake the loop through SDL's queue, never after SDL_Quit.
-  void Wake() {
-    std::lock_guard lock(wakeMutex);
-    if (!ready) return;
-    SDL_Event event{};
-    event.type = wakeEvent;
-    SDL_PushEvent(&event);
   }
 
   void Loop() {
@@ -535,14 +522,11 @@ class Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  Uint32 wakeEvent = static_cast<Uint32>(-1);
   Speaker speaker;
   std::thread speakerRest;
   std::atomic<bool> speakerStop{false};
   KeyboardInput keyboard;
 
-  std::mutex wakeMutex;
-  bool ready = false;  // guarded by wakeMutex
   std::atomic<bool> stopRequested{false};
   std::atomic<bool> stopped{false};
   bool closeRequested = false;
