@@ -192,7 +192,7 @@ class Window {
     Wake();
   }
 
-  bool Capture(std::vector<uint32_t>& out) {
+  bool Capture(std::vector<uint32_t>& out, BlinkPhase* phase) {
     std::unique_lock lock(captureMutex);
     captureTarget = &out;
     captureOk = false;
@@ -201,6 +201,7 @@ class Window {
     const bool answered =
         captureChanged.wait_for(lock, std::chrono::seconds(5), [&] { return captureDone || stopped.load(); });
     captureTarget = nullptr;
+    if (phase != nullptr) *phase = capturedPhase;
     return answered && captureDone && captureOk;
   }
 
@@ -518,6 +519,7 @@ class Window {
     std::lock_guard lock(captureMutex);
     if (captureTarget == nullptr || captureDone) return;
     captureOk = Present(Current(), captureTarget);
+    capturedPhase = shown.phase;
     captureDone = true;
     captureChanged.notify_all();
   }
@@ -619,6 +621,7 @@ class Window {
   std::vector<uint32_t>* captureTarget = nullptr;
   bool captureDone = false;
   bool captureOk = false;
+  BlinkPhase capturedPhase{true, true};
 
   std::atomic<uint64_t> presentedFrames{0};
   std::atomic<uint64_t> partFrames{0};
@@ -679,9 +682,9 @@ bool Running() {
   return current && current->IsRunning();
 }
 
-bool CaptureFrame(std::vector<uint32_t>& pixels) {
+bool CaptureFrame(std::vector<uint32_t>& pixels, BlinkPhase* shownPhase) {
   std::lock_guard lock(lifecycle);
-  return current && current->IsRunning() && current->Capture(pixels);
+  return current && current->IsRunning() && current->Capture(pixels, shownPhase);
 }
 
 FrameStats Stats() {

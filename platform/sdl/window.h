@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/front_end.h"
+#include "platform/sdl/screen_composer.h"
 
 namespace sdlfe {
 
@@ -20,8 +21,9 @@ bool Running();
 // For tests and benchmarks: shows the machine's screen now (drawing what
 // changed since the last picture, as a frame does) and reads the window's
 // picture back, 640 x 480 values of 0xAARRGGBB (scaled back from the
-// picture's size in the window). False when the window is not running.
-bool CaptureFrame(std::vector<uint32_t>& pixels);
+// picture's size in the window), with the blink phase it shows when
+// `shownPhase` is given. False when the window is not running.
+bool CaptureFrame(std::vector<uint32_t>& pixels, BlinkPhase* shownPhase = nullptr);
 
 struct FrameStats {
   uint64_t presentedFrames;  // pictures shown since Start
