@@ -109,22 +109,21 @@ std::thread Meter(const char* what, Share& share, Done done) {
   });
 }
 
-// The anchor: an SDL window like the front end's, whose loop waits on
-// events (none come).
+// The anchor: an SDL window like the front end's (its X image drawn into
+// once), whose loop waits on events (none come).
 bool MeasureAnchor(Share& share) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   const Uint32 endEvent = SDL_RegisterEvents(1);
   SDL_Window* window = SDL_CreateWindow("anchor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pc::kScreenWidth,
                                         pc::kScreenHeight, 0);
-  SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (renderer == nullptr) {
+  SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  if (surface == nullptr) {
     SDL_Quit();
     return false;
   }
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(window);
   std::thread meter = Meter("anchor: an SDL window waiting on events:", share, [&] {
     SDL_Event end{};
     end.type = endEvent;
@@ -133,7 +132,6 @@ bool MeasureAnchor(Share& share) {
   SDL_Event event;
   while (SDL_WaitEvent(&event) == 1 && event.type != endEvent) {}
   meter.join();
-  SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return true;
