@@ -45,6 +45,7 @@ function(orvanta_system_library variable target)
     set(${variable} "$<IF:$<BOOL:$<TARGET_PROPERTY:ORVANTA_LINK_WHOLE>>,${${cached}},${target}>" PARENT_SCOPE)
   else()
     set(${variable} ${target} PARENT_SCOPE)
+    set_property(GLOBAL APPEND PROPERTY ORVANTA_SHARED_ONLY ${target})
   endif()
 endfunction()
 
@@ -55,6 +56,13 @@ endfunction()
 # and relocates none. Not in the sanitizer build, whose run-time is shared.
 function(orvanta_link_whole target)
   if(ORVANTA_SANITIZE)
+    return()
+  endif()
+  # The libraries come first (the top CMakeLists adds their folders before
+  # the programs'): one without its archive leaves the program shared.
+  get_property(sharedOnly GLOBAL PROPERTY ORVANTA_SHARED_ONLY)
+  if(sharedOnly)
+    message(STATUS "${target} is linked with shared libraries: no static archive of ${sharedOnly}")
     return()
   endif()
   set_target_properties(${target} PROPERTIES ORVANTA_LINK_WHOLE ON)

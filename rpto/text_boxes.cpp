@@ -1,5 +1,6 @@
 #include "rpto/text_boxes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -20,6 +21,9 @@ constexpr int kBoxFill = 5;
 constexpr int kMessageColour = 7;
 constexpr int kMessageBackground = 5;
 constexpr int kBackgroundAfterBox = 1;
+
+// The message box's place on the screen.
+constexpr int kMessageLeft = 25, kMessageTop = 10, kMessageRight = 55, kMessageBottom = 16;
 
 // The cells of a box's rectangle (screen places), saved with the pointer hidden.
 std::vector<uint8_t> SaveBox(int left, int top, int right, int bottom, bool hidePointer = true) {
@@ -48,17 +52,40 @@ void CloseBox(int left, int top, int right, int bottom, const std::vector<uint8_
   con::TextBackground(kBackgroundAfterBox);
 }
 
+// Writes a text from the window's first cell, `width` columns to a line,
+// breaking lines between words: a word that does not fit in the rest of the
+// line starts the next one, and the blanks at the break are not written. A
+// word longer than a whole line is cut by the console's own wrap.
+void WriteWordWrapped(const char* text, int width) {
+  int column = 0;  // cells written on the current line
+  for (const char* p = text; *p;) {
+    const int blanks = static_cast<int>(std::strspn(p, " "));
+    const int word = static_cast<int>(std::strcspn(p + blanks, " "));
+    const bool breakHere = column > 0 && word > 0 && column + blanks + word > width;
+    if (breakHere) con::PutS("\r\n");
+    // Blanks at a break, or at the start of a line the console wrapped, go.
+    const bool dropBlanks = breakHere || (column == 0 && p != text);
+    // Blanks at the end of the text stay on their line.
+    const int written = dropBlanks ? 0 : word > 0 ? blanks : std::min(blanks, width - column);
+    for (int i = 0; i < written; ++i) con::PutCh(' ');
+    for (int i = 0; i < word; ++i) con::PutCh(static_cast<unsigned char>(p[blanks + i]));
+    if (breakHere) column = 0;
+    column = (column + written + word) % width;
+    p += blanks + word;
+  }
+}
+
 }  // namespace
 
 void ShowTextMessageBox(const char* message, bool beep) {
   const TextWindow previous = CurrentTextWindow();
-  std::vector<uint8_t> saved = SaveBox(25, 10, 55, 16);
+  std::vector<uint8_t> saved = SaveBox(kMessageLeft, kMessageTop, kMessageRight, kMessageBottom);
   if (beep) SoundErrorBeep();
-  OpenBox(25, 10, 55, 16);
+  OpenBox(kMessageLeft, kMessageTop, kMessageRight, kMessageBottom);
   con::GotoXY(1, 1);
-  con::PutS(message);
+  WriteWordWrapped(message, kMessageRight - kMessageLeft + 1);
   WaitKey();
-  CloseBox(25, 10, 55, 16, saved, previous);
+  CloseBox(kMessageLeft, kMessageTop, kMessageRight, kMessageBottom, saved, previous);
 }
 
 bool ShowTextYesNoBox(int left, int top, int right, int bottom, const char* message) {

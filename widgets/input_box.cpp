@@ -37,6 +37,18 @@ std::vector<char> NumberBuffer(const InputBox& box, const char* digits) {
   return buffer;
 }
 
+// The box a number is edited in. The editor keeps maxLength characters of
+// the text it is given and takes the caret no further than maxLength - 1: a
+// number longer than that (an amount proposed with its decimals) is edited
+// with room for the whole of it, so that the caret reaches its end and Enter
+// keeps what was shown.
+InputBox WithRoomFor(const InputBox& box, const char* digits) {
+  InputBox editing = box;
+  const std::size_t length = std::strlen(digits);
+  if (length >= editing.maxLength) editing.maxLength = static_cast<uint32_t>(length + 1);
+  return editing;
+}
+
 // A number is edited on one line, without a minus and without a date's
 // checks, whatever else the caller's options say.
 EditOptions NumberEdit(const EditOptions& options) {
@@ -200,8 +212,9 @@ void ShortenDateText(char* text) {
 EditResult InputBox::EditLong(uint8_t kind, int32_t& value, const EditOptions& options) {
   char digits[16] = "";
   if (value != 0) std::snprintf(digits, sizeof digits, "%u", static_cast<uint32_t>(value));
-  std::vector<char> text = NumberBuffer(*this, digits);
-  const EditResult result = Edit(kind, text.data(), NumberEdit(options));
+  InputBox editing = WithRoomFor(*this, digits);
+  std::vector<char> text = NumberBuffer(editing, digits);
+  const EditResult result = editing.Edit(kind, text.data(), NumberEdit(options));
   value = static_cast<int32_t>(static_cast<uint32_t>(std::strtoll(text.data(), nullptr, 10)));
   return result;
 }
@@ -212,8 +225,9 @@ EditResult InputBox::EditDouble(uint8_t kind, double& value, const EditOptions& 
   // A value below one is shown without its 0 (".3"): the editor refuses Enter
   // on a number that starts with 0, and an amount shown must be kept by Enter.
   const char* shown = std::strncmp(digits, "0.", 2) == 0 ? digits + 1 : digits;
-  std::vector<char> text = NumberBuffer(*this, shown);
-  const EditResult result = Edit(kind, text.data(), NumberEdit(options));
+  InputBox editing = WithRoomFor(*this, shown);
+  std::vector<char> text = NumberBuffer(editing, shown);
+  const EditResult result = editing.Edit(kind, text.data(), NumberEdit(options));
   value = std::strtod(text.data(), nullptr);
   return result;
 }

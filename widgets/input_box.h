@@ -90,7 +90,8 @@ struct InputBox {
   // fima and, unless checkBooks is set, against the period.
   EditResult Edit(uint8_t kind, char* text, const EditOptions& options = {});
   // Edit on a whole number or a real number: of the options only showOld,
-  // noEmpty and escOk count; no minus, one line.
+  // noEmpty and escOk count; no minus, one line. A given number longer than
+  // the box's buffer holds is edited whole, and Enter keeps it.
   EditResult EditLong(uint8_t kind, int32_t& value, const EditOptions& options = {});
   EditResult EditDouble(uint8_t kind, double& value, const EditOptions& options = {});
 };

@@ -62,6 +62,18 @@ class Editor {
     gfx::Bar(static_cast<int>(box_.x1) + 2, static_cast<int>(box_.y1) + 2, static_cast<int>(box_.x2) - 2,
              static_cast<int>(box_.y2) - 2);
   }
+  // One line of a number or a text: the character under the caret is
+  // always drawn. The view shows width - 1 characters and the caret's last
+  // column lies past them, for typing at the end; a caret that comes to rest
+  // there on a character of the text takes the view on by one.
+  void KeepCaretOnShownText() {
+    if (multiLine_ || (kind_ != kNumberInput && kind_ != kTextInput) || width_ < 2) return;
+    if (pos_ >= len_ || col_ < width_ - 1) return;
+    first_ = static_cast<int16_t>(first_ + col_ - (width_ - 2));
+    col_ = static_cast<int16_t>(width_ - 2);
+    ShowVisible();
+    PlaceCursor();
+  }
   // The visible part of the text; a password only ever as stars.
   void ShowVisible() {
     if (kind_ == kPasswordInput) {
@@ -490,6 +502,7 @@ int16_t Editor::Edit() {
       const int16_t key = WaitForKey();
       if (key < 0) return kEditEscaped;
       turn = Take(key);
+      if (turn == Turn::Next) KeepCaretOnShownText();
     }
     if (turn == Turn::Restart) continue;
     ShowStatusLine("");

@@ -1,8 +1,8 @@
 // CPU used by a program idling at a key wait while the window front end
 // shows its screen: graphics mode (nothing changes), then text mode (the
-// cursor blinks). Prints the whole process and each of its threads, the
-// program thread's wake-ups, and beside them the anchor measured first in
-// the same run: a bare SDL window whose loop waits on events.
+// cursor blinks), then text mode with a line of blinking characters too. Prints the whole process and each of its
+// threads, the program thread's wake-ups, and beside them the anchor measured first in the same run: a bare SDL window
+// whose loop waits on events.
 #include <SDL.h>
 #include <dirent.h>
 #include <time.h>
@@ -15,12 +15,15 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/platform/under_xvfb.h"
 #include "platform/con.h"
+#include "platform/fonts.h"
 #include "platform/gfx.h"
 #include "platform/kbd.h"
 #include "platform/machine.h"
+#include "platform/sdl/screen_composer.h"
 #include "platform/sdl/window.h"
 
 namespace {
@@ -79,7 +82,7 @@ template <typename Done>
 std::thread Meter(const char* what, Share& share, Done done) {
   return std::thread([what, &share, done] {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the first frames settle
-    const uint64_t frames = sdlfe::Stats().presentedFrames;
+    const sdlfe::FrameStats frames = sdlfe::Stats();
     const double cpu = ProcessCpu_s();
     const long wakeUps = MainThreadWakeUps();
     const std::map<std::string, double> threads = ThreadCpu_s();
@@ -90,11 +93,13 @@ std::thread Meter(const char* what, Share& share, Done done) {
     const std::map<std::string, double> after = ThreadCpu_s();
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
     share = {100.0 * used / elapsed, static_cast<double>(woke) / elapsed};
+    const sdlfe::FrameStats shown = sdlfe::Stats();
     std::printf(
-        "%s\n  process: %6.2f %% of one core over %.1f s (%llu frames presented); "
-        "main thread woke %.0f times a second\n",
-        what, share.process_percent, elapsed, static_cast<unsigned long long>(sdlfe::Stats().presentedFrames - frames),
-        share.wakeUps_per_s);
+        "%s\n  process: %6.2f %% of one core over %.1f s (%llu frames presented, %llu of them only the cells "
+        "a blink changed); main thread woke %.0f times a second\n",
+        what, share.process_percent, elapsed,
+        static_cast<unsigned long long>(shown.presentedFrames - frames.presentedFrames),
+        static_cast<unsigned long long>(shown.partFrames - frames.partFrames), share.wakeUps_per_s);
     for (const auto& [thread, seconds] : after) {
       const auto before = threads.find(thread);
       const double start = before == threads.end() ? 0.0 : before->second;
@@ -104,22 +109,21 @@ std::thread Meter(const char* what, Share& share, Done done) {
   });
 }
 
-// The anchor: an SDL window like the front end's, whose loop waits on
-// events (none come).
+// The anchor: an SDL window like the front end's (its X image drawn into
+// once), whose loop waits on events (none come).
 bool MeasureAnchor(Share& share) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   const Uint32 endEvent = SDL_RegisterEvents(1);
   SDL_Window* window = SDL_CreateWindow("anchor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pc::kScreenWidth,
                                         pc::kScreenHeight, 0);
-  SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (renderer == nullptr) {
+  SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  if (surface == nullptr) {
     SDL_Quit();
     return false;
   }
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(window);
   std::thread meter = Meter("anchor: an SDL window waiting on events:", share, [&] {
     SDL_Event end{};
     end.type = endEvent;
@@ -128,7 +132,6 @@ bool MeasureAnchor(Share& share) {
   SDL_Event event;
   while (SDL_WaitEvent(&event) == 1 && event.type != endEvent) {}
   meter.join();
-  SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return true;
@@ -141,6 +144,19 @@ bool MeasureIdle(const char* what, Share& share) {
   const int key = kbd::ReadKey();
   meter.join();
   return key == 0x1B;
+}
+
+// Pixels of the window's picture unlike the whole screen composed in the
+// blink phase it shows (-1 when it cannot be read).
+int PixelsUnlikeAWholeRedraw() {
+  std::vector<uint32_t> shown;
+  sdlfe::BlinkPhase phase{};
+  if (!sdlfe::CaptureFrame(shown, &phase)) return -1;
+  std::vector<uint32_t> whole(shown.size());
+  sdlfe::ComposeScreen(pc::Get(), fonts::Glyph8x16, phase, whole.data());
+  int wrong = 0;
+  for (size_t i = 0; i < shown.size(); ++i) wrong += shown[i] != whole[i];
+  return wrong;
 }
 
 void Compare(const Share& measured, const Share& anchor) {
@@ -167,7 +183,7 @@ int main(int, char** argv) {
   gfx::SetBkColour(3);
   gfx::SetFillStyle(gfx::FillPattern::Solid, gfx::kLightGrey);
   gfx::Bar(100, 100, 540, 380);
-  Share graphics{}, text{};
+  Share graphics{}, text{}, blinking{};
   const bool graphicsRead = MeasureIdle("graphics mode, waiting for a key:", graphics);
   Compare(graphics, anchor);
   con::TextModeOn();
@@ -176,9 +192,19 @@ int main(int, char** argv) {
   con::SetCursorShape(con::CursorShape::Normal);
   const bool textRead = MeasureIdle("text mode, blinking cursor, waiting for a key:", text);
   Compare(text, anchor);
+  const int textWrong = PixelsUnlikeAWholeRedraw();
+  con::GotoXY(1, 3);
+  con::TextAttr(0x80 | 0x4E);
+  con::PutS("Blinking characters, a whole line of them, blink at half the cursor's rate.....");
+  con::GotoXY(18, 1);
+  const bool blinkingRead = MeasureIdle("text mode, blinking cursor and a line of blinking characters:", blinking);
+  Compare(blinking, anchor);
+  const int blinkingWrong = PixelsUnlikeAWholeRedraw();
   // The figures are of a program that was waiting: each wait ended with
-  // the key the meter typed.
-  std::printf("checked: both waits ended with the Esc typed at their end: %s\n",
-              graphicsRead && textRead ? "yes" : "NO");
-  return graphicsRead && textRead ? 0 : 1;
+  // the key the meter typed; and of a window that showed its screen.
+  const bool read = graphicsRead && textRead && blinkingRead;
+  std::printf("checked: every wait ended with the Esc typed at its end: %s\n", read ? "yes" : "NO");
+  std::printf("checked: after the text waits the window showed the whole screen of its blink phase: %s\n",
+              textWrong == 0 && blinkingWrong == 0 ? "yes" : "NO");
+  return read && textWrong == 0 && blinkingWrong == 0 ? 0 : 1;
 }

@@ -45,44 +45,12 @@ void DrawCell(uint32_t* pixels, int column, int row, const uint8_t* glyph, uint3
   }
 }
 
-void ComposeText(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase, uint32_t* pixels) {
-  std::fill(pixels, pixels + pc::kScreenWidth * pc::kScreenHeight, PaletteColour(0));
-  static constexpr uint8_t kBlank[kCellHeight] = {};
-
-  // The driver's text pointer swaps the colours of the cell it is on.
-  int pointerColumn = -1, pointerRow = -1;
-  if (PointerVisible(machine)) {
-    pointerColumn = std::clamp(LoadShared(machine.mouseX) / kCellWidth, 0, pc::kTextColumns - 1);
-    pointerRow = std::clamp(LoadShared(machine.mouseY) / kCellHeight, 0, pc::kTextRows - 1);
-  }
-
-  for (int row = 0; row < pc::kTextRows; ++row) {
-    for (int column = 0; column < pc::kTextColumns; ++column) {
-      const pc::TextCell cell = machine.text[row][column];
-      int foreground = cell.attribute & 15;
-      int background = (cell.attribute >> 4) & 7;
-      const bool hidden = (cell.attribute & 0x80) && !phase.textOn;
-      if (row == pointerRow && column == pointerColumn) {
-        foreground ^= 7;
-        background ^= 7;
-      }
-      const uint8_t* glyph = hidden ? kBlank : glyphs(cell.character);
-      DrawCell(pixels, column, row, glyph, PaletteColour(foreground), PaletteColour(background));
-    }
-  }
-
-  const int shape = LoadShared(machine.cursorVisible);
-  const int column = LoadShared(machine.cursorColumn);
-  const int row = LoadShared(machine.cursorRow);
-  if (shape == 0 || !phase.cursorOn || column < 0 || column >= pc::kTextColumns || row < 0 || row >= pc::kTextRows)
-    return;
-  const uint32_t colour = PaletteColour(machine.text[row][column].attribute);
-  const int first = shape == 2 ? 0 : kCursorFirstRow;
-  const int last = shape == 2 ? kCellHeight - 1 : kCursorLastRow;
-  for (int line = first; line <= last; ++line) {
-    uint32_t* out = CellLine(pixels, column, row, line);
-    std::fill(out, out + kCellWidth, colour);
-  }
+// The cell the text cursor is drawn on, when it shows at all.
+bool CursorCell(const pc::Machine& machine, int& column, int& row) {
+  column = LoadShared(machine.cursorColumn);
+  row = LoadShared(machine.cursorRow);
+  return LoadShared(machine.cursorVisible) != 0 && column >= 0 && column < pc::kTextColumns && row >= 0 &&
+         row < pc::kTextRows;
 }
 
 void DrawArrow(const pc::Machine& machine, uint32_t* pixels) {
@@ -115,8 +83,70 @@ void ComposeScreen(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase ph
     ComposeGraphics(machine, pixels);
     if (PointerVisible(machine)) DrawArrow(machine, pixels);
   } else {
-    ComposeText(machine, glyphs, phase, pixels);
+    std::fill(pixels, pixels + pc::kScreenWidth * pc::kScreenHeight, PaletteColour(0));
+    ComposeTextCells(machine, glyphs, phase, {0, 0, pc::kTextColumns, pc::kTextRows}, pixels);
   }
+}
+
+CellRect CellsChangedByBlink(const pc::Machine& machine, BlinkPhase from, BlinkPhase to) {
+  CellRect changed{pc::kTextColumns, pc::kTextRows, 0, 0};
+  auto add = [&](int column, int row) {
+    changed = {std::min(changed.left, column), std::min(changed.top, row), std::max(changed.right, column + 1),
+               std::max(changed.bottom, row + 1)};
+  };
+  if (from.textOn != to.textOn)
+    for (int row = 0; row < pc::kTextRows; ++row)
+      for (int column = 0; column < pc::kTextColumns; ++column)
+        if (machine.text[row][column].attribute & 0x80) add(column, row);
+  int column = 0, row = 0;
+  if (from.cursorOn != to.cursorOn && CursorCell(machine, column, row)) add(column, row);
+  if (changed.left >= changed.right) return {0, 0, 0, 0};
+  return changed;
+}
+
+void ComposeTextCells(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase, const CellRect& cells,
+                      uint32_t* pixels) {
+  static constexpr uint8_t kBlank[kCellHeight] = {};
+
+  // The driver's text pointer swaps the colours of the cell it is on.
+  int pointerColumn = -1, pointerRow = -1;
+  if (PointerVisible(machine)) {
+    pointerColumn = std::clamp(LoadShared(machine.mouseX) / kCellWidth, 0, pc::kTextColumns - 1);
+    pointerRow = std::clamp(LoadShared(machine.mouseY) / kCellHeight, 0, pc::kTextRows - 1);
+  }
+
+  for (int row = cells.top; row < cells.bottom; ++row) {
+    for (int column = cells.left; column < cells.right; ++column) {
+      const pc::TextCell cell = machine.text[row][column];
+      int foreground = cell.attribute & 15;
+      int background = (cell.attribute >> 4) & 7;
+      const bool hidden = (cell.attribute & 0x80) && !phase.textOn;
+      if (row == pointerRow && column == pointerColumn) {
+        foreground ^= 7;
+        background ^= 7;
+      }
+      const uint8_t* glyph = hidden ? kBlank : glyphs(cell.character);
+      DrawCell(pixels, column, row, glyph, PaletteColour(foreground), PaletteColour(background));
+    }
+  }
+
+  int column = 0, row = 0;
+  if (!phase.cursorOn || !CursorCell(machine, column, row) || column < cells.left || column >= cells.right ||
+      row < cells.top || row >= cells.bottom)
+    return;
+  const int shape = LoadShared(machine.cursorVisible);
+  const uint32_t colour = PaletteColour(machine.text[row][column].attribute);
+  const int first = shape == 2 ? 0 : kCursorFirstRow;
+  const int last = shape == 2 ? kCellHeight - 1 : kCursorLastRow;
+  for (int line = first; line <= last; ++line) {
+    uint32_t* out = CellLine(pixels, column, row, line);
+    std::fill(out, out + kCellWidth, colour);
+  }
+}
+
+PictureRect PixelsOfCells(const CellRect& cells) {
+  return {cells.left * kCellWidth, kTextTop + cells.top * kCellHeight, (cells.right - cells.left) * kCellWidth,
+          (cells.bottom - cells.top) * kCellHeight};
 }
 
 }  // namespace sdlfe

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/machine.h"
+#include "platform/sdl/screen_layout.h"
 
 namespace sdlfe {
 
@@ -32,5 +33,24 @@ using GlyphLookup = const uint8_t* (*)(uint8_t character);
 
 // Draws the picture into `pixels`, 640 x 480 values of 0xAARRGGBB, row by row.
 void ComposeScreen(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase, uint32_t* pixels);
+
+// Text cells: columns [left, right), rows [top, bottom), 0-based.
+struct CellRect {
+  int left, top, right, bottom;
+  bool Empty() const { return left >= right || top >= bottom; }
+};
+
+// The cells whose picture differs between two blink phases of the same
+// screen: the cursor's when the cursor's phase differs, the blinking
+// characters' when theirs does; the rectangle around them (empty for none).
+CellRect CellsChangedByBlink(const pc::Machine& machine, BlinkPhase from, BlinkPhase to);
+
+// Draws only the text cells of `cells` into `pixels`, each exactly as
+// ComposeScreen draws it in text mode (the pointer and the cursor included).
+void ComposeTextCells(const pc::Machine& machine, GlyphLookup glyphs, BlinkPhase phase, const CellRect& cells,
+                      uint32_t* pixels);
+
+// The pixels of the 640 x 480 picture that `cells` cover.
+PictureRect PixelsOfCells(const CellRect& cells);
 
 }  // namespace sdlfe

@@ -1,6 +1,9 @@
 #pragma once
 // Where the machine's screen sits in the window, and how window positions map
 // back to the machine's pointer position.
+#include <cstdint>
+#include <vector>
+
 #include "platform/machine.h"
 
 namespace sdlfe {
@@ -18,6 +21,7 @@ struct MousePoint {
 
 struct PictureRect {
   int x, y, width, height;
+  bool operator==(const PictureRect&) const = default;
 };
 
 // Where the 640 x 480 picture sits in a window (or its drawable) of width x
@@ -30,5 +34,26 @@ PictureRect PictureIn(int width, int height);
 // pointer: pixels of the screen shown, in text mode of the 640 x 400 cells
 // (the driver turns them into 8 units a cell). Clamped to the screen.
 MousePoint WindowToMouse(int windowX, int windowY, int windowWidth, int windowHeight, pc::VideoMode mode);
+
+// Nearest-pixel scaling of the 640 x 480 picture into the window's pixels,
+// part by part: each window pixel shows the picture's pixel under its centre,
+// so a part scaled alone gives exactly what scaling the whole picture gives
+// there.
+class PictureScaler {
+ public:
+  // Where the picture goes (PictureIn of the window's size).
+  void Place(const PictureRect& place);
+  const PictureRect& Placed() const { return place; }
+
+  // Writes the window pixels that show the picture's pixels `part` (x, y,
+  // width, height of the 640 x 480) into `window` (32-bit pixels, `pitch`
+  // bytes a row), from `picture` (640 x 480, row by row); gives the window
+  // rectangle written (empty when the part shows nowhere).
+  PictureRect Scale(const uint32_t* picture, const PictureRect& part, uint32_t* window, int pitch) const;
+
+ private:
+  PictureRect place{0, 0, 0, 0};
+  std::vector<int> sourceColumn, sourceRow;  // of each column and row of the placed picture
+};
 
 }  // namespace sdlfe

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -195,7 +196,7 @@ class Window {
   // it was already ending.
   void RequestStop() { stopRequested = true; }
 
-  bool Capture(std::vector<uint32_t>& out) {
+  bool Capture(std::vector<uint32_t>& out, BlinkPhase* phase) {
     std::unique_lock lock(captureMutex);
     captureTarget = &out;
     captureOk = false;
@@ -203,25 +204,25 @@ class Window {
     const bool answered =
         captureChanged.wait_for(lock, std::chrono::seconds(5), [&] { return captureDone || stopped.load(); });
     captureTarget = nullptr;
+    if (phase != nullptr) *phase = capturedPhase;
     return answered && captureDone && captureOk;
   }
 
   FrameStats Stats() const {
-    return {presentedFrames.load(), static_cast<double>(busy_ns.load()) / 1e6, outputWidth.load(), outputHeight.load(),
-            fullScreen.load()};
+    return {presentedFrames.load(), static_cast<double>(busy_ns.load()) / 1e6,
+            outputWidth.load(),     outputHeight.load(),
+            fullScreen.load(),      partFrames.load()};
   }
 
   bool IsRunning() const { return !stopped.load(); }
 
  private:
   bool Open() {
-    // The programs own their signals. A software renderer drawing straight
-    // into the window's X image is plenty for a 16-colour 640 x 480 screen,
-    // and needs no GPU driver (SDL_RENDER_DRIVER still chooses another).
+    // The programs own their signals. The window's surface is its X image
+    // (no texture behind it): drawing straight into it is plenty for a
+    // 16-colour 640 x 480 screen, and needs no GPU driver.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (!InitVideo()) {
       SDL_Quit();
@@ -231,14 +232,10 @@ class Window {
     const int scale = WindowScale();
     window = SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pc::kScreenWidth * scale,
                               pc::kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
-    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (window != nullptr && renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer != nullptr)
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pc::kScreenWidth,
-                                  pc::kScreenHeight);
-    // An opaque copy: no alpha blending of every frame.
-    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    if (texture == nullptr) {
+    // The picture is scaled into the window's own surface, which keeps what
+    // it shows between frames: a blink redraws only the cells it changes.
+    const bool drawable = window != nullptr && SDL_GetWindowSurface(window) != nullptr;
+    if (!drawable) {
       DestroyVideo();
       stopped = true;
       return false;
@@ -310,11 +307,9 @@ class Window {
   }
 
   void DestroyVideo() {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (staging != nullptr) SDL_FreeSurface(staging);
     if (window != nullptr) SDL_DestroyWindow(window);
-    texture = nullptr;
-    renderer = nullptr;
+    staging = nullptr;
     window = nullptr;
     SDL_Quit();
   }
@@ -395,46 +390,114 @@ class Window {
   }
 
   // Shows the machine's screen; with `readBack`, also reads the picture the
-  // renderer drew, before presenting (a presented buffer may be undefined).
+  // window shows back. Only what changed is drawn again: nothing when the
+  // state is the one shown, the cells a blink changes when only the blink's
+  // phase is new, else the whole window.
   bool Present(const ShownState& state, std::vector<uint32_t>* readBack) {
     const auto started = Clock::now();
-    ComposeScreen(machine, fonts::Glyph8x16, state.phase, pixels.data());
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), pc::kScreenWidth * 4);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return false;
     // The picture in its 4:3 proportion, centred, nearest-pixel scaled; the
     // rest of a resized or full-screen window black.
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const PictureRect place = PictureIn(width, height);
-    const SDL_Rect picture{place.x, place.y, place.width, place.height};
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &picture);
-    outputWidth = width;
-    outputHeight = height;
+    const PictureRect place = PictureIn(surface->w, surface->h);
+    const bool sameWindow = surface == shownSurface && place == scaler.Placed();
+    ShownState unblinked = state;
+    unblinked.phase = shown.phase;
+    Drawn drawn{nullptr, 0};
+    if (exposed || !shownOnce || !sameWindow || unblinked != shown) {
+      scaler.Place(place);
+      ComposeScreen(machine, fonts::Glyph8x16, state.phase, pixels.data());
+      drawn = DrawWhole(surface, place);
+      if (drawn.pixels != nullptr) SDL_UpdateWindowSurface(window);
+    } else if (state.phase != shown.phase) {
+      const CellRect cells = CellsChangedByBlink(machine, shown.phase, state.phase);
+      drawn = DrawCells(surface, cells, state.phase);
+      if (drawn.pixels != nullptr) ++partFrames;
+    } else {
+      drawn = Target(surface);
+    }
+    if (drawn.pixels == nullptr) return false;
+    outputWidth = surface->w;
+    outputHeight = surface->h;
     bool ok = true;
-    if (readBack != nullptr) ok = ReadBack(picture, *readBack);
-    SDL_RenderPresent(renderer);
+    if (readBack != nullptr) ok = ReadBack(drawn, place, *readBack);
+    if (!shownOnce || state != shown || exposed) ++presentedFrames;
     shown = state;
     shownOnce = true;
+    shownSurface = surface;
     exposed = false;
-    ++presentedFrames;
     busy_ns += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - started).count();
     return ok;
   }
 
-  bool ReadBack(const SDL_Rect& picture, std::vector<uint32_t>& out) {
-    const int width = picture.w, height = picture.h;
+  // 32-bit pixels of 0xAARRGGBB (the alpha ignored) the picture is scaled
+  // into: the window's surface when it has that format, else a surface of
+  // the window's size that is copied into it.
+  struct Drawn {
+    uint32_t* pixels;
+    int pitch;
+  };
+
+  Drawn Target(SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)
+      return {static_cast<uint32_t*>(surface->pixels), surface->pitch};
+    if (staging == nullptr || staging->w != surface->w || staging->h != surface->h) {
+      if (staging != nullptr) SDL_FreeSurface(staging);
+      staging = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (staging == nullptr) return {nullptr, 0};
+      SDL_SetSurfaceBlendMode(staging, SDL_BLENDMODE_NONE);
+    }
+    return {static_cast<uint32_t*>(staging->pixels), staging->pitch};
+  }
+
+  // Copies what was drawn into `rect` of the staging surface to the window's.
+  void CopyStaged(SDL_Surface* surface, SDL_Rect rect) {
+    if (staging != nullptr && staging->pixels != surface->pixels) SDL_BlitSurface(staging, &rect, surface, &rect);
+  }
+
+  Drawn DrawWhole(SDL_Surface* surface, const PictureRect& place) {
+    const Drawn target = Target(surface);
+    if (target.pixels == nullptr) return target;
+    // The black bands beside or above and below the picture.
+    auto black = [&](int x, int y, int width, int height) {
+      for (int row = y; row < y + height; ++row)
+        std::fill_n(reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(target.pixels) + row * target.pitch) + x, width,
+                    PaletteColour(0));
+    };
+    black(0, 0, surface->w, place.y);
+    black(0, place.y + place.height, surface->w, surface->h - place.y - place.height);
+    black(0, place.y, place.x, place.height);
+    black(place.x + place.width, place.y, surface->w - place.x - place.width, place.height);
+    scaler.Scale(pixels.data(), {0, 0, pc::kScreenWidth, pc::kScreenHeight}, target.pixels, target.pitch);
+    CopyStaged(surface, {0, 0, surface->w, surface->h});
+    return target;
+  }
+
+  Drawn DrawCells(SDL_Surface* surface, const CellRect& cells, BlinkPhase phase) {
+    const Drawn target = Target(surface);
+    if (target.pixels == nullptr || cells.Empty()) return target;
+    ComposeTextCells(machine, fonts::Glyph8x16, phase, cells, pixels.data());
+    const PictureRect written = scaler.Scale(pixels.data(), PixelsOfCells(cells), target.pixels, target.pitch);
+    if (written.width <= 0 || written.height <= 0) return target;
+    SDL_Rect rect{written.x, written.y, written.width, written.height};
+    CopyStaged(surface, rect);
+    SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+    return target;
+  }
+
+  bool ReadBack(const Drawn& drawn, const PictureRect& place, std::vector<uint32_t>& out) const {
+    const int width = place.width, height = place.height;
     if (width <= 0 || height <= 0) return false;
-    std::vector<uint32_t> output(static_cast<size_t>(width) * height);
-    if (SDL_RenderReadPixels(renderer, &picture, SDL_PIXELFORMAT_ARGB8888, output.data(), width * 4) != 0) return false;
     // Each machine pixel is read at the centre of the block it was scaled
     // to, so a scale that is no whole number reads no neighbour.
     out.resize(kPixels);
     for (int y = 0; y < pc::kScreenHeight; ++y) {
-      const int sourceY = (2 * y + 1) * height / (2 * pc::kScreenHeight);
+      const int sourceY = place.y + (2 * y + 1) * height / (2 * pc::kScreenHeight);
+      const auto* line = reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(drawn.pixels) +
+                                                           static_cast<ptrdiff_t>(sourceY) * drawn.pitch);
       for (int x = 0; x < pc::kScreenWidth; ++x)
-        out[y * pc::kScreenWidth + x] =
-            output[static_cast<size_t>(sourceY) * width + (2 * x + 1) * width / (2 * pc::kScreenWidth)];
+        out[y * pc::kScreenWidth + x] = 0xFF000000 | line[place.x + (2 * x + 1) * width / (2 * pc::kScreenWidth)];
     }
     return true;
   }
@@ -443,6 +506,7 @@ class Window {
     std::lock_guard lock(captureMutex);
     if (captureTarget == nullptr || captureDone) return;
     captureOk = Present(Current(), captureTarget);
+    capturedPhase = shown.phase;
     captureDone = true;
     captureChanged.notify_all();
   }
@@ -520,8 +584,9 @@ class Window {
   pc::Machine& machine;
   std::vector<uint32_t> pixels;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  SDL_Surface* staging = nullptr;  // for a window surface of another format
+  SDL_Surface* shownSurface = nullptr;
+  PictureScaler scaler;
   Speaker speaker;
   std::thread speakerRest;
   std::atomic<bool> speakerStop{false};
@@ -540,8 +605,10 @@ class Window {
   std::vector<uint32_t>* captureTarget = nullptr;
   bool captureDone = false;
   bool captureOk = false;
+  BlinkPhase capturedPhase{true, true};
 
   std::atomic<uint64_t> presentedFrames{0};
+  std::atomic<uint64_t> partFrames{0};
   std::atomic<int64_t> busy_ns{0};
   std::atomic<int> outputWidth{0}, outputHeight{0};
   std::atomic<bool> fullScreen{false};
@@ -599,14 +666,14 @@ bool Running() {
   return current && current->IsRunning();
 }
 
-bool CaptureFrame(std::vector<uint32_t>& pixels) {
+bool CaptureFrame(std::vector<uint32_t>& pixels, BlinkPhase* shownPhase) {
   std::lock_guard lock(lifecycle);
-  return current && current->IsRunning() && current->Capture(pixels);
+  return current && current->IsRunning() && current->Capture(pixels, shownPhase);
 }
 
 FrameStats Stats() {
   std::lock_guard lock(lifecycle);
-  return current ? current->Stats() : FrameStats{0, 0.0, 0, 0, false};
+  return current ? current->Stats() : FrameStats{0, 0.0, 0, 0, false, 0};
 }
 
 }  // namespace sdlfe

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/front_end.h"
+#include "platform/sdl/screen_composer.h"
 
 namespace sdlfe {
 
@@ -17,16 +18,19 @@ namespace sdlfe {
 // that fits.
 bool Running();
 
-// For tests and benchmarks: renders the machine's screen now and reads the
-// window's picture back, 640 x 480 values of 0xAARRGGBB (scaled back from the
-// picture's size in the window). False when the window is not running.
-bool CaptureFrame(std::vector<uint32_t>& pixels);
+// For tests and benchmarks: shows the machine's screen now (drawing what
+// changed since the last picture, as a frame does) and reads the window's
+// picture back, 640 x 480 values of 0xAARRGGBB (scaled back from the
+// picture's size in the window), with the blink phase it shows when
+// `shownPhase` is given. False when the window is not running.
+bool CaptureFrame(std::vector<uint32_t>& pixels, BlinkPhase* shownPhase = nullptr);
 
 struct FrameStats {
   uint64_t presentedFrames;  // pictures shown since Start
   double busy_ms;            // time spent composing and presenting them
   int width, height;         // the size of the last one presented, in pixels
   bool fullScreen;
+  uint64_t partFrames;  // of those, pictures where only the cells a blink changed were drawn
 };
 FrameStats Stats();
 

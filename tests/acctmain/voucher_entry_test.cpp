@@ -12,7 +12,10 @@
 #include "common/child_run.h"
 #include "common/file_names.h"
 #include "common/working_dates.h"
+#include "platform/gfx.h"
+#include "platform/palette.h"
 #include "tests/acctmain/books_screen.h"
+#include "tests/support/picture_cells.h"
 #include "tests/support/program_hooks.h"
 #include "tests/support/voucher_table.h"
 #include "widgets/program_hooks.h"
@@ -294,6 +297,31 @@ TEST_F(VoucherEntry, AmountsTooWideForTheirBoxesShowHashesNotFewerDigits) {
   EXPECT_EQ((last[{378, 121}]), "#########");  // Cash's balance
   EXPECT_EQ((last[{408, 426}]), "#########");  // the debit total
   EXPECT_EQ((last[{478, 190}]), "#########");  // the credit proposed
+}
+
+// A balancing line of 1234567890.25 is proposed in a box that shows nine
+// characters: End shows its end, and Enter posts it whole, so the voucher
+// balances.
+TEST_F(VoucherEntry, ProposedAmountWiderThanItsBoxIsPostedWhole) {
+  // A second debit of .25 in place of the credit proposed, then the credit
+  // proposed for the difference.
+  const std::string script = Line("", "", "1234567890") + "wait 1\nkey Up\nkey Enter\nwait 1\nkey Enter\n" +
+                             Changed(10, ".25") + "key Enter\n" +
+                             "wait 1\nkey Enter\nwait 1\nkey Enter\nkey End\nsnap proposed\nkey Enter\n" +
+                             "text Paid in\nkey Enter\nkey y\n" + kQuit;
+  const auto run = Enter(script);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  // The third line's credit amount box, at (470, 235).
+  EXPECT_EQ(fixture::PictureText(run.folder + "/proposed.png", 478, 240, 10, pc::kEgaPalette[gfx::kBlue]),
+            "567890.25 ");
+  const auto records = Records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].amount, 1234567890);
+  EXPECT_EQ(records[1].amount, 0.25);
+  EXPECT_FALSE(records[1].IsCredit());
+  EXPECT_TRUE(records[2].IsCredit());
+  EXPECT_EQ(records[2].amount, 1234567890.25);
 }
 
 }  // namespace

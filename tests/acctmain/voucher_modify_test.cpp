@@ -3,10 +3,16 @@
 // screens refuse.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "acctmain/books/books.h"
 #include "acctmain/books/modify_routes.h"
 #include "common/file_names.h"
+#include "platform/gfx.h"
+#include "platform/palette.h"
 #include "tests/acctmain/books_screen.h"
+#include "tests/support/picture_cells.h"
 #include "tests/support/voucher_table.h"
 
 using namespace common;
@@ -142,6 +148,40 @@ TEST_F(PostedVoucher, DebitTotalPastItsLimitIsNotCounted) {
   EXPECT_TRUE(Shown(run.trace, "Total Too Large"));
   EXPECT_FALSE(Shown(run.trace, "Voucher Amount Too Large"));
   EXPECT_EQ(Entries(), before);
+}
+
+// An amount of ten digits before the point and two after, thirteen
+// characters in a box that shows nine and the caret's cell: the caret walks
+// it to its end, the character under it always shown, nothing is drawn
+// beside the box, and Enter keeps the amount.
+TEST_F(PostedVoucher, AmountWiderThanItsBoxIsWalkedWholeAndKept) {
+  folder.WriteEntries({{fixture::Date(25, 12, 2003),
+                        1,
+                        {{false, kCash, 1234567890.25, "Paid in"}, {true, kCapital, 1234567890.25, ""}}}});
+  before = Entries();
+  std::string walk = "snap right0\n";
+  for (int i = 1; i <= 13; ++i) walk += "key Right\nsnap right" + std::to_string(i) + "\n";
+  const auto run = Modify(Line("", walk) + Line("", "") + "key Enter\nkey y\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+  // The view after each Right: the caret moves through the nine cells, then
+  // the view follows it, so that it never stands on a character not drawn;
+  // past the last character it stands in the caret's own cell.
+  const std::vector<std::string> views = {"123456789", "123456789", "123456789", "123456789", "123456789",
+                                          "123456789", "123456789", "123456789", "123456789", "234567890",
+                                          "34567890.", "4567890.2", "567890.25", "567890.25"};
+  const std::string first = run.folder + "/right0.png";
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    const std::string picture = run.folder + "/right" + std::to_string(i) + ".png";
+    // The debit amount box (370,100)-(466,118): its text from (378,105).
+    EXPECT_EQ(fixture::PictureText(picture, 378, 105, 10, pc::kEgaPalette[gfx::kBlue]), views[i] + " ") << i;
+    EXPECT_EQ(fixture::PixelsChangedAround(picture, first, {370, 100, 466, 118}, 24), 0) << i;
+  }
+  const auto records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].amount, 1234567890.25);
+  EXPECT_EQ(records[1].amount, 1234567890.25);
+  EXPECT_FALSE(records[0].IsDeleted());
 }
 
 TEST_F(PostedVoucher, PickedVoucherIsDeletedOnlyWhenConfirmed) {

@@ -279,6 +279,13 @@ class WindowDisplayTest : public ::testing::Test {
     return pixels;
   }
 
+  // Calls a function of the mouse driver with no other arguments.
+  static void MouseDriver(uint16_t function) {
+    mouse::Registers regs{};
+    regs.ax = function;
+    mouse::Interrupt(regs);
+  }
+
   // Pixels of a capture that are not the framebuffer's colour shown over the
   // background colour.
   static int PixelsUnlikeTheFramebuffer(const std::vector<uint32_t>& pixels, int background) {
@@ -513,12 +520,8 @@ TEST_F(WindowDisplayTest, PointerMovesAndClicksReachTheMouseDriverAndShowOnlyInT
   ASSERT_EQ(gfx::OpenGraphics(), 0);
   gfx::SetBkColour(3);
   gfx::ClearDevice();
-  mouse::Registers regs{};
-  regs.ax = 0;
-  mouse::Interrupt(regs);
-  regs = {};
-  regs.ax = 1;
-  mouse::Interrupt(regs);
+  MouseDriver(0);  // reset
+  MouseDriver(1);  // show
 
   pc::Machine& m = pc::Get();
   x.MoveTo(100, 50);
@@ -527,7 +530,7 @@ TEST_F(WindowDisplayTest, PointerMovesAndClicksReachTheMouseDriverAndShowOnlyInT
   x.Button(1, false);
   ASSERT_TRUE(WaitFor([&] { return m.releases[0].count == 1; }))
       << m.presses[0].count << " presses, " << m.releases[0].count << " releases";
-  regs = {};
+  mouse::Registers regs{};
   regs.ax = 5;
   regs.bx = 0;
   mouse::Interrupt(regs);
@@ -542,9 +545,7 @@ TEST_F(WindowDisplayTest, PointerMovesAndClicksReachTheMouseDriverAndShowOnlyInT
   EXPECT_EQ(m.framebuffer[50][100], 0);                                      // the framebuffer never holds it
   EXPECT_EQ(m.framebuffer[55][102], 0);
 
-  regs = {};
-  regs.ax = 2;
-  mouse::Interrupt(regs);
+  MouseDriver(2);  // hide
   const std::vector<uint32_t> hidden = Capture();
   ASSERT_FALSE(hidden.empty());
   EXPECT_EQ(hidden[55 * pc::kScreenWidth + 102], sdlfe::PaletteColour(3));
@@ -711,6 +712,69 @@ TEST_F(WindowDisplayTest, AResizedWindowKeepsThePictureAndItsClicks) {
     kbd::Flush();
   }
 
+  sdlfe::Stop();
+  ASSERT_TRUE(sdlfe::Start(pc::Get()));
+  x.MoveTo(320, 240);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+// The cursor and the blinking characters blink by drawing only their cells
+// again; the window then shows exactly the whole picture of the phase it is
+// in: as opened, resized to a scale that is no whole number, full screen.
+TEST_F(WindowDisplayTest, BlinksDrawOnlyTheirCellsAndLeaveTheWholePicture) {
+  con::TextModeOn();
+  con::TextAttr(0x1E);
+  con::ClrScr();
+  con::GotoXY(3, 2);
+  con::PutS("Orvanta \xB3\xDB");
+  con::TextAttr(0x80 | 0x4F);
+  con::GotoXY(30, 12);
+  con::PutS("blinking");
+  con::SetCursorShape(con::CursorShape::Normal);
+  con::GotoXY(10, 20);
+  // The text pointer, which swaps the colours of its cell, on a blinking one.
+  MouseDriver(0);
+  MouseDriver(1);
+  x.MoveTo(32 * 8 + 3, 40 + 11 * 16 + 4);
+  pc::Machine& m = pc::Get();
+  ASSERT_TRUE(WaitFor([&] { return m.mouseX == 32 * 8 + 3 && m.mouseY == 11 * 16 + 4; }))
+      << m.mouseX << "," << m.mouseY;
+
+  auto check = [&](const char* how) {
+    Capture();  // the whole picture of the window as it is now
+    const sdlfe::FrameStats before = sdlfe::Stats();
+    // The cursor changes every 267 ms, the blinking text every 533 ms.
+    EXPECT_TRUE(WaitFor([&] { return sdlfe::Stats().partFrames >= before.partFrames + 4; })) << how;
+    sdlfe::BlinkPhase phase{};
+    std::vector<uint32_t> pixels;
+    ASSERT_TRUE(sdlfe::CaptureFrame(pixels, &phase)) << how;
+    const sdlfe::FrameStats after = sdlfe::Stats();
+    EXPECT_EQ(after.presentedFrames - after.partFrames, before.presentedFrames - before.partFrames)
+        << how << ": a whole picture was drawn while only the blink changed";
+    std::vector<uint32_t> whole(pixels.size());
+    sdlfe::ComposeScreen(pc::Get(), fonts::Glyph8x16, phase, whole.data());
+    int wrong = 0;
+    for (size_t i = 0; i < pixels.size() && pixels.size() == whole.size(); ++i) wrong += pixels[i] != whole[i];
+    EXPECT_EQ(wrong, 0) << how << ", text " << phase.textOn << ", cursor " << phase.cursorOn;
+  };
+  check("as opened");
+
+  XTest::Placed placed = x.TopWindow();
+  ASSERT_NE(placed.window, 0u);
+  x.ResizeWindow(x.display, placed.window, 1000, 600);
+  x.Sync(x.display, 0);
+  ASSERT_TRUE(WaitFor([] { return sdlfe::Stats().width == 1000 && sdlfe::Stats().height == 600; }));
+  check("resized to 1000 x 600");
+
+  x.Key("Alt_L", true);
+  x.Key("Return", true);
+  x.Key("Return", false);
+  x.Key("Alt_L", false);
+  ASSERT_TRUE(WaitFor([] { return sdlfe::Stats().fullScreen && sdlfe::Stats().width == kRootWidth; }))
+      << sdlfe::Stats().width;
+  check("full screen");
+
+  MouseDriver(2);  // hide
   sdlfe::Stop();
   ASSERT_TRUE(sdlfe::Start(pc::Get()));
   x.MoveTo(320, 240);

@@ -164,6 +164,49 @@ TEST_F(WindowScreenTest, TextPointerSwapsTheColoursOfItsCell) {
   EXPECT_EQ(CellForeground(pixels, 6, 7), Colour(7));
 }
 
+// A blink redraws only the cells CellsChangedByBlink names; drawn over the
+// picture of the phase before, they give the whole picture of the new one.
+TEST_F(WindowScreenTest, CellsRedrawnForABlinkGiveTheWholePictureOfTheNewPhase) {
+  TextMode();
+  machine->text[3][4] = {'A', 0x80 | 0x20 | 0x0C};
+  machine->text[20][70] = {'B', 0x80 | 0x07};
+  machine->text[9][33] = {'C', 0x80 | 0x1E};  // under the pointer
+  machine->mouseShowCounter = 0;
+  machine->mouseX = 33 * kCellWidth;
+  machine->mouseY = 9 * kCellHeight;
+  const BlinkPhase phases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  struct Case {
+    uint8_t shape;
+    int column, row;
+  };
+  // The cursor on a plain cell, on a blinking one, hidden, and block-shaped
+  // under the pointer.
+  for (const Case c : {Case{1, 50, 12}, Case{1, 4, 3}, Case{0, 50, 12}, Case{2, 33, 9}}) {
+    machine->cursorVisible = c.shape;
+    machine->cursorColumn = c.column;
+    machine->cursorRow = c.row;
+    for (const BlinkPhase from : phases) {
+      for (const BlinkPhase to : phases) {
+        std::vector<uint32_t> pixels = Compose(from);
+        const sdlfe::CellRect cells = sdlfe::CellsChangedByBlink(*machine, from, to);
+        if (!cells.Empty()) sdlfe::ComposeTextCells(*machine, HalfGlyph, to, cells, pixels.data());
+        EXPECT_TRUE(pixels == Compose(to))
+            << "cursor " << int(c.shape) << " at " << c.column << "," << c.row << ", text " << from.textOn << " to "
+            << to.textOn << ", cursor " << from.cursorOn << " to " << to.cursorOn;
+        // The cursor's blink alone redraws its one cell.
+        if (from.textOn == to.textOn && from.cursorOn != to.cursorOn) {
+          const sdlfe::CellRect cursorCell{c.column, c.row, c.column + 1, c.row + 1};
+          EXPECT_TRUE(c.shape == 0 ? cells.Empty()
+                                   : cells.left == cursorCell.left && cells.top == cursorCell.top &&
+                                         cells.right == cursorCell.right && cells.bottom == cursorCell.bottom)
+              << "cursor " << int(c.shape) << ": cells " << cells.left << "," << cells.top << " to " << cells.right
+              << "," << cells.bottom;
+        }
+      }
+    }
+  }
+}
+
 TEST(WindowBlinkTest, PhasesChangeAtTheAdaptersRates) {
   EXPECT_TRUE(sdlfe::BlinkPhaseAt(0).cursorOn);
   EXPECT_FALSE(sdlfe::BlinkPhaseAt(267).cursorOn);
@@ -214,6 +257,62 @@ TEST(WindowLayoutTest, ThePictureKeepsItsProportionCentredInAnyWindow) {
     EXPECT_EQ(got.y, c.want.y) << c.width << " x " << c.height;
     EXPECT_EQ(got.width, c.want.width) << c.width << " x " << c.height;
     EXPECT_EQ(got.height, c.want.height) << c.width << " x " << c.height;
+  }
+}
+
+// Any part of the picture scaled alone into the window gives exactly the
+// pixels scaling the whole picture gives there, and writes no others; at
+// any size from 640 x 480 up the centre of each block is its own pixel.
+TEST(WindowLayoutTest, PartsScaledAloneAreThePictureScaledWhole) {
+  std::vector<uint32_t> picture(kWidth * pc::kScreenHeight);
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = 0xFF000000 | uint32_t(i * 2654435761u >> 8);
+  constexpr uint32_t kUntouched = 0x12345678;
+  const struct {
+    int width, height;  // of the window
+  } windows[] = {{640, 480}, {1280, 960}, {1000, 600}, {800, 900}, {1920, 1080}, {1600, 1200}, {500, 375}};
+  const sdlfe::PictureRect parts[] = {
+      {0, kTextTop, kCellWidth, kCellHeight},                         // the first cell
+      {79 * kCellWidth, kTextTop + 24 * kCellHeight, 8, 16},          // the last
+      {33 * kCellWidth, kTextTop + 9 * kCellHeight, 8, 16},           // one inside
+      {4 * kCellWidth, kTextTop + 3 * kCellHeight, 67 * 8, 18 * 16},  // several
+      {3, 5, 17, 29},                                                 // no cell's
+  };
+  for (const auto& w : windows) {
+    sdlfe::PictureScaler scaler;
+    scaler.Place(sdlfe::PictureIn(w.width, w.height));
+    const sdlfe::PictureRect place = scaler.Placed();
+    const int pitch = w.width * 4;
+    std::vector<uint32_t> whole(size_t(w.width) * w.height, kUntouched);
+    scaler.Scale(picture.data(), {0, 0, kWidth, pc::kScreenHeight}, whole.data(), pitch);
+    int wrongCentres = 0;
+    for (int y = 0; y < pc::kScreenHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        wrongCentres += whole[size_t(place.y + (2 * y + 1) * place.height / (2 * pc::kScreenHeight)) * w.width +
+                              place.x + (2 * x + 1) * place.width / (2 * kWidth)] != picture[y * kWidth + x];
+    if (place.width >= kWidth) {
+      EXPECT_EQ(wrongCentres, 0) << w.width << " x " << w.height;
+    }
+    for (const sdlfe::PictureRect& part : parts) {
+      std::vector<uint32_t> window(whole.size(), kUntouched);
+      const sdlfe::PictureRect written = scaler.Scale(picture.data(), part, window.data(), pitch);
+      EXPECT_GT(written.width * written.height, 0) << w.width << " x " << w.height << ", part " << part.x;
+      int wrong = 0;
+      for (int y = 0; y < w.height; ++y)
+        for (int x = 0; x < w.width; ++x) {
+          const bool inside =
+              x >= written.x && x < written.x + written.width && y >= written.y && y < written.y + written.height;
+          const size_t i = size_t(y) * w.width + x;
+          wrong += window[i] != (inside ? whole[i] : kUntouched);
+        }
+      EXPECT_EQ(wrong, 0) << w.width << " x " << w.height << ", part at " << part.x << "," << part.y;
+      // The part's every picture pixel shows in what was written.
+      const int scaledLeft = place.x + (2 * part.x + 1) * place.width / (2 * kWidth);
+      const int scaledRight = place.x + (2 * (part.x + part.width - 1) + 1) * place.width / (2 * kWidth);
+      if (place.width >= kWidth) {
+        EXPECT_TRUE(scaledLeft >= written.x && scaledRight < written.x + written.width)
+            << w.width << " x " << w.height << ", part at " << part.x;
+      }
+    }
   }
 }
 

@@ -88,9 +88,14 @@ TEST_F(RptoRun, OverlappingBoxesKeepTheDesignerOpenUntilSeparated) {
                              "key Enter\n" + kSettle + PrintToPrinterFrom(1) + kLeave;
   fixture::ProgramRun run = Run(Request(kReportTrialBalance, 2), script);
   ASSERT_EQ(run.status, 0) << run.errors << run.output;
+  // The message box's rows, read as one text: its lines break between words.
   std::string message;
-  for (const std::string& row : Snapshot("overlap"))
-    if (row.size() >= 55) message += row.substr(24, 31);
+  const std::vector<std::string> overlap = Snapshot("overlap");
+  ASSERT_EQ(overlap.size(), 25u);
+  for (int row = 9; row <= 15; ++row) {
+    const std::string line = overlap[row].substr(24, 31);
+    message += line.substr(0, line.find_last_not_of(' ') + 1) + ' ';
+  }
   EXPECT_NE(message.find("Error: Box Line And Box Comment"), std::string::npos) << message;
   EXPECT_NE(message.find("are Overlaping Each Other. Make them Separate and than continue..."), std::string::npos)
       << message;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/rpto/text_screen.h"
 
 using namespace rpto;
@@ -28,6 +31,47 @@ TEST_F(TextScreenTest, MessageBoxShowsItsTextAndLeavesTheScreenAsItWas) {
   EXPECT_EQ(shown[16].substr(24, 31), Row(17).substr(24, 31));
   EXPECT_TRUE(Tones().empty());
 }
+
+// The box's seven rows of 31 cells as a message leaves them.
+struct MessageCase {
+  const char* name;
+  std::string message;
+  std::vector<std::string> rows;  // the rows from the first; the rest blank
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageBoxLines : public TextScreenTest, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(MessageBoxLines, BreakBetweenWords) {
+  Script("snap box\nkey x\n");
+  ShowTextMessageBox(GetParam().message.c_str(), false);
+  const std::vector<std::string> shown = Snapshot("box");
+  ASSERT_EQ(shown.size(), 25u);
+  for (std::size_t i = 0; i < 7; ++i) {
+    std::string expected = i < GetParam().rows.size() ? GetParam().rows[i] : "";
+    expected.resize(31, ' ');
+    EXPECT_EQ(shown[9 + i].substr(24, 31), expected) << "row " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, MessageBoxLines,
+    ::testing::Values(
+        MessageCase{"SystemFileRefusal",
+                    "This Is A File Of The System. Choose Another Name",
+                    {"This Is A File Of The System.", "Choose Another Name"}},
+        // Lines of exactly 31 cells: the blank after each goes with the break.
+        MessageCase{
+            "FullLines",
+            "Error: Box Line And Box Comment are Overlaping Each Other. Make them Separate and than continue...",
+            {"Error: Box Line And Box Comment", "are Overlaping Each Other. Make", "them Separate and than",
+             "continue..."}},
+        MessageCase{"WordLongerThanALineIsCut",
+                    "Name C:\\REPORTS\\ANNUAL\\TRIALBALANCE2004.TXT Refused",
+                    {"Name", "C:\\REPORTS\\ANNUAL\\TRIALBALANCE2", "004.TXT Refused"}},
+        MessageCase{"BlanksInsideALineKept", "Disk  Full", {"Disk  Full"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TextScreenTest, MessageBoxBeepsWhenAsked) {
   Script("key Enter\n");

@@ -12,6 +12,7 @@
 #include "common/working_dates.h"
 #include "platform/dos.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/picture_cells.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widgets/test_hooks.h"
 #include "widgets/input_box.h"
@@ -252,6 +253,20 @@ INSTANTIATE_TEST_SUITE_P(
           c.maxLength = 30;
           return c;
         }(),
+        [] {
+          // Right onto the fifth letter in a box that shows four: the view
+          // moves on, so the letter under the caret is drawn.
+          EditCase c{"CaretOnALetterPastTheViewScrollsIt",
+                     kTextInput,
+                     "Abcdefgh",
+                     "key Right\nkey Right\nkey Right\nkey Right\nkey x\nkey Enter\n",
+                     13,
+                     "Abcdxfgh",
+                     "bcde"};
+          c.width = 5;
+          c.maxLength = 30;
+          return c;
+        }(),
         Lines("MultiLineWrapsOntoTheNextLine", "text abcdefgh\nkey Enter\n", "Abcdefgh"),
         Lines("MultiLineBackspaceAcrossLines", "text abcdef\nkey Backspace\nkey Backspace\nkey Enter\n", "Abcd"),
         Lines("MultiLineLeftAcrossLines", "text abcdef\nkey Left\nkey Left\nkey x\nkey Enter\n", "Abcdxf")),
@@ -433,6 +448,65 @@ TEST(InputBoxEdit, CursorBlinkCoversTheLowestThreeRowsOfItsCell) {
     for (const Pixel& p : marks) {
       probe.Equal(gfx::GetPixel(p.x, p.y), p.inside ? gfx::kBlue : gfx::kGreen,
                   "pixel " + std::to_string(p.x) + "," + std::to_string(p.y));
+    }
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.failures, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The caret walked through a number longer than its box, in a box of the
+// voucher's amount (nine characters shown and the caret's own cell): at every
+// wait for a key the caret stands inside the box, on its character drawn or
+// in the cell after the last one, and the box shows the nine characters of
+// the text that its cells stand for.
+TEST(InputBoxEdit, CaretWalksANumberLongerThanItsBoxOnShownCharacters) {
+  const std::string text = "1234567890.25";
+  const int length = static_cast<int>(text.size());
+  // The keys, and where each leaves the caret in the text.
+  std::vector<std::pair<std::string, int>> moves;
+  for (int i = 1; i <= length; ++i) moves.emplace_back("Right", i);
+  for (int i = length - 1; i >= 0; --i) moves.emplace_back("Left", i);
+  moves.emplace_back("End", length);
+  moves.emplace_back("Home", 0);
+  moves.emplace_back("End", length);
+  for (int i = length - 1; i >= length - 4; --i) moves.emplace_back("Left", i);
+  std::string script;
+  for (const auto& [key, index] : moves) script += "key " + key + "\n";
+  auto run = RunHeadless(script + "key Enter\n", [&](Probe& probe) {
+    screenDirty = 1;
+    InputBox box;
+    InputBox::Place(&box, 370, 100, 10, 11, "", 0);
+    box.Draw(" ", -1, kTextInput, 0, 0, 0);
+    struct Seen {
+      std::string cells;
+      int column, y;
+      bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    widget_test::whileIdle = [&] {
+      const Seen now{fixture::CellText([](int x, int y) { return gfx::GetPixel(x, y) != gfx::kBlue; }, 378, 105, 10),
+                     (gfx::GetX() - 378) / 8, gfx::GetY()};
+      if (seen.empty() || !(seen.back() == now)) seen.push_back(now);
+    };
+    double value = 1234567890.25;
+    probe.Equal(static_cast<int>(box.EditDouble(kNumberInput, value, {.noEmpty = 1})), 13, "result");
+    widget_test::whileIdle = nullptr;
+    probe.Equal(value, 1234567890.25, "value kept");
+    probe.Equal(seen.size(), moves.size() + 1, "waits with another view or caret");
+    for (std::size_t i = 0; i < seen.size() && i <= moves.size(); ++i) {
+      const int index = i == 0 ? 0 : moves[i - 1].second;
+      const Seen& s = seen[i];
+      const std::string at = "after key " + std::to_string(i) + ": ";
+      probe.Equal(s.y, 105, at + "caret row");
+      probe.Check(s.column >= 0 && s.column <= 9, at + "caret outside the box: column " + std::to_string(s.column));
+      probe.Check(index == length || s.column <= 8, at + "caret on a character not drawn");
+      std::string expected = index - s.column >= 0 ? text.substr(static_cast<std::size_t>(index - s.column), 9) : "";
+      expected.resize(10, ' ');
+      probe.Equal(s.cells, expected, at + "cells");
     }
   });
   EXPECT_EQ(run.status, 0);
