@@ -13,6 +13,7 @@
 #include "acctmain/state/child_reply.h"
 #include "acctmain/state/notice.h"
 #include "acctmain/state/working_state.h"
+#include "acctmain/state/working_values.h"
 #include "common/byte_codec.h"
 #include "common/chart_files.h"
 #include "common/child_commands.h"

@@ -1,8 +1,6 @@
 #include "acctmain/company/period.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "acctmain/state/child_reply.h"
 #include "acctmain/state/notice.h"
 #include "acctmain/state/working_state.h"
+#include "acctmain/state/working_values.h"
 #include "common/balance_requests.h"
 #include "common/chart_files.h"
 #include "common/chart_tables.h"
@@ -36,16 +35,8 @@ using namespace widgets;
 namespace acctmain {
 namespace {
 
-constexpr uint16_t kLineSideAndAccount = 0x7FFF;
 constexpr int kDateFieldSize = 16;
 constexpr int kMaxPeriodYears = 7;
-
-int Number(const char* text, std::size_t from, std::size_t length) {
-  std::string part;
-  for (std::size_t i = from; i < from + length && text[i] != '\0'; ++i) part += text[i];
-  // Like the run-time library: the leading digits, 0 when there are none.
-  return std::atoi(part.c_str());
-}
 
 // Every opening balance of the chart files, in account order; broughtForward takes them too.
 std::vector<double> LoadOpenings() {
@@ -109,23 +100,6 @@ void WriteAt(int x, int y, const char* text) {
 
 }  // namespace
 
-void ParseFullDateText(PackedDate& date, const char* text) {
-  const int day = Number(text, 0, 2) & 0x1F;
-  const int month = Number(text, 3, 2) & 0x0F;
-  const int year = Number(text, 6, 4) & 0x7FFF;
-  currentEntryLine.date = currentDate;
-  date.day = static_cast<uint8_t>(day);
-  date.month = static_cast<uint8_t>(month);
-  date.year = static_cast<uint16_t>(year);
-}
-
-void ResetChart() {
-  ResetGroupTable();
-  ResetAccountTable();
-  currentDate = TodayPackedDate();
-  keyPanelActive = 0;
-}
-
 int16_t ApplyCompany(const CompanyRecord& record) {
   ParseFullDateText(currentDate, SlotText(record.booksBegin).c_str());
   activeCompany = record;
@@ -144,17 +118,6 @@ bool SetDefaultPeriod(const char* booksBeginText) {
   periodEnd.day = 31;
   periodEnd.month = 12;
   return LoadPeriodBalances();
-}
-
-bool IsIncomeOrExpenseAccount(int account) {
-  int group = accountTable.group[account];
-  if (group < 0 || group >= groupTable.count) return false;
-  // A stored cycle must not hold the walk.
-  for (int depth = 0; depth < kGroupCapacity && groupTable.parent[group] != 0; ++depth)
-    group = groupTable.parent[group];
-  if (group == 0) return false;
-  const uint8_t nature = groupTable.nature[group];
-  return nature >= kIndirectExpense && nature <= kDirectIncome;
 }
 
 bool LoadPeriodBalances() {
@@ -248,16 +211,6 @@ void EditPeriod(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   // Damaged books: vobk has named the voucher; no figure of theirs is taken.
   if (!LoadPeriodBalances()) ShowNotice("Balances Of The Period Could Not Be Made");
   window.Destroy(0);
-}
-
-EntryLine* EntryLine_Create(EntryLine* storage) {
-  EntryLine* line = storage ? storage : new (std::nothrow) EntryLine{};
-  if (!line) return nullptr;
-  line->text[0] = '\0';
-  line->flags &= static_cast<uint16_t>(~kLineSideAndAccount);
-  line->date = currentDate;
-  line->next = nullptr;
-  return line;
 }
 
 }  // namespace acctmain

@@ -5,16 +5,9 @@
 
 #include "common/company_record.h"
 #include "common/packed_date.h"
-#include "entries/entry_line.h"
 
 namespace acctmain {
 
-// Reads "dd-mm-yyyy" (day and month masked, no length check) into the
-// date; currentEntryLine takes the working date from before the call.
-void ParseFullDateText(common::PackedDate& date, const char* text);
-// The chart back to its built-in part, the working date today, the key
-// panel off.
-void ResetChart();
 // The record becomes the active company with its default period; 0, or -4
 // when the balances could not be made (a vobk run failed: damaged books),
 // and the company must not open.
@@ -29,12 +22,5 @@ bool LoadPeriodBalances();
 // The "Date" and "Period" dialogs.
 void EditCurrentDate();
 void EditPeriod(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-
-// acctmain's line: empty text, debit, account 0 (bit 15 kept), the working
-// date, no next line; amount and voucher number untouched.
-entries::EntryLine* EntryLine_Create(entries::EntryLine* storage);
-
-// Whether an account's group lies under an income or expense top group.
-bool IsIncomeOrExpenseAccount(int account);
 
 }  // namespace acctmain

@@ -7,11 +7,11 @@
 
 #include "acctmain/company/company_menu.h"
 #include "acctmain/company/key_panel_actions.h"
-#include "acctmain/company/period.h"
 #include "acctmain/company/program_calls.h"
 #include "acctmain/state/child_reply.h"
 #include "acctmain/state/notice.h"
 #include "acctmain/state/working_state.h"
+#include "acctmain/state/working_values.h"
 #include "common/child_commands.h"
 #include "common/company_record.h"
 #include "common/current_directory.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "acctmain/company/key_panel_actions.h"
-#include "acctmain/company/period.h"
 #include "acctmain/state/working_state.h"
+#include "acctmain/state/working_values.h"
 #include "common/chart_tables.h"
 #include "common/working_dates.h"
 #include "entries/entries_file.h"
