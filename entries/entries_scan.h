@@ -18,6 +18,7 @@
 // (chartAccounts -1) checks nothing.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -119,24 +120,28 @@ struct VoucherSpan {
 };
 
 // The quick test of a run of records taken as a whole: the highest account,
-// the months met and the highest exponent of the amounts, each gathered by
-// a choice or a bit rather than a test per record. Any() is true when some
-// record of the run fails Suspect.
+// whether a month outside 1-12 was met, and the sum of the amounts, which is
+// not a finite number once one amount is not (a sum too large for a double
+// shows the same, and the caller's look at the run finds nothing). Each is
+// gathered without a test per record; Any() is true when some record of the
+// run may fail Suspect.
 class SuspectTally {
  public:
   void Add(RecordView r) {
     topFlags_ = std::max<uint32_t>(topFlags_, r.Flags());
-    months_ |= 1u << r.Month();
-    topExponent_ = std::max<uint32_t>(topExponent_, r.ExponentBits());
+    badMonth_ |= kBadMonth[r.Month()];
+    sum_ += r.Amount();
   }
   bool Any(int chartAccounts) const {
-    // Months 0 and 13-15 are bits 0 and 13-15 of 0xE001.
-    return static_cast<int>(topFlags_ >> kEntryAccountShift) >= chartAccounts || (months_ & 0xE001u) != 0 ||
-           topExponent_ == 0x7FF0u;
+    return static_cast<int>(topFlags_ >> kEntryAccountShift) >= chartAccounts || badMonth_ != 0 || !std::isfinite(sum_);
   }
 
  private:
-  uint32_t topFlags_ = 0, months_ = 0, topExponent_ = 0;
+  // Months 0 and 13-15.
+  static constexpr uint8_t kBadMonth[16] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1};
+  uint32_t topFlags_ = 0;
+  uint8_t badMonth_ = 0;
+  double sum_ = 0;
 };
 
 // What is wrong with a record, for the damage check; 0 when nothing.

@@ -3,7 +3,8 @@
 // pass meets it end with status 1 and a message that names the books, the
 // voucher's number and its offset; no reply is written and the entries file
 // stays as it was. Deleted vouchers and a voucher that runs into the end of
-// the file (never posted) are not checked.
+// the file (never posted) are not checked, and huge finite amounts are no
+// damage.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,6 +112,21 @@ TEST_P(DamagedVoucherTest, UnfinishedTailIsNotLookedAt) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedVoucherTest, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<Fault>& run) { return std::string(run.param.name); });
+
+// Amounts that are finite but so large that their sum is not (a quick test
+// of the pass adds them up) are no damage: every pass ends as usual.
+TEST_F(VobkTest, HugeFiniteAmountsAreNoDamage) {
+  const double huge = std::numeric_limits<double>::max() / 2;
+  WriteEntries({TwoLineVoucher(0, 2, huge, Date(15, 3, 2004), 1), TwoLineVoucher(0, 2, huge, Date(15, 3, 2004), 2),
+                TwoLineVoucher(0, 2, huge, Date(15, 3, 2004), 3)});
+  for (const WholeRequest& command : PassCommands()) {
+    ByteWriter request;
+    command.encode(request);
+    SCOPED_TRACE("command " + std::to_string(command.command));
+    EXPECT_EQ(Run(command.command, request), 0) << output;
+    EXPECT_EQ(output.find("Damaged"), std::string::npos) << output;
+  }
+}
 
 // The pass slides its buffer along the file: the voucher and its offset
 // are named right wherever the buffer's edges fall.
