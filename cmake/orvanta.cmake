@@ -33,14 +33,16 @@ function(orvanta_program target output)
     RUNTIME_OUTPUT_DIRECTORY ${ORVANTA_PROGRAM_DIR})
 endfunction()
 
-# orvanta_system_library(VARIABLE TARGET ARCHIVE...)
+# orvanta_system_library(VARIABLE TARGET ARCHIVE... [HINTS folder...])
 # Sets VARIABLE to the link item of a system library: the imported TARGET
 # (its shared library) for most programs, its static ARCHIVE (the first of
-# the names found) for a program linked whole, one whose ORVANTA_LINK_WHOLE
-# property is on. Without the archive every program takes the target.
+# the names found, in the HINTS first: the folders pkg-config gives) for a
+# program linked whole, one whose ORVANTA_LINK_WHOLE property is on. Without
+# the archive every program takes the target.
 function(orvanta_system_library variable target)
+  cmake_parse_arguments(ARG "" "" "HINTS" ${ARGN})
   string(MAKE_C_IDENTIFIER "ORVANTA_ARCHIVE_${target}" cached)
-  find_library(${cached} NAMES ${ARGN})
+  find_library(${cached} NAMES ${ARG_UNPARSED_ARGUMENTS} HINTS ${ARG_HINTS})
   if(${cached})
     set(${variable} "$<IF:$<BOOL:$<TARGET_PROPERTY:ORVANTA_LINK_WHOLE>>,${${cached}},${target}>" PARENT_SCOPE)
   else()

@@ -83,9 +83,8 @@ class RecordView {
     std::memcpy(&v, p_ + 40, sizeof v);
     return v;
   }
-  // The amount's exponent bits (0x7FF0 all set: infinite or not a number).
-  uint32_t ExponentBits() const { return Load16(38) & 0x7FF0u; }
-  bool AmountNotFinite() const { return ExponentBits() == 0x7FF0u; }
+  // The amount's exponent bits all set: infinite or not a number.
+  bool AmountNotFinite() const { return (Load16(38) & 0x7FF0) == 0x7FF0; }
   // The damage check's quick test, without a jump: true when CheckRecord
   // may find a fault.
   bool Suspect(int chartAccounts) const {

@@ -21,11 +21,9 @@ bool ReadRequest(std::vector<uint8_t>& request, std::size_t n) {
   return exchangeStream.Read(request.data(), n) == n;
 }
 
-// Not synced to the disk: acctmain reads the reply from the cache as soon as
-// this program ends, and a crash that loses it ends acctmain's run too.
 bool WriteReply(const std::vector<uint8_t>& reply) {
   exchangeStream.Clear();
-  return exchangeStream.Seek(0) && exchangeStream.Write(reply.data(), reply.size());
+  return exchangeStream.Seek(0) && exchangeStream.Write(reply.data(), reply.size()) && exchangeStream.Flush();
 }
 
 Result<std::vector<uint8_t>> ReadFileIfThere(const char* name) {

@@ -94,8 +94,9 @@ class File {
   int64_t Tell() const;
   int64_t Size() const;
   bool Truncate(int64_t size);  // cuts the file (a failed append is undone so)
-  // To the disk (fsync) what this stream wrote since it opened or last
-  // flushed; a stream that wrote nothing has nothing to sync.
+  // The file to the disk (fsync) when this stream changed it since it was
+  // opened or last synced: wrote, cut, made it new or opened it empty with
+  // creation; a stream that changed nothing has nothing to sync.
   bool Flush();
 
   bool Fail() const { return fail_ || bad_; }

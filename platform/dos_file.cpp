@@ -108,7 +108,8 @@ bool File::Open(const std::string& path, OpenMode mode) {
     return false;
   }
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool known = fstat(fd, &st) == 0;
+  if (known && S_ISDIR(st.st_mode)) {
     close(fd);
     fail_ = true;
     error_ = errno = EISDIR;
@@ -119,8 +120,9 @@ bool File::Open(const std::string& path, OpenMode mode) {
   canWrite_ = how.write;
   append_ = how.append;
   text_ = how.text;
-  // A file cut to nothing or made new has changed before any write.
-  unsynced_ = (how.flags & (O_TRUNC | O_EXCL)) != 0;
+  // A file cut to nothing or made new has changed before any write; an empty
+  // one opened with creation may just have been made.
+  unsynced_ = (how.flags & (O_TRUNC | O_EXCL)) != 0 || ((how.flags & O_CREAT) && (!known || st.st_size == 0));
   if (append_) position_ = Size();
   return true;
 }

@@ -23,11 +23,9 @@ void PostingContext::CheckAccount(int account) const {
   if (!known.Ok()) RejectRequest(known.Message());
 }
 
-// Not synced to the disk: acctmain reads the reply from the cache as soon as
-// vobk ends, and a crash that loses it ends acctmain's run too.
-void WriteReply(const std::vector<uint8_t>& reply) {
+void WriteReply(const std::vector<uint8_t>& reply, ReplyKept kept) {
   exchangeStream.Clear();
-  if (!exchangeStream.Seek(0) || !WriteExchangeBytes(reply))
+  if (!exchangeStream.Seek(0) || !WriteExchangeBytes(reply) || (kept == ReplyKept::kOnDisk && !exchangeStream.Flush()))
     RejectRequest(std::string("Error 020: ") + dos::ErrorText(exchangeStream.LastError()));
 }
 

@@ -28,15 +28,27 @@ struct PostingContext {
   void CheckAccount(int account) const;
 };
 
-// Writes a reply from offset 0 of the exchange file and flushes it (the file
-// is never truncated); a failed write stops the command with status 1.
-void WriteReply(const std::vector<uint8_t>& reply);
+// How far a reply is taken before the command goes on.
+enum class ReplyKept {
+  // In the cache: acctmain reads it there as soon as vobk ends, and a crash
+  // that loses it ends acctmain's run too. A report's reply.
+  kInCache,
+  // Synced to the disk, so that an error the disk reports only then (a share,
+  // a full disk found late) fails the command before it changes the books:
+  // the reply of a posting, which decides whether the voucher is stored.
+  kOnDisk,
+};
+
+// Writes a reply from offset 0 of the exchange file (the file is never
+// truncated); a failed write stops the command with status 1.
+void WriteReply(const std::vector<uint8_t>& reply, ReplyKept kept = ReplyKept::kInCache);
 // The same for a reply record through its codec.
 template <class Record>
-void WriteReply(void (*encode)(common::ByteWriter&, const Record&), const Record& reply) {
+void WriteReply(void (*encode)(common::ByteWriter&, const Record&), const Record& reply,
+                ReplyKept kept = ReplyKept::kInCache) {
   common::ByteWriter out;
   encode(out, reply);
-  WriteReply(out.Data());
+  WriteReply(out.Data(), kept);
 }
 
 }  // namespace vobk

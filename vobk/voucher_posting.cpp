@@ -72,7 +72,7 @@ void PostVoucher(PostingContext& context) {
   // takes as failed leaves nothing behind.
   const PreparedNarration prepared = StoreExpandedNarration(narration);
   try {
-    WriteReply(EncodeNarrationReply, NarrationReply{prepared.expansion.expanded});
+    WriteReply(EncodeNarrationReply, NarrationReply{prepared.expansion.expanded}, ReplyKept::kOnDisk);
   } catch (const PostingError&) {
     RestoreNarrationCounters(prepared);
     throw;

@@ -202,6 +202,9 @@ TEST_P(VobkCrash, ADiskThatStartsRefusingWritesLosesNothing) {
 // A posting whose reply cannot be written (the disk refuses the exchange
 // file) ends with status 1, which acctmain takes as not posted: so the
 // voucher is not stored and the narration counters are put back.
+// Its reply is synced before the voucher is stored, so that a disk that
+// reports an error only then (a share, a full disk found late) fails the
+// posting too: the write refused, or the sync.
 TEST(VobkPostingReply, AReplyThatCannotBeWrittenStoresNoVoucher) {
   fixture::UseHeadlessMachine();
   const BookCommand posting = crashtest::BookCommands().front();
@@ -213,17 +216,20 @@ TEST(VobkPostingReply, AReplyThatCannotBeWrittenStoresNoVoucher) {
   ASSERT_EQ(fixture::RunProgramIn(folder.Path(), "vobk.dat").status, 0);
   const std::vector<uint8_t> counters = folder.ReadFile("ab01.dat");
 
-  crashtest::PrepareBook(folder, posting);
-  folder.WriteRequest(request);
-  crashtest::KillAt refuse;
-  refuse.refuseFrom = 0;
-  const crashtest::TracedRun run = crashtest::RunTraced(crashtest::VobkIn(folder.Path()),
-                                                        {folder.Path(), crashtest::kWriteCall, "prsc", false}, refuse);
-  if (!run.traced) GTEST_SKIP() << crashtest::kNoTracing;
-  EXPECT_GT(run.refused, 0);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(folder.Entries(), crashtest::BookEntries());
-  EXPECT_EQ(folder.ReadFile("ab01.dat"), counters);
+  for (const crashtest::CallKind refused : {crashtest::kWriteCall, crashtest::kSyncCall}) {
+    SCOPED_TRACE(refused == crashtest::kWriteCall ? "the write refused" : "the sync refused");
+    crashtest::PrepareBook(folder, posting);
+    folder.WriteRequest(request);
+    crashtest::KillAt refuse;
+    refuse.refuseFrom = 0;
+    const crashtest::TracedRun run =
+        crashtest::RunTraced(crashtest::VobkIn(folder.Path()), {folder.Path(), refused, "prsc", false}, refuse);
+    if (!run.traced) GTEST_SKIP() << crashtest::kNoTracing;
+    EXPECT_GT(run.refused, 0);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(folder.Entries(), crashtest::BookEntries());
+    EXPECT_EQ(folder.ReadFile("ab01.dat"), counters);
+  }
 }
 
 // A report reads the book and writes its reply, nothing else: the entries
