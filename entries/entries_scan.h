@@ -46,6 +46,10 @@ inline uint32_t OrderKey(const common::PackedDate& d) {
       (static_cast<uint32_t>(d.year) | static_cast<uint32_t>(d.day) << 15 | static_cast<uint32_t>(d.month) << 20) << 8);
 }
 
+// 1 for the months a record's four bits can hold that are no month: 0 and
+// 13-15.
+inline constexpr uint8_t kNoMonth[16] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1};
+
 // One record of the file, read in place.
 class RecordView {
  public:
@@ -88,9 +92,7 @@ class RecordView {
   // The damage check's quick test, without a jump: true when CheckRecord
   // may find a fault.
   bool Suspect(int chartAccounts) const {
-    // Months 0 and 13-15 are bits 0 and 13-15 of 0xE001.
-    return (static_cast<int>(Flags() >> kEntryAccountShift) >= chartAccounts) | (0xE001u >> Month() & 1) |
-           AmountNotFinite();
+    return (static_cast<int>(Flags() >> kEntryAccountShift) >= chartAccounts) | kNoMonth[Month()] | AmountNotFinite();
   }
 
  private:
@@ -128,7 +130,7 @@ class SuspectTally {
  public:
   void Add(RecordView r) {
     topFlags_ = std::max<uint32_t>(topFlags_, r.Flags());
-    badMonth_ |= kBadMonth[r.Month()];
+    badMonth_ |= kNoMonth[r.Month()];
     sum_ += r.Amount();
   }
   bool Any(int chartAccounts) const {
@@ -136,8 +138,6 @@ class SuspectTally {
   }
 
  private:
-  // Months 0 and 13-15.
-  static constexpr uint8_t kBadMonth[16] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1};
   uint32_t topFlags_ = 0;
   uint8_t badMonth_ = 0;
   double sum_ = 0;

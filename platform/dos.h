@@ -119,7 +119,7 @@ class File {
   std::string failure_;
   int64_t position_ = 0;
   bool canRead_ = false, canWrite_ = false, append_ = false;
-  bool unsynced_ = false;  // written or cut since the last sync
+  bool unsynced_ = false;  // changed since it was opened or last synced (see Flush)
 };
 
 // Writes a whole file safely: a temporary file in the same folder, flushed,
